@@ -1,0 +1,15 @@
+#include "app/Application.h"
+
+#include "card/TextMetrics.h"
+
+#include <QApplication>
+
+namespace oq {
+void SetUpApplication()
+{
+    QApplication::setApplicationName(QStringLiteral("OQCards"));
+    QApplication::setApplicationDisplayName(QStringLiteral("OQCards"));
+    QApplication::setApplicationVersion(QStringLiteral("1.0.3"));
+    InstallFontSubstitutes();
+}
+} // namespace oq

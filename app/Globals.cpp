@@ -1,0 +1,55 @@
+#include "app/Globals.h"
+
+#include "app/TAboutForm.h"
+#include "app/TOQCForm.h"
+#include "app/TSplashForm.h"
+#include "builder/TImageDial.h"
+#include "builder/TLabelDial.h"
+#include "card/TCardInfo.h"
+#include "card/TPasswordDlg.h"
+#include "filer/TGroupForm.h"
+#include "settings/TPreferences.h"
+
+#include <QStringList>
+
+namespace oq {
+
+TOQCForm *OQCForm = nullptr;
+TPreferences *Preferences = nullptr;
+TLabelDial *LabelDial = nullptr;
+TImageDial *ImageDial = nullptr;
+TCardInfo *CardInfo = nullptr;
+TAboutForm *AboutForm = nullptr;
+TPasswordDlg *PasswordDlg = nullptr;
+TGroupForm *GroupForm = nullptr;
+TSplashForm *SplashForm = nullptr;
+
+void CreateWindows(const QString &programFile, const QStringList &arguments)
+{
+    OQCForm = new TOQCForm(programFile, arguments);
+    // The dialogs are owned by the main window, so they centre on it and die with it.
+    Preferences = new TPreferences(OQCForm->Settings->ProgramPath, OQCForm);
+    LabelDial = new TLabelDial(OQCForm);
+    ImageDial = new TImageDial(OQCForm);
+    CardInfo = new TCardInfo(OQCForm);
+    AboutForm = new TAboutForm(OQCForm);
+    PasswordDlg = new TPasswordDlg(OQCForm);
+    GroupForm = new TGroupForm(OQCForm);
+    SplashForm = new TSplashForm(OQCForm);
+}
+
+void DestroyWindows()
+{
+    delete OQCForm;
+    OQCForm = nullptr;
+    Preferences = nullptr;
+    LabelDial = nullptr;
+    ImageDial = nullptr;
+    CardInfo = nullptr;
+    AboutForm = nullptr;
+    PasswordDlg = nullptr;
+    GroupForm = nullptr;
+    SplashForm = nullptr;
+}
+
+} // namespace oq

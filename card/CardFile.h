@@ -1,0 +1,84 @@
+#pragma once
+// The card file codec: the header with the filing names and the scrambled password, the surface
+// size and colour, then one tagged property record ("TPF0") per object in layer order.
+//
+// The reader builds a complete new card from nothing and hands it back only when the whole file
+// was read; the caller replaces its current card with it, so a file that fails half way never
+// leaves half a card behind. Errors come back as values with the byte offset where reading
+// stopped; the forms decide what to show.
+
+#include "card/CardModel.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+#include <cstdint>
+
+namespace oq {
+
+// Signatures of the two versions; only the current one is written.
+inline constexpr char CardSignature[] = "OQCards Version 1.0.3";
+inline constexpr char OldCardSignature[] = "Version 1.0.1 OQCard";
+
+enum class CardVersion { Current, Old };
+
+enum class CardReadError {
+    None,
+    NotACard,             // unrecognised or malformed header, or content no writer produces
+    InvalidStreamFormat,  // a record that does not begin with "TPF0"
+    PropertyDoesNotExist, // a property the object kind does not have
+    InvalidPropertyValue, // a value of the wrong kind
+    StreamReadError,      // the data ends inside a record
+};
+
+// The text to show for an error: message 7 for NotACard, else the record reader's own texts.
+QByteArray CardReadErrorText(CardReadError error);
+
+// The filing names a card file carries; each a short string.
+struct CardNames {
+    QByteArray FName;
+    QByteArray LName;
+    QByteArray Affil;
+
+    bool operator==(const CardNames &) const = default;
+};
+
+// What the reader needs from the main window to create objects the way the factory does.
+struct CardReadContext {
+    std::int32_t BaseIndex = 0;
+    TextMeasure Measure;       // sizes the auto-sized text objects once they are read
+    QByteArray DefaultPicture; // bitmap file an image object starts with (DefaultImage)
+    FontSpec DefaultFont;      // font a text object starts with (the default text style)
+};
+
+struct CardReadResult {
+    bool Ok = false;
+    CardReadError Error = CardReadError::None;
+    qsizetype Offset = 0; // where reading stopped, on failure
+    CardVersion Version = CardVersion::Current;
+    // The card read, complete: surface, objects in layer order, BaseIndex and Measure from the
+    // context, CardPassword set. CardFileName, Mode and the modified state are the caller's.
+    CardModel Card;
+    CardNames Names;
+    QByteArray Password; // plain: unscrambled for the current version, as stored for the old one
+
+    QByteArray ErrorText() const { return CardReadErrorText(Error); }
+};
+
+// One object as a "TPF0" record, exactly as the card file holds it.
+QByteArray WriteObjectRecord(const CardObject &object);
+
+// The whole card file in the current version. Objects lying in the trash are not written (the
+// caller empties the trash before saving, so this is the same card).
+QByteArray WriteCard(const CardModel &card, const CardNames &names, std::int32_t cardsViewed);
+
+CardReadResult ReadCard(QByteArrayView fileBytes, const CardReadContext &context);
+
+// Reads the record at `offset` into `object`, whose Kind says which properties exist, and moves
+// `offset` past it. `surface` is the card colour the object shows while its colour follows the
+// surface. The object is not re-sized here; on failure `offset` is where reading stopped.
+// Picture problems (another kind than "TBitmap", a bitmap that does not decode) give NotACard.
+CardReadError ReadObjectRecord(QByteArrayView data, qsizetype &offset, CardObject &object,
+                               ColorValue surface);
+
+} // namespace oq

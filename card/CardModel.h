@@ -1,0 +1,174 @@
+#pragma once
+// The one card the main window holds: its surface, its text and image objects in creation order,
+// the layer list, the trash, the file it belongs to and its password. The filing names live in the
+// registry store (TOQCreg); the forms only show and forward what this model says.
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace oq {
+
+// Colour values: red, green, blue in the three low bytes (red lowest); the top bit names a
+// system colour (0x80000000 + its number).
+using ColorValue = std::uint32_t;
+constexpr ColorValue clBlack = 0x00000000;
+constexpr ColorValue clWhite = 0x00FFFFFF;
+constexpr ColorValue clBlue = 0x00FF0000;
+constexpr ColorValue clBtnFace = 0x8000000F;
+constexpr ColorValue clWindowText = 0x80000008;
+
+// Font styles as a set of bits, in the order the card files list them.
+enum FontStyleBit : std::uint8_t {
+    fsBold = 1,
+    fsItalic = 2,
+    fsUnderline = 4,
+    fsStrikeOut = 8,
+};
+
+// Font pitch as stored in card files.
+enum class FontPitch : std::uint8_t { Default = 0, Variable = 1, Fixed = 2 };
+
+constexpr int ANSI_CHARSET = 0;
+constexpr int DEFAULT_CHARSET = 1;
+
+struct FontSpec {
+    QByteArray Name = "Arial";
+    // Negative: character height in pixels; positive: cell height (character plus internal leading).
+    std::int32_t Height = -13;
+    std::int32_t Charset = ANSI_CHARSET;
+    ColorValue Color = clBlack;
+    FontPitch Pitch = FontPitch::Default;
+    std::uint8_t Style = 0;
+
+    bool operator==(const FontSpec &) const = default;
+};
+
+enum class ObjectKind : std::uint8_t { Text = 1, Image = 2 };
+
+// Which panel an object lies on.
+enum class PanelId : std::uint8_t { Card, Trash };
+
+// Cursor numbers of the screen's cursor table that card objects use.
+constexpr int crDefault = 0;
+constexpr int crLink = 5;      // hand with raised index finger, over linked objects in Filer mode
+constexpr int crImageTool = 6; // arrow with a picture, the image tool
+
+// Link types kept in an object's Tag.
+constexpr std::int32_t LinkNone = 0;
+constexpr std::int32_t LinkWWW = 1;
+constexpr std::int32_t LinkEmail = 2;
+
+struct CardObject {
+    ObjectKind Kind = ObjectKind::Text;
+    PanelId Parent = PanelId::Card;
+    std::int32_t Left = 0;
+    std::int32_t Top = 0;
+    std::int32_t Width = 0;
+    std::int32_t Height = 0;
+    bool AutoSize = true;
+
+    // Text objects.
+    QByteArray Caption;
+    FontSpec Font;
+    ColorValue Color = clBtnFace;
+    bool ParentColor = true; // while true the object shows and follows the surface colour
+    bool Transparent = false;
+
+    // Image objects: the complete bitmap file as read or given, kept byte for byte, and its
+    // decoded form for showing and sizing.
+    QByteArray Picture;
+    QImage PictureImage;
+
+    QByteArray Hint;          // the link text, "http://..." or "mailto:..."; empty without a link
+    std::int32_t Tag = LinkNone;
+    int Cursor = crDefault;
+
+    bool IsText() const { return Kind == ObjectKind::Text; }
+    bool IsImage() const { return Kind == ObjectKind::Image; }
+    // The background a text object shows, given the surface colour.
+    ColorValue EffectiveColor(ColorValue surface) const { return ParentColor ? surface : Color; }
+};
+
+// Measures the size an auto-sized text object takes for its caption and font. The card panel
+// supplies one built on QFontMetrics; tests may supply their own.
+using TextMeasure = std::function<void(const QByteArray &caption, const FontSpec &font,
+                                       std::int32_t &width, std::int32_t &height)>;
+
+class CardModel {
+public:
+    static constexpr int LayerSlots = 200;
+
+    CardModel();
+
+    // Mode of the main window: 1 Builder, 0 Filer.
+    std::uint8_t Mode = 1;
+    std::int32_t TextCount = 0;
+    std::int32_t ImageCount = 0;
+    std::int32_t BaseIndex = 0;
+    std::int32_t MaxObjects = 200;
+    // Slots 1..n (n = TextCount + ImageCount) hold each object index once, back-most first.
+    // Slot 0 is unused so the numbering reads as it does everywhere else.
+    std::array<std::int32_t, LayerSlots + 1> Layers{};
+
+    QString CardFileName;
+    QByteArray CardPassword;
+
+    // The card surface.
+    std::int32_t Width = 394;
+    std::int32_t Height = 225;
+    ColorValue Color = clWhite;
+
+    bool IsModified = false;
+    int UndoKind = 0;
+
+    // The selection handles: visible while an object is selected; the tag holds its object index
+    // and keeps its last value while hidden.
+    bool ShapesVisible = false;
+    std::int32_t ShapeTag = -1;
+
+    int ObjectCount() const { return TextCount + ImageCount; }
+    bool IsObjectIndex(int index) const { return index >= BaseIndex && index < BaseIndex + ObjectCount(); }
+    CardObject &Object(int index) { return Objects[size_t(index - BaseIndex)]; }
+    const CardObject &Object(int index) const { return Objects[size_t(index - BaseIndex)]; }
+    // The object indices of the objects on one panel, back-most first.
+    std::vector<int> LayerOrder(PanelId panel) const;
+    // The front-most object on the card surface containing the point, or -1.
+    int ObjectAt(int x, int y) const;
+    int SelectedObject() const { return ShapesVisible ? ShapeTag : -1; }
+
+    // The object factory. Neither checks MaxObjects; the creating commands do. Both return the
+    // new object's index; the object goes on top of the layers.
+    int CreateLabel(std::int32_t x, std::int32_t y, PanelId panel, const QByteArray &caption,
+                    const FontSpec &font);
+    int CreateImage(std::int32_t x, std::int32_t y, PanelId panel, const QByteArray &bitmapFile);
+
+    // Destroys the objects on one panel and keeps the layer list and the selection pointing at
+    // the same remaining objects. Clearing the surface also forgets the file name and password
+    // and hides the handles; the filing names are the caller's (they live in the registry store).
+    // Returns how many objects were destroyed.
+    int ClearPanel(PanelId panel);
+
+    // Recomputes an auto-sized object's size: a text object from its caption and font, an image
+    // object from its picture.
+    void AutoSizeObject(int index);
+    // Sets an image object's picture from a bitmap file's bytes; returns false (and leaves the
+    // object as it was) when the bytes do not decode.
+    bool SetPicture(int index, const QByteArray &bitmapFile);
+
+    TextMeasure Measure;
+
+private:
+    std::vector<CardObject> Objects; // creation order: Objects[i] has index BaseIndex + i
+    int AppendObject(CardObject &&object);
+};
+
+// Decodes a bitmap file; a null image when the bytes are not a bitmap.
+QImage DecodeBitmap(const QByteArray &bitmapFile);
+
+} // namespace oq

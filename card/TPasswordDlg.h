@@ -1,0 +1,25 @@
+#pragma once
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+
+namespace oq {
+
+// Asks for a card's write-reservation password, or for the confirmation of a new one.
+class TPasswordDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit TPasswordDlg(QWidget *parent = nullptr);
+
+    QLabel *Label1 = nullptr;
+    QLineEdit *CheckPassword = nullptr;
+
+    // Sets the captions for asking (`confirming` false) or for confirming a new password.
+    void Prepare(bool confirming);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+};
+
+} // namespace oq

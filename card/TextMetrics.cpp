@@ -1,0 +1,90 @@
+#include "card/TextMetrics.h"
+
+#include "platform/ShortString.h"
+
+#include <QFontMetrics>
+#include <QFontMetricsF>
+
+#include <cmath>
+
+namespace oq {
+
+void InstallFontSubstitutes()
+{
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Helvetica"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+    QFont::insertSubstitution(QStringLiteral("Times"), QStringLiteral("Liberation Serif"));
+    QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+    QFont::insertSubstitution(QStringLiteral("Courier"), QStringLiteral("Liberation Mono"));
+}
+
+QFont FontFromSpec(const FontSpec &spec)
+{
+    QFont font(ToQString(spec.Name));
+    if (spec.Pitch == FontPitch::Fixed)
+        font.setStyleHint(QFont::TypeWriter);
+    font.setBold(spec.Style & fsBold);
+    font.setItalic(spec.Style & fsItalic);
+    font.setUnderline(spec.Style & fsUnderline);
+    font.setStrikeOut(spec.Style & fsStrikeOut);
+    if (spec.Height < 0) {
+        font.setPixelSize(-spec.Height);
+    } else {
+        // A positive height is the cell height; find the character height that gives it.
+        const int cell = spec.Height > 0 ? spec.Height : 16;
+        QFont probe = font;
+        probe.setPixelSize(100);
+        const QFontMetricsF fm(probe);
+        const double ratio = fm.height() > 0 ? 100.0 / fm.height() : 0.8;
+        font.setPixelSize(std::max(1, int(std::lround(cell * ratio))));
+    }
+    return font;
+}
+
+QColor ToQColor(ColorValue value)
+{
+    if (value & 0x80000000u) {
+        // The system colours the program is likely to meet; anything else shows as a light grey.
+        switch (value & 0xFF) {
+        case 5: return QColor(255, 255, 255);   // window
+        case 8: return QColor(0, 0, 0);         // window text
+        case 15: return QColor(240, 240, 240);  // button face
+        case 18: return QColor(0, 0, 0);        // button text
+        case 24: return QColor(255, 255, 225);  // info background
+        case 23: return QColor(0, 0, 0);        // info text
+        case 13: return QColor(0, 120, 215);    // highlight
+        case 14: return QColor(255, 255, 255);  // highlight text
+        default: return QColor(192, 192, 192);
+        }
+    }
+    return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
+}
+
+QString CaptionText(const QByteArray &caption)
+{
+    return ToQString(caption);
+}
+
+int CaptionDrawFlags()
+{
+    return Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic | Qt::TextExpandTabs;
+}
+
+void MeasureCaption(const QByteArray &caption, const FontSpec &font, std::int32_t &width,
+                    std::int32_t &height)
+{
+    QString text = CaptionText(caption);
+    if (text.isEmpty() || text == QLatin1String("&"))
+        text += QLatin1Char(' ');
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const QFontMetrics fm(FontFromSpec(font));
+    const QSize size = fm.size(CaptionDrawFlags(), text);
+    width = size.width();
+    height = size.height();
+}
+
+} // namespace oq

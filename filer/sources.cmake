@@ -1,0 +1,6 @@
+# filer
+list(APPEND OQCORE_SOURCES
+)
+list(APPEND OQUI_SOURCES
+  filer/TGroupForm.h filer/TGroupForm.cpp
+)

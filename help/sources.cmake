@@ -1,0 +1,5 @@
+# help
+list(APPEND OQCORE_SOURCES
+)
+list(APPEND OQUI_SOURCES
+)

@@ -1,0 +1,35 @@
+#pragma once
+// The one object through which the program asks its modal questions and reaches the shell. Each
+// member is a plain function: the defaults open the real Qt dialogs; tests replace a member with
+// a scripted answer and record what was asked.
+
+#include "messages/AppMessages.h"
+
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+
+class QDialog;
+class QWidget;
+
+namespace oq {
+
+struct Platform {
+    // Shows a numbered message; returns its answer code (6 Yes, 7 No, 2 Cancel, 1 OK, 0 plain).
+    std::function<int(QWidget *parent, const AppMessage &message)> MessageBox;
+    // Runs one of the program's own dialogs modally (the password dialog, the filing information
+    // when another form asks for it); returns the dialog's result code (1 OK, 2 Cancel).
+    std::function<int(QDialog &dialog)> ExecDialog;
+    // Opens a document or an address with the application the desktop associates with it.
+    std::function<bool(const QUrl &url)> OpenUrl;
+    // Shows the splash window at start; benchmarks and tests leave it out.
+    std::function<void(QDialog &splash)> ShowSplash;
+};
+
+// The program's platform object.
+Platform &ThePlatform();
+// Puts every member back to the real dialogs.
+void ResetPlatform();
+
+} // namespace oq

@@ -1,0 +1,26 @@
+#pragma once
+// Short strings: Windows-1252 byte strings of at most 255 bytes. Card files, the filer store and
+// the registry values hold them as they are; text crosses to QString only at the UI, through
+// ToQString / FromQString.
+
+#include <QByteArray>
+#include <QString>
+
+namespace oq {
+
+constexpr int ShortStringMax = 255;
+
+// Cuts a byte string to the 255 bytes a short string can hold.
+QByteArray CutShort(const QByteArray &text);
+
+// Windows-1252 bytes to QString. The five bytes the code page leaves undefined map to the
+// C1 control characters of the same value, as Windows does.
+QString ToQString(const QByteArray &bytes);
+
+// QString to Windows-1252 bytes; a character the code page cannot hold becomes '?'.
+QByteArray FromQString(const QString &text);
+
+// FromQString, cut to a short string.
+inline QByteArray ShortFromQString(const QString &text) { return CutShort(FromQString(text)); }
+
+} // namespace oq

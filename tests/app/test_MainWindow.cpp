@@ -1,0 +1,514 @@
+// The real main window, driven as a user would, with the modal questions scripted.
+#include "app/TOQCForm.h"
+#include "app/Application.h"
+#include "app/Panel.h"
+#include "card/CardPanelWidget.h"
+#include "card/TPasswordDlg.h"
+#include "settings/TPreferences.h"
+#include "../support/FormFixture.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+
+using namespace oq;
+using oq::test::FormFixture;
+
+Q_DECLARE_METATYPE(std::uint8_t)
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { SetUpApplication(); }
+    void startState_data();
+    void startState();
+    void newCardTakesTheNextFreeName();
+    void menusAndShortcuts();
+    void modeSwitchFollowsTheMode();
+    void linkedObjectsShowTheHandInFiler();
+    void resize_data();
+    void resize();
+    void caption();
+    void leavingBuilderWithChanges_data();
+    void leavingBuilderWithChanges();
+    void enteringBuilderOnAReservedCard_data();
+    void enteringBuilderOnAReservedCard();
+    void closing_data();
+    void closing();
+    void hintsReachTheStatusLine();
+    void showHintsSwitchesTooltips();
+    void openDocumentUsesTheDesktop();
+    void helpCursorTurnsCommandsIntoHelp();
+    void objectFactoryOnTheWindow();
+};
+
+void MainWindowTest::startState_data()
+{
+    QTest::addColumn<bool>("filer");
+    QTest::newRow("builder") << false;
+    QTest::newRow("filer") << true;
+}
+
+void MainWindowTest::startState()
+{
+    QFETCH(bool, filer);
+    FormFixture f;
+    TOQCForm *w = f.Start({}, [&] {
+        if (filer)
+            Preferences->StartViewFiler->setChecked(true);
+    });
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+
+    QCOMPARE(w->size(), QSize(640, 480));
+    QCOMPARE(w->Card.Mode, filer ? ModeFiler : ModeBuilder);
+    QCOMPARE(w->ObjectPanel->isVisible(), !filer);
+    QCOMPARE(w->Toolbar1->isVisible(), !filer);
+    QCOMPARE(w->GroupPanel->isVisible(), filer);
+    QCOMPARE(w->FilerPanel->isVisible(), filer);
+    QCOMPARE(w->ToolBar2->isVisible(), filer);
+    QVERIFY(w->CardBorder->isVisible());
+    QCOMPARE(w->Edit2->menuAction()->isVisible(), !filer);
+    QCOMPARE(w->Cards1->menuAction()->isVisible(), filer);
+    QCOMPARE(w->Groups1->menuAction()->isVisible(), filer);
+    QCOMPARE(w->OQCardBuilder1->isVisible(), filer);
+    QCOMPARE(w->OQCardFiler1->isVisible(), !filer);
+    QCOMPARE(w->Save1->isEnabled(), !filer);
+    QCOMPARE(w->Templates1->isEnabled(), !filer);
+
+    // A blank card in the work folder, named after the first free number.
+    QCOMPARE(w->Card.CardFileName, f.Path(QStringLiteral("Work/NewCard1.oqc")));
+    QCOMPARE(w->windowTitle(), filer ? QStringLiteral("OQCard Filer --> [NewCard1.oqc]")
+                                     : QStringLiteral("OQCard Builder --> [NewCard1.oqc]"));
+    QCOMPARE(w->CardPanel->size(), QSize(394, 225));
+    QCOMPARE(w->CardPanel->pos(), QPoint(4, 4));
+    QCOMPARE(w->Card.Color, clWhite);
+    QCOMPARE(w->Card.ObjectCount(), 0);
+    QVERIFY(!w->Card.IsModified);
+
+    // The vertical layout of the show handler.
+    QCOMPARE(w->CardBorder->y(), 37);
+    QCOMPARE(w->FilerPanel->pos(), QPoint(4, 275));
+    QCOMPARE(w->ObjectPanel->y(), 37);
+    QCOMPARE(w->GroupPanel->y(), 37);
+    QCOMPARE(w->CardBorder->size(), QSize(404, 234));
+
+    QCOMPARE(w->StatusPanel[0]->text(), QString());
+    QCOMPARE(w->StatusPanel[0]->width(), 50);
+    QCOMPARE(w->FilerGroup->count(), 1);
+    QCOMPARE(w->FilerGroup->item(0)->text(), QStringLiteral("All"));
+    QCOMPARE(w->FilerGrid->rowCount(), 0);
+    QCOMPARE(w->FilerHead->count(), 4);
+    QCOMPARE(w->FilerHead->sectionSize(3), 200);
+    QVERIFY(w->ArrowButton->isChecked());
+    QVERIFY(!w->PasteBtn1->isEnabled());
+    QVERIFY(!w->Paste1->isEnabled());
+    QVERIFY(!w->CardAddBtn->isEnabled());
+    QVERIFY(!w->CardRemoveBtn->isEnabled());
+    QVERIFY(!w->Cards1->menuAction()->isEnabled());
+    QVERIFY(!w->Trash->isVisible());
+    QVERIFY(!w->DefaultImage->isVisible());
+    for (QWidget *shape : w->Shape)
+        QVERIFY(!shape->isVisible());
+    QVERIFY(f.Messages.empty());
+    QCOMPARE(w->Card.BaseIndex, int(w->Components().size()));
+}
+
+void MainWindowTest::newCardTakesTheNextFreeName()
+{
+    FormFixture f;
+    QFile(f.Path(QStringLiteral("Work/NewCard1.oqc"))).open(QIODevice::WriteOnly);
+    QFile(f.Path(QStringLiteral("Work/NewCard3.oqc"))).open(QIODevice::WriteOnly);
+    TOQCForm *w = f.Start();
+    QCOMPARE(w->windowTitle(), QStringLiteral("OQCard Builder --> [NewCard2.oqc]"));
+}
+
+void MainWindowTest::menusAndShortcuts()
+{
+    FormFixture f;
+    TOQCForm *w = f.Start();
+    QStringList titles;
+    for (QAction *a : w->MainMenu1->actions())
+        titles << a->text();
+    QCOMPARE(titles, (QStringList{"&File", "&Edit", "&Cards", "G&roups", "&View", "&Tools", "&Help"}));
+
+    auto layout = [](QMenu *menu) {
+        QStringList items;
+        for (QAction *a : menu->actions())
+            items << (a->isSeparator() ? QStringLiteral("-")
+                                       : a->text() + (a->shortcut().isEmpty() ? QString()
+                                                                              : QLatin1Char('\t') + a->shortcut().toString()));
+        return items;
+    };
+    QCOMPARE(layout(w->File1), (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Templates...", "-", "&Save\tCtrl+S",
+                                            "Save &As...", "Export to &Bitmap", "-", "&Information...\tAlt+Return", "-",
+                                            "&Print...\tCtrl+P", "-", "E&xit"}));
+    QCOMPARE(layout(w->Edit2), (QStringList{"&Undo\tCtrl+Z", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V",
+                                            "&Replicate\tCtrl+R", "&Delete\tDel"}));
+    QCOMPARE(layout(w->Cards1), (QStringList{"&Add\tCtrl+Ins", "&Remove\tCtrl+Del", "&Sort"}));
+    QCOMPARE(layout(w->Sort1), (QStringList{"&Last Name\tCtrl+L", "&First Name\tCtrl+F", "&Affiliation\tCtrl+A", "&Notes"}));
+    QCOMPARE(layout(w->Groups1), (QStringList{"&Modify..."}));
+    QCOMPARE(layout(w->View1), (QStringList{"OQCard &Builder\tCtrl+M", "OQCard &Filer\tCtrl+M"}));
+    QCOMPARE(layout(w->Tools1), (QStringList{"&Options..."}));
+    QCOMPARE(layout(w->Help1), (QStringList{"&Contents", "&Getting Started", "Contact &Us", "-", "&About"}));
+    QCOMPARE(layout(w->PopupMenu1), (QStringList{"&Edit...\tF2", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V",
+                                                 "&Replicate\tCtrl+R", "&Delete\tDel", "-", "Bring To &Front",
+                                                 "Send To &Back"}));
+    QCOMPARE(layout(w->PopupMenu2), (QStringList{"&Paste\tCtrl+V"}));
+    QCOMPARE(w->Save1->property("helpContext").toInt(), 301);
+    QCOMPARE(w->GettingStarted1->property("helpContext").toInt(), 102);
+    QCOMPARE(w->ContactUs1->property("helpContext").toInt(), 502);
+    QCOMPARE(w->PopupMenu1->property("helpContext").toInt(), 209);
+}
+
+void MainWindowTest::modeSwitchFollowsTheMode()
+{
+    FormFixture f;
+    TOQCForm *w = f.Start();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QCOMPARE(w->Card.Mode, ModeBuilder);
+
+    // Ctrl+M toggles: the one View item shown always names the other mode.
+    QTest::keyClick(w, Qt::Key_M, Qt::ControlModifier);
+    QCOMPARE(w->Card.Mode, ModeFiler);
+    QVERIFY(w->OQCardBuilder1->isVisible());
+    QVERIFY(!w->OQCardFiler1->isVisible());
+    QVERIFY(!w->Edit2->menuAction()->isEnabled());
+    QVERIFY(w->GroupPanel->isVisible());
+    QCOMPARE(w->windowTitle(), QStringLiteral("OQCard Filer --> [NewCard1.oqc]"));
+    QVERIFY(!w->CardPanel->AutoPopup);
+    QTest::keyClick(w, Qt::Key_M, Qt::ControlModifier);
+    QCOMPARE(w->Card.Mode, ModeBuilder);
+    QVERIFY(w->CardPanel->AutoPopup);
+
+    // The View buttons do the same.
+    QTest::mouseClick(w->ViewBtn1, Qt::LeftButton);
+    QCOMPARE(w->Card.Mode, ModeFiler);
+    QTest::mouseClick(w->ViewBtn2, Qt::LeftButton);
+    QCOMPARE(w->Card.Mode, ModeBuilder);
+
+    // The card panel shows the current tool in Builder and nothing in Filer.
+    QTest::mouseClick(w->TextButton, Qt::LeftButton);
+    QCOMPARE(w->CardPanel->cursor().shape(), Qt::IBeamCursor);
+    QCOMPARE(w->CardPanel->PanelHint(), QStringLiteral("Click to Add a Text Object"));
+    w->SetMode(ModeFiler);
+    QCOMPARE(w->CardPanel->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(w->CardPanel->PanelHint(), QString());
+    w->SetMode(ModeBuilder);
+    QCOMPARE(w->CardPanel->PanelHint(), QStringLiteral("Click to Add a Text Object"));
+    QTest::mouseClick(w->ImageButton, Qt::LeftButton);
+    QCOMPARE(w->CardPanel->cursor().shape(), Qt::BitmapCursor);
+    QCOMPARE(w->CardPanel->PanelHint(), QStringLiteral("Click to Add an Image Object"));
+
+    // A selection does not survive a mode change.
+    w->CreateLabel(10, 10, PanelId::Card, "Label1");
+    w->Card.ShapesVisible = true;
+    w->Card.ShapeTag = w->Card.BaseIndex;
+    w->SetMode(ModeFiler);
+    QCOMPARE(w->Card.SelectedObject(), -1);
+}
+
+void MainWindowTest::linkedObjectsShowTheHandInFiler()
+{
+    FormFixture f;
+    TOQCForm *w = f.Start();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    const int plain = w->CreateLabel(10, 10, PanelId::Card, "Plain");
+    const int linked = w->CreateLabel(10, 60, PanelId::Card, "Linked");
+    w->Card.Object(linked).Hint = "http://www.example.org";
+    w->Card.Object(linked).Tag = LinkWWW;
+    const int trashed = w->CreateImage(100, 10, PanelId::Trash, {});
+    w->Card.Object(trashed).Hint = "mailto:ann@example.org";
+
+    w->SetMode(ModeFiler);
+    QCOMPARE(w->Card.Object(plain).Cursor, crDefault);
+    QCOMPARE(w->Card.Object(linked).Cursor, crLink);
+    QCOMPARE(w->Card.Object(trashed).Cursor, crLink); // objects in the trash are card objects too
+
+    // Over the linked object the pointer is the hand and the status line shows the address.
+    const CardObject &o = w->Card.Object(linked);
+    QTest::mouseMove(w->CardPanel, QPoint(o.Left + 2, o.Top + 2));
+    QTRY_COMPARE(w->CardPanel->cursor().shape(), Qt::BitmapCursor);
+    QTRY_COMPARE(w->StatusPanel[1]->text(), QStringLiteral("http://www.example.org"));
+    QTest::mouseMove(w->CardPanel, QPoint(w->Card.Object(plain).Left + 2, w->Card.Object(plain).Top + 2));
+    QTRY_COMPARE(w->CardPanel->cursor().shape(), Qt::ArrowCursor);
+    QTRY_COMPARE(w->StatusPanel[1]->text(), QString());
+
+    w->SetMode(ModeBuilder);
+    QCOMPARE(w->Card.Object(linked).Cursor, crDefault);
+    QCOMPARE(w->Card.Object(trashed).Cursor, crDefault);
+}
+
+void MainWindowTest::resize_data()
+{
+    QTest::addColumn<bool>("filer");
+    QTest::addColumn<int>("clientWidth");
+    QTest::addColumn<int>("cardLeft");
+    QTest::addColumn<int>("toolbarWidth");
+    QTest::addColumn<int>("helpLeft");
+    QTest::newRow("builder exactly the block") << false << 481 << 73 << 481 << 454;
+    QTest::newRow("builder one more") << false << 482 << 73 << 482 << 455;
+    QTest::newRow("builder wide") << false << 900 << 282 << 900 << 873;
+    QTest::newRow("builder narrow") << false << 300 << 73 << 368 << 341;
+    QTest::newRow("filer exactly the block") << true << 633 << 225 << 633 << 606;
+    QTest::newRow("filer one more") << true << 634 << 225 << 634 << 607;
+    QTest::newRow("filer narrow") << true << 150 << 225 << 168 << 141;
+}
+
+void MainWindowTest::resize()
+{
+    QFETCH(bool, filer);
+    QFETCH(int, clientWidth);
+    QFETCH(int, cardLeft);
+    QFETCH(int, toolbarWidth);
+    QFETCH(int, helpLeft);
+    FormFixture f;
+    TOQCForm *w = f.Start();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    if (filer)
+        w->SetMode(ModeFiler);
+    const int menuHeight = w->height() - w->Client()->height();
+    w->resize(clientWidth, 500 + menuHeight);
+    QTRY_COMPARE(w->Client()->width(), clientWidth);
+    QTRY_COMPARE(w->CardBorder->x(), cardLeft);
+    if (filer) {
+        QCOMPARE(w->ToolBar2->width(), toolbarWidth);
+        QCOMPARE(w->HelpCursorBtn2->x(), helpLeft);
+        QCOMPARE(w->GroupPanel->x(), cardLeft - 217 - 4);
+    } else {
+        QCOMPARE(w->Toolbar1->width(), toolbarWidth);
+        QCOMPARE(w->HelpCursorBtn1->x(), helpLeft);
+        QCOMPARE(w->ObjectPanel->x(), cardLeft - 65 - 4);
+    }
+    QCOMPARE(w->FilerPanel->height(), 500 - 275 - 21 - 1);
+    QCOMPARE(w->FilerPanel->width(), clientWidth - 8);
+    QCOMPARE(w->FilerGrid->height(), w->FilerPanel->height() - 17 - 6);
+    QCOMPARE(w->FilerGrid->width(), w->FilerPanel->width() - 8);
+    QCOMPARE(w->StatusBar1->geometry(), QRect(0, 500 - 21, clientWidth, 21));
+}
+
+void MainWindowTest::caption()
+{
+    FormFixture f;
+    TOQCForm *w = f.Start();
+    w->Card.CardFileName = QStringLiteral("/cards/smith.oqc");
+    w->Settings->CardFName = "Ann";
+    w->Settings->CardLName = "Smith";
+    w->Settings->CardAffil = "Acme";
+    w->UpdateCaption(true);
+    QCOMPARE(w->windowTitle(), QStringLiteral("OQCard Builder --> [smith.oqc] \"Ann Smith, Acme\""));
+    w->Settings->CardFName.clear();
+    w->UpdateCaption(false);
+    QCOMPARE(w->windowTitle(), QStringLiteral("OQCard Filer --> [smith.oqc]"));
+    w->Settings->CardFName = QByteArray(300, 'x');
+    w->UpdateCaption(true);
+    QCOMPARE(w->windowTitle().size(), 255);
+    w->Settings->CardFName = "Jos\xE9";
+    w->UpdateCaption(true);
+    QVERIFY(w->windowTitle().contains(QString::fromUtf8("Jos\u00E9 Smith")));
+}
+
+void MainWindowTest::leavingBuilderWithChanges_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<std::uint8_t>("mode");
+    QTest::addColumn<int>("objects");
+    QTest::newRow("cancel stays") << int(mrCancel) << ModeBuilder << 1;
+    // The card cannot be written yet, so Yes keeps the window in Builder with the card as it is.
+    QTest::newRow("yes with a failed save stays") << int(mrYes) << ModeBuilder << 1;
+    // No reads the file again; a card that was never saved becomes empty.
+    QTest::newRow("no drops the changes") << int(mrNo) << ModeFiler << 0;
+}
+
+void MainWindowTest::leavingBuilderWithChanges()
+{
+    QFETCH(int, answer);
+    QFETCH(std::uint8_t, mode);
+    QFETCH(int, objects);
+    FormFixture f;
+    TOQCForm *w = f.Start();
+    w->CreateLabel(10, 10, PanelId::Card, "Label1");
+    w->Modified(true, 1);
+    f.Answers = {answer};
+    QTest::mouseClick(w->ViewBtn1, Qt::LeftButton);
+    QCOMPARE(int(f.Messages.size()), 1);
+    QCOMPARE(f.Messages[0].Number, 1);
+    QCOMPARE(f.Messages[0].Kind, BoxKind::Confirmation);
+    QCOMPARE(f.Messages[0].Caption, QByteArray("Confirm"));
+    QCOMPARE(f.Messages[0].Text,
+             QByteArray("The OQCard has been modified.\r\rWould you like to save changes before closing?"));
+    QCOMPARE(w->Card.Mode, mode);
+    QCOMPARE(w->Card.ObjectCount(), objects);
+    if (answer == mrNo) {
+        QVERIFY(!w->Card.IsModified);
+        QVERIFY(w->Card.CardFileName.isEmpty());
+        QCOMPARE(w->windowTitle(), QStringLiteral("OQCard Filer --> []"));
+    }
+}
+
+void MainWindowTest::enteringBuilderOnAReservedCard_data()
+{
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<std::uint8_t>("mode");
+    QTest::addColumn<int>("message");
+    QTest::newRow("right password") << int(mrOk) << "Secret" << ModeBuilder << 0;
+    QTest::newRow("wrong case") << int(mrOk) << "secret" << ModeFiler << 11;
+    QTest::newRow("cancel") << int(mrCancel) << "Secret" << ModeFiler << 0;
+}
+
+void MainWindowTest::enteringBuilderOnAReservedCard()
+{
+    QFETCH(int, result);
+    QFETCH(QString, typed);
+    QFETCH(std::uint8_t, mode);
+    QFETCH(int, message);
+    FormFixture f;
+    TOQCForm *w = f.Start();
+    w->SetMode(ModeFiler);
+    w->Card.CardPassword = "Secret";
+    f.DialogScript.push_back([&](QDialog &dialog) {
+        auto &password = static_cast<TPasswordDlg &>(dialog);
+        [&] { QCOMPARE(password.windowTitle(), QStringLiteral("Password")); }();
+        [&] { QCOMPARE(password.CheckPassword->text(), QString()); }();
+        password.CheckPassword->setText(typed);
+        return result;
+    });
+    QTest::mouseClick(w->ViewBtn2, Qt::LeftButton);
+    QCOMPARE(f.Dialogs, (std::vector<QString>{QStringLiteral("PasswordDlg")}));
+    QCOMPARE(w->Card.Mode, mode);
+    QCOMPARE(w->ObjectPanel->isVisible(), mode == ModeBuilder);
+    if (message) {
+        QCOMPARE(int(f.Messages.size()), 1);
+        QCOMPARE(f.Messages[0].Text, QByteArray("Incorrect Password"));
+        QCOMPARE(f.Messages[0].Caption, QByteArray("OQCards"));
+    } else {
+        QVERIFY(f.Messages.empty());
+    }
+}
+
+void MainWindowTest::closing_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("cancel") << int(mrCancel) << false;
+    QTest::newRow("escape") << -1 << false;
+    QTest::newRow("yes with a failed save") << int(mrYes) << false;
+    QTest::newRow("no") << int(mrNo) << true;
+}
+
+void MainWindowTest::closing()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, closes);
+    FormFixture f;
+    TOQCForm *w = f.Start();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    w->Modified(true, 1);
+    w->FilerChanged = true;
+    if (answer >= 0)
+        f.Answers = {answer};
+    w->Exit1->trigger();
+    QCOMPARE(int(f.Messages.size()), 1);
+    QCOMPARE(f.Messages[0].Number, 1);
+    // Pending filer edits are written before the question, whatever its answer.
+    QVERIFY(!w->FilerChanged);
+    QCOMPARE(w->isVisible(), !closes);
+    QCOMPARE(w->Settings == nullptr, closes);
+}
+
+void MainWindowTest::hintsReachTheStatusLine()
+{
+    FormFixture f;
+    TOQCForm *w = f.Start();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QTest::mouseMove(w->ArrowButton, QPoint(5, 5));
+    QTRY_COMPARE(w->StatusPanel[1]->text(), QStringLiteral("Click here for the Arrow Tool."));
+    QTest::mouseMove(w->SaveBtn1, QPoint(5, 5));
+    QTRY_COMPARE(w->StatusPanel[1]->text(), QStringLiteral("Save"));
+    QTest::mouseMove(w->HelpCursorBtn1, QPoint(5, 5));
+    QTRY_COMPARE(w->StatusPanel[1]->text(), QStringLiteral("Click here and then on the Item that you need help."));
+    QCOMPARE(w->HelpCursorBtn1->toolTip(), QStringLiteral("Help Cursor"));
+    QTest::mouseClick(w->TextButton, Qt::LeftButton);
+    QTest::mouseMove(w->CardPanel, QPoint(200, 100));
+    QTRY_COMPARE(w->StatusPanel[1]->text(), QStringLiteral("Click to Add a Text Object"));
+}
+
+void MainWindowTest::showHintsSwitchesTooltips()
+{
+    FormFixture f;
+    TOQCForm *w = f.Start({}, [] { Preferences->ShowHints->setChecked(false); });
+    QCOMPARE(w->SaveBtn1->toolTip(), QString());
+    QCOMPARE(w->ArrowButton->toolTip(), QString());
+    QCOMPARE(w->CardAddBtn->toolTip(), QString());
+    QCOMPARE(w->GrpModBtn->toolTip(), QStringLiteral("Modify the Groups")); // always shows its hint
+    f.DialogScript.push_back([](QDialog &) {
+        Preferences->ShowHints->setChecked(true);
+        return int(mrCancel); // applied whatever button closed the dialog
+    });
+    w->Options1->trigger();
+    QCOMPARE(w->SaveBtn1->toolTip(), QStringLiteral("Save"));
+    QCOMPARE(w->ArrowButton->toolTip(), QStringLiteral("Arrow Tool"));
+}
+
+void MainWindowTest::openDocumentUsesTheDesktop()
+{
+    FormFixture f;
+    TOQCForm *w = f.Start();
+    QVERIFY(w->OpenDocument(QStringLiteral("http://www.example.org/a b"), {}, {}, 5) > 32);
+    w->OpenDocument(QStringLiteral("mailto:ann@example.org"), {}, {}, 5);
+    w->OpenDocument(QStringLiteral("/tmp/some card.oqc"), {}, {}, 5);
+    QCOMPARE(int(f.Opened.size()), 3);
+    QCOMPARE(f.Opened[0].scheme(), QStringLiteral("http"));
+    QCOMPARE(f.Opened[1].toString(), QStringLiteral("mailto:ann@example.org"));
+    QCOMPARE(f.Opened[2], QUrl::fromLocalFile(QStringLiteral("/tmp/some card.oqc")));
+}
+
+void MainWindowTest::helpCursorTurnsCommandsIntoHelp()
+{
+    FormFixture f;
+    TOQCForm *w = f.Start();
+    QTest::mouseClick(w->HelpCursorBtn1, Qt::LeftButton);
+    QVERIFY(w->HelpCursorOn());
+    QVERIFY(w->HelpCursorBtn2->isChecked());
+    QTest::mouseClick(w->ViewBtn1, Qt::LeftButton);
+    // The help request ends help-cursor mode; the mode does not change.
+    QVERIFY(!w->HelpCursorOn());
+    QCOMPARE(w->Card.Mode, ModeBuilder);
+    QCOMPARE(int(f.Messages.size()), 1);
+    QCOMPARE(f.Messages[0].Number, 9);
+    QCOMPARE(f.Messages[0].Text,
+             QByteArray("Help Files Missing!  Check the Help Directory in [Tools || Options || Directories]."));
+}
+
+void MainWindowTest::objectFactoryOnTheWindow()
+{
+    FormFixture f;
+    TOQCForm *w = f.Start();
+    const int base = w->Card.BaseIndex;
+    QCOMPARE(w->CreateLabel(5, 5, PanelId::Card, "Label1"), base);
+    QCOMPARE(w->CreateImage(50, 5, PanelId::Card, {}), base + 1);
+    // The label takes the default text style: Arial, 13 pixels, black.
+    QCOMPARE(w->Card.Object(base).Font.Name, QByteArray("Arial"));
+    QCOMPARE(w->Card.Object(base).Font.Height, -13);
+    QCOMPARE(w->Card.Object(base + 1).Width, 65);
+    QCOMPARE(w->ComponentAt(base - 1) != nullptr, true);
+    w->Card.CardFileName = QStringLiteral("/x/a.oqc");
+    w->Settings->CardFName = "Ann";
+    w->ClearPanel(PanelId::Card);
+    QCOMPARE(w->Card.ObjectCount(), 0);
+    QVERIFY(w->Settings->CardFName.isEmpty());
+    QCOMPARE(w->windowTitle(), QStringLiteral("OQCard Builder --> []"));
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "test_MainWindow.moc"

@@ -1,0 +1,290 @@
+#include "platform/SafeFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+using namespace oq;
+
+namespace {
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return "<unreadable>";
+    return f.readAll();
+}
+
+void WriteFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+QStringList Entries(const QString &dir)
+{
+    return QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+QByteArray Pattern(qsizetype size, char seed)
+{
+    QByteArray b(size, Qt::Uninitialized);
+    for (qsizetype i = 0; i < size; ++i)
+        b[i] = char(seed + (i % 61));
+    return b;
+}
+
+// What a forked child reports back: whether the save succeeded and its error text.
+struct ChildResult {
+    bool exited = false;
+    bool ok = false;
+    QString error;
+};
+
+// Runs body in a forked child and collects its SaveResult through a pipe. The child leaves with
+// _exit so that nothing of the parent's Qt state is torn down twice.
+template <typename Body>
+ChildResult RunInChild(Body body)
+{
+    int fds[2];
+    if (pipe(fds) != 0)
+        return {};
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        const SaveResult r = body();
+        const QByteArray msg = QByteArray(r.ok ? "1" : "0") + r.error.toUtf8();
+        ssize_t unused = write(fds[1], msg.constData(), size_t(msg.size()));
+        (void)unused;
+        close(fds[1]);
+        _exit(0);
+    }
+    close(fds[1]);
+    QByteArray msg;
+    char buf[512];
+    ssize_t n;
+    while ((n = read(fds[0], buf, sizeof buf)) > 0)
+        msg.append(buf, n);
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ChildResult result;
+    result.exited = WIFEXITED(status) && WEXITSTATUS(status) == 0 && !msg.isEmpty();
+    result.ok = msg.startsWith('1');
+    result.error = QString::fromUtf8(msg.mid(1));
+    return result;
+}
+
+class SafeFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        path = dir.filePath("store.ini");
+    }
+    QTemporaryDir dir;
+    QString path;
+    const QByteArray oldBytes = "[Old]\r\nkey=the old file\r\n";
+};
+
+} // namespace
+
+TEST_F(SafeFileTest, WritesNewFileAndReplacesOldOne)
+{
+    const QByteArray first = "first\n";
+    SaveResult r = WriteFileAtomically(path, first);
+    EXPECT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_TRUE(r.error.isEmpty());
+    EXPECT_EQ(ReadAll(path), first);
+
+    const QByteArray second = Pattern(300000, 'A');
+    r = WriteFileAtomically(path, second);
+    EXPECT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_TRUE(ReadAll(path) == second);
+    EXPECT_EQ(Entries(dir.path()), QStringList{"store.ini"}) << "no temporary file left behind";
+
+    r = WriteFileAtomically(path, QByteArray());
+    EXPECT_TRUE(r.ok);
+    EXPECT_EQ(QFileInfo(path).size(), 0);
+}
+
+TEST_F(SafeFileTest, MissingFolderIsNotCreated)
+{
+    const QString inMissing = dir.filePath("missing/store.ini");
+    const SaveResult r = WriteFileAtomically(inMissing, "x");
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.error, QStringLiteral("Cannot create file ") + inMissing);
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("missing")));
+}
+
+// A read-only folder, or a read-only file in a writable one: the save is refused with the file's
+// name and the old file stays. Tests running as root check it in a child that gives up root,
+// since root writes regardless of permissions.
+struct ReadOnlyCase {
+    const char *name;
+    mode_t folderMode;
+    mode_t fileMode;
+};
+
+class ReadOnlyTest : public SafeFileTest, public ::testing::WithParamInterface<ReadOnlyCase> {};
+
+TEST_P(ReadOnlyTest, KeepsOldFileAndNamesIt)
+{
+    WriteFile(path, oldBytes);
+    const QByteArray folder = QFile::encodeName(dir.path());
+    ASSERT_EQ(chmod(QFile::encodeName(path).constData(), GetParam().fileMode), 0);
+    ASSERT_EQ(chmod(folder.constData(), GetParam().folderMode), 0);
+    const ChildResult child = RunInChild([&] {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+            return SaveResult{true, QStringLiteral("could not drop root")};
+        return WriteFileAtomically(path, "[New]\r\nkey=the new file\r\n");
+    });
+    chmod(folder.constData(), 0700);
+    ASSERT_TRUE(child.exited);
+    EXPECT_FALSE(child.ok) << child.error.toStdString();
+    EXPECT_EQ(child.error, QStringLiteral("Cannot create file ") + path);
+    EXPECT_TRUE(ReadAll(path) == oldBytes) << "the old file changed";
+    EXPECT_EQ(Entries(dir.path()), QStringList{"store.ini"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReadOnlyTest,
+                         ::testing::Values(ReadOnlyCase{"Folder", 0555, 0644},
+                                           ReadOnlyCase{"File", 0777, 0444}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// A full disk, simulated by a file size limit: the write comes up short, and the old file must
+// stay exactly as it was. Short by one byte catches a wrapper that trusts buffered writes.
+class FullDiskTest : public SafeFileTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(FullDiskTest, ShortWriteCancelsAndKeepsOldFile)
+{
+    constexpr rlim_t Limit = 64 * 1024;
+    WriteFile(path, oldBytes);
+    const QByteArray data = Pattern(qsizetype(Limit) + GetParam(), 'a');
+    const ChildResult child = RunInChild([&] {
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit lim{Limit, Limit};
+        setrlimit(RLIMIT_FSIZE, &lim);
+        return WriteFileAtomically(path, data);
+    });
+    ASSERT_TRUE(child.exited);
+    EXPECT_FALSE(child.ok);
+    EXPECT_TRUE(child.error.startsWith(QStringLiteral("Cannot write file ") + path))
+        << child.error.toStdString();
+    EXPECT_TRUE(ReadAll(path) == oldBytes) << "the old file changed";
+    EXPECT_EQ(Entries(dir.path()), QStringList{"store.ini"}) << "the temporary file is removed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, FullDiskTest, ::testing::Values(1, 4096, 1 << 20),
+                         [](const auto &info) { return "Over" + std::to_string(info.param); });
+
+TEST_F(SafeFileTest, FullDiskInChunkedWriteFailsAtTheShortChunk)
+{
+    WriteFile(path, oldBytes);
+    const ChildResult child = RunInChild([&] {
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit lim{10000, 10000};
+        setrlimit(RLIMIT_FSIZE, &lim);
+        SafeFileWriter writer(path);
+        if (!writer.Open())
+            return SaveResult{true, QStringLiteral("open failed")};
+        if (!writer.Write(Pattern(8000, 'x')))
+            return SaveResult{true, QStringLiteral("first chunk failed")};
+        if (writer.Write(Pattern(8000, 'y')))
+            return SaveResult{true, QStringLiteral("second chunk reported whole")};
+        if (writer.Write("more"))
+            return SaveResult{true, QStringLiteral("write after a failure accepted")};
+        return writer.Commit();
+    });
+    ASSERT_TRUE(child.exited);
+    EXPECT_FALSE(child.ok) << child.error.toStdString();
+    EXPECT_TRUE(child.error.startsWith(QStringLiteral("Cannot write file ") + path));
+    EXPECT_TRUE(ReadAll(path) == oldBytes) << "the old file changed";
+}
+
+TEST_F(SafeFileTest, WriterDroppedWithoutCommitLeavesOldFile)
+{
+    WriteFile(path, oldBytes);
+    {
+        SafeFileWriter writer(path);
+        ASSERT_TRUE(writer.Open());
+        ASSERT_TRUE(writer.Write(Pattern(100000, 'q')));
+    }
+    EXPECT_TRUE(ReadAll(path) == oldBytes) << "the old file changed";
+    EXPECT_EQ(Entries(dir.path()), QStringList{"store.ini"});
+}
+
+// kill -9 in the middle of a large write, at several moments: the file at the path is always
+// either the whole old file or the whole new one.
+TEST_F(SafeFileTest, KilledWriterLeavesOldOrNewFileNeverAPartOne)
+{
+    constexpr int Chunks = 48;
+    constexpr int ChunkSize = 1 << 20;
+    const QByteArray chunk = Pattern(ChunkSize, 'n');
+    QByteArray newBytes;
+    newBytes.reserve(Chunks * ChunkSize);
+    for (int i = 0; i < Chunks; ++i)
+        newBytes += chunk;
+
+    int sawOld = 0, sawNew = 0;
+    for (int delayMs : {0, 2, 10, 30, 60, -1}) {
+        WriteFile(path, oldBytes);
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            close(fds[0]);
+            SafeFileWriter writer(path);
+            bool ok = writer.Open();
+            for (int i = 0; ok && i < Chunks; ++i) {
+                ok = writer.Write(chunk);
+                if (i == 0) {
+                    ssize_t unused = write(fds[1], "w", 1); // the write is under way
+                    (void)unused;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            ok = ok && writer.Commit().ok;
+            _exit(ok ? 0 : 1);
+        }
+        close(fds[1]);
+        char c;
+        ASSERT_EQ(read(fds[0], &c, 1), 1);
+        close(fds[0]);
+        int status = 0;
+        if (delayMs >= 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+            kill(pid, SIGKILL);
+        }
+        waitpid(pid, &status, 0);
+        const QByteArray now = ReadAll(path);
+        if (now == oldBytes) {
+            ++sawOld;
+        } else if (now == newBytes) {
+            ++sawNew;
+        } else {
+            ADD_FAILURE() << "partial file of " << now.size() << " bytes after a kill at "
+                          << delayMs << " ms";
+        }
+        if (delayMs < 0) {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        }
+    }
+    EXPECT_GE(sawOld, 1) << "no kill landed during the write";
+    EXPECT_GE(sawNew, 1) << "the write that was not killed must put the new file in place";
+}

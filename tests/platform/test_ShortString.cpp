@@ -1,0 +1,33 @@
+#include "platform/ShortString.h"
+
+#include <gtest/gtest.h>
+
+using namespace oq;
+
+TEST(ShortStringTest, Windows1252RoundTripsEveryByte)
+{
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all.append(char(b));
+    EXPECT_EQ(FromQString(ToQString(all)), all);
+}
+
+TEST(ShortStringTest, MapsTheHighPunctuationBothWays)
+{
+    const QByteArray bytes("\x80\x96\x99\xE9", 4);
+    const QString text = QString::fromUtf8("\u20AC\u2013\u2122\u00E9");
+    EXPECT_EQ(ToQString(bytes), text);
+    EXPECT_EQ(FromQString(text), bytes);
+}
+
+TEST(ShortStringTest, UnrepresentableCharactersBecomeQuestionMarks)
+{
+    EXPECT_EQ(FromQString(QString::fromUtf8("a\u4E2Db\U0001F600c")), QByteArray("a?b?c"));
+}
+
+TEST(ShortStringTest, CutsAt255)
+{
+    EXPECT_EQ(CutShort(QByteArray(300, 'x')).size(), 255);
+    EXPECT_EQ(ShortFromQString(QString(300, QLatin1Char('y'))).size(), 255);
+    EXPECT_EQ(CutShort("abc"), QByteArray("abc"));
+}
