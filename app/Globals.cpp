@@ -31,7 +31,7 @@ void CreateWindows(const QString &programFile, const QStringList &arguments)
     Preferences = new TPreferences(OQCForm->Settings->ProgramPath, OQCForm);
     LabelDial = new TLabelDial(OQCForm);
     ImageDial = new TImageDial(OQCForm);
-    CardInfo = new TCardInfo(OQCForm);
+    CardInfo = new TCardInfo(OQCForm, OQCForm);
     AboutForm = new TAboutForm(OQCForm);
     PasswordDlg = new TPasswordDlg(OQCForm);
     GroupForm = new TGroupForm(OQCForm);

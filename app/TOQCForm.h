@@ -141,9 +141,16 @@ public:
 
     bool LoadCard(const QString &path);
     bool SaveCard(bool askInfo);
+    bool SaveAsCard();
+    // Empties the trash and writes the card to its file, atomically.
+    bool WriteCardFile();
+    // Shows the filing information; true when it closed with OK.
+    bool ShowCardInfo();
     int ShowAppMessage(int number, const QString &text = QString());
 
     bool HelpCursorOn() const { return HelpCursorMode; }
+    // Asks the help viewer for a topic of the help file (a dialog's Help button).
+    void ShowHelpTopic(int context);
 
     // The client area, the window's part below the menu bar.
     QWidget *Client() const { return ClientArea; }

@@ -75,6 +75,11 @@ void TOQCForm::HelpMenuClick()
         context = Card.Mode == ModeBuilder ? 200 : 400;
     // The help viewer is not part of the program yet; without the help file there is nothing to
     // show, which is what the help-files notice says.
+    ShowHelpTopic(context);
+}
+
+void TOQCForm::ShowHelpTopic(int context)
+{
     const QString helpFile = property("helpFile").toString();
     if (context != 0 || !QFileInfo::exists(helpFile))
         ShowAppMessage(9, helpFile);

@@ -671,11 +671,12 @@ CardReadResult ReadCard(QByteArrayView fileBytes, const CardReadContext &context
             r.Fail(CardReadError::NotACard, 0);
 
         if (result.Version == CardVersion::Current) {
-            // The reserved strings and the counter say nothing about the card.
+            // The reserved strings say nothing about the card; the counter is kept for callers
+            // that write the file back as it was.
             ReadCounted(r);
             ReadCounted(r);
             ReadCounted(r);
-            r.Int32();
+            result.CardsViewed = r.Int32();
             ReadCounted(r);
         }
         result.Names.FName = ReadCounted(r);

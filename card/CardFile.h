@@ -61,6 +61,9 @@ struct CardReadResult {
     CardModel Card;
     CardNames Names;
     QByteArray Password; // plain: unscrambled for the current version, as stored for the old one
+    // The cards-viewed counter the writer stored in the header (field 5); 0 for the old version,
+    // which has no such field.
+    std::int32_t CardsViewed = 0;
 
     QByteArray ErrorText() const { return CardReadErrorText(Error); }
 };

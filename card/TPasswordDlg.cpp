@@ -1,5 +1,8 @@
 #include "card/TPasswordDlg.h"
 
+#include "app/Globals.h"
+#include "card/TCardInfo.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -44,7 +47,7 @@ void TPasswordDlg::Prepare(bool confirming)
 
 void TPasswordDlg::showEvent(QShowEvent *event)
 {
-    CheckPassword->clear();
+    Prepare(CardInfo && CardInfo->IsShowing());
     CheckPassword->setFocus();
     QDialog::showEvent(event);
 }

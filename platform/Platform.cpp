@@ -4,6 +4,8 @@
 
 #include <QDesktopServices>
 #include <QDialog>
+#include <QFileDialog>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -57,6 +59,33 @@ Platform MakeDefault()
     };
     p.OpenUrl = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
     p.ShowSplash = [](QDialog &splash) { splash.exec(); };
+    p.ErrorBox = [](QWidget *parent, const QString &text) {
+        QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), text,
+                        QMessageBox::Ok, parent);
+        box.exec();
+    };
+    p.GetOpenFileName = [](QWidget *parent, const QString &title, const QString &folder,
+                           const QString &fileName, const QString &filter) {
+        QFileDialog dialog(parent, title, folder, filter);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        if (!fileName.contains(QLatin1Char('*')))
+            dialog.selectFile(fileName);
+        return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
+                   ? dialog.selectedFiles().first()
+                   : QString();
+    };
+    p.GetSaveFileName = [](QWidget *parent, const QString &title, const QString &folder,
+                           const QString &fileName, const QString &filter) {
+        QFileDialog dialog(parent, title, folder, filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        if (!fileName.isEmpty())
+            dialog.selectFile(fileName);
+        return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
+                   ? dialog.selectedFiles().first()
+                   : QString();
+    };
     return p;
 }
 

@@ -23,6 +23,17 @@ struct Platform {
     std::function<int(QDialog &dialog)> ExecDialog;
     // Opens a document or an address with the application the desktop associates with it.
     std::function<bool(const QUrl &url)> OpenUrl;
+    // The standard error box for a failure of the file layer or the card reader: the text as it
+    // stands, an error icon, one OK button.
+    std::function<void(QWidget *parent, const QString &text)> ErrorBox;
+    // File dialogs; an empty result means the user cancelled. `filter` is in Qt's form
+    // ("OQCard files (*.oqc)"); the save dialog asks before replacing an existing file.
+    std::function<QString(QWidget *parent, const QString &title, const QString &folder,
+                          const QString &fileName, const QString &filter)>
+        GetOpenFileName;
+    std::function<QString(QWidget *parent, const QString &title, const QString &folder,
+                          const QString &fileName, const QString &filter)>
+        GetSaveFileName;
     // Shows the splash window at start; benchmarks and tests leave it out.
     std::function<void(QDialog &splash)> ShowSplash;
 };

@@ -11,3 +11,4 @@ list(APPEND OQCORE_SOURCES
   platform/SafeFile.h platform/SafeFile.cpp
   platform/IniFile.h platform/IniFile.cpp
 )
+list(APPEND OQCORE_SOURCES platform/RegistryFile.h platform/RegistryFile.cpp)

@@ -23,6 +23,9 @@ public:
     {
         for (const char *folder : {"Work", "Template", "Images", "Cards", "help"})
             QDir(Dir.path()).mkpath(QString::fromLatin1(folder));
+        // The registry stand-in lives in the configuration folder: keep it in the test's folder.
+        SavedConfigHome = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", Dir.filePath(QStringLiteral("config")).toLocal8Bit());
         ResetPlatform();
         Platform &p = ThePlatform();
         p.MessageBox = [this](QWidget *, const AppMessage &m) {
@@ -46,6 +49,17 @@ public:
             return true;
         };
         p.ShowSplash = [](QDialog &) {};
+        p.ErrorBox = [this](QWidget *, const QString &text) { Errors.push_back(text); };
+        p.GetOpenFileName = [this](QWidget *, const QString &title, const QString &folder,
+                                   const QString &fileName, const QString &filter) {
+            FileDialogs.push_back({title, folder, fileName, filter});
+            if (FileAnswers.empty())
+                return QString();
+            QString answer = FileAnswers.front();
+            FileAnswers.pop_front();
+            return answer;
+        };
+        p.GetSaveFileName = p.GetOpenFileName;
     }
 
     ~FormFixture()
@@ -56,6 +70,10 @@ public:
         }
         DestroyWindows();
         ResetPlatform();
+        if (SavedConfigHome.isNull())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", SavedConfigHome);
     }
 
     // Creates the windows; `beforeShow` may change the dialogs' controls as the preferences
@@ -77,6 +95,13 @@ public:
     std::vector<QString> Dialogs;
     std::deque<std::function<int(QDialog &)>> DialogScript;
     std::vector<QUrl> Opened;
+    std::vector<QString> Errors;
+    struct FileDialog {
+        QString Title, Folder, FileName, Filter;
+    };
+    std::vector<FileDialog> FileDialogs;
+    std::deque<QString> FileAnswers;
+    QByteArray SavedConfigHome;
 };
 
 } // namespace oq::test

@@ -1,0 +1,281 @@
+// Loading and saving cards through the real main window, and the values kept across runs.
+#include "app/Application.h"
+#include "app/TOQCForm.h"
+#include "card/CardFile.h"
+#include "card/CardPanelWidget.h"
+#include "card/DefaultImage.h"
+#include "card/TCardInfo.h"
+#include "card/TPasswordDlg.h"
+#include "card/TextMetrics.h"
+#include "settings/TPreferences.h"
+#include "../support/FormFixture.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace oq;
+using oq::test::FormFixture;
+
+namespace {
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void WriteAll(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// A card with a linked text object on a yellow surface and the default picture.
+QByteArray SampleCard(const QByteArray &password = {}, std::int32_t width = 394)
+{
+    CardModel card;
+    card.Measure = MeasureCaption;
+    card.Width = width;
+    card.Color = 0x0000FFFF;
+    card.CardPassword = password;
+    FontSpec font;
+    const int text = card.CreateLabel(10, 20, PanelId::Card, "Ann Smith", font);
+    card.Object(text).Hint = "http://www.example.org";
+    card.Object(text).Tag = LinkWWW;
+    card.CreateImage(200, 30, PanelId::Card, DefaultImageBitmap());
+    return WriteCard(card, CardNames{"Ann", "Smith", "Acme"}, 0);
+}
+
+// Answers the filing-information dialog by pressing its OK button with the given names.
+std::function<int(QDialog &)> FillCardInfo(const QString &first, const QString &last, const QString &affil)
+{
+    return [=](QDialog &dialog) {
+        auto &info = static_cast<TCardInfo &>(dialog);
+        info.FName->setText(first);
+        info.LName->setText(last);
+        info.Affiliation->setText(affil);
+        info.OKBtn1->click();
+        return info.result() == QDialog::Accepted ? int(mrOk) : int(mrCancel);
+    };
+}
+
+} // namespace
+
+class CardFilesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { SetUpApplication(); }
+    void loadsACardFromTheCommandLine();
+    void aReservedCardAsksForItsPasswordAtStart();
+    void failedLoadsLeaveTheCardAlone_data();
+    void failedLoadsLeaveTheCardAlone();
+    void savesWhatIsOnTheCard();
+    void aFailedSaveKeepsTheOldFileAndTheChanges();
+    void saveAsGivesTheCardExtension();
+    void valuesSurviveARestart();
+};
+
+void CardFilesTest::loadsACardFromTheCommandLine()
+{
+    FormFixture f;
+    const QString path = f.Path(QStringLiteral("Cards/ann.oqc"));
+    WriteAll(path, SampleCard());
+    TOQCForm *w = f.Start({path});
+    QCOMPARE(w->Card.CardFileName, path);
+    QCOMPARE(w->Card.ObjectCount(), 2);
+    QCOMPARE(w->Card.Color, ColorValue(0x0000FFFF));
+    QCOMPARE(w->windowTitle(), QStringLiteral("OQCard Builder --> [ann.oqc] \"Ann Smith, Acme\""));
+    QCOMPARE(w->StatusPanel[0]->text(), QStringLiteral("1"));
+    QVERIFY(!w->Card.IsModified);
+    const CardObject &text = w->Card.Object(w->Card.BaseIndex);
+    QCOMPARE(text.Caption, QByteArray("Ann Smith"));
+    QCOMPARE(text.Hint, QByteArray("http://www.example.org"));
+    // The mode is applied again after the load: in Filer the link shows the hand.
+    w->SetMode(ModeFiler);
+    QCOMPARE(w->Card.Object(w->Card.BaseIndex).Cursor, crLink);
+    // Each load counts.
+    QVERIFY(w->LoadCard(path));
+    QCOMPARE(w->StatusPanel[0]->text(), QStringLiteral("2"));
+}
+
+void CardFilesTest::aReservedCardAsksForItsPasswordAtStart()
+{
+    FormFixture f;
+    const QString path = f.Path(QStringLiteral("Cards/reserved.oqc"));
+    WriteAll(path, SampleCard("pw"));
+    f.DialogScript.push_back([](QDialog &) { return int(mrCancel); });
+    TOQCForm *w = f.Start({path});
+    QCOMPARE(f.Dialogs, (std::vector<QString>{QStringLiteral("PasswordDlg")}));
+    QCOMPARE(w->Card.Mode, ModeFiler);
+    QCOMPARE(w->Card.CardPassword, QByteArray("pw"));
+    QCOMPARE(w->Card.ObjectCount(), 2); // viewed, not editable
+}
+
+void CardFilesTest::failedLoadsLeaveTheCardAlone_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("message");
+    QTest::addColumn<QString>("error");
+    const QByteArray good = SampleCard();
+    QTest::newRow("not a card") << QByteArray("hello, world") << 7 << QString();
+    QTest::newRow("empty file") << QByteArray() << 7 << QString();
+    QByteArray badRecord = good;
+    badRecord.replace("TPF0", "TPF1");
+    QTest::newRow("bad record") << badRecord << 0 << QStringLiteral("Invalid stream format");
+    QTest::newRow("cut short") << good.left(good.size() - 10) << 0 << QStringLiteral("Stream read error");
+}
+
+void CardFilesTest::failedLoadsLeaveTheCardAlone()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, message);
+    QFETCH(QString, error);
+    FormFixture f;
+    const QString good = f.Path(QStringLiteral("Cards/good.oqc"));
+    WriteAll(good, SampleCard("pw"));
+    f.DialogScript.push_back([](QDialog &dialog) {
+        static_cast<TPasswordDlg &>(dialog).CheckPassword->setText(QStringLiteral("pw"));
+        return int(mrOk);
+    });
+    TOQCForm *w = f.Start({good});
+    w->Modified(true, 1);
+    const QString bad = f.Path(QStringLiteral("Cards/bad.oqc"));
+    WriteAll(bad, bytes);
+    f.Dialogs.clear();
+
+    QVERIFY(!w->LoadCard(bad));
+    if (message) {
+        QCOMPARE(int(f.Messages.size()), 1);
+        QCOMPARE(f.Messages[0].Number, message);
+        QCOMPARE(f.Messages[0].Text, QByteArray("Not a valid OQCard."));
+        QCOMPARE(f.Messages[0].Kind, BoxKind::Warning);
+        // The mode is applied again, which asks for the password of the card still shown.
+        QCOMPARE(f.Dialogs.size(), size_t(1));
+    } else {
+        QCOMPARE(f.Errors, (std::vector<QString>{error}));
+        QVERIFY(f.Dialogs.empty());
+    }
+    QCOMPARE(w->Card.CardFileName, good);
+    QCOMPARE(w->Card.ObjectCount(), 2);
+    QCOMPARE(w->Card.CardPassword, QByteArray("pw"));
+    QCOMPARE(w->Settings->CardFName, QByteArray("Ann"));
+    QCOMPARE(w->StatusPanel[0]->text(), QStringLiteral("1"));
+    QVERIFY(w->Card.IsModified);
+    QCOMPARE(ReadAll(bad), bytes);
+    // A file that is not there is no error at all.
+    f.Messages.clear();
+    QVERIFY(!w->LoadCard(f.Path(QStringLiteral("Cards/none.oqc"))));
+    QVERIFY(f.Messages.empty());
+}
+
+void CardFilesTest::savesWhatIsOnTheCard()
+{
+    FormFixture f;
+    const QString path = f.Path(QStringLiteral("Cards/ann.oqc"));
+    WriteAll(path, SampleCard());
+    TOQCForm *w = f.Start({path});
+    const int added = w->CreateLabel(30, 100, PanelId::Card, "Label3");
+    const int trashed = w->CreateLabel(30, 130, PanelId::Card, "Gone");
+    w->Card.Object(trashed).Parent = PanelId::Trash;
+    w->Card.ShapesVisible = true;
+    w->Card.ShapeTag = added;
+    w->Modified(true, 1);
+    f.DialogScript.push_back(FillCardInfo(QStringLiteral("Ann"), QStringLiteral("Smith  "), QStringLiteral("Acme Ltd")));
+    w->Save1->trigger();
+    QVERIFY(!w->Card.IsModified);
+    QCOMPARE(w->Card.ObjectCount(), 3); // the trash was emptied first
+    QCOMPARE(w->Settings->CardLName, QByteArray("Smith"));
+    QCOMPARE(w->Settings->BuilderAffil, QByteArray("Acme Ltd"));
+    QCOMPARE(w->windowTitle(), QStringLiteral("OQCard Builder --> [ann.oqc] \"Ann Smith, Acme Ltd\""));
+
+    const QByteArray saved = ReadAll(path);
+    QCOMPARE(saved, WriteCard(w->Card, CardNames{"Ann", "Smith", "Acme Ltd"}, w->Settings->CardsViewed));
+    CardReadContext context;
+    context.Measure = MeasureCaption;
+    context.DefaultPicture = DefaultImageBitmap();
+    const CardReadResult back = ReadCard(saved, context);
+    QVERIFY(back.Ok);
+    QCOMPARE(back.Card.ObjectCount(), 3);
+    QCOMPARE(back.Card.Object(back.Card.Layers[3]).Caption, QByteArray("Label3"));
+}
+
+void CardFilesTest::aFailedSaveKeepsTheOldFileAndTheChanges()
+{
+    FormFixture f;
+    const QString path = f.Path(QStringLiteral("Cards/ann.oqc"));
+    const QByteArray original = SampleCard();
+    WriteAll(path, original);
+    TOQCForm *w = f.Start({path});
+    w->CreateLabel(30, 100, PanelId::Card, "Label3");
+    w->Modified(true, 1);
+    // Save As to a folder that does not exist: the file cannot be created.
+    f.DialogScript.push_back(FillCardInfo(QStringLiteral("Ann"), QStringLiteral("Smith"), QStringLiteral("Acme")));
+    const QString target = f.Path(QStringLiteral("Gone/ann.oqc"));
+    f.FileAnswers.push_back(target);
+    w->SaveAs1->trigger();
+    QCOMPARE(f.Errors, (std::vector<QString>{QStringLiteral("Cannot create file %1").arg(target)}));
+    QVERIFY(w->Card.IsModified);
+    QCOMPARE(w->Card.ObjectCount(), 3);
+    QCOMPARE(ReadAll(path), original);
+    QVERIFY(!QFileInfo::exists(target));
+}
+
+void CardFilesTest::saveAsGivesTheCardExtension()
+{
+    FormFixture f;
+    TOQCForm *w = f.Start();
+    w->CreateLabel(30, 100, PanelId::Card, "Label1");
+    w->Modified(true, 1);
+    f.DialogScript.push_back(FillCardInfo(QStringLiteral("Bo"), QStringLiteral("Lee"), QStringLiteral("Home")));
+    f.FileAnswers.push_back(f.Path(QStringLiteral("Work/lee.txt")));
+    w->SaveAs1->trigger();
+    QCOMPARE(w->Card.CardFileName, f.Path(QStringLiteral("Work/lee.oqc")));
+    QVERIFY(QFileInfo::exists(f.Path(QStringLiteral("Work/lee.oqc"))));
+    QVERIFY(!QFileInfo::exists(f.Path(QStringLiteral("Work/lee.txt"))));
+    QCOMPARE(f.Dialogs.size(), size_t(1)); // the filing information is asked once
+    QCOMPARE(f.FileDialogs.at(0).Filter, QStringLiteral("OQCard files (*.oqc)"));
+    QVERIFY(!w->Card.IsModified);
+}
+
+void CardFilesTest::valuesSurviveARestart()
+{
+    QTemporaryDir configHome;
+    QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+    {
+        FormFixture f;
+        qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
+        const QString card = f.Path(QStringLiteral("Cards/ann.oqc"));
+        WriteAll(card, SampleCard());
+        TOQCForm *w = f.Start({card});
+        QCOMPARE(w->StatusPanel[0]->text(), QStringLiteral("1"));
+        w->Settings->BuilderFName = "Ann";
+        w->setGeometry(30, 40, 700, 520);
+        QVERIFY(w->close());
+    }
+    {
+        FormFixture f;
+        qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
+        TOQCForm *w = f.Start();
+        QCOMPARE(w->Settings->CardsViewed, 1);
+        QCOMPARE(w->Settings->BuilderFName, QByteArray("Ann"));
+        QCOMPARE(w->StatusPanel[0]->text(), QString()); // empty until a card is loaded
+        QCOMPARE(w->geometry(), QRect(30, 40, 700, 520));
+        const QString card = f.Path(QStringLiteral("Cards/ann.oqc"));
+        WriteAll(card, SampleCard());
+        QVERIFY(w->LoadCard(card));
+        QCOMPARE(w->StatusPanel[0]->text(), QStringLiteral("2"));
+    }
+    if (saved.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", saved);
+}
+
+QTEST_MAIN(CardFilesTest)
+#include "test_CardFiles.moc"
