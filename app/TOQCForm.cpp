@@ -833,6 +833,7 @@ void TOQCForm::Options1Click()
     if (HelpInstead())
         return;
     if (Preferences) {
+        Preferences->FormShow();
         ThePlatform().ExecDialog(*Preferences);
         ApplyShowHints(Preferences->ShowHintsOn());
     }

@@ -47,6 +47,7 @@ TCardInfo::TCardInfo(TOQCForm *form, QWidget *parent) : QDialog(parent), Form(fo
     Password = Field(this, QStringLiteral("Password"),
                      QStringLiteral("Write Reservation &Password: (optional)"), QRect(8, 112, 248, 21));
     Password->setEchoMode(QLineEdit::Password);
+    Password->setStyleSheet(QStringLiteral("lineedit-password-character: 42;")); // shown as "*"
     OKBtn1 = new QPushButton(QStringLiteral("&OK"), this);
     OKBtn1->setObjectName(QStringLiteral("OKBtn1"));
     OKBtn1->setGeometry(8, 148, 75, 25);

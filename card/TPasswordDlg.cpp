@@ -20,6 +20,7 @@ TPasswordDlg::TPasswordDlg(QWidget *parent) : QDialog(parent)
     CheckPassword->setObjectName(QStringLiteral("CheckPassword"));
     CheckPassword->setGeometry(8, 27, 254, 21);
     CheckPassword->setEchoMode(QLineEdit::Password);
+    CheckPassword->setStyleSheet(QStringLiteral("lineedit-password-character: 42;")); // shown as "*"
     Label1->setBuddy(CheckPassword);
     auto *ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("OKBtn"));

@@ -1,9 +1,16 @@
 #include "platform/Platform.h"
 
+#include "card/TextMetrics.h"
 #include "platform/ShortString.h"
+#include "settings/Options.h"
 
 #include <QDesktopServices>
+#include <QColorDialog>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QFontDialog>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -11,32 +18,39 @@
 
 namespace oq {
 
-namespace {
-
-int ShowMessageBox(QWidget *parent, const AppMessage &message)
+std::unique_ptr<QMessageBox> MakeMessageBox(QWidget *parent, const AppMessage &message)
 {
-    QMessageBox box(parent);
-    box.setWindowTitle(ToQString(message.Caption));
+    auto box = std::make_unique<QMessageBox>(parent);
+    box->setWindowTitle(ToQString(message.Caption));
     // The catalogue writes a blank line as two carriage returns.
     QString text = ToQString(message.Text);
     text.replace(QLatin1String("\r\r"), QLatin1String("\n\n"));
-    box.setText(text);
-    box.setTextFormat(Qt::PlainText);
+    box->setText(text);
+    box->setTextFormat(Qt::PlainText);
     switch (message.Kind) {
-    case BoxKind::Confirmation: box.setIcon(QMessageBox::Question); break;
-    case BoxKind::Warning: box.setIcon(QMessageBox::Warning); break;
-    case BoxKind::Plain: box.setIcon(QMessageBox::NoIcon); break;
+    case BoxKind::Confirmation: box->setIcon(QMessageBox::Question); break;
+    case BoxKind::Warning: box->setIcon(QMessageBox::Warning); break;
+    case BoxKind::Plain: box->setIcon(QMessageBox::NoIcon); break;
     }
     QMessageBox::StandardButtons buttons;
     if (message.Buttons & BtnYes) buttons |= QMessageBox::Yes;
     if (message.Buttons & BtnNo) buttons |= QMessageBox::No;
     if (message.Buttons & BtnCancel) buttons |= QMessageBox::Cancel;
     if (message.Buttons & BtnOK) buttons |= QMessageBox::Ok;
-    box.setStandardButtons(buttons);
+    box->setStandardButtons(buttons);
     if (message.Buttons & BtnYes)
-        box.setDefaultButton(QMessageBox::Yes);
-    if (auto *yes = box.button(QMessageBox::Yes)) yes->setText(QObject::tr("&Yes"));
-    if (auto *no = box.button(QMessageBox::No)) no->setText(QObject::tr("&No"));
+        box->setDefaultButton(QMessageBox::Yes);
+    if (auto *yes = box->button(QMessageBox::Yes)) yes->setText(QObject::tr("&Yes"));
+    if (auto *no = box->button(QMessageBox::No)) no->setText(QObject::tr("&No"));
+    return box;
+}
+
+namespace {
+
+int ShowMessageBox(QWidget *parent, const AppMessage &message)
+{
+    const std::unique_ptr<QMessageBox> made = MakeMessageBox(parent, message);
+    QMessageBox &box = *made;
     box.exec();
     auto *clicked = box.clickedButton();
     if (!clicked)
@@ -50,6 +64,53 @@ int ShowMessageBox(QWidget *parent, const AppMessage &message)
     }
 }
 
+// The font dialog with a colour choice beside it, as card fonts carry their colour.
+std::optional<FontSpec> ChooseFontDialog(QWidget *parent, const FontSpec &initial)
+{
+    QDialog dialog(parent);
+    dialog.setWindowTitle(QObject::tr("Font"));
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *fonts = new QFontDialog(&dialog);
+    fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+    QFont start = FontFromSpec(initial);
+    start.setPointSize(PointsFromHeight(initial.Height));
+    fonts->setCurrentFont(start);
+    layout->addWidget(fonts);
+    auto *row = new QHBoxLayout;
+    auto *colourButton = new QPushButton(QObject::tr("&Colour..."), &dialog);
+    ColorValue colour = initial.Color;
+    auto showColour = [&] {
+        QPixmap swatch(16, 16);
+        swatch.fill(ToQColor(colour));
+        colourButton->setIcon(QIcon(swatch));
+    };
+    showColour();
+    QObject::connect(colourButton, &QPushButton::clicked, &dialog, [&] {
+        const QColor chosen = QColorDialog::getColor(ToQColor(colour), &dialog);
+        if (chosen.isValid()) {
+            colour = ColorValue(chosen.red()) | (ColorValue(chosen.green()) << 8) | (ColorValue(chosen.blue()) << 16);
+            showColour();
+        }
+    });
+    row->addWidget(colourButton);
+    row->addStretch();
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    row->addWidget(buttons);
+    layout->addLayout(row);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const QFont font = fonts->currentFont();
+    FontSpec chosen = initial;
+    chosen.Name = ShortFromQString(font.family());
+    chosen.Height = HeightFromPoints(font.pointSize() > 0 ? font.pointSize() : 10);
+    chosen.Style = (font.bold() ? fsBold : 0) | (font.italic() ? fsItalic : 0)
+                   | (font.underline() ? fsUnderline : 0) | (font.strikeOut() ? fsStrikeOut : 0);
+    chosen.Color = colour;
+    return chosen;
+}
+
 Platform MakeDefault()
 {
     Platform p;
@@ -59,6 +120,10 @@ Platform MakeDefault()
     };
     p.OpenUrl = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
     p.ShowSplash = [](QDialog &splash) { splash.exec(); };
+    p.ChooseFont = ChooseFontDialog;
+    p.ChooseDirectory = [](QWidget *parent, const QString &start) {
+        return QFileDialog::getExistingDirectory(parent, QObject::tr("Choose a Folder"), start);
+    };
     p.ErrorBox = [](QWidget *parent, const QString &text) {
         QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), text,
                         QMessageBox::Ok, parent);

@@ -3,14 +3,18 @@
 // member is a plain function: the defaults open the real Qt dialogs; tests replace a member with
 // a scripted answer and record what was asked.
 
+#include "card/CardModel.h"
 #include "messages/AppMessages.h"
 
 #include <QString>
 #include <QUrl>
 
 #include <functional>
+#include <memory>
+#include <optional>
 
 class QDialog;
+class QMessageBox;
 class QWidget;
 
 namespace oq {
@@ -34,9 +38,16 @@ struct Platform {
     std::function<QString(QWidget *parent, const QString &title, const QString &folder,
                           const QString &fileName, const QString &filter)>
         GetSaveFileName;
+    // The font dialog, preset with a font; nothing when cancelled. The colour is chosen with it.
+    std::function<std::optional<FontSpec>(QWidget *parent, const FontSpec &initial)> ChooseFont;
+    // The folder dialog, starting at `start`, allowing a new folder to be made; empty when cancelled.
+    std::function<QString(QWidget *parent, const QString &start)> ChooseDirectory;
     // Shows the splash window at start; benchmarks and tests leave it out.
     std::function<void(QDialog &splash)> ShowSplash;
 };
+
+// The standard box for a numbered message, as the real message seam shows it.
+std::unique_ptr<QMessageBox> MakeMessageBox(QWidget *parent, const AppMessage &message);
 
 // The program's platform object.
 Platform &ThePlatform();

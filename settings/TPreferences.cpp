@@ -1,11 +1,18 @@
 #include "settings/TPreferences.h"
 
+#include "app/TOQCForm.h"
 #include "card/TextMetrics.h"
+#include "platform/Platform.h"
+#include "platform/ShortString.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -17,7 +24,7 @@ namespace {
 QRadioButton *Radio(QGroupBox *box, QButtonGroup *group, int id, const QString &text, int top)
 {
     auto *radio = new QRadioButton(text, box);
-    radio->setGeometry(8, top, box->width() - 16, 17);
+    radio->setGeometry(8, top, box->width() - 12, 17);
     group->addButton(radio, id);
     return radio;
 }
@@ -29,32 +36,52 @@ QButtonGroup *RadioGroup(QWidget *page, const QString &name, const QString &titl
     box->setObjectName(name);
     box->setGeometry(geometry);
     auto *group = new QButtonGroup(box);
-    Radio(box, group, 0, first, 20);
-    Radio(box, group, 1, second, 44);
+    Radio(box, group, 0, first, 22);
+    Radio(box, group, 1, second, 46);
     return group;
 }
 
-QLineEdit *DirectoryRow(QWidget *box, const QString &buttonName, const QString &caption,
-                        const QString &fieldName, int top)
+QLineEdit *DirectoryField(QWidget *box, const QString &name, int top)
+{
+    auto *field = new QLineEdit(box);
+    field->setObjectName(name);
+    field->setGeometry(112, top, 377, 21);
+    field->setReadOnly(true);
+    // Read-only fields on the tooltip background, as the folder is chosen with its button.
+    QPalette pal = field->palette();
+    pal.setColor(QPalette::Base, QColor(255, 255, 225));
+    field->setPalette(pal);
+    return field;
+}
+
+QPushButton *DirectoryButton(QWidget *box, const QString &name, const QString &caption, int top)
 {
     auto *button = new QPushButton(caption, box);
-    button->setObjectName(buttonName);
+    button->setObjectName(name);
     button->setGeometry(8, top, 97, 25);
-    auto *field = new QLineEdit(box);
-    field->setObjectName(fieldName);
-    field->setGeometry(112, top + 2, 377, 21);
-    field->setReadOnly(true);
-    return field;
+    return button;
+}
+
+void Check(QButtonGroup *group, int id)
+{
+    if (auto *button = group->button(id))
+        button->setChecked(true);
+    else
+        group->button(0)->setChecked(true);
 }
 } // namespace
 
-TPreferences::TPreferences(const QString &programPath, QWidget *parent)
-    : QDialog(parent), ProgramPath(programPath)
+TPreferences::TPreferences(TOQCForm *form, const QString &programFile, const QString &programPath,
+                           QWidget *parent)
+    : QDialog(parent), Form(form), OptionsFile(oq::OptionsFileName(programFile)), ProgramPath(programPath)
 {
     setObjectName(QStringLiteral("Preferences"));
     setWindowTitle(QStringLiteral("Preferences"));
     setFixedSize(539, 288);
     setProperty("helpContext", 303);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    setFont(font);
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -65,8 +92,11 @@ TPreferences::TPreferences(const QString &programPath, QWidget *parent)
     startBox->setObjectName(QStringLiteral("StartView"));
     startBox->setGeometry(16, 8, 113, 73);
     StartView = new QButtonGroup(startBox);
-    StartViewBuilder = Radio(startBox, StartView, 0, QStringLiteral("OQCard &Builder"), 20);
-    StartViewFiler = Radio(startBox, StartView, 1, QStringLiteral("OQCard &Filer"), 44);
+    StartViewBuilder = Radio(startBox, StartView, 0, QStringLiteral("OQCard &Builder"), 22);
+    StartViewFiler = Radio(startBox, StartView, 1, QStringLiteral("OQCard &Filer"), 46);
+    auto *bevel = new QFrame(appearance);
+    bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    bevel->setGeometry(144, 13, 97, 33);
     ShowHints = new QCheckBox(QStringLiteral("Show Hints"), appearance);
     ShowHints->setObjectName(QStringLiteral("ShowHints"));
     ShowHints->setGeometry(152, 22, 81, 17);
@@ -98,67 +128,196 @@ TPreferences::TPreferences(const QString &programPath, QWidget *parent)
     auto *directories = new QWidget;
     auto *filer = new QGroupBox(QStringLiteral("Filer"), directories);
     filer->setGeometry(8, 0, 497, 53);
-    CardDir = DirectoryRow(filer, QStringLiteral("CardDirBtn"), QStringLiteral("&Cards     "),
-                           QStringLiteral("CardDir"), 16);
+    CardDirBtn = DirectoryButton(filer, QStringLiteral("CardDirBtn"), QStringLiteral("&Cards     "), 16);
+    CardDir = DirectoryField(filer, QStringLiteral("CardDir"), 18);
     auto *build = new QGroupBox(QStringLiteral("Builder"), directories);
     build->setObjectName(QStringLiteral("BuildDirGroup"));
     build->setGeometry(8, 54, 497, 104);
-    WorkDir = DirectoryRow(build, QStringLiteral("WorkDirBtn"), QStringLiteral("&Work      "),
-                           QStringLiteral("WorkDir"), 16);
-    TempDir = DirectoryRow(build, QStringLiteral("TempDirBtn"), QStringLiteral("&Template"),
-                           QStringLiteral("TempDir"), 44);
-    ImagDir = DirectoryRow(build, QStringLiteral("ImagDirBtn"), QStringLiteral("&Images   "),
-                           QStringLiteral("ImagDir"), 72);
+    WorkDirBtn = DirectoryButton(build, QStringLiteral("WorkDirBtn"), QStringLiteral("&Work      "), 16);
+    WorkDir = DirectoryField(build, QStringLiteral("WorkDir"), 18);
+    TempDirBtn = DirectoryButton(build, QStringLiteral("TempDirBtn"), QStringLiteral("&Template"), 44);
+    TempDir = DirectoryField(build, QStringLiteral("TempDir"), 46);
+    ImagDirBtn = DirectoryButton(build, QStringLiteral("ImagDirBtn"), QStringLiteral("&Images   "), 72);
+    ImagDir = DirectoryField(build, QStringLiteral("ImagDir"), 74);
 
     PageControl1->addTab(appearance, QStringLiteral("Appearance"));
     PageControl1->addTab(builder, QStringLiteral("Builder"));
     PageControl1->addTab(directories, QStringLiteral("Directories"));
+    // The first opening shows the folders; later ones the page last shown.
     PageControl1->setCurrentIndex(2);
 
-    auto *restore = new QPushButton(QStringLiteral("Restore Defaults"), this);
-    restore->setObjectName(QStringLiteral("Restore"));
-    restore->setGeometry(8, 256, 97, 25);
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("OKBtn"));
-    ok->setGeometry(248, 256, 89, 25);
-    auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("CancelBtn"));
-    cancel->setGeometry(344, 256, 89, 25);
-    auto *help = new QPushButton(QStringLiteral("Help"), this);
-    help->setObjectName(QStringLiteral("BitBtn1"));
-    help->setGeometry(440, 255, 89, 25);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(restore, &QPushButton::clicked, this, &TPreferences::LoadOptions);
+    QFont bold = font;
+    bold.setBold(true);
+    Restore = new QPushButton(QStringLiteral("Restore Defaults"), this);
+    Restore->setObjectName(QStringLiteral("Restore"));
+    Restore->setGeometry(8, 256, 97, 25);
+    OKBtn = new QPushButton(QStringLiteral("OK"), this);
+    OKBtn->setObjectName(QStringLiteral("OKBtn"));
+    OKBtn->setGeometry(248, 256, 89, 25);
+    OKBtn->setFont(bold);
+    OKBtn->setDefault(true);
+    CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
+    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+    CancelBtn->setGeometry(344, 256, 89, 25);
+    CancelBtn->setFont(bold);
+    BitBtn1 = new QPushButton(QStringLiteral("Help"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setGeometry(440, 255, 89, 25);
+    BitBtn1->setFont(bold);
 
+    connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Restore, &QPushButton::clicked, this, &TPreferences::RestoreClick);
+    connect(BitBtn1, &QPushButton::clicked, this, [this] {
+        if (Form)
+            Form->ShowHelpTopic(303);
+    });
+    connect(DefTextStyle, &QToolButton::clicked, this, &TPreferences::DefTextStyleClick);
+    connect(DefLinkStyle, &QToolButton::clicked, this, &TPreferences::DefLinkStyleClick);
+    for (QPushButton *button : {CardDirBtn, WorkDirBtn, TempDirBtn, ImagDirBtn})
+        connect(button, &QPushButton::clicked, this, &TPreferences::DirBtnClick);
+    for (QLineEdit *field : {CardDir, WorkDir, TempDir, ImagDir})
+        field->installEventFilter(this);
+
+    // The styles' font style is not kept in the file: every run starts plain and underlined.
+    TextFont.Style = 0;
+    LinkFont.Style = fsUnderline;
     LoadOptions();
+}
+
+void TPreferences::ShowStyle(QToolButton *button, const FontSpec &spec)
+{
+    // Each style button shows its caption in the style it stands for, at the button's own size.
+    FontSpec shown = spec;
+    shown.Height = -13;
+    button->setFont(FontFromSpec(shown));
+    QPalette pal = button->palette();
+    pal.setColor(QPalette::ButtonText, ToQColor(spec.Color));
+    button->setPalette(pal);
 }
 
 void TPreferences::LoadOptions()
 {
-    // The preferences file arrives with the INI layer; until then every key takes its default.
-    StartView->button(0)->setChecked(true);
-    ShowHints->setChecked(true);
-    TextFont = FontSpec{};
-    TextFont.Name = "Arial";
-    TextFont.Height = -13;
-    TextFont.Color = clBlack;
-    LinkFont = TextFont;
-    LinkFont.Color = clBlue;
-    LinkFont.Style = fsUnderline;
-    DefTextStyle->setFont(FontFromSpec(TextFont));
-    DefLinkStyle->setFont(FontFromSpec(LinkFont));
-    NewLaunch->button(0)->setChecked(true);
-    PasteOffset->button(0)->setChecked(true);
-    ObjectTools->button(0)->setChecked(true);
-    WorkDir->setText(ProgramPath + QStringLiteral("Work"));
-    TempDir->setText(ProgramPath + QStringLiteral("Template"));
-    ImagDir->setText(ProgramPath + QStringLiteral("Images"));
-    CardDir->setText(ProgramPath + QStringLiteral("Cards"));
+    const Options o = ReadOptions(OptionsFile, ProgramPath);
+    Check(StartView, o.StartView);
+    ShowHints->setChecked(o.ShowHints);
+    TextFont.Name = o.DefTextFont;
+    TextFont.Height = HeightFromPoints(o.DefTextSize);
+    TextFont.Color = o.DefTextColor;
+    LinkFont.Name = o.DefLinkFont;
+    LinkFont.Height = HeightFromPoints(o.DefLinkSize);
+    LinkFont.Color = o.DefLinkColor;
+    ShowStyle(DefTextStyle, TextFont);
+    ShowStyle(DefLinkStyle, LinkFont);
+    Check(PasteOffset, o.PasteOffset);
+    Check(ObjectTools, o.ObjectTools);
+    Check(NewLaunch, o.NewLaunch);
+    WorkDir->setText(o.WorkDir);
+    TempDir->setText(o.TempDir);
+    ImagDir->setText(o.ImagDir);
+    CardDir->setText(o.CardDir);
+}
+
+Options TPreferences::Current() const
+{
+    Options o;
+    o.StartView = StartViewIndex();
+    o.ShowHints = ShowHints->isChecked();
+    o.DefTextColor = TextFont.Color;
+    o.DefTextFont = TextFont.Name;
+    o.DefTextSize = PointsFromHeight(TextFont.Height);
+    o.DefLinkColor = LinkFont.Color;
+    o.DefLinkFont = LinkFont.Name;
+    o.DefLinkSize = PointsFromHeight(LinkFont.Height);
+    o.PasteOffset = std::max(0, PasteOffset->checkedId());
+    o.ObjectTools = std::max(0, ObjectTools->checkedId());
+    o.NewLaunch = std::max(0, NewLaunch->checkedId());
+    o.WorkDir = WorkDir->text();
+    o.TempDir = TempDir->text();
+    o.ImagDir = ImagDir->text();
+    o.CardDir = CardDir->text();
+    return o;
+}
+
+bool TPreferences::SaveOptions()
+{
+    const SaveResult result = WriteOptions(OptionsFile, Current());
+    if (!result.ok)
+        ThePlatform().ErrorBox(this, result.error);
+    return result.ok;
+}
+
+void TPreferences::FormShow()
+{
+    LoadOptions();
+}
+
+void TPreferences::done(int result)
+{
+    // OK writes the preferences; a file that cannot be written keeps the dialog open.
+    if (result == QDialog::Accepted && !SaveOptions())
+        return;
+    QDialog::done(result);
+}
+
+void TPreferences::RestoreClick()
+{
+    LoadOptions();
+}
+
+void TPreferences::DefTextStyleClick()
+{
+    if (auto chosen = ThePlatform().ChooseFont(this, TextFont)) {
+        TextFont = *chosen;
+        ShowStyle(DefTextStyle, TextFont);
+    }
+}
+
+void TPreferences::DefLinkStyleClick()
+{
+    if (auto chosen = ThePlatform().ChooseFont(this, LinkFont)) {
+        LinkFont = *chosen;
+        ShowStyle(DefLinkStyle, LinkFont);
+    }
+}
+
+void TPreferences::DirBtnClick()
+{
+    QObject *who = sender();
+    QLineEdit *field = who == CardDirBtn ? CardDir
+                       : who == WorkDirBtn ? WorkDir
+                       : who == TempDirBtn ? TempDir
+                       : who == ImagDirBtn ? ImagDir
+                                           : qobject_cast<QLineEdit *>(who);
+    if (field)
+        ChooseFolderFor(field);
+}
+
+void TPreferences::ChooseFolderFor(QLineEdit *field)
+{
+    QString start = field->text();
+    if (!QFileInfo(start).isDir())
+        start = ProgramPath;
+    const QString chosen = ThePlatform().ChooseDirectory(this, start);
+    if (!chosen.isEmpty())
+        field->setText(QDir::toNativeSeparators(chosen));
+}
+
+bool TPreferences::eventFilter(QObject *watched, QEvent *event)
+{
+    // A double click on a folder field chooses its folder, as its button does.
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        for (QLineEdit *field : {CardDir, WorkDir, TempDir, ImagDir}) {
+            if (watched == field) {
+                QMetaObject::invokeMethod(this, [this, field] { ChooseFolderFor(field); }, Qt::QueuedConnection);
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 int TPreferences::StartViewIndex() const { return StartView->checkedId() < 0 ? 0 : StartView->checkedId(); }
 bool TPreferences::ShowHintsOn() const { return ShowHints->isChecked(); }
-FontSpec TPreferences::DefTextFont() const { return TextFont; }
 
 } // namespace oq

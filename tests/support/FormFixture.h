@@ -60,6 +60,22 @@ public:
             return answer;
         };
         p.GetSaveFileName = p.GetOpenFileName;
+        p.ChooseFont = [this](QWidget *, const FontSpec &initial) -> std::optional<FontSpec> {
+            FontsAsked.push_back(initial);
+            if (FontAnswers.empty())
+                return std::nullopt;
+            const FontSpec answer = FontAnswers.front();
+            FontAnswers.pop_front();
+            return answer;
+        };
+        p.ChooseDirectory = [this](QWidget *, const QString &start) {
+            DirectoryStarts.push_back(start);
+            if (DirectoryAnswers.empty())
+                return QString();
+            const QString answer = DirectoryAnswers.front();
+            DirectoryAnswers.pop_front();
+            return answer;
+        };
     }
 
     ~FormFixture()
@@ -87,6 +103,15 @@ public:
         return OQCForm;
     }
 
+    // Ends the run as closing the window would, then starts the program again in the same folder.
+    TOQCForm *Restart(const QStringList &arguments = {})
+    {
+        OQCForm->Card.IsModified = false;
+        OQCForm->close();
+        DestroyWindows();
+        return Start(arguments);
+    }
+
     QString Path(const QString &name) const { return Dir.filePath(name); }
 
     QTemporaryDir Dir;
@@ -101,6 +126,10 @@ public:
     };
     std::vector<FileDialog> FileDialogs;
     std::deque<QString> FileAnswers;
+    std::vector<FontSpec> FontsAsked;
+    std::deque<FontSpec> FontAnswers;
+    std::vector<QString> DirectoryStarts;
+    std::deque<QString> DirectoryAnswers;
     QByteArray SavedConfigHome;
 };
 

@@ -1,0 +1,46 @@
+#pragma once
+// The preferences file: where it lies, its keys and their defaults, read and written through the
+// INI stand-in. The dialog shows these values; the rest of the program reads the dialog.
+
+#include "card/CardModel.h"
+#include "platform/SafeFile.h"
+
+#include <QString>
+
+namespace oq {
+
+struct Options {
+    int StartView = 0;   // 0 Builder, 1 Filer
+    bool ShowHints = true;
+    ColorValue DefTextColor = clBlack;
+    QByteArray DefTextFont = "Arial";
+    int DefTextSize = 10; // points
+    ColorValue DefLinkColor = clBlue;
+    QByteArray DefLinkFont = "Arial";
+    int DefLinkSize = 10;
+    int PasteOffset = 0; // 0 offset copies by 8 pixels, 1 place them on the original
+    int ObjectTools = 0; // 0 back to the arrow after a creation, 1 keep the tool
+    int NewLaunch = 0;   // 0 New offers the templates, 1 New starts a blank card
+    QString WorkDir;
+    QString TempDir;
+    QString ImagDir;
+    QString CardDir;
+
+    // The defaults of a program in `programPath` (its folder, with the trailing separator).
+    static Options Defaults(const QString &programPath);
+};
+
+// The preferences file of a program file: its path with the extension replaced by ".INI" (added
+// when it has none, as program files on Linux have none).
+QString OptionsFileName(const QString &programFile);
+
+// Reads every key; a missing file or key, or a value that is no valid integer, gives the default.
+Options ReadOptions(const QString &file, const QString &programPath);
+// Writes every key, keeping the rest of the file as it was.
+SaveResult WriteOptions(const QString &file, const Options &options);
+
+// Font sizes in points and character heights in pixels, at 96 dots per inch.
+std::int32_t HeightFromPoints(int points);
+int PointsFromHeight(std::int32_t height);
+
+} // namespace oq

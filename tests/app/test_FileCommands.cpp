@@ -1,0 +1,420 @@
+// The file commands and the preferences through the real main window, dialogs answered by script.
+#include "app/Application.h"
+#include "app/TOQCForm.h"
+#include "card/CardFile.h"
+#include "card/DefaultImage.h"
+#include "card/TCardInfo.h"
+#include "card/TPasswordDlg.h"
+#include "card/TextMetrics.h"
+#include "settings/TPreferences.h"
+#include "../support/FormFixture.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+using namespace oq;
+using oq::test::FormFixture;
+
+namespace {
+
+void WriteAll(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray Template(const QByteArray &password)
+{
+    CardModel card;
+    card.Measure = MeasureCaption;
+    card.CardPassword = password;
+    card.CreateLabel(10, 10, PanelId::Card, "Your Name", FontSpec{});
+    return WriteCard(card, CardNames{"T", "Emplate", "Co"}, 0);
+}
+
+// Presses OK on the filing information with these fields; a password is confirmed with
+// `confirm` (no confirmation dialog is expected when the password is empty).
+std::function<int(QDialog &)> Info(FormFixture &f, QString first, QString last, QString affil,
+                                   QString password = {}, QString confirm = {}, int confirmResult = mrOk)
+{
+    return [=, &f](QDialog &dialog) {
+        auto &info = static_cast<TCardInfo &>(dialog);
+        info.FName->setText(first);
+        info.LName->setText(last);
+        info.Affiliation->setText(affil);
+        info.Password->setText(password);
+        if (!password.isEmpty())
+            f.DialogScript.push_front([=](QDialog &d) {
+                auto &check = static_cast<TPasswordDlg &>(d);
+                [&] { QCOMPARE(check.windowTitle(), QStringLiteral("Confirm Password")); }();
+                check.CheckPassword->setText(confirm);
+                return confirmResult;
+            });
+        info.OKBtn1->click();
+        return info.result() == QDialog::Accepted ? int(mrOk) : int(mrCancel);
+    };
+}
+
+} // namespace
+
+class FileCommandsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { SetUpApplication(); }
+    void newWithTemplatesCancelled();
+    void templatesWithAFileThatIsNoCard();
+    void templatesKeepTheTemplatePassword();
+    void openStartsInTheModesFolder();
+    void unsavedChangesAsk_data();
+    void unsavedChangesAsk();
+    void filingInformationChecks_data();
+    void filingInformationChecks();
+    void saveOnACompleteCardAsksOnce();
+    void infoMarksTheCardModified();
+    void preferencesFirstStart();
+    void preferencesOkThenRestart();
+    void preferencesCancelThenReopen();
+    void preferencesRestoreDefaults();
+    void preferencesFolders();
+};
+
+void FileCommandsTest::newWithTemplatesCancelled()
+{
+    FormFixture f;
+    WriteAll(f.Path(QStringLiteral("Work/NewCard1.oqc")), QByteArray("x"));
+    TOQCForm *w = f.Start();
+    QCOMPARE(w->windowTitle(), QStringLiteral("OQCard Builder --> [NewCard2.oqc]"));
+    w->CreateLabel(1, 1, PanelId::Card, "Label1");
+    QTest::mouseClick(w->NewBtn1, Qt::LeftButton);
+    QCOMPARE(int(f.FileDialogs.size()), 1);
+    QCOMPARE(f.FileDialogs[0].Title, QStringLiteral("Open an OQCard Template"));
+    QCOMPARE(f.FileDialogs[0].Folder, f.Path(QStringLiteral("Template")));
+    QCOMPARE(f.FileDialogs[0].FileName, QStringLiteral("*.oqt"));
+    QCOMPARE(f.FileDialogs[0].Filter, QStringLiteral("OQCard Templates (*.oqt)"));
+    QCOMPARE(w->Card.ObjectCount(), 0);
+    QVERIFY(w->Card.IsModified);
+    QCOMPARE(w->Card.CardFileName, f.Path(QStringLiteral("Work/NewCard2.oqc")));
+    QCOMPARE(w->Card.Mode, ModeBuilder);
+
+    // With "Use a Blank OQCard" New offers nothing and the card is not modified.
+    Preferences->NewLaunch->button(1)->setChecked(true);
+    w->Card.IsModified = false;
+    QTest::mouseClick(w->NewBtn1, Qt::LeftButton);
+    QCOMPARE(int(f.FileDialogs.size()), 1);
+    QVERIFY(!w->Card.IsModified);
+}
+
+void FileCommandsTest::templatesWithAFileThatIsNoCard()
+{
+    FormFixture f;
+    TOQCForm *w = f.Start();
+    w->CreateLabel(1, 1, PanelId::Card, "Label1");
+    w->Settings->CardFName = "Ann";
+    const QString junk = f.Path(QStringLiteral("Template/junk.oqt"));
+    WriteAll(junk, QByteArray("not a card"));
+    f.FileAnswers.push_back(junk);
+    w->Templates1->trigger();
+    QCOMPARE(int(f.Messages.size()), 1);
+    QCOMPARE(f.Messages[0].Number, 7);
+    // The current card stays, under a new name, without filing names, and counts as modified.
+    QCOMPARE(w->Card.ObjectCount(), 1);
+    QCOMPARE(w->Card.CardFileName, f.Path(QStringLiteral("Work/NewCard1.oqc")));
+    QVERIFY(w->Settings->CardFName.isEmpty());
+    QVERIFY(w->Card.IsModified);
+}
+
+void FileCommandsTest::templatesKeepTheTemplatePassword()
+{
+    FormFixture f;
+    TOQCForm *w = f.Start();
+    const QString path = f.Path(QStringLiteral("Template/business.oqt"));
+    WriteAll(path, Template("tpw"));
+    f.FileAnswers.push_back(path);
+    f.DialogScript.push_back([](QDialog &d) {
+        static_cast<TPasswordDlg &>(d).CheckPassword->setText(QStringLiteral("tpw"));
+        return int(mrOk);
+    });
+    w->Templates1->trigger();
+    QCOMPARE(w->Card.ObjectCount(), 1);
+    QCOMPARE(w->Card.CardPassword, QByteArray("tpw"));
+    QCOMPARE(w->Card.CardFileName, f.Path(QStringLiteral("Work/NewCard1.oqc")));
+    QVERIFY(w->Settings->CardFName.isEmpty());
+    QVERIFY(w->Card.IsModified);
+    QCOMPARE(w->Card.Mode, ModeBuilder);
+}
+
+void FileCommandsTest::openStartsInTheModesFolder()
+{
+    FormFixture f;
+    TOQCForm *w = f.Start();
+    w->Open1->trigger();
+    w->SetMode(ModeFiler);
+    QTest::mouseClick(w->OpenBtn2, Qt::LeftButton);
+    QCOMPARE(int(f.FileDialogs.size()), 2);
+    QCOMPARE(f.FileDialogs[0].Title, QStringLiteral("Open an OQCard"));
+    QCOMPARE(f.FileDialogs[0].Folder, f.Path(QStringLiteral("Work")));
+    QCOMPARE(f.FileDialogs[0].Filter, QStringLiteral("OQCard files (*.oqc)"));
+    QCOMPARE(f.FileDialogs[1].Folder, f.Path(QStringLiteral("Cards")));
+    // A cancelled Open leaves the card as it was.
+    QCOMPARE(w->Card.CardFileName, f.Path(QStringLiteral("Work/NewCard1.oqc")));
+    QVERIFY(!w->Card.IsModified);
+}
+
+void FileCommandsTest::unsavedChangesAsk_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("wentOn");
+    for (const char *command : {"new", "open", "view"}) {
+        QTest::addRow("%s yes (save cancelled)", command) << command << int(mrYes) << false;
+        QTest::addRow("%s no", command) << command << int(mrNo) << true;
+        QTest::addRow("%s cancel", command) << command << int(mrCancel) << false;
+    }
+}
+
+void FileCommandsTest::unsavedChangesAsk()
+{
+    QFETCH(QString, command);
+    QFETCH(int, answer);
+    QFETCH(bool, wentOn);
+    FormFixture f;
+    TOQCForm *w = f.Start();
+    Preferences->NewLaunch->button(1)->setChecked(true);
+    w->CreateLabel(1, 1, PanelId::Card, "Label1");
+    w->Modified(true, 1);
+    f.Answers = {answer};
+    // Yes tries to save; the card has no file yet, so the filing information is asked and cancelled.
+    f.DialogScript.push_back([](QDialog &) { return int(mrCancel); });
+    if (command == QLatin1String("new"))
+        QTest::mouseClick(w->NewBtn1, Qt::LeftButton);
+    else if (command == QLatin1String("open"))
+        QTest::mouseClick(w->OpenBtn1, Qt::LeftButton);
+    else
+        QTest::mouseClick(w->ViewBtn1, Qt::LeftButton);
+    QCOMPARE(int(f.Messages.size()), 1);
+    QCOMPARE(f.Messages[0].Number, 1);
+    QCOMPARE(f.Dialogs.size(), size_t(answer == mrYes ? 1 : 0));
+    if (command == QLatin1String("new")) {
+        QCOMPARE(w->Card.ObjectCount(), wentOn ? 0 : 1);
+        QCOMPARE(w->Card.IsModified, !wentOn);
+    } else if (command == QLatin1String("open")) {
+        QCOMPARE(int(f.FileDialogs.size()), wentOn ? 1 : 0);
+        QVERIFY(w->Card.IsModified); // a cancelled open leaves the mark until a load clears it
+    } else {
+        QCOMPARE(w->Card.Mode, wentOn ? ModeFiler : ModeBuilder);
+    }
+}
+
+void FileCommandsTest::filingInformationChecks_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("last");
+    QTest::addColumn<QString>("affil");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("confirm");
+    QTest::addColumn<int>("confirmResult");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<int>("message");
+    QTest::addColumn<QByteArray>("storedFirst");
+    QTest::addColumn<QByteArray>("storedPassword");
+    QTest::newRow("plain") << "Ann" << "Smith" << "Acme" << "" << "" << int(mrOk) << true << 0 << QByteArray("Ann") << QByteArray();
+    QTest::newRow("a name missing") << "Ann" << "" << "Acme" << "" << "" << int(mrOk) << false << 10 << QByteArray() << QByteArray();
+    QTest::newRow("only blanks pass and are stored empty") << "   " << "Smith" << "Acme" << "" << "" << int(mrOk) << true << 0 << QByteArray() << QByteArray();
+    QTest::newRow("password confirmed") << "Ann" << "Smith" << "Acme" << "Pw" << "Pw" << int(mrOk) << true << 0 << QByteArray("Ann") << QByteArray("Pw");
+    QTest::newRow("trailing blanks are dropped") << "Ann  " << "Smith" << "Acme" << "pw  " << "pw  " << int(mrOk) << true << 0 << QByteArray("Ann") << QByteArray("pw");
+    QTest::newRow("confirmation differs") << "Ann" << "Smith" << "Acme" << "Pw" << "pw" << int(mrOk) << false << 12 << QByteArray() << QByteArray();
+    QTest::newRow("confirmation cancelled") << "Ann" << "Smith" << "Acme" << "Pw" << "Pw" << int(mrCancel) << false << 0 << QByteArray() << QByteArray();
+}
+
+void FileCommandsTest::filingInformationChecks()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, last);
+    QFETCH(QString, affil);
+    QFETCH(QString, password);
+    QFETCH(QString, confirm);
+    QFETCH(int, confirmResult);
+    QFETCH(bool, accepted);
+    QFETCH(int, message);
+    QFETCH(QByteArray, storedFirst);
+    QFETCH(QByteArray, storedPassword);
+    FormFixture f;
+    TOQCForm *w = f.Start();
+    f.DialogScript.push_back(Info(f, first, last, affil, password, confirm, confirmResult));
+    w->Info1->trigger();
+    QCOMPARE(w->Card.IsModified, accepted);
+    if (message) {
+        QCOMPARE(int(f.Messages.size()), 1);
+        QCOMPARE(f.Messages[0].Number, message);
+    } else {
+        QVERIFY(f.Messages.empty());
+    }
+    QCOMPARE(w->Settings->CardFName, storedFirst);
+    QCOMPARE(w->Card.CardPassword, storedPassword);
+    if (accepted) {
+        QCOMPARE(w->Settings->BuilderFName, storedFirst);
+        QVERIFY(w->windowTitle().startsWith(QStringLiteral("OQCard Builder --> [NewCard1.oqc]")));
+    }
+}
+
+void FileCommandsTest::saveOnACompleteCardAsksOnce()
+{
+    FormFixture f;
+    TOQCForm *w = f.Start();
+    w->CreateLabel(1, 1, PanelId::Card, "Label1");
+    f.DialogScript.push_back(Info(f, QStringLiteral("Ann"), QStringLiteral("Smith"), QStringLiteral("Acme")));
+    f.FileAnswers.push_back(f.Path(QStringLiteral("Work/smith")));
+    w->Save1->trigger(); // no file yet: the Save As way, the filing information once
+    QCOMPARE(f.Dialogs.size(), size_t(1));
+    QCOMPARE(w->Card.CardFileName, f.Path(QStringLiteral("Work/smith.oqc")));
+    QVERIFY(QFileInfo::exists(w->Card.CardFileName));
+    f.DialogScript.push_back(Info(f, QStringLiteral("Ann"), QStringLiteral("Smith"), QStringLiteral("Acme")));
+    w->Save1->trigger(); // with a file: the filing information again, and no file dialog
+    QCOMPARE(f.Dialogs.size(), size_t(2));
+    QCOMPARE(int(f.FileDialogs.size()), 1);
+    // A later start offers the names just given as the defaults of a card without names.
+    w = f.Restart();
+    QCOMPARE(w->Settings->BuilderLName, QByteArray("Smith"));
+    f.DialogScript.push_back([](QDialog &d) {
+        auto &info = static_cast<TCardInfo &>(d);
+        [&] { QCOMPARE(info.LName->text(), QStringLiteral("Smith")); }();
+        return int(mrCancel);
+    });
+    w->Info1->trigger();
+    QCOMPARE(w->Settings->CardLName, QByteArray("Smith")); // taken over even though cancelled
+    QVERIFY(!w->Card.IsModified);
+}
+
+void FileCommandsTest::infoMarksTheCardModified()
+{
+    FormFixture f;
+    TOQCForm *w = f.Start();
+    f.DialogScript.push_back(Info(f, QStringLiteral("Ann"), QStringLiteral("Smith"), QStringLiteral("Acme")));
+    QTest::mouseClick(w->InfoBtn1, Qt::LeftButton);
+    QVERIFY(w->Card.IsModified);
+    QCOMPARE(w->Card.UndoKind, 9);
+    QCOMPARE(w->windowTitle(), QStringLiteral("OQCard Builder --> [NewCard1.oqc] \"Ann Smith, Acme\""));
+}
+
+void FileCommandsTest::preferencesFirstStart()
+{
+    FormFixture f;
+    TOQCForm *w = f.Start();
+    Q_UNUSED(w);
+    QCOMPARE(Preferences->OptionsFileName(), f.Path(QStringLiteral("oqcards.INI")));
+    QVERIFY(!QFileInfo::exists(Preferences->OptionsFileName()));
+    QCOMPARE(Preferences->PageControl1->currentIndex(), 2);
+    QVERIFY(Preferences->StartViewBuilder->isChecked());
+    QVERIFY(Preferences->ShowHints->isChecked());
+    QCOMPARE(Preferences->WorkDir->text(), f.Path(QStringLiteral("Work")));
+    QCOMPARE(Preferences->CardDir->text(), f.Path(QStringLiteral("Cards")));
+    QCOMPARE(Preferences->DefTextFont().Height, -13);
+    QCOMPARE(Preferences->DefLinkFont().Style, std::uint8_t(fsUnderline));
+    QCOMPARE(Preferences->DefLinkFont().Color, clBlue);
+    QCOMPARE(Preferences->NewLaunch->checkedId(), 0);
+    QCOMPARE(Preferences->PasteOffset->checkedId(), 0);
+    QCOMPARE(Preferences->ObjectTools->checkedId(), 0);
+    QCOMPARE(Preferences->DefTextStyle->text(), QStringLiteral("&Normal"));
+}
+
+void FileCommandsTest::preferencesOkThenRestart()
+{
+    FormFixture f;
+    TOQCForm *w = f.Start();
+    FontSpec boldItalic = Preferences->DefLinkFont();
+    boldItalic.Style = fsBold | fsItalic;
+    boldItalic.Height = -16;
+    boldItalic.Color = 0x00008000;
+    f.FontAnswers.push_back(boldItalic);
+    f.DialogScript.push_back([](QDialog &) {
+        Preferences->StartViewFiler->setChecked(true);
+        Preferences->ShowHints->setChecked(false);
+        Preferences->ObjectTools->button(1)->setChecked(true);
+        Preferences->DefLinkStyle->click();
+        Preferences->PageControl1->setCurrentIndex(1);
+        Preferences->OKBtn->click();
+        return int(mrOk);
+    });
+    w->Options1->trigger();
+    QCOMPARE(w->SaveBtn1->toolTip(), QString()); // hints off at once
+    QCOMPARE(Preferences->DefLinkFont().Style, std::uint8_t(fsBold | fsItalic)); // for the rest of this run
+    w = f.Restart();
+    QCOMPARE(w->Card.Mode, ModeFiler);
+    QVERIFY(!Preferences->ShowHints->isChecked());
+    QCOMPARE(Preferences->ObjectTools->checkedId(), 1);
+    const FontSpec link = Preferences->DefLinkFont();
+    QCOMPARE(link.Height, -16);
+    QCOMPARE(link.Color, ColorValue(0x00008000));
+    QCOMPARE(link.Style, std::uint8_t(fsUnderline)); // the style is not kept across runs
+}
+
+void FileCommandsTest::preferencesCancelThenReopen()
+{
+    FormFixture f;
+    TOQCForm *w = f.Start();
+    f.DialogScript.push_back([](QDialog &) {
+        Preferences->StartViewFiler->setChecked(true);
+        Preferences->PageControl1->setCurrentIndex(0);
+        Preferences->CancelBtn->click();
+        return int(mrCancel);
+    });
+    w->Options1->trigger();
+    QVERIFY(!QFileInfo::exists(Preferences->OptionsFileName()));
+    f.DialogScript.push_back([](QDialog &) {
+        [] { QVERIFY(Preferences->StartViewBuilder->isChecked()); }();
+        [] { QCOMPARE(Preferences->PageControl1->currentIndex(), 0); }(); // the page last shown
+        return int(mrCancel);
+    });
+    w->Options1->trigger();
+    QCOMPARE(f.Dialogs.size(), size_t(2));
+}
+
+void FileCommandsTest::preferencesRestoreDefaults()
+{
+    FormFixture f;
+    TOQCForm *w = f.Start();
+    f.DialogScript.push_back([](QDialog &) {
+        Preferences->PasteOffset->button(1)->setChecked(true);
+        Preferences->OKBtn->click();
+        return int(mrOk);
+    });
+    w->Options1->trigger();
+    f.DialogScript.push_back([](QDialog &) {
+        Preferences->PasteOffset->button(0)->setChecked(true);
+        Preferences->NewLaunch->button(1)->setChecked(true);
+        Preferences->Restore->click();
+        // The values saved before come back, not the defaults of a new file.
+        [] { QCOMPARE(Preferences->PasteOffset->checkedId(), 1); }();
+        [] { QCOMPARE(Preferences->NewLaunch->checkedId(), 0); }();
+        return int(mrCancel);
+    });
+    w->Options1->trigger();
+    QCOMPARE(Preferences->PasteOffset->checkedId(), 1);
+}
+
+void FileCommandsTest::preferencesFolders()
+{
+    FormFixture f;
+    f.Start();
+    QDir(f.Path(QStringLiteral("Work"))).removeRecursively();
+    f.DirectoryAnswers = {f.Path(QStringLiteral("Cards")), f.Path(QStringLiteral("Images"))};
+    Preferences->WorkDirBtn->click();
+    Preferences->ImagDirBtn->click();
+    // A field whose folder is missing starts the dialog at the program's folder.
+    QCOMPARE(f.DirectoryStarts, (std::vector<QString>{f.Dir.path() + QStringLiteral("/"), f.Path(QStringLiteral("Images"))}));
+    QCOMPARE(Preferences->WorkDir->text(), f.Path(QStringLiteral("Cards")));
+    Preferences->TempDirBtn->click(); // cancelled: the field keeps its folder
+    QCOMPARE(Preferences->TempDir->text(), f.Path(QStringLiteral("Template")));
+}
+
+QTEST_MAIN(FileCommandsTest)
+#include "test_FileCommands.moc"

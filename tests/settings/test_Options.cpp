@@ -1,0 +1,79 @@
+// The preferences file: its name, its keys and defaults, and what writing leaves alone.
+#include "settings/Options.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace oq;
+
+namespace {
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST(OptionsTest, FileNameReplacesOrAddsTheExtension)
+{
+    EXPECT_EQ(OptionsFileName(QStringLiteral("/opt/oq/oqcards")), QStringLiteral("/opt/oq/oqcards.INI"));
+    EXPECT_EQ(OptionsFileName(QStringLiteral("/opt/oq/OQCards.exe")), QStringLiteral("/opt/oq/OQCards.INI"));
+}
+
+TEST(OptionsTest, AMissingFileGivesTheDefaults)
+{
+    QTemporaryDir dir;
+    const Options o = ReadOptions(dir.filePath(QStringLiteral("none.INI")), QStringLiteral("/p/"));
+    EXPECT_EQ(o.StartView, 0);
+    EXPECT_TRUE(o.ShowHints);
+    EXPECT_EQ(o.DefTextFont, QByteArray("Arial"));
+    EXPECT_EQ(o.DefTextSize, 10);
+    EXPECT_EQ(o.DefTextColor, clBlack);
+    EXPECT_EQ(o.DefLinkColor, ColorValue(16711680));
+    EXPECT_EQ(o.PasteOffset, 0);
+    EXPECT_EQ(o.ObjectTools, 0);
+    EXPECT_EQ(o.NewLaunch, 0);
+    EXPECT_EQ(o.WorkDir, QStringLiteral("/p/Work"));
+    EXPECT_EQ(o.TempDir, QStringLiteral("/p/Template"));
+    EXPECT_EQ(o.ImagDir, QStringLiteral("/p/Images"));
+    EXPECT_EQ(o.CardDir, QStringLiteral("/p/Cards"));
+}
+
+TEST(OptionsTest, WritesEveryKeyAndKeepsTheRest)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("oqcards.INI"));
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("; kept\n[Mine]\nx = 1\n[Appear]\nStartView=0x1\nShowHints=junk\n");
+    }
+    Options read = ReadOptions(file, QStringLiteral("/p/"));
+    EXPECT_EQ(read.StartView, 1);  // hexadecimal is read too
+    EXPECT_TRUE(read.ShowHints);   // a value that is no integer gives the default
+    read.DefLinkFont = "Liberation Serif";
+    read.DefLinkSize = 12;
+    read.CardDir = QString::fromUtf8("/home/jos\u00E9/Cards");
+    ASSERT_TRUE(WriteOptions(file, read).ok);
+    const QByteArray text = ReadAll(file);
+    EXPECT_TRUE(text.startsWith("; kept\n[Mine]\nx = 1\n[Appear]\nStartView=1\nShowHints=1\n[Builder]\nDefTextColor=0\n"));
+    EXPECT_TRUE(text.contains("DefLinkColor=16711680\nDefLinkFont=Liberation Serif\nDefLinkSize=12\n"));
+    EXPECT_TRUE(text.contains("[Directories]\nWorkDir=/p/Work\n"));
+    const Options back = ReadOptions(file, QStringLiteral("/elsewhere/"));
+    EXPECT_EQ(back.CardDir, read.CardDir);
+    EXPECT_EQ(back.WorkDir, QStringLiteral("/p/Work"));
+    EXPECT_EQ(back.DefLinkSize, 12);
+}
+
+TEST(OptionsTest, PointsAndPixelHeights)
+{
+    EXPECT_EQ(HeightFromPoints(10), -13);
+    EXPECT_EQ(HeightFromPoints(8), -11);
+    EXPECT_EQ(HeightFromPoints(12), -16);
+    for (int points : {6, 8, 9, 10, 11, 12, 14, 18, 24, 36, 72})
+        EXPECT_EQ(PointsFromHeight(HeightFromPoints(points)), points) << points;
+}
+
+} // namespace
