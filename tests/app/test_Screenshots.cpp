@@ -4,9 +4,16 @@
 #include "app/TOQCForm.h"
 #include "card/CardPanelWidget.h"
 #include "card/DefaultImage.h"
+#include "card/TCardInfo.h"
+#include "card/TPasswordDlg.h"
+#include "platform/Platform.h"
+#include "settings/TPreferences.h"
 #include "../support/FormFixture.h"
 
 #include <QDir>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTabWidget>
 #include <QListWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -23,6 +30,8 @@ private slots:
         QDir().mkpath(QStringLiteral(OQ_SCREENSHOT_DIR));
     }
     void mainWindow();
+    void dialogs();
+    void messageBoxes();
 };
 
 namespace {
@@ -74,6 +83,59 @@ void ScreenshotTest::mainWindow()
     w->SetMode(ModeFiler);
     QApplication::processEvents();
     QVERIFY(w->grab().save(dir + QStringLiteral("/main-filer.png")));
+}
+
+namespace {
+bool Shoot(QWidget *widget, const QString &name)
+{
+    widget->show();
+    QApplication::processEvents();
+    const bool saved = widget->grab().save(QStringLiteral(OQ_SCREENSHOT_DIR "/") + name + QStringLiteral(".png"));
+    widget->hide();
+    return saved;
+}
+} // namespace
+
+void ScreenshotTest::dialogs()
+{
+    FormFixture f;
+    TOQCForm *w = f.Start();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    w->Settings->CardFName = "Ann";
+    w->Settings->CardLName = "Smith";
+    w->Settings->CardAffil = "Acme Widgets";
+    w->Card.CardPassword = "secret";
+    CardInfo->FormShow();
+    QVERIFY(Shoot(CardInfo, QStringLiteral("card-info")));
+    PasswordDlg->Prepare(false);
+    PasswordDlg->show();
+    PasswordDlg->CheckPassword->setText(QStringLiteral("abc"));
+    QVERIFY(Shoot(PasswordDlg, QStringLiteral("password")));
+    CardInfo->show(); // confirming the password typed in the filing information
+    PasswordDlg->show();
+    QCOMPARE(PasswordDlg->windowTitle(), QStringLiteral("Confirm Password"));
+    PasswordDlg->CheckPassword->setText(QStringLiteral("abc"));
+    QVERIFY(Shoot(PasswordDlg, QStringLiteral("password-confirm")));
+    CardInfo->hide();
+    const char *pages[] = {"preferences-appearance", "preferences-builder", "preferences-directories"};
+    for (int page = 0; page < 3; ++page) {
+        Preferences->PageControl1->setCurrentIndex(page);
+        QVERIFY(Shoot(Preferences, QString::fromLatin1(pages[page])));
+    }
+}
+
+void ScreenshotTest::messageBoxes()
+{
+    FormFixture f;
+    TOQCForm *w = f.Start();
+    const struct {
+        int number;
+        const char *name;
+    } boxes[] = {{1, "message-confirm"}, {7, "message-warning"}, {11, "message-plain"}, {3, "message-composed"}};
+    for (const auto &b : boxes) {
+        auto box = MakeMessageBox(w, *ComposeAppMessage(b.number, "Ann Smith, Acme Widgets"));
+        QVERIFY(Shoot(box.get(), QString::fromLatin1(b.name)));
+    }
 }
 
 QTEST_MAIN(ScreenshotTest)
