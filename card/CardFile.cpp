@@ -616,6 +616,15 @@ QByteArray WriteObjectRecord(const CardObject &object)
 QByteArray WriteCard(const CardModel &card, const CardNames &names, std::int32_t cardsViewed)
 {
     Writer w;
+    // One allocation for the whole file: the pictures make up most of it, and growing the buffer
+    // step by step would copy them over and over.
+    const std::vector<int> layers = card.LayerOrder(PanelId::Card);
+    qsizetype estimate = 1024;
+    for (const int index : layers) {
+        const CardObject &o = card.Object(index);
+        estimate += 320 + o.Caption.size() + o.Hint.size() + o.Font.Name.size() + o.Picture.size();
+    }
+    w.Out.reserve(estimate);
     w.Counted(CardSignature);
     w.Counted(ScrambleString(ReservedStrings[0]));
     w.Counted(ScrambleString(ReservedStrings[1]));
@@ -629,7 +638,6 @@ QByteArray WriteCard(const CardModel &card, const CardNames &names, std::int32_t
     w.Int32(card.Width);
     w.Int32(card.Height);
     w.Int32(std::int32_t(card.Color));
-    const std::vector<int> layers = card.LayerOrder(PanelId::Card);
     w.Int32(std::int32_t(layers.size()));
     for (const int index : layers) {
         const CardObject &o = card.Object(index);

@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QFontMetricsF>
 
+#include <algorithm>
 #include <cmath>
 
 namespace oq {
@@ -30,11 +31,13 @@ QFont FontFromSpec(const FontSpec &spec)
     font.setItalic(spec.Style & fsItalic);
     font.setUnderline(spec.Style & fsUnderline);
     font.setStrikeOut(spec.Style & fsStrikeOut);
+    // Card files may hold any 32-bit height; the font is kept within sizes a screen can show.
+    constexpr std::int64_t Largest = 2048;
     if (spec.Height < 0) {
-        font.setPixelSize(-spec.Height);
+        font.setPixelSize(int(std::min<std::int64_t>(-std::int64_t(spec.Height), Largest)));
     } else {
         // A positive height is the cell height; find the character height that gives it.
-        const int cell = spec.Height > 0 ? spec.Height : 16;
+        const int cell = spec.Height > 0 ? int(std::min<std::int64_t>(spec.Height, Largest)) : 16;
         QFont probe = font;
         probe.setPixelSize(100);
         const QFontMetricsF fm(probe);

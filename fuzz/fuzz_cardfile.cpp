@@ -8,6 +8,8 @@
 #include <QByteArray>
 #include <QImage>
 
+#include <algorithm>
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -23,8 +25,11 @@ void Check(bool condition)
 // Sizes from caption and font alone, so the driver needs no fonts and stays deterministic.
 void Measure(const QByteArray &caption, const oq::FontSpec &font, std::int32_t &w, std::int32_t &h)
 {
-    w = std::int32_t(caption.size()) * 7 + ((font.Style & oq::fsBold) ? 1 : 0);
-    h = font.Height < 0 ? -font.Height + 3 : font.Height;
+    // In 64 bits: a stored height may be any int32, including the one without a negation.
+    const std::int64_t width = std::int64_t(caption.size()) * 7 + ((font.Style & oq::fsBold) ? 1 : 0);
+    const std::int64_t height = font.Height < 0 ? -std::int64_t(font.Height) + 3 : font.Height;
+    w = std::int32_t(std::min<std::int64_t>(width, INT32_MAX));
+    h = std::int32_t(std::min<std::int64_t>(height, INT32_MAX));
 }
 
 const oq::CardReadContext &Context()

@@ -7,6 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev
   qt6-qpa-plugins
+  clang libclang-rt-dev llvm-14
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-liberation2
   xvfb xauth

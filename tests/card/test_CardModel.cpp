@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -196,4 +197,19 @@ TEST(CardModelTest, SetPictureRefusesBytesThatAreNoBitmap)
     EXPECT_EQ(card.Object(image).Width, 65);
 }
 
+} // namespace
+
+namespace {
+TEST(CardModelTest, ExtremeFontHeightsStillMeasure)
+{
+    // Card files may carry any 32-bit height; the label must still get a sane size.
+    CardModel card = NewModel();
+    for (std::int32_t height : {std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(), 0}) {
+        FontSpec font;
+        font.Height = height;
+        const int label = card.CreateLabel(0, 0, PanelId::Card, "Label1", font);
+        EXPECT_GT(card.Object(label).Height, 0) << height;
+        EXPECT_LT(card.Object(label).Height, 4096) << height;
+    }
+}
 } // namespace

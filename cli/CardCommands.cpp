@@ -1,0 +1,144 @@
+#include "cli/CardCommands.h"
+
+#include "card/CardJson.h"
+#include "card/DefaultImage.h"
+#include "card/TextMetrics.h"
+#include "platform/SafeFile.h"
+#include "platform/ShortString.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+
+namespace oq::cli {
+
+namespace {
+
+CardFileRead CannotOpen(const QString &path, const QString &problem)
+{
+    CardFileRead out;
+    out.OpenProblem = problem;
+    out.Error = QStringLiteral("cannot open %1: %2").arg(path, problem);
+    return out;
+}
+
+int RunInfo(const QStringList &args)
+{
+    QStringList files;
+    if (!TakeFileArguments(QStringLiteral("info"), args, 1, files))
+        return ExitUsage;
+    if (files.size() > 1) {
+        PrintErr(QStringLiteral("oqctool info: one file at a time"));
+        return ExitUsage;
+    }
+    // The sizes shown are those the file stores; image objects show their picture's size, which
+    // is what the reader gives them.
+    const CardFileRead card = ReadCardFile(files.front(), TextSizing::AsStored);
+    if (!card.Ok) {
+        PrintErr(card.Error);
+        return ExitFailure;
+    }
+    WriteOut(QJsonDocument(CardToJson(card.Read)).toJson(QJsonDocument::Indented));
+    return ExitOk;
+}
+
+int RunCheck(const QStringList &args)
+{
+    QStringList files;
+    if (!TakeFileArguments(QStringLiteral("check"), args, 1, files))
+        return ExitUsage;
+    int exitCode = ExitOk;
+    for (const QString &path : files) {
+        const CardFileRead card = ReadCardFile(path, TextSizing::AsStored);
+        PrintOut(QStringLiteral("%1: %2").arg(path, card.Ok ? QStringLiteral("valid") : card.Reason()));
+        if (!card.Ok)
+            exitCode = ExitFailure;
+    }
+    return exitCode;
+}
+
+// Each file is read as the program loads it and written as the program saves it, keeping the
+// counter the file holds. A file that does not read, or whose new bytes would be the old ones, is
+// not touched.
+int RunUpgrade(const QStringList &args)
+{
+    QStringList files;
+    if (!TakeFileArguments(QStringLiteral("upgrade"), args, 1, files))
+        return ExitUsage;
+    int exitCode = ExitOk;
+    for (const QString &path : files) {
+        const CardFileRead card = ReadCardFile(path, TextSizing::Measured);
+        if (!card.Ok) {
+            PrintErr(QStringLiteral("%1: %2, left unchanged").arg(path, card.Reason()));
+            exitCode = ExitFailure;
+            continue;
+        }
+        const QByteArray bytes = WriteCard(card.Read.Card, card.Read.Names, card.Read.CardsViewed);
+        if (bytes == card.Bytes) {
+            PrintOut(QStringLiteral("%1: already current").arg(path));
+            continue;
+        }
+        const SaveResult saved = WriteFileAtomically(path, bytes);
+        if (!saved.ok) {
+            PrintErr(QStringLiteral("%1: %2").arg(path, saved.error));
+            exitCode = ExitFailure;
+            continue;
+        }
+        if (card.Read.Version == CardVersion::Current)
+            PrintOut(QStringLiteral("%1: rewritten").arg(path));
+        else
+            PrintOut(QStringLiteral("%1: upgraded from %2 to %3")
+                         .arg(path, CardVersionName(card.Read.Version),
+                              CardVersionName(CardVersion::Current)));
+    }
+    return exitCode;
+}
+
+} // namespace
+
+std::vector<ToolCommand> CardCommands()
+{
+    return {
+        {"info", "FILE", "print the card as JSON (never its password)", false, RunInfo},
+        {"check", "FILE...", "print for each file whether it is a valid card, or why not", false,
+         RunCheck},
+        {"upgrade", "FILE...",
+         "write each card back in the current version, in place, as the program saves it", true,
+         RunUpgrade},
+    };
+}
+
+CardReadContext ProgramReadContext(TextSizing sizing)
+{
+    CardReadContext context;
+    context.DefaultPicture = DefaultImageBitmap();
+    context.DefaultFont = FontSpec{};
+    if (sizing == TextSizing::Measured)
+        context.Measure = MeasureCaption;
+    return context;
+}
+
+CardFileRead ReadCardFile(const QString &path, TextSizing sizing)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return CannotOpen(path, QStringLiteral("No such file or directory"));
+    // A directory or a device has no end to read up to.
+    if (!info.isFile())
+        return CannotOpen(path, QStringLiteral("not a regular file"));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return CannotOpen(path, file.errorString());
+    CardFileRead out;
+    out.Bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return CannotOpen(path, file.errorString());
+    out.Opened = true;
+    out.Read = ReadCard(out.Bytes, ProgramReadContext(sizing));
+    out.Ok = out.Read.Ok;
+    if (!out.Ok)
+        out.Error = ToQString(out.Read.ErrorText());
+    return out;
+}
+
+} // namespace oq::cli

@@ -1,0 +1,48 @@
+#pragma once
+// oqctool's card commands: info (a card as JSON), check (valid or the reason, per file) and
+// upgrade (a card of either version written back in the current one, in place).
+
+#include "card/CardFile.h"
+#include "cli/ToolCommand.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+namespace oq::cli {
+
+std::vector<ToolCommand> CardCommands();
+
+// How a card file is read.
+enum class TextSizing {
+    AsStored, // text objects keep the sizes the file stores (no font is touched)
+    Measured, // auto-sized text objects take the size of their caption, as the program loads them
+};
+
+// The context the program reads cards with: the placeholder picture, the default font and, for
+// Measured, the program's caption measure (which needs a QGuiApplication with the font
+// substitutes installed).
+CardReadContext ProgramReadContext(TextSizing sizing);
+
+struct CardFileRead {
+    bool Ok = false;
+    bool Opened = false; // false: the file could not be read at all
+    // On failure, a message of its own: the reader's text (the program's), or "cannot open PATH:
+    // why" for a file that could not be read.
+    QString Error;
+    QString OpenProblem; // why the file could not be read, "No such file or directory"
+    QByteArray Bytes;    // the file as it was read
+    CardReadResult Read;
+
+    // The reason after "PATH: " in a line per file: the reader's text, or "cannot open (why)".
+    QString Reason() const
+    {
+        return Opened ? Error : QStringLiteral("cannot open (%1)").arg(OpenProblem);
+    }
+};
+
+// Reads the file whole and then the card from it.
+CardFileRead ReadCardFile(const QString &path, TextSizing sizing);
+
+} // namespace oq::cli

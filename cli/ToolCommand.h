@@ -1,0 +1,43 @@
+#pragma once
+// What every oqctool command family shares: the entry a family contributes to the dispatch table,
+// the exit codes and the two output streams.
+//
+// A family lists its commands in one function (CardCommands() for info, check and upgrade); the
+// table in oqctool.cpp joins the lists. A command with subcommands of its own (filer groups,
+// filer list, ...) is one entry whose Run looks at its first argument.
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace oq::cli {
+
+constexpr int ExitOk = 0;
+constexpr int ExitFailure = 1; // a file was invalid or could not be read or written
+constexpr int ExitUsage = 2;   // the command line itself was wrong
+
+struct ToolCommand {
+    const char *Name;     // the first argument that selects the command
+    const char *Synopsis; // its arguments as the usage text shows them, "FILE..."
+    const char *Summary;  // one line for the usage text
+    // Commands that measure text need a QGuiApplication (on the offscreen platform unless the
+    // caller chose one); the others run with a QCoreApplication.
+    bool NeedsGui;
+    // Runs with the arguments after the command name; returns the exit code.
+    int (*Run)(const QStringList &args);
+};
+
+// A line (a newline is added) on standard output or standard error, in the locale's encoding.
+void PrintOut(const QString &line);
+void PrintErr(const QString &line);
+// Text as it is (no newline added), for output that brings its own line ends.
+void WriteOut(const QByteArray &bytes);
+
+// The file arguments of a command: every argument, with "--" ending the options so that a file
+// named like an option can still be given. Returns false (and prints why) for an unknown option
+// or when fewer than `minimum` files are given.
+bool TakeFileArguments(const QString &command, const QStringList &args, int minimum,
+                       QStringList &files);
+
+} // namespace oq::cli

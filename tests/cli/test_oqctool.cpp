@@ -1,0 +1,339 @@
+// Runs the built oqctool on card files the codec writes into a temporary folder, as a user would:
+// its output, its exit codes and what it leaves on the disk.
+
+#include "CardFixtures.h"
+#include "card/CardFile.h"
+#include "card/DefaultImage.h"
+#include "card/TextMetrics.h"
+#include "platform/ShortString.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace oq;
+using namespace oq::testing;
+
+namespace {
+
+struct ToolRun {
+    int Exit = -1;
+    QByteArray Out;
+    QByteArray Err;
+};
+
+class OqcTool : public ::testing::Test {
+protected:
+    QTemporaryDir Dir;
+
+    QString Path(const QString &name) const { return Dir.filePath(name); }
+
+    QString Write(const QString &name, const QByteArray &bytes) const
+    {
+        QFile file(Path(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        EXPECT_EQ(file.write(bytes), bytes.size());
+        return Path(name);
+    }
+
+    static QByteArray Contents(const QString &path)
+    {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        return file.readAll();
+    }
+
+    // The tool runs without a display and without being told the platform: it must choose the
+    // offscreen one itself.
+    static ToolRun Run(const QStringList &args, const QString &workingDirectory = {})
+    {
+        QProcess process;
+        if (!workingDirectory.isEmpty())
+            process.setWorkingDirectory(workingDirectory);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            env.remove(QLatin1String(name));
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(OQCTOOL), args);
+        ToolRun run;
+        if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
+            ADD_FAILURE() << "oqctool did not finish: " << args.join(' ').toStdString();
+            process.kill();
+            process.waitForFinished();
+            return run;
+        }
+        run.Exit = process.exitCode();
+        run.Out = process.readAllStandardOutput();
+        run.Err = process.readAllStandardError();
+        return run;
+    }
+
+    // What the program does with a card file: read it with its own context (placeholder picture,
+    // text objects re-measured) and save it with the counter it carried.
+    static QByteArray SavedByProgram(const QByteArray &file)
+    {
+        CardReadContext context;
+        context.DefaultPicture = DefaultImageBitmap();
+        context.Measure = MeasureCaption;
+        const CardReadResult read = ReadCard(file, context);
+        EXPECT_TRUE(read.Ok) << read.ErrorText().constData();
+        return WriteCard(read.Card, read.Names, read.CardsViewed);
+    }
+
+    // A card whose text objects store sizes no measure gives, so re-measuring shows.
+    static QByteArray CardWithStaleSizes(std::int32_t cardsViewed)
+    {
+        SampleCard sample;
+        sample.Card.Object(sample.TextIndex).Width = 3;
+        sample.Card.Object(sample.TextIndex).Height = 2;
+        sample.Card.CreateLabel(0, 100, PanelId::Card, "second", FontSpec{});
+        return sample.Bytes(cardsViewed);
+    }
+
+    static void SetUpTestSuite() { InstallFontSubstitutes(); }
+};
+
+QString Text(CardReadError error)
+{
+    return ToQString(CardReadErrorText(error));
+}
+
+// Bytes the reader rejects, each for its own reason.
+QByteArray NotACard() { return "This is not a card at all, just some text.\n"; }
+QByteArray BadRecord()
+{
+    QByteArray bytes = SampleCard().Bytes();
+    bytes[bytes.indexOf("TPF0")] = 'X';
+    return bytes;
+}
+QByteArray CutInARecord()
+{
+    const QByteArray bytes = SampleCard().Bytes();
+    return bytes.left(bytes.size() - 5);
+}
+
+TEST_F(OqcTool, InfoPrintsTheCardAsJsonWithoutItsPassword)
+{
+    const SampleCard sample;
+    const ToolRun run = Run({"info", Write("card.oqc", sample.Bytes(5))});
+    ASSERT_EQ(run.Exit, 0) << run.Err.constData();
+    EXPECT_TRUE(run.Err.isEmpty()) << run.Err.constData();
+    EXPECT_FALSE(run.Out.contains("Secret"));
+
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(run.Out, &error);
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << run.Out.constData();
+    const QJsonObject card = doc.object();
+    EXPECT_EQ(card["version"].toString(), "1.0.3");
+    EXPECT_EQ(card["cardsViewed"].toInt(), 5);
+    EXPECT_EQ(card["firstName"].toString(), QString::fromUtf8("J\u00FCrgen"));
+    EXPECT_EQ(card["affiliation"].toString(), QString::fromUtf8("Caf\u00E9 \u20AC Co"));
+    EXPECT_TRUE(card["hasPassword"].toBool());
+    EXPECT_EQ(card["width"].toInt(), 400);
+    EXPECT_EQ(card["color"].toInteger(), 0x00FFFF);
+
+    const QJsonArray objects = card["objects"].toArray();
+    ASSERT_EQ(objects.size(), 2);
+    const QJsonObject image = objects[0].toObject();
+    EXPECT_EQ(image["kind"].toString(), "image");
+    EXPECT_EQ(image["picture"].toObject()["bitDepth"].toInt(), 24);
+    EXPECT_EQ(image["picture"].toObject()["bytes"].toInteger(), sample.Picture.size());
+    const QJsonObject text = objects[1].toObject();
+    EXPECT_EQ(text["kind"].toString(), "text");
+    EXPECT_EQ(text["caption"].toString(), QString::fromUtf8("Stra\u00DFe & Co"));
+    // The stored size, not one measured on this machine.
+    EXPECT_EQ(text["width"].toInt(), 77);
+    EXPECT_EQ(text["height"].toInt(), 19);
+    EXPECT_EQ(text["font"].toObject()["style"].toArray(), QJsonArray({"bold", "underline"}));
+    EXPECT_EQ(text["hint"].toString(), QString::fromUtf8("http://example.org/\u00E9"));
+}
+
+TEST_F(OqcTool, InfoReadsTheOldVersion)
+{
+    const SampleCard sample;
+    const ToolRun run = Run({"info", Write("old.oqc", OldVersionOf(sample.Bytes(), sample.Names, "pw"))});
+    ASSERT_EQ(run.Exit, 0) << run.Err.constData();
+    const QJsonObject card = QJsonDocument::fromJson(run.Out).object();
+    EXPECT_EQ(card["version"].toString(), "1.0.1");
+    EXPECT_TRUE(card["hasPassword"].toBool());
+    EXPECT_FALSE(run.Out.contains("\"pw\""));
+    EXPECT_EQ(card["objects"].toArray().size(), 2);
+}
+
+TEST_F(OqcTool, InfoOnAFileThatIsNoCardShowsTheProgramsTextAndFails)
+{
+    QDir(Dir.path()).mkdir("folder");
+    const struct {
+        const char *Name;
+        QByteArray Bytes; // empty: no file is written
+        QString Expected;
+    } cases[] = {
+        {"text.oqc", NotACard(), Text(CardReadError::NotACard)},
+        {"empty.oqc", QByteArray("", 0), Text(CardReadError::NotACard)},
+        {"record.oqc", BadRecord(), Text(CardReadError::InvalidStreamFormat)},
+        {"cut.oqc", CutInARecord(), Text(CardReadError::StreamReadError)},
+        {"missing.oqc", {}, QStringLiteral("cannot open ")},
+        {"folder", {}, QStringLiteral("cannot open ")},
+    };
+    ASSERT_EQ(Text(CardReadError::NotACard), "Not a valid OQCard.");
+    for (const auto &c : cases) {
+        const QString path = Path(c.Name);
+        if (!c.Bytes.isNull())
+            Write(c.Name, c.Bytes);
+        const ToolRun run = Run({"info", path});
+        EXPECT_EQ(run.Exit, 1) << c.Name;
+        EXPECT_TRUE(run.Out.isEmpty()) << c.Name;
+        const QString err = QString::fromLocal8Bit(run.Err);
+        EXPECT_TRUE(err.contains(c.Expected)) << c.Name << ": " << err.toStdString();
+        if (c.Bytes.isNull()) {
+            EXPECT_TRUE(err.contains(path)) << c.Name << ": " << err.toStdString();
+        }
+    }
+}
+
+TEST_F(OqcTool, CheckReportsEveryFileAndFailsWhenAnyIsInvalid)
+{
+    const SampleCard sample;
+    const QStringList files = {
+        Write("good.oqc", sample.Bytes()),
+        Write("text.oqc", NotACard()),
+        Write("old.oqt", OldVersionOf(sample.Bytes(), sample.Names, "")),
+        Path("missing.oqc"),
+        Write("record.oqc", BadRecord()),
+    };
+    const ToolRun run = Run(QStringList{"check"} + files);
+    EXPECT_EQ(run.Exit, 1);
+    const QStringList lines = QString::fromLocal8Bit(run.Out).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 5) << run.Out.constData();
+    EXPECT_EQ(lines[0], files[0] + ": valid");
+    EXPECT_EQ(lines[1], files[1] + ": " + Text(CardReadError::NotACard));
+    EXPECT_EQ(lines[2], files[2] + ": valid");
+    EXPECT_EQ(lines[3], files[3] + ": cannot open (No such file or directory)");
+    EXPECT_EQ(lines[4], files[4] + ": " + Text(CardReadError::InvalidStreamFormat));
+
+    const ToolRun allGood = Run({"check", files[0], files[2]});
+    EXPECT_EQ(allGood.Exit, 0);
+    EXPECT_EQ(QString::fromLocal8Bit(allGood.Out), files[0] + ": valid\n" + files[2] + ": valid\n");
+}
+
+TEST_F(OqcTool, UpgradeWritesAnOldCardAsTheProgramSavesIt)
+{
+    const SampleCard sample;
+    const QByteArray old = OldVersionOf(CardWithStaleSizes(0), sample.Names, "pw");
+    const QString path = Write("old.oqc", old);
+    const ToolRun run = Run({"upgrade", path});
+    ASSERT_EQ(run.Exit, 0) << run.Err.constData();
+    EXPECT_TRUE(QString::fromLocal8Bit(run.Out).startsWith(path + ": upgraded")) << run.Out.constData();
+
+    const QByteArray upgraded = Contents(path);
+    EXPECT_EQ(upgraded, SavedByProgram(old));
+    const CardReadResult read = ReadCard(upgraded, CardReadContext{});
+    ASSERT_TRUE(read.Ok);
+    EXPECT_EQ(read.Version, CardVersion::Current);
+    EXPECT_EQ(read.Password, "pw");
+    EXPECT_EQ(read.Names, sample.Names);
+    EXPECT_EQ(read.CardsViewed, 0);
+    // The text objects took their measured size, as a load in the program gives them.
+    EXPECT_NE(read.Card.Object(read.Card.Layers[2]).Width, 3);
+    EXPECT_TRUE(QDir(Dir.path()).entryList(QDir::Files) == QStringList{"old.oqc"})
+        << "no temporary file is left behind";
+
+    // A second run finds nothing to do and leaves the file alone.
+    const QDateTime modified = QFileInfo(path).lastModified();
+    const ToolRun again = Run({"upgrade", path});
+    EXPECT_EQ(again.Exit, 0);
+    EXPECT_EQ(QString::fromLocal8Bit(again.Out), path + ": already current\n");
+    EXPECT_EQ(Contents(path), upgraded);
+    EXPECT_EQ(QFileInfo(path).lastModified(), modified);
+}
+
+TEST_F(OqcTool, UpgradeKeepsTheCounterOfACurrentCard)
+{
+    const QByteArray stale = CardWithStaleSizes(42);
+    const QString path = Write("current.oqc", stale);
+    const ToolRun run = Run({"upgrade", path});
+    ASSERT_EQ(run.Exit, 0) << run.Err.constData();
+    EXPECT_EQ(QString::fromLocal8Bit(run.Out), path + ": rewritten\n");
+    const QByteArray rewritten = Contents(path);
+    EXPECT_EQ(rewritten, SavedByProgram(stale));
+    EXPECT_EQ(ReadCard(rewritten, CardReadContext{}).CardsViewed, 42);
+}
+
+TEST_F(OqcTool, UpgradeLeavesInvalidFilesByteForByteAndGoesOn)
+{
+    const SampleCard sample;
+    const QByteArray old = OldVersionOf(sample.Bytes(), sample.Names, "");
+    const QStringList files = {Write("text.oqc", NotACard()), Write("cut.oqc", CutInARecord()),
+                               Write("old.oqc", old), Write("record.oqc", BadRecord()),
+                               Path("missing.oqc")};
+    const ToolRun run = Run(QStringList{"upgrade"} + files);
+    EXPECT_EQ(run.Exit, 1);
+    EXPECT_EQ(Contents(files[0]), NotACard());
+    EXPECT_EQ(Contents(files[1]), CutInARecord());
+    EXPECT_EQ(Contents(files[3]), BadRecord());
+    EXPECT_EQ(Contents(files[2]), SavedByProgram(old)) << "the valid file among them is upgraded";
+    const QString err = QString::fromLocal8Bit(run.Err);
+    EXPECT_TRUE(err.contains(files[0] + ": " + Text(CardReadError::NotACard))) << err.toStdString();
+    EXPECT_TRUE(err.contains(files[1] + ": " + Text(CardReadError::StreamReadError))) << err.toStdString();
+    EXPECT_TRUE(err.contains(files[3] + ": " + Text(CardReadError::InvalidStreamFormat)))
+        << err.toStdString();
+    EXPECT_TRUE(err.contains(files[4] + ": cannot open (No such file or directory)"))
+        << err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(files[4]));
+}
+
+TEST_F(OqcTool, UpgradeInAReadOnlyFolderFailsAndKeepsTheFile)
+{
+    const SampleCard sample;
+    const QByteArray old = OldVersionOf(sample.Bytes(), sample.Names, "");
+    QDir(Dir.path()).mkdir("locked");
+    const QString path = Write("locked/old.oqc", old);
+    QFile::setPermissions(Dir.filePath("locked"), QFile::ReadOwner | QFile::ExeOwner);
+    if (QFileInfo(Dir.filePath("locked")).isWritable()) // running as root: nothing is locked
+        GTEST_SKIP() << "the folder stays writable for this user";
+    const ToolRun run = Run({"upgrade", path});
+    QFile::setPermissions(Dir.filePath("locked"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(run.Exit, 1);
+    EXPECT_TRUE(QString::fromLocal8Bit(run.Err).contains(path)) << run.Err.constData();
+    EXPECT_EQ(Contents(path), old);
+}
+
+TEST_F(OqcTool, UsageAndWrongArguments)
+{
+    const ToolRun help = Run({"--help"});
+    EXPECT_EQ(help.Exit, 0);
+    for (const char *command : {"info FILE", "check FILE...", "upgrade FILE..."})
+        EXPECT_TRUE(help.Out.contains(command)) << command;
+
+    const struct {
+        QStringList Args;
+        const char *Expected;
+    } wrong[] = {
+        {{}, "Usage: oqctool"},
+        {{"frobnicate"}, "unknown command frobnicate"},
+        {{"info"}, "no file given"},
+        {{"check"}, "no file given"},
+        {{"upgrade", "--force", "x.oqc"}, "unknown option --force"},
+        {{"info", "a.oqc", "b.oqc"}, "one file at a time"},
+    };
+    for (const auto &w : wrong) {
+        const ToolRun run = Run(w.Args);
+        EXPECT_EQ(run.Exit, 2) << w.Args.join(' ').toStdString();
+        EXPECT_TRUE(run.Err.contains(w.Expected)) << run.Err.constData();
+    }
+
+    // "--" lets a file be named like an option.
+    Write("-card.oqc", SampleCard().Bytes());
+    const ToolRun run = Run({"check", "--", "-card.oqc"}, Dir.path());
+    EXPECT_EQ(run.Exit, 0) << run.Err.constData();
+    EXPECT_EQ(run.Out, "-card.oqc: valid\n");
+}
+
+} // namespace

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang (address and undefined-behaviour checks, the core
+# instrumented too) in build-fuzz and runs them: fuzz_cardfile for SECONDS (default 60) on a copy
+# of the seed corpus the tests' cards make, then fuzz_ini for INI_SECONDS (default 20).
+# Fails on any crash, leak, timeout, out-of-memory or sanitizer report; the input that caused it
+# is kept in build-fuzz/run/artifacts.
+#
+#   tools/fuzz.sh [SECONDS [INI_SECONDS]]
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+seconds="${1:-60}"
+ini_seconds="${2:-20}"
+build="$here/build-fuzz"
+run="$build/run"
+
+for tool in clang clang++; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "fuzz.sh: $tool is missing (install the packages clang and libclang-rt-dev)" >&2
+    exit 1
+  fi
+done
+
+CC=clang CXX=clang++ cmake -S "$here" -B "$build" -G Ninja \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DOQ_BUILD_FUZZ=ON -DOQ_BUILD_TESTS=OFF -DOQ_BUILD_BENCH=OFF
+cmake --build "$build" --target fuzz_cardfile fuzz_ini fuzz_cardfile_corpus
+
+# Fresh copies every run: the seeds stay as the build wrote them.
+rm -rf "$run"
+mkdir -p "$run/artifacts" "$run/cardfile" "$run/ini"
+cp "$build/fuzz/corpus/cardfile/"* "$run/cardfile/"
+printf '[Groups]\r\nTotal=2\r\nGroup0=Group 1\r\nGroup1=Group 2\r\n[Cards]\r\nTotal=1\r\nLName0=Lee\r\nFName0=Ann\r\nAffil0=Acme\r\nNotes0=\r\nFiles0=C:\\OQCards\\Cards\\Ann.oqc\r\nGroup0=Group 1\r\n' \
+  >"$run/ini/store.ini"
+printf '[Appear]\nStartMode=1\n; a comment\n[Builder]\nDefaultFont=Arial\n\n[Directories]\nWork=/home/ann/OQCards/Work\n' \
+  >"$run/ini/prefs.ini"
+
+export QT_QPA_PLATFORM=offscreen
+# Leaks are checked after every input; any sanitizer report ends the run with an error.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:allocator_may_return_null=1:${ASAN_OPTIONS:-}"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:${UBSAN_OPTIONS:-}"
+
+failed=0
+# fuzz NAME SECONDS: runs one target on its corpus and checks both its status and its log.
+fuzz() {
+  local name="$1" time="$2" log="$run/$1.log" status=0
+  echo "fuzz.sh: running $name for $time s"
+  "$build/bin/$name" "$run/${name#fuzz_}" \
+    -max_total_time="$time" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=1024 \
+    -detect_leaks=1 -print_final_stats=1 -artifact_prefix="$run/artifacts/$name-" \
+    >"$log" 2>&1 || status=$?
+  tail -n 25 "$log"
+  if [ "$status" -ne 0 ] \
+     || grep -qE 'ERROR: (AddressSanitizer|LeakSanitizer|libFuzzer)|runtime error:|SUMMARY: ' "$log"; then
+    echo "fuzz.sh: $name FAILED (status $status); log in $log, inputs in $run/artifacts" >&2
+    failed=1
+  else
+    echo "fuzz.sh: $name clean"
+  fi
+}
+
+fuzz fuzz_cardfile "$seconds"
+fuzz fuzz_ini "$ini_seconds"
+exit "$failed"
