@@ -9,6 +9,7 @@
 #include "card/TextMetrics.h"
 #include "settings/TPreferences.h"
 #include "../support/FormFixture.h"
+#include "../support/TestFiles.h"
 
 #include <QFile>
 #include <QLabel>
@@ -19,22 +20,11 @@
 #include <QTest>
 
 using namespace oq;
+using oq::test::ReadAll;
+using oq::test::WriteAll;
 using oq::test::FormFixture;
 
 namespace {
-
-QByteArray ReadAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void WriteAll(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 // A card with a linked text object on a yellow surface and the default picture.
 QByteArray SampleCard(const QByteArray &password = {}, std::int32_t width = 394)
@@ -85,7 +75,7 @@ void CardFilesTest::loadsACardFromTheCommandLine()
 {
     FormFixture f;
     const QString path = f.Path(QStringLiteral("Cards/ann.oqc"));
-    WriteAll(path, SampleCard());
+    QVERIFY(WriteAll(path, SampleCard()));
     TOQCForm *w = f.Start({path});
     QCOMPARE(w->Card.CardFileName, path);
     QCOMPARE(w->Card.ObjectCount(), 2);
@@ -108,7 +98,7 @@ void CardFilesTest::aReservedCardAsksForItsPasswordAtStart()
 {
     FormFixture f;
     const QString path = f.Path(QStringLiteral("Cards/reserved.oqc"));
-    WriteAll(path, SampleCard("pw"));
+    QVERIFY(WriteAll(path, SampleCard("pw")));
     f.DialogScript.push_back([](QDialog &) { return int(mrCancel); });
     TOQCForm *w = f.Start({path});
     QCOMPARE(f.Dialogs, (std::vector<QString>{QStringLiteral("PasswordDlg")}));
@@ -138,7 +128,7 @@ void CardFilesTest::failedLoadsLeaveTheCardAlone()
     QFETCH(QString, error);
     FormFixture f;
     const QString good = f.Path(QStringLiteral("Cards/good.oqc"));
-    WriteAll(good, SampleCard("pw"));
+    QVERIFY(WriteAll(good, SampleCard("pw")));
     f.DialogScript.push_back([](QDialog &dialog) {
         static_cast<TPasswordDlg &>(dialog).CheckPassword->setText(QStringLiteral("pw"));
         return int(mrOk);
@@ -146,7 +136,7 @@ void CardFilesTest::failedLoadsLeaveTheCardAlone()
     TOQCForm *w = f.Start({good});
     w->Modified(true, 1);
     const QString bad = f.Path(QStringLiteral("Cards/bad.oqc"));
-    WriteAll(bad, bytes);
+    QVERIFY(WriteAll(bad, bytes));
     f.Dialogs.clear();
 
     QVERIFY(!w->LoadCard(bad));
@@ -178,7 +168,7 @@ void CardFilesTest::savesWhatIsOnTheCard()
 {
     FormFixture f;
     const QString path = f.Path(QStringLiteral("Cards/ann.oqc"));
-    WriteAll(path, SampleCard());
+    QVERIFY(WriteAll(path, SampleCard()));
     TOQCForm *w = f.Start({path});
     const int added = w->CreateLabel(30, 100, PanelId::Card, "Label3");
     const int trashed = w->CreateLabel(30, 130, PanelId::Card, "Gone");
@@ -210,7 +200,7 @@ void CardFilesTest::aFailedSaveKeepsTheOldFileAndTheChanges()
     FormFixture f;
     const QString path = f.Path(QStringLiteral("Cards/ann.oqc"));
     const QByteArray original = SampleCard();
-    WriteAll(path, original);
+    QVERIFY(WriteAll(path, original));
     TOQCForm *w = f.Start({path});
     w->CreateLabel(30, 100, PanelId::Card, "Label3");
     w->Modified(true, 1);
@@ -251,7 +241,7 @@ void CardFilesTest::valuesSurviveARestart()
         FormFixture f;
         qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
         const QString card = f.Path(QStringLiteral("Cards/ann.oqc"));
-        WriteAll(card, SampleCard());
+        QVERIFY(WriteAll(card, SampleCard()));
         TOQCForm *w = f.Start({card});
         QCOMPARE(w->StatusPanel[0]->text(), QStringLiteral("1"));
         w->Settings->BuilderFName = "Ann";
@@ -267,7 +257,7 @@ void CardFilesTest::valuesSurviveARestart()
         QCOMPARE(w->StatusPanel[0]->text(), QString()); // empty until a card is loaded
         QCOMPARE(w->geometry(), QRect(30, 40, 700, 520));
         const QString card = f.Path(QStringLiteral("Cards/ann.oqc"));
-        WriteAll(card, SampleCard());
+        QVERIFY(WriteAll(card, SampleCard()));
         QVERIFY(w->LoadCard(card));
         QCOMPARE(w->StatusPanel[0]->text(), QStringLiteral("2"));
     }

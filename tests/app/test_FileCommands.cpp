@@ -8,6 +8,7 @@
 #include "card/TextMetrics.h"
 #include "settings/TPreferences.h"
 #include "../support/FormFixture.h"
+#include "../support/TestFiles.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -21,16 +22,11 @@
 #include <QToolButton>
 
 using namespace oq;
+using oq::test::ReadAll;
+using oq::test::WriteAll;
 using oq::test::FormFixture;
 
 namespace {
-
-void WriteAll(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 QByteArray Template(const QByteArray &password)
 {
@@ -90,7 +86,7 @@ private slots:
 void FileCommandsTest::newWithTemplatesCancelled()
 {
     FormFixture f;
-    WriteAll(f.Path(QStringLiteral("Work/NewCard1.oqc")), QByteArray("x"));
+    QVERIFY(WriteAll(f.Path(QStringLiteral("Work/NewCard1.oqc")), QByteArray("x")));
     TOQCForm *w = f.Start();
     QCOMPARE(w->windowTitle(), QStringLiteral("OQCard Builder --> [NewCard2.oqc]"));
     w->CreateLabel(1, 1, PanelId::Card, "Label1");
@@ -120,7 +116,7 @@ void FileCommandsTest::templatesWithAFileThatIsNoCard()
     w->CreateLabel(1, 1, PanelId::Card, "Label1");
     w->Settings->CardFName = "Ann";
     const QString junk = f.Path(QStringLiteral("Template/junk.oqt"));
-    WriteAll(junk, QByteArray("not a card"));
+    QVERIFY(WriteAll(junk, QByteArray("not a card")));
     f.FileAnswers.push_back(junk);
     w->Templates1->trigger();
     QCOMPARE(int(f.Messages.size()), 1);
@@ -137,7 +133,7 @@ void FileCommandsTest::templatesKeepTheTemplatePassword()
     FormFixture f;
     TOQCForm *w = f.Start();
     const QString path = f.Path(QStringLiteral("Template/business.oqt"));
-    WriteAll(path, Template("tpw"));
+    QVERIFY(WriteAll(path, Template("tpw")));
     f.FileAnswers.push_back(path);
     f.DialogScript.push_back([](QDialog &d) {
         static_cast<TPasswordDlg &>(d).CheckPassword->setText(QStringLiteral("tpw"));

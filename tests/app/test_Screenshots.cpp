@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "app/TOQCForm.h"
 #include "card/CardPanelWidget.h"
+#include "app/TSplashForm.h"
 #include "card/DefaultImage.h"
 #include "card/TCardInfo.h"
 #include "card/TPasswordDlg.h"
@@ -117,6 +118,7 @@ void ScreenshotTest::dialogs()
     PasswordDlg->CheckPassword->setText(QStringLiteral("abc"));
     QVERIFY(Shoot(PasswordDlg, QStringLiteral("password-confirm")));
     CardInfo->hide();
+    QVERIFY(Shoot(SplashForm, QStringLiteral("splash")));
     const char *pages[] = {"preferences-appearance", "preferences-builder", "preferences-directories"};
     for (int page = 0; page < 3; ++page) {
         Preferences->PageControl1->setCurrentIndex(page);

@@ -1,6 +1,7 @@
 // The registry stand-in file and the registry store on top of it.
 #include "platform/RegistryFile.h"
 #include "settings/TOQCreg.h"
+#include "../support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,21 +10,10 @@
 #include <gtest/gtest.h>
 
 using namespace oq;
+using oq::test::ReadAll;
+using oq::test::WriteAll;
 
 namespace {
-
-QByteArray ReadAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void WriteAll(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 TEST(RegistryFileTest, WritesTheExportLayoutAndReadsItBack)
 {
@@ -137,7 +127,7 @@ TEST_F(RegistryStoreTest, AnIncompletePlacementGivesTheDefault)
     }
     QByteArray text = ReadAll(RegPath());
     text.replace("\"Top\"=hex:14,00,00,00", "\"Top\"=\"20\"");
-    WriteAll(RegPath(), text);
+    ASSERT_TRUE(WriteAll(RegPath(), text));
     TOQCreg settings(Program(), RegPath());
     EXPECT_EQ(settings.RestoreWindow(1280, 1024), QRect(320, 272, 640, 480));
 }
@@ -145,7 +135,7 @@ TEST_F(RegistryStoreTest, AnIncompletePlacementGivesTheDefault)
 TEST_F(RegistryStoreTest, ABrokenFileReadsAsAFirstRunAndIsRewritten)
 {
     QDir().mkpath(dir.filePath(QStringLiteral("Vorn")));
-    WriteAll(RegPath(), "not a registry file");
+    ASSERT_TRUE(WriteAll(RegPath(), "not a registry file"));
     TOQCreg settings(Program(), RegPath());
     settings.ReadCardsViewed();
     EXPECT_EQ(settings.CardsViewed, 0);

@@ -1,5 +1,6 @@
 // The preferences file: its name, its keys and defaults, and what writing leaves alone.
 #include "settings/Options.h"
+#include "../support/TestFiles.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -7,14 +8,10 @@
 #include <gtest/gtest.h>
 
 using namespace oq;
+using oq::test::ReadAll;
+using oq::test::WriteAll;
 
 namespace {
-
-QByteArray ReadAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 TEST(OptionsTest, FileNameReplacesOrAddsTheExtension)
 {
