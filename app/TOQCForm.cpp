@@ -8,6 +8,7 @@
 #include "card/DefaultImage.h"
 #include "card/TPasswordDlg.h"
 #include "card/TextMetrics.h"
+#include "filer/FilerStore.h"
 #include "platform/Platform.h"
 #include "platform/ShortString.h"
 #include "settings/TPreferences.h"
@@ -560,7 +561,16 @@ void TOQCForm::FormShow()
     GroupPanel->move(GroupPanel->x(), CardBorder->y());
     ToolBar2->move(0, ToolBar2->y());
 
-    // Groups beyond "All" come from the filer store once it exists.
+    // The filer store: seeded on the first run, then its groups follow "All" in stored order.
+    const QString cardDir = Preferences ? Preferences->CardDir->text() : Settings->ProgramPath + QStringLiteral("Cards");
+    const SaveResult seeded = SeedStore(Settings->ProgramPath, cardDir);
+    if (!seeded.ok)
+        ThePlatform().ErrorBox(this, seeded.error);
+    QString storeError;
+    for (const QByteArray &group : LoadGroupNames(Settings->ProgramPath, &storeError))
+        FilerGroup->addItem(ToQString(group));
+    if (!storeError.isEmpty() && seeded.ok)
+        ThePlatform().ErrorBox(this, storeError);
 
     SetMode(Preferences && Preferences->StartViewIndex() == 1 ? ModeFiler : ModeBuilder);
     ApplyShowHints(!Preferences || Preferences->ShowHintsOn());

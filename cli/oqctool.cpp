@@ -8,6 +8,7 @@
 
 #include "card/TextMetrics.h"
 #include "cli/CardCommands.h"
+#include "cli/FilerCommands.h"
 #include "cli/ToolCommand.h"
 
 #include <QCoreApplication>
@@ -24,7 +25,7 @@ const std::vector<ToolCommand> &Commands()
 {
     static const std::vector<ToolCommand> commands = [] {
         std::vector<ToolCommand> all;
-        for (std::vector<ToolCommand> family : {CardCommands()})
+        for (std::vector<ToolCommand> family : {CardCommands(), FilerCommands()})
             all.insert(all.end(), family.begin(), family.end());
         return all;
     }();

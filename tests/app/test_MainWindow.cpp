@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,6 +34,7 @@ private slots:
     void startState_data();
     void startState();
     void newCardTakesTheNextFreeName();
+    void storedGroupsFollowAll();
     void menusAndShortcuts();
     void modeSwitchFollowsTheMode();
     void linkedObjectsShowTheHandInFiler();
@@ -104,8 +106,12 @@ void MainWindowTest::startState()
 
     QCOMPARE(w->StatusPanel[0]->text(), QString());
     QCOMPARE(w->StatusPanel[0]->width(), 50);
-    QCOMPARE(w->FilerGroup->count(), 1);
+    // The first start seeds the filer store: two groups after "All".
+    QCOMPARE(w->FilerGroup->count(), 3);
     QCOMPARE(w->FilerGroup->item(0)->text(), QStringLiteral("All"));
+    QCOMPARE(w->FilerGroup->item(1)->text(), QStringLiteral("Group 1"));
+    QCOMPARE(w->FilerGroup->item(2)->text(), QStringLiteral("Group 2"));
+    QVERIFY(QFileInfo::exists(f.Path(QStringLiteral("OQCFiler.ini"))));
     QCOMPARE(w->FilerGrid->rowCount(), 0);
     QCOMPARE(w->FilerHead->count(), 4);
     QCOMPARE(w->FilerHead->sectionSize(3), 200);
@@ -130,6 +136,20 @@ void MainWindowTest::newCardTakesTheNextFreeName()
     QFile(f.Path(QStringLiteral("Work/NewCard3.oqc"))).open(QIODevice::WriteOnly);
     TOQCForm *w = f.Start();
     QCOMPARE(w->windowTitle(), QStringLiteral("OQCard Builder --> [NewCard2.oqc]"));
+}
+
+void MainWindowTest::storedGroupsFollowAll()
+{
+    FormFixture f;
+    QFile store(f.Path(QStringLiteral("OQCFiler.ini")));
+    QVERIFY(store.open(QIODevice::WriteOnly));
+    store.write("[Groups]\nTotal=4\nGroup0=Friends\nGroup1=ALL\nGroup3=Work\n[Cards]\nTotal=0\n");
+    store.close();
+    TOQCForm *w = f.Start();
+    QStringList groups;
+    for (int i = 0; i < w->FilerGroup->count(); ++i)
+        groups << w->FilerGroup->item(i)->text();
+    QCOMPARE(groups, (QStringList{"All", "Friends", "Group 2", "Work"}));
 }
 
 void MainWindowTest::menusAndShortcuts()

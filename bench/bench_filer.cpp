@@ -1,0 +1,215 @@
+// The filer store at its full size: 20 groups and 500 card references, "Group 1" holding 100 of
+// them (half of those in a second group too). Each operation is measured whole: the read of the
+// file, the work and, when something changed, the atomic write. The parse is set against merely
+// splitting the same file into lines.
+
+#include "filer/FilerStore.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+using namespace oq;
+
+constexpr int Groups = MaxGroups;
+constexpr int References = MaxCards;
+
+QByteArray GroupName(int g)
+{
+    return "Group " + QByteArray::number(g + 1);
+}
+
+QByteArray CardPath(int i)
+{
+    return "/home/user/OQCards/Cards/Card" + QByteArray::number(i) + ".oqc";
+}
+
+// The store as the program's operations write it.
+QByteArray StoreBytes()
+{
+    QTemporaryDir dir;
+    FilerStore store(dir.path());
+    store.Open();
+    QList<QByteArray> names;
+    for (int g = 0; g < Groups; ++g)
+        names.append(GroupName(g));
+    store.WriteGroupNames(names);
+    for (int i = 0; i < References; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        const int k = store.AppendCardReference(
+            {"Firstname" + n, "Lastname" + n, "Affiliation of card " + n}, CardPath(i));
+        store.SetNotes(k, "Met at the fair, call back in spring about order " + n);
+        QByteArray list;
+        if (i % 5 == 0)
+            list = i % 10 == 0 ? GroupName(0) : GroupName(0) + ',' + GroupName(1 + i % 19);
+        else
+            list = GroupName(1 + i % 19) + ',' + GroupName(1 + (i + 7) % 19);
+        store.SetGroupList(k, list);
+    }
+    return store.Ini().Serialize();
+}
+
+class StoreFolder {
+public:
+    StoreFolder() : m_bytes(StoreBytes()) { Reset(); }
+    bool Reset() const
+    {
+        QFile f(FilerStore::StorePath(Path()));
+        return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(m_bytes) == m_bytes.size();
+    }
+    QString Path() const { return m_dir.path() + QLatin1Char('/'); }
+    const QByteArray &Bytes() const { return m_bytes; }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_bytes;
+};
+
+// Opening the store and reading every reference's six keys, as filling "All" does.
+void BM_OpenAndReadEveryReference(benchmark::State &state)
+{
+    StoreFolder folder;
+    for (auto _ : state) {
+        FilerStore store(folder.Path());
+        if (!store.Open()) {
+            state.SkipWithError("cannot read the store");
+            return;
+        }
+        qsizetype total = 0;
+        const int n = std::min(store.CardTotal(), MaxCards);
+        for (int i = 0; i < n; ++i) {
+            const CardReference ref = store.Reference(i);
+            total += ref.LName.size() + ref.FName.size() + ref.Affil.size() + ref.Notes.size()
+                     + ref.Files.size() + ref.Group.size();
+        }
+        benchmark::DoNotOptimize(total);
+        if (!store.Close().ok) {
+            state.SkipWithError("cannot close the store");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_OpenAndReadEveryReference)->Unit(benchmark::kMillisecond);
+
+// The same with the notes of one reference written back, so the atomic write is in it.
+void BM_OpenReadEveryReferenceAndSave(benchmark::State &state)
+{
+    StoreFolder folder;
+    int edit = 0;
+    for (auto _ : state) {
+        FilerStore store(folder.Path());
+        if (!store.Open()) {
+            state.SkipWithError("cannot read the store");
+            return;
+        }
+        qsizetype total = 0;
+        for (int i = 0; i < store.CardTotal(); ++i)
+            total += store.Reference(i).Files.size();
+        benchmark::DoNotOptimize(total);
+        store.SetNotes(250, "edited " + QByteArray::number(++edit));
+        if (!store.Close().ok) {
+            state.SkipWithError("cannot save the store");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_OpenReadEveryReferenceAndSave)->Unit(benchmark::kMillisecond);
+
+// FindCardIndex for every path in one open store: each scan runs over all 500 references.
+void BM_FindCardIndexForEveryPath(benchmark::State &state)
+{
+    StoreFolder folder;
+    std::vector<QByteArray> paths;
+    for (int i = 0; i < References; ++i)
+        paths.push_back(CardPath(i));
+    for (auto _ : state) {
+        FilerStore store(folder.Path());
+        if (!store.Open()) {
+            state.SkipWithError("cannot read the store");
+            return;
+        }
+        int sum = 0;
+        for (const QByteArray &path : paths)
+            sum += store.FindCardIndex(path);
+        if (sum != References * (References - 1) / 2) {
+            state.SkipWithError("FindCardIndex found the wrong references");
+            return;
+        }
+        store.Close();
+    }
+}
+BENCHMARK(BM_FindCardIndexForEveryPath)->Unit(benchmark::kMillisecond);
+
+// Removing "Group 1" (100 references: 50 deleted, 50 rewritten) and writing the store.
+void BM_RemoveGroupFromCards(benchmark::State &state)
+{
+    StoreFolder folder;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!folder.Reset()) {
+            state.SkipWithError("cannot write the store");
+            return;
+        }
+        state.ResumeTiming();
+        FilerStore store(folder.Path());
+        if (!store.Open()) {
+            state.SkipWithError("cannot read the store");
+            return;
+        }
+        store.RemoveGroupFromCards(GroupName(0));
+        if (store.CardTotal() != References - 50) {
+            state.SkipWithError("the group was not removed");
+            return;
+        }
+        if (!store.Close().ok) {
+            state.SkipWithError("cannot save the store");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_RemoveGroupFromCards)->Unit(benchmark::kMillisecond);
+
+// The floor: the same bytes cut into lines, and the store's own parse of them.
+void BM_SplitIntoLines(benchmark::State &state)
+{
+    const QByteArray bytes = StoreBytes();
+    std::vector<QByteArrayView> lines;
+    for (auto _ : state) {
+        lines.clear();
+        const char *p = bytes.constData();
+        const char *end = p + bytes.size();
+        while (p < end) {
+            const char *nl = static_cast<const char *>(std::memchr(p, '\n', size_t(end - p)));
+            if (!nl)
+                nl = end;
+            lines.emplace_back(p, nl - p);
+            p = nl + 1;
+        }
+        benchmark::DoNotOptimize(lines.data());
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
+}
+BENCHMARK(BM_SplitIntoLines)->Unit(benchmark::kMicrosecond);
+
+void BM_ParseStore(benchmark::State &state)
+{
+    const QByteArray bytes = StoreBytes();
+    for (auto _ : state) {
+        IniFile ini(QStringLiteral("OQCFiler.ini"));
+        ini.Parse(bytes);
+        benchmark::DoNotOptimize(ini.ReadInteger("Cards", "Total", 0));
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
+}
+BENCHMARK(BM_ParseStore)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

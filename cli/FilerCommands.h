@@ -1,0 +1,21 @@
+#pragma once
+// oqctool's filer command: the filer store of a program folder from the command line.
+//
+//   oqctool filer [--program-dir DIR] groups
+//   oqctool filer [--program-dir DIR] list [GROUP]
+//   oqctool filer [--program-dir DIR] add GROUP FILE...
+//   oqctool filer [--program-dir DIR] remove GROUP FILE...
+//
+// DIR is the program folder whose OQCFiler.ini is used; by default the folder oqctool lies in,
+// which in the portable program folder is the program's own. Adding and removing follow the
+// filer's Add and Remove commands through the same store operations.
+
+#include "cli/ToolCommand.h"
+
+#include <vector>
+
+namespace oq::cli {
+
+std::vector<ToolCommand> FilerCommands();
+
+} // namespace oq::cli

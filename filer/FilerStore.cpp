@@ -1,0 +1,454 @@
+#include "filer/FilerStore.h"
+
+#include "platform/ShortString.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <array>
+#include <iterator>
+#include <vector>
+
+namespace oq {
+
+namespace {
+
+constexpr char GroupsSection[] = "Groups";
+constexpr char CardsSection[] = "Cards";
+constexpr char TotalKey[] = "Total";
+constexpr char GroupKey[] = "Group";
+constexpr char LNameKey[] = "LName";
+constexpr char FNameKey[] = "FName";
+constexpr char AffilKey[] = "Affil";
+constexpr char NotesKey[] = "Notes";
+constexpr char FilesKey[] = "Files";
+// The keys of one reference, in the order compaction copies them.
+constexpr const char *ReferenceKeys[] = {LNameKey, FNameKey, AffilKey, NotesKey, FilesKey, GroupKey};
+
+constexpr char ErrorBadIndex[] = "Error 10147";
+
+QByteArray IndexedKey(const char *name, int i)
+{
+    QByteArray key(name);
+    key.append(QByteArray::number(i));
+    return key;
+}
+
+// Calls item(text, followedByComma) for every item of a group list. An empty list has no items;
+// otherwise an item runs to the next comma or the end, and the next one starts after the comma.
+template <typename Item>
+void ForEachItem(const QByteArray &list, Item item)
+{
+    if (list.isEmpty())
+        return;
+    qsizetype start = 0;
+    for (;;) {
+        const qsizetype comma = list.indexOf(',', start);
+        if (comma < 0) {
+            item(QByteArrayView(list).sliced(start), false);
+            return;
+        }
+        item(QByteArrayView(list).sliced(start, comma - start), true);
+        start = comma + 1;
+    }
+}
+
+} // namespace
+
+// ---- Group lists ----------------------------------------------------------------------------
+
+bool IsAllGroup(const QByteArray &name)
+{
+    return name.toLower() == "all";
+}
+
+bool IsInGroup(const QByteArray &name, const QByteArray &list)
+{
+    if (name == AllGroupName)
+        return true;
+    bool found = false;
+    ForEachItem(list, [&](QByteArrayView item, bool) {
+        if (item == QByteArrayView(name))
+            found = true;
+    });
+    return found;
+}
+
+QByteArray RemoveFromGroupList(const QByteArray &name, const QByteArray &list)
+{
+    if (IsAllGroup(name))
+        return QByteArray();
+    QByteArray out;
+    out.reserve(list.size());
+    ForEachItem(list, [&](QByteArrayView item, bool comma) {
+        if (item == QByteArrayView(name))
+            return;
+        out.append(item);
+        if (comma)
+            out.append(',');
+    });
+    if (out.endsWith(','))
+        out.chop(1);
+    return out;
+}
+
+QByteArray RenameInGroupList(const QByteArray &oldName, const QByteArray &newName,
+                             const QByteArray &list)
+{
+    QByteArray out;
+    ForEachItem(list, [&](QByteArrayView item, bool comma) {
+        out.append(item == QByteArrayView(oldName) ? QByteArrayView(newName) : item);
+        if (comma)
+            out.append(',');
+    });
+    return out;
+}
+
+// ---- Sample cards ---------------------------------------------------------------------------
+
+const SampleCard &FirstSampleCard()
+{
+    static const SampleCard card{"OQC.oqc", CardNames{"OQCard", "OQCard", "Oqara"}};
+    return card;
+}
+
+const SampleCard &SecondSampleCard()
+{
+    static const SampleCard card{"Lindqvist.oqc",
+                                 CardNames{"Ada", "Lindqvist", "Lindqvist Design Studio"}};
+    return card;
+}
+
+// ---- The open store -------------------------------------------------------------------------
+
+FilerStore::FilerStore(const QString &programPath) : m_ini(StorePath(programPath)) {}
+
+QString FilerStore::StorePath(const QString &programPath)
+{
+    QString path = programPath;
+    if (!path.isEmpty() && !path.endsWith(QLatin1Char('/')) && !path.endsWith(QDir::separator()))
+        path += QDir::separator();
+    return path + QLatin1String(FilerStoreFileName);
+}
+
+bool FilerStore::Open(QString *error)
+{
+    m_paths.reset();
+    return m_ini.Load(error);
+}
+
+SaveResult FilerStore::Close()
+{
+    return m_ini.Save();
+}
+
+QByteArray FilerStore::Value(const char *key, int i) const
+{
+    return CutShort(m_ini.ReadString(CardsSection, IndexedKey(key, i)));
+}
+
+void FilerStore::SetValue(const char *key, int i, QByteArrayView value)
+{
+    m_paths.reset();
+    m_ini.WriteString(CardsSection, IndexedKey(key, i), value);
+}
+
+int FilerStore::GroupTotal() const
+{
+    return m_ini.ReadInteger(GroupsSection, TotalKey, 0);
+}
+
+QList<QByteArray> FilerStore::GroupNames() const
+{
+    QList<QByteArray> names;
+    const int n = GroupTotal();
+    for (int i = 0; i < n; ++i) {
+        const QByteArray name = CutShort(m_ini.ReadString(
+            GroupsSection, IndexedKey(GroupKey, i), "Group " + QByteArray::number(i)));
+        if (!IsAllGroup(name))
+            names.append(name);
+    }
+    return names;
+}
+
+void FilerStore::WriteGroupNames(const QList<QByteArray> &names)
+{
+    m_ini.WriteInteger(GroupsSection, TotalKey, int32_t(names.size()));
+    for (int i = 0; i < names.size(); ++i)
+        m_ini.WriteString(GroupsSection, IndexedKey(GroupKey, i), names[i]);
+}
+
+bool FilerStore::Seed(const QString &cardDir)
+{
+    if (GroupTotal() != 0)
+        return false;
+    WriteGroupNames({SeedGroup1, SeedGroup2});
+    // A store that lost its groups but still holds references keeps every one of them; the
+    // samples belong to a first run only.
+    if (CardTotal() > 0)
+        return true;
+    SetCardTotal(0);
+    QString folder = cardDir;
+    if (!folder.endsWith(QLatin1Char('/')) && !folder.endsWith(QDir::separator()))
+        folder += QDir::separator();
+    int written = 0;
+    for (const SampleCard *sample : {&FirstSampleCard(), &SecondSampleCard()}) {
+        const QByteArray path = ShortFromQString(folder + QLatin1String(sample->FileName));
+        if (!QFileInfo(ToQString(path)).isFile())
+            continue;
+        SetNames(written, sample->Names);
+        SetNotes(written, QByteArray());
+        SetPath(written, path);
+        SetGroupList(written, SeedGroup1);
+        ++written;
+    }
+    SetCardTotal(written);
+    return true;
+}
+
+void FilerStore::SetCardTotal(int total)
+{
+    m_paths.reset();
+    m_ini.WriteInteger(CardsSection, TotalKey, total);
+}
+
+int FilerStore::CardTotal() const
+{
+    return m_ini.ReadInteger(CardsSection, TotalKey, 0);
+}
+
+CardReference FilerStore::Reference(int i) const
+{
+    CardReference ref;
+    ref.LName = Value(LNameKey, i);
+    ref.FName = Value(FNameKey, i);
+    ref.Affil = Value(AffilKey, i);
+    ref.Notes = Value(NotesKey, i);
+    ref.Files = Value(FilesKey, i);
+    ref.Group = Value(GroupKey, i);
+    return ref;
+}
+
+QByteArray FilerStore::GroupList(int i) const
+{
+    return Value(GroupKey, i);
+}
+
+void FilerStore::SetGroupList(int i, const QByteArray &list)
+{
+    SetValue(GroupKey, i, CutShort(list));
+}
+
+void FilerStore::SetNames(int i, const CardNames &names)
+{
+    SetValue(LNameKey, i, names.LName);
+    SetValue(FNameKey, i, names.FName);
+    SetValue(AffilKey, i, names.Affil);
+}
+
+void FilerStore::SetNotes(int i, const QByteArray &notes)
+{
+    // The file holds one line per value: the INI writer turns each line break into a blank.
+    SetValue(NotesKey, i, notes);
+}
+
+void FilerStore::SetPath(int i, const QByteArray &path)
+{
+    SetValue(FilesKey, i, path);
+}
+
+int FilerStore::FindCardIndex(const QByteArray &path) const
+{
+    // The paths of the open store, each with its highest index: the whole range is scanned, so
+    // with two references of one path the later one counts. Built on the first look-up and
+    // dropped by every write.
+    if (!m_paths) {
+        m_paths.emplace();
+        const int n = CardTotal();
+        m_paths->reserve(std::max(n, 0));
+        for (int i = 0; i < n; ++i)
+            m_paths->insert(Value(FilesKey, i), i);
+    }
+    return m_paths->value(path, -1);
+}
+
+int FilerStore::AppendCardReference(const CardNames &names, const QByteArray &path)
+{
+    const int n = CardTotal();
+    SetNames(n, names);
+    SetNotes(n, QByteArray());
+    SetPath(n, path);
+    SetCardTotal(n + 1);
+    return n;
+}
+
+bool FilerStore::RemoveCardReference(const QByteArray &group, int k, const FilerMessage &message)
+{
+    const int total = CardTotal();
+    if (k < 0 || k >= total) {
+        if (message)
+            message(ErrorBadIndex);
+        return false;
+    }
+    const QByteArray list = RemoveFromGroupList(group, GroupList(k));
+    if (!list.isEmpty()) {
+        SetGroupList(k, list);
+        return true;
+    }
+    // No group left: every later reference moves down one index, values copied as stored. Of
+    // the last index only Files and Group are emptied; its other keys stay as they were, beyond
+    // Total where no reader looks.
+    for (int j = k; j < total - 1; ++j)
+        for (const char *key : ReferenceKeys)
+            SetValue(key, j, m_ini.ReadString(CardsSection, IndexedKey(key, j + 1)));
+    SetValue(FilesKey, total - 1, QByteArrayView());
+    SetValue(GroupKey, total - 1, QByteArrayView());
+    SetCardTotal(total - 1);
+    return true;
+}
+
+void FilerStore::RenameGroupInCards(const QByteArray &oldName, const QByteArray &newName)
+{
+    const int n = CardTotal();
+    for (int i = 0; i < n; ++i) {
+        const QByteArray list = GroupList(i);
+        if (IsInGroup(oldName, list))
+            SetGroupList(i, RenameInGroupList(oldName, newName, list));
+    }
+}
+
+void FilerStore::RemoveGroupFromCards(const QByteArray &name)
+{
+    // RemoveCardReference(name, k) for k = Total-1 down to 0 (downwards, so that a compaction
+    // never moves an unvisited reference below k), run on the references held in memory; then
+    // every key whose text changed is written once. The keys end exactly as the removals one
+    // after the other leave them, stale keys included, without rewriting the later references
+    // once for each deleted one.
+    const int total = CardTotal();
+    if (total <= 0)
+        return;
+    constexpr int KeyCount = int(std::size(ReferenceKeys));
+    constexpr int FilesSlot = 4, GroupSlot = 5;
+    using Keys = std::array<QByteArray, KeyCount>;
+    std::vector<Keys> before(static_cast<size_t>(total));
+    for (int i = 0; i < total; ++i)
+        for (int key = 0; key < KeyCount; ++key)
+            before[size_t(i)][size_t(key)] =
+                m_ini.ReadString(CardsSection, IndexedKey(ReferenceKeys[key], i));
+    std::vector<Keys> refs = before;
+    int t = total;
+    for (int k = total - 1; k >= 0; --k) {
+        const QByteArray list = RemoveFromGroupList(name, CutShort(refs[size_t(k)][GroupSlot]));
+        if (!list.isEmpty()) {
+            refs[size_t(k)][GroupSlot] = CutShort(list);
+            continue;
+        }
+        for (int j = k; j < t - 1; ++j)
+            refs[size_t(j)] = refs[size_t(j) + 1];
+        refs[size_t(t) - 1][FilesSlot].clear();
+        refs[size_t(t) - 1][GroupSlot].clear();
+        --t;
+    }
+    for (int i = 0; i < total; ++i)
+        for (int key = 0; key < KeyCount; ++key)
+            if (refs[size_t(i)][size_t(key)] != before[size_t(i)][size_t(key)])
+                SetValue(ReferenceKeys[key], i, refs[size_t(i)][size_t(key)]);
+    SetCardTotal(t);
+}
+
+AddResult FilerStore::AddCardToGroup(const QByteArray &group, const QByteArray &cardPath,
+                                     const CardNames &names, const QList<QByteArray> &groupNames)
+{
+    // The limit counts every reference: at it, not even a card already filed joins a group.
+    if (IsFull())
+        return {AddOutcome::StoreFull, -1};
+    int k = FindCardIndex(cardPath);
+    const bool appended = k < 0;
+    if (appended)
+        k = AppendCardReference(names, cardPath);
+    const QByteArray old = GroupList(k);
+    QByteArray list;
+    if (!IsAllGroup(group)) {
+        list = old;
+        if (!IsInGroup(group, list))
+            list = list.isEmpty() ? group : list + ',' + group;
+    } else {
+        // "All": a member of every group, whatever it was before.
+        list = groupNames.join(',');
+    }
+    SetGroupList(k, list);
+    if (appended)
+        return {AddOutcome::Appended, k};
+    return {CutShort(list) == old ? AddOutcome::AlreadyInGroup : AddOutcome::Joined, k};
+}
+
+AddResult FilerStore::AddCardToGroup(const QByteArray &group, const QByteArray &cardPath,
+                                     const CardNames &names)
+{
+    return AddCardToGroup(group, cardPath, names, GroupNames());
+}
+
+bool FilerStore::RemoveCardFromGroup(const QByteArray &group, const QByteArray &cardPath,
+                                     const FilerMessage &message)
+{
+    return RemoveCardReference(group, FindCardIndex(cardPath), message);
+}
+
+// ---- Whole operations -----------------------------------------------------------------------
+
+StoreResult UseStore(const QString &programPath, const std::function<void(FilerStore &)> &work)
+{
+    FilerStore store(programPath);
+    QString error;
+    if (!store.Open(&error))
+        return {false, error};
+    work(store);
+    return store.Close();
+}
+
+StoreResult SeedStore(const QString &programPath, const QString &cardDir)
+{
+    return UseStore(programPath, [&](FilerStore &store) { store.Seed(cardDir); });
+}
+
+QList<QByteArray> LoadGroupNames(const QString &programPath, QString *error)
+{
+    QList<QByteArray> names;
+    const StoreResult result =
+        UseStore(programPath, [&](FilerStore &store) { names = store.GroupNames(); });
+    if (!result.ok && error)
+        *error = result.error;
+    return names;
+}
+
+StoreResult WriteGroupNames(const QString &programPath, const QList<QByteArray> &names)
+{
+    return UseStore(programPath, [&](FilerStore &store) { store.WriteGroupNames(names); });
+}
+
+StoreResult RemoveCardReference(const QString &programPath, const QByteArray &group, int k,
+                                const FilerMessage &message, bool *result)
+{
+    bool removed = false;
+    const StoreResult outcome = UseStore(programPath, [&](FilerStore &store) {
+        removed = store.RemoveCardReference(group, k, message);
+    });
+    if (result)
+        *result = removed && outcome.ok;
+    return outcome;
+}
+
+StoreResult RenameGroupInCards(const QString &programPath, const QByteArray &oldName,
+                               const QByteArray &newName)
+{
+    return UseStore(programPath,
+                    [&](FilerStore &store) { store.RenameGroupInCards(oldName, newName); });
+}
+
+StoreResult RemoveGroupFromCards(const QString &programPath, const QByteArray &name)
+{
+    return UseStore(programPath, [&](FilerStore &store) { store.RemoveGroupFromCards(name); });
+}
+
+} // namespace oq

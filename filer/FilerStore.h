@@ -1,0 +1,204 @@
+#pragma once
+// The filer store: OQCFiler.ini in the program's folder, with the groups (section Groups) and the
+// card references (section Cards) behind Filer mode. A reference is the six Cards keys of one
+// index: LName, FName, Affil, Notes, Files and Group (its group list). References occupy
+// 0 .. Total-1 without gaps; keys at or above Total are ignored by every reader.
+//
+// Nothing of the store is kept between operations. An operation opens the store (one read of the
+// whole file), works on it in memory and closes it (one atomic write, only when something
+// changed). A FilerStore object is that open store: its member operations never touch the disk.
+// The free functions below with a program path are whole operations that open and close the store
+// themselves, for callers that need nothing else from it.
+//
+// All texts are short strings (Windows-1252, at most 255 bytes); every value is read cut to 255.
+// Errors (a store that cannot be read, a folder or file that cannot be written) come back as
+// values whose text names the file; the file is then left as it was. The core shows nothing: the
+// plain "Error 10147" box goes to a message callback given by the caller.
+
+#include "card/CardFile.h"
+#include "platform/IniFile.h"
+#include "platform/SafeFile.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace oq {
+
+constexpr int MaxCards = 500; // card references in the whole store
+constexpr int MaxGroups = 20; // groups, not counting "All"
+
+inline constexpr char FilerStoreFileName[] = "OQCFiler.ini";
+// The pseudo-group every reference belongs to; it is never stored.
+inline constexpr char AllGroupName[] = "All";
+
+// The plain box of the filer's internal errors ("Error 10147"): the caller shows the text.
+using FilerMessage = std::function<void(const QByteArray &text)>;
+
+// The outcome of a whole operation: ok, or an error naming the store file.
+using StoreResult = SaveResult;
+
+// ---- Group lists: a reference's groups joined by ",", split at every comma ----------------
+
+// True if name is exactly "All", or equals (letter case included) one item of the list.
+bool IsInGroup(const QByteArray &name, const QByteArray &list);
+// The list without every item equal to name; the empty list when name is "all" in any case.
+QByteArray RemoveFromGroupList(const QByteArray &name, const QByteArray &list);
+// The list with every item equal to oldName replaced by newName, commas as in the source.
+QByteArray RenameInGroupList(const QByteArray &oldName, const QByteArray &newName,
+                             const QByteArray &list);
+// True if name in lower case is "all".
+bool IsAllGroup(const QByteArray &name);
+
+// ---- The sample cards of the first run, in the card directory --------------------------------
+
+struct SampleCard {
+    const char *FileName;
+    CardNames Names;
+};
+// The first is the program's own card; the second a sample person's.
+const SampleCard &FirstSampleCard();
+const SampleCard &SecondSampleCard();
+// The seeded groups and the group the sample references are put in.
+inline constexpr char SeedGroup1[] = "Group 1";
+inline constexpr char SeedGroup2[] = "Group 2";
+
+// ---- One card reference -------------------------------------------------------------------
+
+struct CardReference {
+    QByteArray LName;
+    QByteArray FName;
+    QByteArray Affil;
+    QByteArray Notes;
+    QByteArray Files; // full path of the card file
+    QByteArray Group; // group list
+
+    bool operator==(const CardReference &) const = default;
+};
+
+// What adding a card to a group did.
+enum class AddOutcome {
+    Appended,       // a new reference was made and put into the group
+    Joined,         // the card's existing reference joined the group ("All": every group)
+    AlreadyInGroup, // the card already was in the group: nothing changed
+    StoreFull,      // MaxCards references already: nothing changed (message 14)
+};
+
+struct AddResult {
+    AddOutcome Outcome = AddOutcome::StoreFull;
+    int Index = -1; // the card's reference, -1 when the store was full
+};
+
+// ---- The open store -----------------------------------------------------------------------
+
+class FilerStore {
+public:
+    // programPath: the program's folder, with or without its trailing separator.
+    explicit FilerStore(const QString &programPath);
+
+    // ProgramPath (ending in a separator) + "OQCFiler.ini".
+    static QString StorePath(const QString &programPath);
+    const QString &Path() const { return m_ini.Path(); }
+
+    // Reads the file whole. A missing file is an empty store (true). False, with an error naming
+    // the file, when it exists but cannot be read; the store is then empty and Close() refuses to
+    // write, so the file is never overwritten with what could not be read.
+    bool Open(QString *error = nullptr);
+    // Writes the file once, atomically, if something changed. On failure the file is as it was.
+    SaveResult Close();
+    bool IsChanged() const { return m_ini.IsDirty(); }
+
+    // -- Groups
+    int GroupTotal() const;
+    // The groups as the group list box shows them after "All": Group + i for i < Total, the
+    // default "Group " + i for a missing key, each cut to 255, names that are "all" in any case
+    // left out.
+    QList<QByteArray> GroupNames() const;
+    // Total = the count, Group + i = name i; keys of a higher index from earlier stay.
+    void WriteGroupNames(const QList<QByteArray> &names);
+    // The first run: runs only when Groups/Total reads 0. Writes the groups "Group 1" and
+    // "Group 2" and, when Cards holds no references, the sample references of the sample cards
+    // that exist in cardDir, in group "Group 1". References already in the store are kept as
+    // they are. Returns true if it seeded.
+    bool Seed(const QString &cardDir);
+
+    // -- References
+    int CardTotal() const;
+    bool IsFull() const { return CardTotal() >= MaxCards; }
+    // The six keys of reference i, each cut to 255 (empty texts for a missing key).
+    CardReference Reference(int i) const;
+    QByteArray GroupList(int i) const;
+    void SetGroupList(int i, const QByteArray &list);
+    // The three filing names and the notes of reference i (the grid's write-back); notes with
+    // line breaks are stored on one line, each break a blank.
+    void SetNames(int i, const CardNames &names);
+    void SetNotes(int i, const QByteArray &notes);
+    void SetPath(int i, const QByteArray &path);
+
+    // The highest index whose Files (cut to 255) equals path exactly, or -1.
+    int FindCardIndex(const QByteArray &path) const;
+    // Writes reference Total with empty notes (its group list is the caller's), Total + 1.
+    // Returns the new index. Does not check MaxCards: the Add rule does.
+    int AppendCardReference(const CardNames &names, const QByteArray &path);
+    // Takes reference k out of the group; deletes it (compacting the later ones down) when no
+    // group is left or when group is "all" in any case. An index outside 0 .. Total-1 shows
+    // "Error 10147" through message, changes nothing and returns false.
+    bool RemoveCardReference(const QByteArray &group, int k, const FilerMessage &message);
+    // Every group list holding oldName gets newName in its place.
+    void RenameGroupInCards(const QByteArray &oldName, const QByteArray &newName);
+    // Removes the group from every reference, from the highest index down; references left
+    // without a group are deleted.
+    void RemoveGroupFromCards(const QByteArray &name);
+
+    // -- The Add and Remove commands
+    // Adds the card at cardPath (with the filing names it carries) to group: at MaxCards
+    // references nothing is done (StoreFull), even for a card already referenced; a card already
+    // referenced joins the group; a new one gets a new reference. The group "All" (any case)
+    // makes the card a member of every group in groupNames (the list box's groups after "All",
+    // in order), replacing its list. The list is cut to 255.
+    AddResult AddCardToGroup(const QByteArray &group, const QByteArray &cardPath,
+                             const CardNames &names, const QList<QByteArray> &groupNames);
+    // The same with the store's own groups (GroupNames()) for "All".
+    AddResult AddCardToGroup(const QByteArray &group, const QByteArray &cardPath,
+                             const CardNames &names);
+    // Removes the card's reference (found by path) from group, by RemoveCardReference; a path
+    // without a reference gives "Error 10147". Returns what RemoveCardReference returns.
+    bool RemoveCardFromGroup(const QByteArray &group, const QByteArray &cardPath,
+                             const FilerMessage &message);
+
+    // The file as it is held (for tests and tools that look at the text); writes go through the
+    // operations above.
+    const IniFile &Ini() const { return m_ini; }
+
+private:
+    QByteArray Value(const char *key, int i) const;
+    void SetValue(const char *key, int i, QByteArrayView value);
+    void SetCardTotal(int total);
+
+    IniFile m_ini;
+    mutable std::optional<QHash<QByteArray, int>> m_paths; // FindCardIndex's table, see there
+};
+
+// ---- Whole operations: each opens the store in programPath and closes it --------------------
+
+// Opens the store, runs work on it and closes it. Nothing runs when the store cannot be read;
+// the result is then that error, else the outcome of the close.
+StoreResult UseStore(const QString &programPath, const std::function<void(FilerStore &)> &work);
+
+// Start-up, before LoadGroupNames: seeds an empty store (see FilerStore::Seed).
+StoreResult SeedStore(const QString &programPath, const QString &cardDir);
+// Start-up: the group names to put after "All" (see FilerStore::GroupNames); nothing on error.
+QList<QByteArray> LoadGroupNames(const QString &programPath, QString *error = nullptr);
+StoreResult WriteGroupNames(const QString &programPath, const QList<QByteArray> &names);
+// result is what FilerStore::RemoveCardReference returned (false also when the store failed).
+StoreResult RemoveCardReference(const QString &programPath, const QByteArray &group, int k,
+                                const FilerMessage &message, bool *result = nullptr);
+StoreResult RenameGroupInCards(const QString &programPath, const QByteArray &oldName,
+                               const QByteArray &newName);
+StoreResult RemoveGroupFromCards(const QString &programPath, const QByteArray &name);
+
+} // namespace oq

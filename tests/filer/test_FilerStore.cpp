@@ -1,0 +1,598 @@
+// The filer store: the group-list operations, the store operations on OQCFiler.ini, the Add and
+// Remove rules, and what a store that cannot be read or written does.
+
+#include "filer/FilerStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <ostream>
+#include <string>
+
+using namespace oq;
+
+namespace {
+
+// ---- Group lists ------------------------------------------------------------------------------
+
+struct ListCase {
+    const char *name;
+    const char *list;
+    bool inGroup;
+    const char *removed;
+};
+
+// Each row: IsInGroup(name, list) and RemoveFromGroupList(name, list).
+const ListCase ListCases[] = {
+    {"All", "", true, ""},
+    {"all", "all", true, ""},
+    {"Work", "", false, ""},
+    {"all", "", false, ""},
+    {"All", "Friends", true, ""},
+    {"ALL", "Friends,Work", false, ""},
+    {"b", "a,b", true, "a"},
+    {"b", "b,a", true, "a"},
+    {"b", "b", true, ""},
+    {"x", "a,,b", false, "a,,b"},
+    {"Friends", "Friends,Work", true, "Work"},
+    {"Friends", "Work,Friends", true, "Work"},
+    {"friends", "Friends", false, "Friends"},
+    {"b", "a,b,c", true, "a,c"},
+    {"a", "a,a,b", true, "b"},
+    {"b", "a,b,b", true, "a"},
+    {"", "a,,b", true, "a,b"},
+    {"", "", false, ""},
+    {"x", "a,", false, "a"},
+    {"b", ",b", true, ""},
+    {"a,b", "a,b", false, "a,b"}, // a name with a comma never matches an item
+    {"Work ", "Work", false, "Work"},
+};
+
+std::ostream &operator<<(std::ostream &out, const ListCase &c)
+{
+    return out << '"' << c.name << "\" in \"" << c.list << '"';
+}
+
+class GroupListTest : public ::testing::TestWithParam<ListCase> {};
+
+TEST_P(GroupListTest, IsInGroupAndRemove)
+{
+    const ListCase &c = GetParam();
+    EXPECT_EQ(IsInGroup(c.name, c.list), c.inGroup) << c.name << " in " << c.list;
+    EXPECT_EQ(RemoveFromGroupList(c.name, c.list), QByteArray(c.removed))
+        << c.name << " from " << c.list;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GroupListTest, ::testing::ValuesIn(ListCases));
+
+TEST(GroupList, RenameKeepsCommasAndComparesExactly)
+{
+    const struct {
+        const char *oldName, *newName, *list, *renamed;
+    } cases[] = {
+        {"a", "z", "a,b,a", "z,b,z"},
+        {"a", "z", "a,,b", "z,,b"},
+        {"a", "z", "A,b", "A,b"},
+        {"a", "z", "", ""},
+        {"b", "z", "a,b,", "a,z,"},
+        {"", "z", "a,,b", "a,z,b"},
+        {"Work", "Office", "Workshop,Work", "Workshop,Office"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(RenameInGroupList(c.oldName, c.newName, c.list), QByteArray(c.renamed))
+            << c.oldName << "->" << c.newName << " in " << c.list;
+}
+
+// ---- The store file ---------------------------------------------------------------------------
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return "<unreadable>";
+    return f.readAll();
+}
+
+class StoreTest : public ::testing::Test {
+protected:
+    QTemporaryDir Dir;
+    QString ProgramPath = Dir.path() + QLatin1Char('/');
+    QString StoreFile = FilerStore::StorePath(ProgramPath);
+
+    void WriteStore(const QByteArray &bytes)
+    {
+        QFile f(StoreFile);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(f.write(bytes), bytes.size());
+    }
+    QByteArray StoreBytes() const { return ReadAll(StoreFile); }
+
+    // A store with the groups and references given; reference i's keys carry i in their texts.
+    static QByteArray Store(const QList<QByteArray> &groups, const QList<QByteArray> &lists)
+    {
+        QByteArray out = "[Groups]\nTotal=" + QByteArray::number(groups.size()) + "\n";
+        for (int i = 0; i < groups.size(); ++i)
+            out += "Group" + QByteArray::number(i) + "=" + groups[i] + "\n";
+        out += "[Cards]\nTotal=" + QByteArray::number(lists.size()) + "\n";
+        for (int i = 0; i < lists.size(); ++i) {
+            const QByteArray n = QByteArray::number(i);
+            out += "LName" + n + "=Last" + n + "\nFName" + n + "=First" + n + "\nAffil" + n
+                   + "=Affil" + n + "\nNotes" + n + "=Notes" + n + "\nFiles" + n + "=/cards/c" + n
+                   + ".oqc\nGroup" + n + "=" + lists[i] + "\n";
+        }
+        return out;
+    }
+    static CardReference Ref(int n, const QByteArray &list)
+    {
+        const QByteArray s = QByteArray::number(n);
+        return {"Last" + s, "First" + s, "Affil" + s, "Notes" + s, "/cards/c" + s + ".oqc", list};
+    }
+
+    FilerStore Opened()
+    {
+        FilerStore store(ProgramPath);
+        QString error;
+        EXPECT_TRUE(store.Open(&error)) << error.toStdString();
+        return store;
+    }
+};
+
+TEST_F(StoreTest, StorePathIsTheProgramFolderAndTheFileName)
+{
+    EXPECT_EQ(FilerStore::StorePath("/opt/OQCards/"), "/opt/OQCards/OQCFiler.ini");
+    EXPECT_EQ(FilerStore::StorePath("/opt/OQCards"), "/opt/OQCards/OQCFiler.ini");
+}
+
+// Removing reference 2 of 5 from its only group: 3 and 4 move down, Total is 4, and of index 4
+// only Files and Group are emptied while its other keys keep their old texts.
+TEST_F(StoreTest, CompactionMovesLaterReferencesAndLeavesStaleKeys)
+{
+    WriteStore(Store({"Work", "Friends"}, {"Work", "Friends", "Work", "Friends,Work", "Work"}));
+    FilerStore store = Opened();
+    int messages = 0;
+    ASSERT_TRUE(store.RemoveCardReference("Work", 2, [&](const QByteArray &) { ++messages; }));
+    EXPECT_EQ(messages, 0);
+    EXPECT_EQ(store.CardTotal(), 4);
+    EXPECT_EQ(store.Reference(0), Ref(0, "Work"));
+    EXPECT_EQ(store.Reference(1), Ref(1, "Friends"));
+    EXPECT_EQ(store.Reference(2), Ref(3, "Friends,Work"));
+    EXPECT_EQ(store.Reference(3), Ref(4, "Work"));
+    EXPECT_EQ(store.Reference(4), (CardReference{"Last4", "First4", "Affil4", "Notes4", "", ""}));
+    ASSERT_TRUE(store.Close().ok);
+
+    const QByteArray file = StoreBytes();
+    EXPECT_TRUE(file.contains("\nFiles4=\n")) << file.constData();
+    EXPECT_TRUE(file.contains("\nGroup4=\n")) << file.constData();
+    EXPECT_TRUE(file.contains("\nLName4=Last4\n")) << file.constData();
+    EXPECT_TRUE(file.contains("\nNotes4=Notes4\n")) << file.constData();
+}
+
+// Keys at or above Total are ignored, and a new reference does not inherit the stale notes.
+TEST_F(StoreTest, StaleKeysAreIgnoredAndOverwrittenByTheNextReference)
+{
+    WriteStore(Store({"Work"}, {"Work", "Work", "Work"}));
+    {
+        FilerStore store = Opened();
+        ASSERT_TRUE(store.RemoveCardReference("Work", 2, {}));
+        ASSERT_TRUE(store.Close().ok);
+    }
+    FilerStore store = Opened();
+    EXPECT_EQ(store.CardTotal(), 2);
+    EXPECT_EQ(store.FindCardIndex("/cards/c2.oqc"), -1);
+    // A hand-made stale path beyond Total is not found either.
+    store.SetPath(5, "/cards/stale.oqc");
+    EXPECT_EQ(store.FindCardIndex("/cards/stale.oqc"), -1);
+
+    const int k = store.AppendCardReference({"New", "Card", "Co"}, "/cards/new.oqc");
+    EXPECT_EQ(k, 2);
+    EXPECT_EQ(store.Reference(2), (CardReference{"Card", "New", "Co", "", "/cards/new.oqc", ""}));
+    EXPECT_EQ(store.CardTotal(), 3);
+}
+
+TEST_F(StoreTest, RemoveCardReferenceRules)
+{
+    WriteStore(Store({"Work", "Friends"}, {"Friends,Work", "", "Work"}));
+    FilerStore store = Opened();
+    // An index outside 0 .. Total-1: the plain box, nothing changed.
+    QList<QByteArray> shown;
+    const FilerMessage message = [&](const QByteArray &text) { shown.append(text); };
+    EXPECT_FALSE(store.RemoveCardReference("Work", -1, message));
+    EXPECT_FALSE(store.RemoveCardReference("Work", 3, message));
+    EXPECT_EQ(shown, (QList<QByteArray>{"Error 10147", "Error 10147"}));
+    EXPECT_FALSE(store.IsChanged());
+
+    // Another group is left: only the list changes.
+    EXPECT_TRUE(store.RemoveCardReference("Work", 0, message));
+    EXPECT_EQ(store.CardTotal(), 3);
+    EXPECT_EQ(store.GroupList(0), "Friends");
+    // An empty list is deleted by a removal from any group.
+    EXPECT_TRUE(store.RemoveCardReference("Friends", 1, message));
+    EXPECT_EQ(store.CardTotal(), 2);
+    EXPECT_EQ(store.Reference(1).Files, "/cards/c2.oqc");
+    // "all" in any letter case deletes whatever the groups.
+    EXPECT_TRUE(store.RemoveCardReference("aLL", 0, message));
+    EXPECT_EQ(store.CardTotal(), 1);
+    EXPECT_EQ(store.Reference(0).Files, "/cards/c2.oqc");
+    EXPECT_EQ(shown.size(), 2);
+}
+
+TEST_F(StoreTest, FindCardIndexGivesTheHighestExactMatch)
+{
+    WriteStore(Store({"Work"}, {"Work", "Work", "Work", "Work"}));
+    FilerStore store = Opened();
+    store.SetPath(2, "/cards/c0.oqc");
+    EXPECT_EQ(store.FindCardIndex("/cards/c0.oqc"), 2);
+    EXPECT_EQ(store.FindCardIndex("/cards/c1.oqc"), 1);
+    EXPECT_EQ(store.FindCardIndex("/cards/C1.oqc"), -1);
+    EXPECT_EQ(store.FindCardIndex("/cards/none.oqc"), -1);
+    // Stored paths are compared cut to 255.
+    const QByteArray longPath = "/" + QByteArray(300, 'p');
+    store.SetPath(3, longPath);
+    EXPECT_EQ(store.FindCardIndex(longPath.left(255)), 3);
+}
+
+// Two consecutive references that belong only to the group are both deleted; the others keep
+// their order and lose the group.
+TEST_F(StoreTest, RemoveGroupFromCardsRunsDownwards)
+{
+    WriteStore(Store({"Work", "Friends"}, {"Work", "Friends,Work", "Work", "Work", "Friends"}));
+    ASSERT_TRUE(RemoveGroupFromCards(ProgramPath, "Work").ok);
+    FilerStore store = Opened();
+    EXPECT_EQ(store.CardTotal(), 2);
+    EXPECT_EQ(store.Reference(0), Ref(1, "Friends"));
+    EXPECT_EQ(store.Reference(1), Ref(4, "Friends"));
+}
+
+// Removing a group ends with every key, the stale ones included, as RemoveCardReference for each
+// reference from the highest index down leaves it.
+TEST_F(StoreTest, RemoveGroupFromCardsEqualsOneRemovalAfterTheOther)
+{
+    const QList<QList<QByteArray>> stores = {
+        {"W", "W", "W"},
+        {"W", "F", "W", "W", "F,W", "", "W,F", "W"},
+        {"F", "W,W", "W,", "", "F"},
+        {"W"},
+    };
+    for (const QList<QByteArray> &lists : stores) {
+        WriteStore(Store({"W", "F"}, lists));
+        FilerStore batch = Opened();
+        batch.RemoveGroupFromCards("W");
+        FilerStore single = Opened();
+        for (int k = single.CardTotal() - 1; k >= 0; --k)
+            ASSERT_TRUE(single.RemoveCardReference("W", k, {}));
+        EXPECT_EQ(batch.CardTotal(), single.CardTotal());
+        for (int i = 0; i < lists.size(); ++i)
+            EXPECT_EQ(batch.Reference(i), single.Reference(i))
+                << "index " << i << " of " << lists.join('|').constData();
+    }
+}
+
+TEST_F(StoreTest, RenameGroupInCardsRenamesOnlyExactItems)
+{
+    WriteStore(Store({"Work"}, {"Work", "Friends,Work,Work", "Workshop", ""}));
+    ASSERT_TRUE(RenameGroupInCards(ProgramPath, "Work", "Office").ok);
+    FilerStore store = Opened();
+    EXPECT_EQ(store.GroupList(0), "Office");
+    EXPECT_EQ(store.GroupList(1), "Friends,Office,Office");
+    EXPECT_EQ(store.GroupList(2), "Workshop");
+    EXPECT_EQ(store.GroupList(3), "");
+}
+
+TEST_F(StoreTest, LoadGroupNamesDefaultsSkipsAllAndCuts)
+{
+    const QByteArray longName(300, 'n');
+    WriteStore("[Groups]\nTotal=6\nGroup0=Friends\nGroup1=ALL\nGroup2=Work\nGroup4=" + longName
+               + "\nGroup5=\n[Cards]\nTotal=0\n");
+    EXPECT_EQ(LoadGroupNames(ProgramPath),
+              (QList<QByteArray>{"Friends", "Work", "Group 3", longName.left(255), ""}));
+}
+
+TEST_F(StoreTest, WriteGroupNamesKeepsHigherKeys)
+{
+    WriteStore("[Groups]\nTotal=3\nGroup0=A\nGroup1=B\nGroup2=C\n");
+    ASSERT_TRUE(WriteGroupNames(ProgramPath, {"B", "A"}).ok);
+    EXPECT_EQ(StoreBytes(), "[Groups]\nTotal=2\nGroup0=B\nGroup1=A\nGroup2=C\n");
+    EXPECT_EQ(LoadGroupNames(ProgramPath), (QList<QByteArray>{"B", "A"}));
+}
+
+// Notes pasted with line breaks are stored on one line, each break a blank.
+TEST_F(StoreTest, NotesWithLineBreaksAreOneLine)
+{
+    WriteStore(Store({"Work"}, {"Work", "Work"}));
+    {
+        FilerStore store = Opened();
+        store.SetNotes(0, "Met at the fair\r\ncall in May\nabout the order\rsoon");
+        ASSERT_TRUE(store.Close().ok);
+    }
+    const QByteArray file = StoreBytes();
+    EXPECT_TRUE(file.contains("\nNotes0=Met at the fair call in May about the order soon\nFiles0="))
+        << file.constData();
+    FilerStore store = Opened();
+    EXPECT_EQ(store.Reference(0).Notes, "Met at the fair call in May about the order soon");
+    EXPECT_EQ(store.Reference(1), Ref(1, "Work"));
+}
+
+// ---- Seeding ----------------------------------------------------------------------------------
+
+struct SeedCase {
+    const char *name;
+    bool first;
+    bool second;
+};
+
+std::ostream &operator<<(std::ostream &out, const SeedCase &c)
+{
+    return out << c.name;
+}
+
+class SeedTest : public StoreTest, public ::testing::WithParamInterface<SeedCase> {};
+
+TEST_P(SeedTest, SeedsTwoGroupsAndTheSamplesPresent)
+{
+    const QString cardDir = Dir.path() + QStringLiteral("/Cards");
+    ASSERT_TRUE(QDir().mkpath(cardDir));
+    QList<const SampleCard *> present;
+    for (auto [sample, exists] : {std::pair{&FirstSampleCard(), GetParam().first},
+                                  std::pair{&SecondSampleCard(), GetParam().second}}) {
+        if (!exists)
+            continue;
+        QFile f(cardDir + QLatin1Char('/') + QLatin1String(sample->FileName));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        present.append(sample);
+    }
+    ASSERT_TRUE(SeedStore(ProgramPath, cardDir).ok);
+
+    FilerStore store = Opened();
+    EXPECT_EQ(store.GroupTotal(), 2);
+    EXPECT_EQ(store.GroupNames(), (QList<QByteArray>{"Group 1", "Group 2"}));
+    ASSERT_EQ(store.CardTotal(), present.size());
+    for (int i = 0; i < present.size(); ++i) {
+        const CardNames &names = present[i]->Names;
+        const QByteArray path = QFile::encodeName(cardDir + "/" + present[i]->FileName);
+        EXPECT_EQ(store.Reference(i), (CardReference{names.LName, names.FName, names.Affil, "",
+                                                     path, "Group 1"}));
+    }
+    // Numbered from 0 without a gap: nothing beyond Total was written.
+    EXPECT_FALSE(StoreBytes().contains("Files" + QByteArray::number(present.size())));
+    // Seeding again does nothing: the store has groups now.
+    const QByteArray before = StoreBytes();
+    ASSERT_TRUE(SeedStore(ProgramPath, cardDir).ok);
+    EXPECT_EQ(StoreBytes(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SeedTest,
+                         ::testing::Values(SeedCase{"None", false, false},
+                                           SeedCase{"FirstOnly", true, false},
+                                           SeedCase{"SecondOnly", false, true},
+                                           SeedCase{"Both", true, true}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(SeedNames, TheProgramsOwnCard)
+{
+    EXPECT_EQ(QByteArray(FirstSampleCard().FileName), "OQC.oqc");
+    EXPECT_EQ(FirstSampleCard().Names, (CardNames{"OQCard", "OQCard", "Oqara"}));
+}
+
+// A store that lost its groups but holds references: the groups are seeded, every reference is
+// kept as it was, and no sample is added.
+TEST_F(StoreTest, SeedingKeepsExistingReferences)
+{
+    const QString cardDir = Dir.path();
+    QFile sample(cardDir + "/OQC.oqc");
+    ASSERT_TRUE(sample.open(QIODevice::WriteOnly));
+    sample.close();
+    const QByteArray cards = Store({}, {"Work", "Friends,Work", ""}).mid(QByteArray("[Groups]\nTotal=0\n").size());
+    WriteStore("[Groups]\nTotal=0\n" + cards);
+    ASSERT_TRUE(SeedStore(ProgramPath, cardDir).ok);
+    const QByteArray file = StoreBytes();
+    EXPECT_TRUE(file.endsWith(cards)) << file.constData();
+    FilerStore store = Opened();
+    EXPECT_EQ(store.GroupNames(), (QList<QByteArray>{"Group 1", "Group 2"}));
+    EXPECT_EQ(store.CardTotal(), 3);
+    EXPECT_EQ(store.Reference(1), Ref(1, "Friends,Work"));
+}
+
+TEST_F(StoreTest, ReadingNeverCreatesTheFile)
+{
+    EXPECT_TRUE(LoadGroupNames(ProgramPath).isEmpty());
+    FilerStore store = Opened();
+    EXPECT_EQ(store.FindCardIndex("/x.oqc"), -1);
+    EXPECT_TRUE(store.Close().ok);
+    EXPECT_FALSE(QFile::exists(StoreFile));
+}
+
+// ---- The Add and Remove rules ---------------------------------------------------------------
+
+class AddRemoveTest : public StoreTest {
+protected:
+    void SetUp() override
+    {
+        WriteStore(Store({"Friends", "Work", "Family"}, {"Friends", "Work", "Friends,Work"}));
+    }
+    const CardNames Names{"New", "Card", "Co"};
+};
+
+TEST_F(AddRemoveTest, ACardAlreadyReferencedJoinsTheGroup)
+{
+    FilerStore store = Opened();
+    const AddResult r = store.AddCardToGroup("Work", "/cards/c0.oqc", Names);
+    EXPECT_EQ(r.Outcome, AddOutcome::Joined);
+    EXPECT_EQ(r.Index, 0);
+    EXPECT_EQ(store.CardTotal(), 3);
+    // The reference keeps the names it has; only its list grows.
+    EXPECT_EQ(store.Reference(0), Ref(0, "Friends,Work"));
+}
+
+TEST_F(AddRemoveTest, AllMakesTheCardAMemberOfEveryGroup)
+{
+    FilerStore store = Opened();
+    EXPECT_EQ(store.AddCardToGroup("All", "/cards/c0.oqc", Names).Outcome, AddOutcome::Joined);
+    EXPECT_EQ(store.GroupList(0), "Friends,Work,Family");
+    // The list box's groups, whatever the store says.
+    EXPECT_EQ(store.AddCardToGroup("All", "/cards/c1.oqc", Names, {"Family", "Work"}).Outcome,
+              AddOutcome::Joined);
+    EXPECT_EQ(store.GroupList(1), "Family,Work");
+}
+
+TEST_F(AddRemoveTest, ACardAlreadyInTheGroupChangesNothing)
+{
+    FilerStore store = Opened();
+    const AddResult r = store.AddCardToGroup("Work", "/cards/c2.oqc", Names);
+    EXPECT_EQ(r.Outcome, AddOutcome::AlreadyInGroup);
+    EXPECT_EQ(r.Index, 2);
+    EXPECT_FALSE(store.IsChanged());
+}
+
+TEST_F(AddRemoveTest, ANewCardGetsANewReference)
+{
+    FilerStore store = Opened();
+    const AddResult r = store.AddCardToGroup("Family", "/cards/new.oqc", Names);
+    EXPECT_EQ(r.Outcome, AddOutcome::Appended);
+    EXPECT_EQ(r.Index, 3);
+    EXPECT_EQ(store.CardTotal(), 4);
+    EXPECT_EQ(store.Reference(3), (CardReference{"Card", "New", "Co", "", "/cards/new.oqc", "Family"}));
+    // A long list is cut to 255.
+    const QByteArray longGroup(250, 'g');
+    store.AddCardToGroup(longGroup, "/cards/new.oqc", Names);
+    EXPECT_EQ(store.GroupList(3), ("Family," + longGroup).left(255));
+}
+
+TEST_F(AddRemoveTest, AtTheLimitNothingIsAddedEvenForAFiledCard)
+{
+    FilerStore store = Opened();
+    for (int i = store.CardTotal(); i < MaxCards; ++i)
+        store.AppendCardReference(Names, "/cards/more" + QByteArray::number(i) + ".oqc");
+    ASSERT_TRUE(store.IsFull());
+    const QByteArray before = store.Ini().Serialize();
+    EXPECT_EQ(store.AddCardToGroup("Work", "/cards/c0.oqc", Names).Outcome, AddOutcome::StoreFull);
+    EXPECT_EQ(store.AddCardToGroup("Work", "/cards/other.oqc", Names).Outcome, AddOutcome::StoreFull);
+    EXPECT_EQ(store.Ini().Serialize(), before);
+}
+
+TEST_F(AddRemoveTest, RemoveFromOneGroupOrFromTheFiler)
+{
+    FilerStore store = Opened();
+    QList<QByteArray> shown;
+    const FilerMessage message = [&](const QByteArray &text) { shown.append(text); };
+    EXPECT_TRUE(store.RemoveCardFromGroup("Work", "/cards/c2.oqc", message));
+    EXPECT_EQ(store.GroupList(2), "Friends");
+    EXPECT_EQ(store.CardTotal(), 3);
+    EXPECT_TRUE(store.RemoveCardFromGroup("All", "/cards/c0.oqc", message));
+    EXPECT_EQ(store.CardTotal(), 2);
+    EXPECT_EQ(store.Reference(0), Ref(1, "Work"));
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_FALSE(store.RemoveCardFromGroup("Work", "/cards/c0.oqc", message));
+    EXPECT_EQ(shown, QList<QByteArray>{"Error 10147"});
+}
+
+// ---- A store that cannot be read or written ----------------------------------------------------
+
+// Runs body in a forked child without root's rights and hands back its result through a pipe.
+template <typename Body>
+StoreResult RunAsNobody(Body body)
+{
+    int fds[2];
+    if (pipe(fds) != 0)
+        return {false, "no pipe"};
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        StoreResult r;
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+            r = {true, "could not drop root"};
+        else
+            r = body();
+        const QByteArray msg = QByteArray(r.ok ? "1" : "0") + r.error.toUtf8();
+        ssize_t unused = write(fds[1], msg.constData(), size_t(msg.size()));
+        (void)unused;
+        close(fds[1]);
+        _exit(0);
+    }
+    close(fds[1]);
+    QByteArray msg;
+    char buf[512];
+    ssize_t n;
+    while ((n = read(fds[0], buf, sizeof buf)) > 0)
+        msg.append(buf, n);
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (msg.isEmpty())
+        return {true, "the child did not report"};
+    return {msg.startsWith('1'), QString::fromUtf8(msg.mid(1))};
+}
+
+struct ReadOnlyCase {
+    const char *name;
+    int folderMode;
+    int fileMode;
+};
+
+std::ostream &operator<<(std::ostream &out, const ReadOnlyCase &c)
+{
+    return out << c.name;
+}
+
+class ReadOnlyStoreTest : public StoreTest, public ::testing::WithParamInterface<ReadOnlyCase> {};
+
+TEST_P(ReadOnlyStoreTest, WriteFailsNamingTheFileAndLeavesIt)
+{
+    // Groups/Total 0: seeding wants to write.
+    const QByteArray old = "; kept\n[Groups]\nTotal=0\n[Cards]\nTotal=0\n";
+    WriteStore(old);
+    const QByteArray folder = QFile::encodeName(Dir.path());
+    ASSERT_EQ(chmod(QFile::encodeName(StoreFile).constData(), GetParam().fileMode), 0);
+    ASSERT_EQ(chmod(folder.constData(), GetParam().folderMode), 0);
+    const StoreResult r = RunAsNobody([&] { return SeedStore(ProgramPath, Dir.path()); });
+    chmod(folder.constData(), 0700);
+    EXPECT_FALSE(r.ok) << r.error.toStdString();
+    EXPECT_TRUE(r.error.contains(StoreFile)) << r.error.toStdString();
+    EXPECT_EQ(StoreBytes(), old);
+    EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"OQCFiler.ini"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReadOnlyStoreTest,
+                         ::testing::Values(ReadOnlyCase{"Folder", 0555, 0644},
+                                           ReadOnlyCase{"File", 0777, 0444}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// A store that exists but cannot be read is never written over: nothing runs on it.
+TEST_F(StoreTest, UnreadableStoreIsAnErrorAndNeverOverwritten)
+{
+    const QByteArray old = "[Groups]\nTotal=0\n";
+    WriteStore(old);
+    // The folder can be searched, the file cannot be read.
+    ASSERT_EQ(chmod(QFile::encodeName(Dir.path()).constData(), 0755), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(StoreFile).constData(), 0200), 0);
+    const StoreResult r = RunAsNobody([&] {
+        bool ran = false;
+        StoreResult result = UseStore(ProgramPath, [&](FilerStore &) { ran = true; });
+        if (ran)
+            result = {true, "the work ran on an unreadable store"};
+        return result;
+    });
+    chmod(QFile::encodeName(StoreFile).constData(), 0644);
+    EXPECT_FALSE(r.ok) << r.error.toStdString();
+    EXPECT_TRUE(r.error.contains(StoreFile)) << r.error.toStdString();
+    EXPECT_EQ(StoreBytes(), old);
+
+    // A folder in the file's place: the same, for root too.
+    ASSERT_TRUE(QFile::remove(StoreFile));
+    ASSERT_TRUE(QDir().mkdir(StoreFile));
+    QString error;
+    EXPECT_TRUE(LoadGroupNames(ProgramPath, &error).isEmpty());
+    EXPECT_TRUE(error.contains(StoreFile)) << error.toStdString();
+    const StoreResult seeded = SeedStore(ProgramPath, Dir.path());
+    EXPECT_FALSE(seeded.ok);
+    EXPECT_TRUE(QFileInfo(StoreFile).isDir());
+}
+
+} // namespace

@@ -1,0 +1,126 @@
+// The sample cards, templates and bitmaps the build writes into the program folder: they load as
+// the program loads them, carry the filing names the first run files them under, stay on the
+// card surface and each card has a picture and a link.
+
+#include "card/CardFile.h"
+#include "card/DefaultImage.h"
+#include "card/TextMetrics.h"
+#include "filer/FilerStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace oq;
+
+namespace {
+
+const QString ProgramDir = QStringLiteral(OQ_PROGRAM_DIR);
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+CardReadResult Load(const QString &path)
+{
+    static const bool fonts = [] {
+        InstallFontSubstitutes();
+        return true;
+    }();
+    (void)fonts;
+    CardReadContext context;
+    context.Measure = MeasureCaption;
+    context.DefaultPicture = DefaultImageBitmap();
+    return ReadCard(ReadAll(path), context);
+}
+
+// Every object lies wholly on the surface; text objects use the default family.
+void ExpectWellPlaced(const CardReadResult &card, const QString &path)
+{
+    const CardModel &m = card.Card;
+    ASSERT_GT(m.ObjectCount(), 0) << path.toStdString();
+    for (int index : m.LayerOrder(PanelId::Card)) {
+        const CardObject &o = m.Object(index);
+        EXPECT_GE(o.Left, 0) << path.toStdString() << " object " << index;
+        EXPECT_GE(o.Top, 0) << path.toStdString() << " object " << index;
+        EXPECT_LE(o.Left + o.Width, m.Width) << path.toStdString() << " object " << index;
+        EXPECT_LE(o.Top + o.Height, m.Height) << path.toStdString() << " object " << index;
+        if (o.IsText()) {
+            EXPECT_EQ(o.Font.Name, "Arial") << path.toStdString();
+        }
+        if (o.Tag == LinkWWW)
+            EXPECT_TRUE(o.Hint.startsWith("http://")) << o.Hint.constData();
+        else if (o.Tag == LinkEmail)
+            EXPECT_TRUE(o.Hint.startsWith("mailto:")) << o.Hint.constData();
+        else
+            EXPECT_TRUE(o.Hint.isEmpty()) << o.Hint.constData();
+    }
+}
+
+TEST(Samples, CardsLoadWithTheSeededNames)
+{
+    for (const SampleCard *sample : {&FirstSampleCard(), &SecondSampleCard()}) {
+        const QString path = ProgramDir + "/Cards/" + sample->FileName;
+        const CardReadResult card = Load(path);
+        ASSERT_TRUE(card.Ok) << path.toStdString() << ": " << card.ErrorText().constData();
+        EXPECT_EQ(card.Version, CardVersion::Current);
+        EXPECT_EQ(card.Names, sample->Names) << path.toStdString();
+        EXPECT_TRUE(card.Password.isEmpty());
+        EXPECT_EQ(card.Card.Width, 394);
+        EXPECT_EQ(card.Card.Height, 225);
+        ExpectWellPlaced(card, path);
+        bool text = false, image = false, link = false;
+        for (int index : card.Card.LayerOrder(PanelId::Card)) {
+            const CardObject &o = card.Card.Object(index);
+            text |= o.IsText();
+            image |= o.IsImage() && !o.PictureImage.isNull();
+            link |= o.Tag != LinkNone;
+        }
+        EXPECT_TRUE(text && image && link) << path.toStdString();
+    }
+    EXPECT_EQ(Load(ProgramDir + "/Cards/OQC.oqc").Names, (CardNames{"OQCard", "OQCard", "Oqara"}));
+}
+
+TEST(Samples, TemplatesAndImagesLoad)
+{
+    const QStringList templates = QDir(ProgramDir + "/Template").entryList({"*.oqt"}, QDir::Files);
+    EXPECT_GE(templates.size(), 2);
+    for (const QString &name : templates) {
+        const QString path = ProgramDir + "/Template/" + name;
+        const CardReadResult card = Load(path);
+        ASSERT_TRUE(card.Ok) << path.toStdString();
+        ExpectWellPlaced(card, path);
+    }
+    const QStringList images = QDir(ProgramDir + "/Images").entryList({"*.bmp"}, QDir::Files);
+    EXPECT_GE(images.size(), 3);
+    for (const QString &name : images)
+        EXPECT_FALSE(DecodeBitmap(ReadAll(ProgramDir + "/Images/" + name)).isNull())
+            << name.toStdString();
+}
+
+// The first run with the shipped card folder files both samples in "Group 1" under the names
+// their cards carry.
+TEST(Samples, FirstRunFilesBothSamples)
+{
+    QTemporaryDir dir;
+    const QString programPath = dir.path() + "/";
+    const QString cardDir = ProgramDir + "/Cards";
+    ASSERT_TRUE(SeedStore(programPath, cardDir).ok);
+    FilerStore store(programPath);
+    ASSERT_TRUE(store.Open());
+    EXPECT_EQ(store.GroupNames(), (QList<QByteArray>{"Group 1", "Group 2"}));
+    ASSERT_EQ(store.CardTotal(), 2);
+    for (int i = 0; i < 2; ++i) {
+        const CardReference ref = store.Reference(i);
+        const CardReadResult card = Load(QFile::decodeName(ref.Files));
+        ASSERT_TRUE(card.Ok) << ref.Files.constData();
+        EXPECT_EQ((CardNames{ref.FName, ref.LName, ref.Affil}), card.Names);
+        EXPECT_EQ(ref.Group, "Group 1");
+    }
+}
+
+} // namespace
