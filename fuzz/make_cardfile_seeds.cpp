@@ -3,6 +3,7 @@
 
 #include "card/CardFile.h"
 #include "card/Scramble.h"
+#include "../tests/cli/CardFixtures.h" // the same small bitmaps the tests use
 
 #include <QBuffer>
 #include <QByteArray>
@@ -15,41 +16,6 @@
 using namespace oq;
 
 namespace {
-
-QByteArray Bitmap(int w, int h, QImage::Format format)
-{
-    QImage image(w, h, format);
-    if (format == QImage::Format_Indexed8 || format == QImage::Format_Mono) {
-        const int colours = format == QImage::Format_Mono ? 2 : 16;
-        for (int i = 0; i < colours; ++i)
-            image.setColor(i, qRgb(i * 16, 255 - i * 16, i * 8));
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
-                image.setPixel(x, y, uint((x + y) % colours));
-    } else {
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
-                image.setPixelColor(x, y, QColor(x * 9 % 256, y * 5 % 256, 128));
-    }
-    QByteArray out;
-    QBuffer buffer(&out);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "BMP");
-    return out;
-}
-
-QByteArray Int32(std::int32_t v)
-{
-    QByteArray b;
-    for (int i = 0; i < 4; ++i)
-        b.append(char((std::uint32_t(v) >> (8 * i)) & 0xFF));
-    return b;
-}
-
-QByteArray Counted(const QByteArray &s)
-{
-    return Int32(std::int32_t(s.size() + 1)) + char(s.size()) + s;
-}
 
 bool Save(const QString &dir, const char *name, const QByteArray &bytes)
 {
@@ -96,11 +62,11 @@ int main(int argc, char **argv)
     ok &= Save(dir, "text.oqc", WriteCard(card, {"Ann", "Lee", "Acme"}, 3));
 
     CardModel images;
-    i = images.CreateImage(1, 2, PanelId::Card, Bitmap(5, 3, QImage::Format_Indexed8));
+    i = images.CreateImage(1, 2, PanelId::Card, oq::testing::BitmapFile(5, 3, QImage::Format_Indexed8));
     images.Object(i).Tag = LinkWWW;
     images.Object(i).Hint = "http://example.org";
-    images.CreateImage(7, 7, PanelId::Card, Bitmap(4, 4, QImage::Format_RGB888));
-    images.CreateImage(0, 0, PanelId::Card, Bitmap(9, 2, QImage::Format_Mono));
+    images.CreateImage(7, 7, PanelId::Card, oq::testing::BitmapFile(4, 4, QImage::Format_RGB888));
+    images.CreateImage(0, 0, PanelId::Card, oq::testing::BitmapFile(9, 2, QImage::Format_Mono));
     images.CreateLabel(3, 3, PanelId::Card, "over", font);
     ok &= Save(dir, "images.oqc", WriteCard(images, {"B", "", "C"}, 99));
 
@@ -108,8 +74,9 @@ int main(int argc, char **argv)
     const QByteArray current = WriteCard(card, {"Ann", "Lee", "Acme"}, 3);
     const qsizetype objects = current.indexOf("TPF0") - 4 - 16;
     const QByteArray tail = current.mid(objects);
+    using oq::testing::CountedBytes;
     ok &= Save(dir, "old.oqc",
-               Counted(OldCardSignature) + Counted("Ann") + Counted("Lee") + Counted("Acme")
-                   + Counted("pw") + tail);
+               CountedBytes(OldCardSignature) + CountedBytes("Ann") + CountedBytes("Lee") + CountedBytes("Acme")
+                   + CountedBytes("pw") + tail);
     return ok ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 // Remove rules, and what a store that cannot be read or written does.
 
 #include "filer/FilerStore.h"
+#include "../support/ChildProcess.h"
 
 #include <QDir>
 #include <QFile>
@@ -495,39 +496,18 @@ TEST_F(AddRemoveTest, RemoveFromOneGroupOrFromTheFiler)
 
 // ---- A store that cannot be read or written ----------------------------------------------------
 
-// Runs body in a forked child without root's rights and hands back its result through a pipe.
+// Runs body in a forked child without root's rights and hands back its result.
 template <typename Body>
 StoreResult RunAsNobody(Body body)
 {
-    int fds[2];
-    if (pipe(fds) != 0)
-        return {false, "no pipe"};
-    const pid_t pid = fork();
-    if (pid == 0) {
-        close(fds[0]);
-        StoreResult r;
-        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
-            r = {true, "could not drop root"};
-        else
-            r = body();
-        const QByteArray msg = QByteArray(r.ok ? "1" : "0") + r.error.toUtf8();
-        ssize_t unused = write(fds[1], msg.constData(), size_t(msg.size()));
-        (void)unused;
-        close(fds[1]);
-        _exit(0);
-    }
-    close(fds[1]);
-    QByteArray msg;
-    char buf[512];
-    ssize_t n;
-    while ((n = read(fds[0], buf, sizeof buf)) > 0)
-        msg.append(buf, n);
-    close(fds[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (msg.isEmpty())
+    const oq::test::ChildResult child = oq::test::RunInChild([&]() -> StoreResult {
+        if (!oq::test::DropRoot())
+            return {true, "could not drop root"};
+        return body();
+    });
+    if (!child.exited)
         return {true, "the child did not report"};
-    return {msg.startsWith('1'), QString::fromUtf8(msg.mid(1))};
+    return {child.ok, child.error};
 }
 
 struct ReadOnlyCase {

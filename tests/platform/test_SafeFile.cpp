@@ -1,4 +1,5 @@
 #include "platform/SafeFile.h"
+#include "../support/ChildProcess.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +18,9 @@
 #include <thread>
 
 using namespace oq;
+using oq::test::ChildResult;
+using oq::test::DropRoot;
+using oq::test::RunInChild;
 
 namespace {
 
@@ -48,46 +52,6 @@ QByteArray Pattern(qsizetype size, char seed)
     return b;
 }
 
-// What a forked child reports back: whether the save succeeded and its error text.
-struct ChildResult {
-    bool exited = false;
-    bool ok = false;
-    QString error;
-};
-
-// Runs body in a forked child and collects its SaveResult through a pipe. The child leaves with
-// _exit so that nothing of the parent's Qt state is torn down twice.
-template <typename Body>
-ChildResult RunInChild(Body body)
-{
-    int fds[2];
-    if (pipe(fds) != 0)
-        return {};
-    const pid_t pid = fork();
-    if (pid == 0) {
-        close(fds[0]);
-        const SaveResult r = body();
-        const QByteArray msg = QByteArray(r.ok ? "1" : "0") + r.error.toUtf8();
-        ssize_t unused = write(fds[1], msg.constData(), size_t(msg.size()));
-        (void)unused;
-        close(fds[1]);
-        _exit(0);
-    }
-    close(fds[1]);
-    QByteArray msg;
-    char buf[512];
-    ssize_t n;
-    while ((n = read(fds[0], buf, sizeof buf)) > 0)
-        msg.append(buf, n);
-    close(fds[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    ChildResult result;
-    result.exited = WIFEXITED(status) && WEXITSTATUS(status) == 0 && !msg.isEmpty();
-    result.ok = msg.startsWith('1');
-    result.error = QString::fromUtf8(msg.mid(1));
-    return result;
-}
 
 class SafeFileTest : public ::testing::Test {
 protected:
@@ -149,7 +113,7 @@ TEST_P(ReadOnlyTest, KeepsOldFileAndNamesIt)
     ASSERT_EQ(chmod(QFile::encodeName(path).constData(), GetParam().fileMode), 0);
     ASSERT_EQ(chmod(folder.constData(), GetParam().folderMode), 0);
     const ChildResult child = RunInChild([&] {
-        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+        if (!DropRoot())
             return SaveResult{true, QStringLiteral("could not drop root")};
         return WriteFileAtomically(path, "[New]\r\nkey=the new file\r\n");
     });
