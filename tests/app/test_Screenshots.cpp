@@ -38,6 +38,7 @@ private slots:
 namespace {
 void DecorateCard(TOQCForm *w)
 {
+    w->ClearPanel(PanelId::Card);
     CardModel &card = w->Card;
     card.Color = 0x00ECF2F7; // a warm off-white
     FontSpec name;
@@ -75,7 +76,7 @@ void ScreenshotTest::mainWindow()
     FormFixture f;
     TOQCForm *w = f.Start();
     QVERIFY(QTest::qWaitForWindowExposed(w));
-    DecorateCard(w);
+    QVERIFY(w->LoadCard(QStringLiteral(OQ_SAMPLES_DIR "/Cards/Lindqvist.oqc")));
     w->SetMode(ModeBuilder);
     QApplication::processEvents();
     const QString dir = QStringLiteral(OQ_SCREENSHOT_DIR);
@@ -84,6 +85,12 @@ void ScreenshotTest::mainWindow()
     w->SetMode(ModeFiler);
     QApplication::processEvents();
     QVERIFY(w->grab().save(dir + QStringLiteral("/main-filer.png")));
+
+    // A card made on the surface itself, with objects of both kinds and links.
+    w->SetMode(ModeBuilder);
+    DecorateCard(w);
+    QApplication::processEvents();
+    QVERIFY(w->grab().save(dir + QStringLiteral("/main-builder-objects.png")));
 }
 
 namespace {
