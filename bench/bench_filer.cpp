@@ -4,6 +4,7 @@
 // splitting the same file into lines.
 
 #include "filer/FilerStore.h"
+#include "LineSplit.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -182,16 +183,7 @@ void BM_SplitIntoLines(benchmark::State &state)
     const QByteArray bytes = StoreBytes();
     std::vector<QByteArrayView> lines;
     for (auto _ : state) {
-        lines.clear();
-        const char *p = bytes.constData();
-        const char *end = p + bytes.size();
-        while (p < end) {
-            const char *nl = static_cast<const char *>(std::memchr(p, '\n', size_t(end - p)));
-            if (!nl)
-                nl = end;
-            lines.emplace_back(p, nl - p);
-            p = nl + 1;
-        }
+        oq::bench::SplitLines(bytes, lines);
         benchmark::DoNotOptimize(lines.data());
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());

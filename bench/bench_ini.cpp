@@ -3,6 +3,7 @@
 // the floor any reader has to pay.
 
 #include "platform/IniFile.h"
+#include "LineSplit.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -54,16 +55,7 @@ void BM_SplitLinesViews(benchmark::State &state)
     const QByteArray bytes = StoreBytes();
     std::vector<QByteArrayView> lines;
     for (auto _ : state) {
-        lines.clear();
-        const char *p = bytes.constData();
-        const char *end = p + bytes.size();
-        while (p < end) {
-            const char *nl = static_cast<const char *>(std::memchr(p, '\n', size_t(end - p)));
-            if (!nl)
-                nl = end;
-            lines.emplace_back(p, nl - p);
-            p = nl + 1;
-        }
+        oq::bench::SplitLines(bytes, lines);
         benchmark::DoNotOptimize(lines.data());
     }
     SetBytes(state, bytes);

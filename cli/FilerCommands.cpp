@@ -55,6 +55,19 @@ bool ReportUnknownGroup(const FilerStore &store, const QString &name)
     return false;
 }
 
+// The group and the card files of add and remove: false (after saying why) when either is missing.
+bool GroupAndFiles(const FilerStore &store, const QStringList &args, const char *verb, QByteArray *group)
+{
+    if (args.size() < 2) {
+        PrintErr(Fail(QStringLiteral("%1 needs a group and at least one card file").arg(QLatin1String(verb))));
+        return false;
+    }
+    *group = ResolveGroup(store, args.front());
+    if (group->isEmpty())
+        return ReportUnknownGroup(store, args.front());
+    return true;
+}
+
 // The path as the program stores it: absolute, cleaned, with native separators. False when the
 // store could not hold it (longer than a short string, or characters Windows-1252 lacks): such a
 // reference could never be found again.
@@ -121,15 +134,9 @@ int RunList(FilerStore &store, const QStringList &args)
 
 int RunAdd(FilerStore &store, const QStringList &args)
 {
-    if (args.size() < 2) {
-        PrintErr(Fail(QStringLiteral("add needs a group and at least one card file")));
+    QByteArray group;
+    if (!GroupAndFiles(store, args, "add", &group))
         return ExitUsage;
-    }
-    const QByteArray group = ResolveGroup(store, args.front());
-    if (group.isEmpty()) {
-        ReportUnknownGroup(store, args.front());
-        return ExitUsage;
-    }
     int exitCode = ExitOk;
     for (const QString &file : args.mid(1)) {
         if (store.IsFull()) {
@@ -171,15 +178,9 @@ int RunAdd(FilerStore &store, const QStringList &args)
 
 int RunRemove(FilerStore &store, const QStringList &args)
 {
-    if (args.size() < 2) {
-        PrintErr(Fail(QStringLiteral("remove needs a group and at least one card file")));
+    QByteArray group;
+    if (!GroupAndFiles(store, args, "remove", &group))
         return ExitUsage;
-    }
-    const QByteArray group = ResolveGroup(store, args.front());
-    if (group.isEmpty()) {
-        ReportUnknownGroup(store, args.front());
-        return ExitUsage;
-    }
     int exitCode = ExitOk;
     for (const QString &file : args.mid(1)) {
         QByteArray path;
