@@ -2,6 +2,7 @@
 // its output, its exit codes and what it leaves on the disk.
 
 #include "CardFixtures.h"
+#include "../support/RunTool.h"
 #include "card/CardFile.h"
 #include "card/DefaultImage.h"
 #include "card/TextMetrics.h"
@@ -23,11 +24,7 @@ using namespace oq::testing;
 
 namespace {
 
-struct ToolRun {
-    int Exit = -1;
-    QByteArray Out;
-    QByteArray Err;
-};
+using oq::test::ToolRun;
 
 class OqcTool : public ::testing::Test {
 protected:
@@ -54,25 +51,7 @@ protected:
     // offscreen one itself.
     static ToolRun Run(const QStringList &args, const QString &workingDirectory = {})
     {
-        QProcess process;
-        if (!workingDirectory.isEmpty())
-            process.setWorkingDirectory(workingDirectory);
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
-            env.remove(QLatin1String(name));
-        process.setProcessEnvironment(env);
-        process.start(QStringLiteral(OQCTOOL), args);
-        ToolRun run;
-        if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
-            ADD_FAILURE() << "oqctool did not finish: " << args.join(' ').toStdString();
-            process.kill();
-            process.waitForFinished();
-            return run;
-        }
-        run.Exit = process.exitCode();
-        run.Out = process.readAllStandardOutput();
-        run.Err = process.readAllStandardError();
-        return run;
+        return oq::test::RunTool(args, workingDirectory);
     }
 
     // What the program does with a card file: read it with its own context (placeholder picture,

@@ -2,6 +2,7 @@
 // list, add and remove with the filer's rules, and its exit codes.
 
 #include "card/CardFile.h"
+#include "../support/RunTool.h"
 #include "filer/FilerStore.h"
 #include "platform/ShortString.h"
 
@@ -16,11 +17,7 @@ using namespace oq;
 
 namespace {
 
-struct ToolRun {
-    int Exit = -1;
-    QByteArray Out;
-    QByteArray Err;
-};
+using oq::test::ToolRun;
 
 class FilerTool : public ::testing::Test {
 protected:
@@ -32,23 +29,8 @@ protected:
 
     ToolRun Run(const QStringList &args, const QString &workingDirectory = {}) const
     {
-        QProcess process;
-        if (!workingDirectory.isEmpty())
-            process.setWorkingDirectory(workingDirectory);
-        process.start(QStringLiteral(OQCTOOL),
-                      QStringList{QStringLiteral("filer"), QStringLiteral("--program-dir"), Program}
-                          + args);
-        ToolRun run;
-        if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
-            ADD_FAILURE() << "oqctool did not finish: " << args.join(' ').toStdString();
-            process.kill();
-            process.waitForFinished();
-            return run;
-        }
-        run.Exit = process.exitCode();
-        run.Out = process.readAllStandardOutput();
-        run.Err = process.readAllStandardError();
-        return run;
+        return oq::test::RunTool(QStringList{QStringLiteral("filer"), QStringLiteral("--program-dir"), Program} + args,
+                                 workingDirectory);
     }
 
     // A card file with the filing names given, written by the card writer.

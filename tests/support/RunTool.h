@@ -1,0 +1,43 @@
+#pragma once
+// Runs the built oqctool (its path comes in as OQCTOOL) and collects what it said. Without a
+// display in its environment, as on a headless machine: the tool must manage on its own.
+
+#include <QByteArray>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+namespace oq::test {
+
+struct ToolRun {
+    int Exit = -1;
+    QByteArray Out;
+    QByteArray Err;
+};
+
+inline ToolRun RunTool(const QStringList &args, const QString &workingDirectory = {})
+{
+    QProcess process;
+    if (!workingDirectory.isEmpty())
+        process.setWorkingDirectory(workingDirectory);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        env.remove(QLatin1String(name));
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(OQCTOOL), args);
+    ToolRun run;
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
+        ADD_FAILURE() << "oqctool did not finish: " << args.join(' ').toStdString();
+        process.kill();
+        process.waitForFinished();
+        return run;
+    }
+    run.Exit = process.exitCode();
+    run.Out = process.readAllStandardOutput();
+    run.Err = process.readAllStandardError();
+    return run;
+}
+
+} // namespace oq::test
