@@ -8,7 +8,6 @@ namespace oq {
 void SetUpApplication()
 {
     QApplication::setApplicationName(QStringLiteral("OQCards"));
-    QApplication::setApplicationDisplayName(QStringLiteral("OQCards"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.3"));
     InstallFontSubstitutes();
 }

@@ -28,14 +28,19 @@ void CreateWindows(const QString &programFile, const QStringList &arguments)
 {
     OQCForm = new TOQCForm(programFile, arguments);
     // The dialogs are owned by the main window, so they centre on it and die with it.
-    Preferences = new TPreferences(OQCForm, programFile, OQCForm->Settings->ProgramPath, OQCForm);
+    Preferences = new TPreferences(OptionsFileName(programFile), OQCForm->Settings()->ProgramPath, OQCForm);
     LabelDial = new TLabelDial(OQCForm);
     ImageDial = new TImageDial(OQCForm);
-    CardInfo = new TCardInfo(OQCForm, OQCForm);
+    CardInfo = new TCardInfo(OQCForm);
     AboutForm = new TAboutForm(OQCForm);
     PasswordDlg = new TPasswordDlg(OQCForm);
     GroupForm = new TGroupForm(OQCForm);
     SplashForm = new TSplashForm(OQCForm);
+    // The dialogs ask the main window for help topics; the filing information confirms a new
+    // password with the password dialog.
+    QObject::connect(Preferences, &TPreferences::HelpRequested, OQCForm, &TOQCForm::ShowHelpTopic);
+    QObject::connect(CardInfo, &TCardInfo::HelpRequested, OQCForm, &TOQCForm::ShowHelpTopic);
+    CardInfo->SetPasswordDialog(PasswordDlg);
 }
 
 void DestroyWindows()

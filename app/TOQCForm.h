@@ -1,13 +1,20 @@
 #pragma once
 // The main window: the card surface, the two toolbars, the side panels, the filer, the status line
 // and the menus, in Builder mode (edit the current card) or Filer mode (browse the catalogue).
-// Handlers are a few lines each: they check the help cursor, ask the core, and let the view follow.
+//
+// The window holds no rules of its own: the card and its editing session live in EditSession,
+// the filer's rows in FilerCore, the preferences in an Options value. A handler checks the help
+// cursor, calls one operation and hands what it reported to Sync, which brings the view up to
+// date. Each menu has its own file (TOQCForm_File.cpp, _Edit, _Card, _Filer, _View, _Help) that
+// builds, wires and enables its menu and toolbar part. Widgets are private; tests find them by
+// their object names.
 
-#include "card/CardModel.h"
+#include "builder/EditSession.h"
+#include "filer/FilerCore.h"
+#include "settings/Options.h"
 #include "settings/TOQCreg.h"
 
 #include <QMainWindow>
-#include <QPointer>
 
 #include <memory>
 #include <vector>
@@ -19,18 +26,37 @@ class QHeaderView;
 class QLabel;
 class QListWidget;
 class QMenu;
+class QMenuBar;
 class QPlainTextEdit;
 class QStandardItemModel;
-class QTableWidget;
+class QTableView;
 class QToolButton;
 
 namespace oq {
 
 class CardPanelWidget;
+class FilerTableModel;
 class Panel;
 
 constexpr std::uint8_t ModeFiler = 0;
 constexpr std::uint8_t ModeBuilder = 1;
+
+// What a load did. Each caller follows its own rule for each outcome.
+enum class LoadOutcome {
+    Loaded,      // the card read replaced the current one
+    NoFile,      // nothing at that path: nothing was shown or changed
+    NotACard,    // message 7 was shown; the card is unchanged and the mode applied again
+    RecordError, // the reader's error was shown; the card is unchanged and the command ends
+};
+
+// The answer to message 1 ("save the changes?") and what came of it.
+enum class SaveChoice {
+    Unmodified, // there were no changes: nothing was asked
+    Saved,      // Yes, and the card was written
+    NotSaved,   // Yes, but the save was cancelled or failed: the card is still modified
+    Discard,    // No
+    Cancel,     // Cancel
+};
 
 class TOQCForm : public QMainWindow {
     Q_OBJECT
@@ -40,88 +66,22 @@ public:
     TOQCForm(const QString &programFile, const QStringList &arguments);
     ~TOQCForm() override;
 
-    // The registry store; created first and destroyed last.
-    std::unique_ptr<TOQCreg> Settings;
-    CardModel Card;
-
-    // Filer state.
-    std::vector<QString> FilerFiles;
-    bool FilerChanged = false;
-    int OpenGroupIndex = -1;
-    int NotesRow = -1;
-    int ColumnChars[4] = {0, 0, 0, 0};
-    int SortColumn = -1;
-    int MaxGroups = 20;
-    int MaxCards = 500;
-    int GrabX = 0;
-    int GrabY = 0;
-    int CopyKind = 0;
-    bool SkipNextMouseDown = false;
-
-    // Components, by their names.
-    QFrame *Bevel1 = nullptr;
-    Panel *Toolbar1 = nullptr;
-    Panel *ToolBar2 = nullptr;
-    Panel *GroupPanel = nullptr;
-    Panel *ObjectPanel = nullptr;
-    Panel *Trash = nullptr;
-    Panel *FilerPanel = nullptr;
-    Panel *CardBorder = nullptr;
-    CardPanelWidget *CardPanel = nullptr;
-    QWidget *Shape[8] = {};
-    QLabel *DefaultImage = nullptr;
-    QLabel *OldLabel = nullptr;
-    QLabel *OldImage = nullptr;
-    QWidget *StatusBar1 = nullptr;
-    QLabel *StatusPanel[2] = {};
-    QObject *OpenDialog1 = nullptr;
-    QObject *SaveDialog1 = nullptr;
-    QObject *ColorDialog1 = nullptr;
-    QObject *PrintDialog1 = nullptr;
-
-    QToolButton *ViewBtn1 = nullptr, *NewBtn1 = nullptr, *OpenBtn1 = nullptr, *SaveBtn1 = nullptr,
-                *InfoBtn1 = nullptr, *PrintBtn1 = nullptr, *UndoBtn1 = nullptr, *CutBtn1 = nullptr,
-                *CopyBtn1 = nullptr, *PasteBtn1 = nullptr, *ReplicateBtn1 = nullptr,
-                *DeleteBtn1 = nullptr, *HelpCursorBtn1 = nullptr;
-    QToolButton *ViewBtn2 = nullptr, *NewBtn2 = nullptr, *OpenBtn2 = nullptr, *PrintBtn2 = nullptr,
-                *CardAddBtn = nullptr, *CardRemoveBtn = nullptr, *HelpCursorBtn2 = nullptr;
-
-    QLabel *Label1 = nullptr;
-    QToolButton *ArrowButton = nullptr, *TextButton = nullptr, *ImageButton = nullptr;
-    QButtonGroup *ObjectTools = nullptr;
-
-    QLabel *Label6 = nullptr;
-    QLabel *Label2 = nullptr;
-    QToolButton *GrpModBtn = nullptr;
-    QListWidget *FilerGroup = nullptr;
-    QPlainTextEdit *Notes = nullptr;
-    QHeaderView *FilerHead = nullptr;
-    QTableWidget *FilerGrid = nullptr;
-
-    QMenuBar *MainMenu1 = nullptr;
-    QMenu *File1 = nullptr, *Edit2 = nullptr, *Cards1 = nullptr, *Sort1 = nullptr, *Groups1 = nullptr,
-          *View1 = nullptr, *Tools1 = nullptr, *Help1 = nullptr;
-    QAction *New1 = nullptr, *Open1 = nullptr, *Templates1 = nullptr, *Save1 = nullptr,
-            *SaveAs1 = nullptr, *ExportBitmap1 = nullptr, *Info1 = nullptr, *Print1 = nullptr,
-            *Exit1 = nullptr;
-    QAction *Undo1 = nullptr, *Cut1 = nullptr, *Copy1 = nullptr, *Paste1 = nullptr,
-            *Replicate1 = nullptr, *Delete1 = nullptr;
-    QAction *Add1 = nullptr, *Remove1 = nullptr, *LastName1 = nullptr, *FirstName1 = nullptr,
-            *Affiliation1 = nullptr, *Notes1 = nullptr;
-    QAction *Modify1 = nullptr, *OQCardBuilder1 = nullptr, *OQCardFiler1 = nullptr,
-            *Options1 = nullptr;
-    QAction *Contents1 = nullptr, *GettingStarted1 = nullptr, *ContactUs1 = nullptr, *About1 = nullptr;
-    QMenu *PopupMenu1 = nullptr, *PopupMenu2 = nullptr;
-    QAction *Edit1 = nullptr, *Cut2 = nullptr, *Copy2 = nullptr, *Paste2 = nullptr,
-            *Replicate2 = nullptr, *Delete2 = nullptr, *BringToFront1 = nullptr,
-            *SendToBack1 = nullptr, *Paste3 = nullptr;
+    // The registry store; created first and gone once the window has closed.
+    TOQCreg *Settings() const { return SettingsStore.get(); }
+    const CardModel &Card() const { return Session.Card(); }
+    const EditSession &Edit() const { return Session; }
+    const FilerCore &Filer() const { return FilerState; }
+    const Options &PreferenceValues() const { return Prefs; }
+    // 1 Builder, 0 Filer.
+    std::uint8_t Mode() const { return CurrentMode; }
 
     // The window's owned components in creation order; card objects follow them.
     const std::vector<QObject *> &Components() const { return ComponentList; }
     // The component or card object with this index: card objects have no QObject of their own.
     QObject *ComponentAt(int index) const;
 
-    // Mode switch: 1 Builder, 0 Filer; called with the current mode to re-apply it.
+    // The mode switch: leaving Builder with changes asks message 1, entering it on a reserved
+    // card asks for the password. Called with the current mode to apply it again.
     void SetMode(std::uint8_t requested);
     void UpdateCaption(bool builder);
     void DisplayHint(const QString &hint);
@@ -130,21 +90,30 @@ public:
     // Lays the window out for its client size.
     void FormResize();
 
-    // The card operations the window offers to the other parts of the program.
+    // The card operations the window offers to the other parts of the program; each brings the
+    // view up to date.
     int CreateLabel(int x, int y, PanelId panel, const QByteArray &caption);
     int CreateImage(int x, int y, PanelId panel, const QByteArray &bitmapFile);
     void ClearPanel(PanelId panel);
+    // Selects an object: the eight handles around it (an object in the trash clears the selection).
+    void SetShapes(int index);
     void ClearShapes();
     void Modified(bool flag, int kind);
-    // Shows the card model on the surface again.
-    void SyncCard();
+    // The document's plain values (an object's properties, the file name, the password); the
+    // counts, the layers, the selection and the modified mark change only through the operations
+    // above. SyncCard shows such a change.
+    CardModel &EditCard() { return Session.EditCard(); }
+    void SyncCard() { Sync(ObjectsChanged | SurfaceChanged | DocumentChanged); }
+    // The filer's plain state, as EditCard is the card's.
+    FilerCore &EditFiler() { return FilerState; }
 
-    bool LoadCard(const QString &path);
+    LoadOutcome LoadCard(const QString &path);
     bool SaveCard(bool askInfo);
     bool SaveAsCard();
     // Empties the trash and writes the card to its file, atomically.
     bool WriteCardFile();
-    // Shows the filing information; true when it closed with OK.
+    // Shows the filing information; true when it closed with OK (the names and password are
+    // then the card's).
     bool ShowCardInfo();
     int ShowAppMessage(int number, const QString &text = QString());
 
@@ -155,7 +124,13 @@ public:
     // The client area, the window's part below the menu bar.
     QWidget *Client() const { return ClientArea; }
 
-public slots:
+protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private slots:
     // File
     void New1Click();
     void OpenClick();
@@ -199,21 +174,47 @@ public slots:
     void FilerHeadSectionResize(int section, int oldSize, int newSize);
     void NotesChange();
 
-protected:
-    bool event(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-
 private:
+    // Construction, one part per menu (each in its own file).
+    void BuildClient();
+    void SetupFileActions();
+    void SetupEditActions();
+    void SetupCardActions();
+    void SetupFilerActions();
+    void SetupViewActions();
+    void SetupHelpActions();
+    // Enabling, one part per menu, for the mode.
+    void EnableFileActions(bool builder);
+    void EnableEditActions(bool builder);
+    void EnableFilerActions(bool builder);
+    void EnableViewActions(bool builder);
+
     void FormCreate();
     void FormShow();
     bool FormCloseQuery();
-    void BuildToolbars();
-    void BuildSidePanels();
-    void BuildMenus();
-    void WireHandlers();
+
+    // Brings the view up to date with what an operation reported.
+    void Sync(Changes changes);
+    // Shows the mode's panels, menus and cursors; asks nothing.
+    void ApplyMode(std::uint8_t mode);
+    // Entering Builder on a reserved card: true when the password was given correctly.
+    bool ProvePassword();
+    // Message 1 when the card is modified; Yes saves it.
+    SaveChoice ConfirmSaveChanges();
+    // The new card's name in the work folder, the caption following.
+    void NameNewCard();
+
     QToolButton *ToolButton(QWidget *parent, const char *name, int left, const QString &hint, int glyph);
+    QAction *Item(QMenu *menu, const char *name, const QString &caption, const QKeySequence &shortcut = {},
+                  int helpContext = 0);
+    QMenu *TopMenu(const char *name, const QString &caption);
+    // Names a component and registers it as the window's next owned component.
+    template <class T> T *Own(T *component, const char *name)
+    {
+        component->setObjectName(QString::fromLatin1(name));
+        ComponentList.push_back(component);
+        return component;
+    }
     // The sender of the handler now running: the signal's sender, or the one a direct call names.
     QObject *Sender() const;
     void CallAs(QObject *sender, void (TOQCForm::*handler)());
@@ -222,23 +223,85 @@ private:
     // True when help-cursor mode turned this command into a help request.
     bool HelpInstead();
     void ApplyToolCursor();
-    QAction *Item(QMenu *menu, const char *name, const QString &caption, const QKeySequence &shortcut = {},
-                  int helpContext = 0);
-    template <class T> T *Own(T *component, const char *name);
     void ApplyShowHints(bool on);
     void SetNotesColSize();
     void SaveGroup(int index);
 
     QString ProgramFile;
     QStringList Arguments;
+    std::unique_ptr<TOQCreg> SettingsStore;
+    EditSession Session;
+    FilerCore FilerState;
+    Options Prefs;
+    std::uint8_t CurrentMode = ModeBuilder;
+    QByteArray DefaultPicture;
+
     QWidget *ClientArea = nullptr;
-    QStandardItemModel *FilerHeadModel = nullptr;
     std::vector<QObject *> ComponentList;
     bool HelpCursorMode = false;
     bool Shown = false;
     QString CurrentHint;
     QObject *ExplicitSender = nullptr;
-    QByteArray DefaultPicture;
+
+    // Components, by their names.
+    QFrame *Bevel1 = nullptr;
+    Panel *Toolbar1 = nullptr;
+    Panel *ToolBar2 = nullptr;
+    Panel *GroupPanel = nullptr;
+    Panel *ObjectPanel = nullptr;
+    Panel *Trash = nullptr;
+    Panel *FilerPanel = nullptr;
+    Panel *CardBorder = nullptr;
+    CardPanelWidget *CardPanel = nullptr;
+    QWidget *Shape[8] = {};
+    QLabel *DefaultImage = nullptr;
+    QLabel *OldLabel = nullptr;
+    QLabel *OldImage = nullptr;
+    QWidget *StatusBar1 = nullptr;
+    QLabel *StatusPanel[2] = {};
+    QObject *OpenDialog1 = nullptr;
+    QObject *SaveDialog1 = nullptr;
+    QObject *ColorDialog1 = nullptr;
+    QObject *PrintDialog1 = nullptr;
+
+    QToolButton *ViewBtn1 = nullptr, *NewBtn1 = nullptr, *OpenBtn1 = nullptr, *SaveBtn1 = nullptr,
+                *InfoBtn1 = nullptr, *PrintBtn1 = nullptr, *UndoBtn1 = nullptr, *CutBtn1 = nullptr,
+                *CopyBtn1 = nullptr, *PasteBtn1 = nullptr, *ReplicateBtn1 = nullptr,
+                *DeleteBtn1 = nullptr, *HelpCursorBtn1 = nullptr;
+    QToolButton *ViewBtn2 = nullptr, *NewBtn2 = nullptr, *OpenBtn2 = nullptr, *PrintBtn2 = nullptr,
+                *CardAddBtn = nullptr, *CardRemoveBtn = nullptr, *HelpCursorBtn2 = nullptr;
+
+    QLabel *Label1 = nullptr;
+    QToolButton *ArrowButton = nullptr, *TextButton = nullptr, *ImageButton = nullptr;
+    QButtonGroup *ObjectTools = nullptr;
+
+    QLabel *Label6 = nullptr;
+    QLabel *Label2 = nullptr;
+    QToolButton *GrpModBtn = nullptr;
+    QListWidget *FilerGroup = nullptr;
+    QPlainTextEdit *Notes = nullptr;
+    QHeaderView *FilerHead = nullptr;
+    QStandardItemModel *FilerHeadModel = nullptr;
+    QTableView *FilerGrid = nullptr;
+    FilerTableModel *FilerGridModel = nullptr;
+
+    QMenuBar *MainMenu1 = nullptr;
+    QMenu *File1 = nullptr, *Edit2 = nullptr, *Cards1 = nullptr, *Sort1 = nullptr, *Groups1 = nullptr,
+          *View1 = nullptr, *Tools1 = nullptr, *Help1 = nullptr;
+    QAction *New1 = nullptr, *Open1 = nullptr, *Templates1 = nullptr, *Save1 = nullptr,
+            *SaveAs1 = nullptr, *ExportBitmap1 = nullptr, *Info1 = nullptr, *Print1 = nullptr,
+            *Exit1 = nullptr;
+    QAction *Undo1 = nullptr, *Cut1 = nullptr, *Copy1 = nullptr, *Paste1 = nullptr,
+            *Replicate1 = nullptr, *Delete1 = nullptr;
+    QAction *Add1 = nullptr, *Remove1 = nullptr, *LastName1 = nullptr, *FirstName1 = nullptr,
+            *Affiliation1 = nullptr, *Notes1 = nullptr;
+    QAction *Modify1 = nullptr, *OQCardBuilder1 = nullptr, *OQCardFiler1 = nullptr,
+            *Options1 = nullptr;
+    QAction *Contents1 = nullptr, *GettingStarted1 = nullptr, *ContactUs1 = nullptr, *About1 = nullptr;
+    QMenu *PopupMenu1 = nullptr, *PopupMenu2 = nullptr;
+    QAction *Edit1 = nullptr, *Cut2 = nullptr, *Copy2 = nullptr, *Paste2 = nullptr,
+            *Replicate2 = nullptr, *Delete2 = nullptr, *BringToFront1 = nullptr,
+            *SendToBack1 = nullptr, *Paste3 = nullptr;
 };
 
 } // namespace oq

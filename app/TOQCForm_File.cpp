@@ -1,28 +1,29 @@
 // The File menu: New, Open, Templates, Save, Save As, Information; loading and writing cards.
 #include "app/TOQCForm.h"
 
+#include "app/Glyphs.h"
 #include "app/Globals.h"
+#include "app/Panel.h"
+#include "app/TOQCFormParts.h"
 #include "card/CardFile.h"
-#include "card/CardPanelWidget.h"
 #include "card/NewCardName.h"
 #include "card/TCardInfo.h"
-#include "card/TextMetrics.h"
 #include "messages/AppMessages.h"
 #include "platform/Platform.h"
 #include "platform/SafeFile.h"
 #include "platform/ShortString.h"
-#include "settings/TPreferences.h"
 
 #include <QAction>
-#include <QButtonGroup>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
-#include <QLineEdit>
+#include <QMenu>
 #include <QToolButton>
 
 namespace oq {
+
+using namespace form;
 
 namespace {
 // "OQCard files (*.oqc)|*.oqc" to Qt's "OQCard files (*.oqc)".
@@ -32,61 +33,116 @@ QString QtFilter(const QString &filter)
 }
 } // namespace
 
+void TOQCForm::SetupFileActions()
+{
+    File1 = TopMenu("File1", QStringLiteral("&File"));
+    New1 = Item(File1, "New1", QStringLiteral("&New"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    Open1 = Item(File1, "Open1", QStringLiteral("&Open..."), QKeySequence(Qt::CTRL | Qt::Key_O));
+    Templates1 = Item(File1, "Templates1", QStringLiteral("&Templates..."));
+    File1->addSeparator();
+    Save1 = Item(File1, "Save1", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), 301);
+    SaveAs1 = Item(File1, "SaveAs1", QStringLiteral("Save &As..."));
+    ExportBitmap1 = Item(File1, "ExportBitmap1", QStringLiteral("Export to &Bitmap"));
+    File1->addSeparator();
+    Info1 = Item(File1, "Info1", QStringLiteral("&Information..."), QKeySequence(Qt::ALT | Qt::Key_Return));
+    File1->addSeparator();
+    Print1 = Item(File1, "Print1", QStringLiteral("&Print..."), QKeySequence(Qt::CTRL | Qt::Key_P));
+    File1->addSeparator();
+    Exit1 = Item(File1, "Exit1", QStringLiteral("E&xit"));
+
+    NewBtn1 = ToolButton(Toolbar1, "NewBtn1", 40, QStringLiteral("New"), int(Glyph::New));
+    OpenBtn1 = ToolButton(Toolbar1, "OpenBtn1", 65, QStringLiteral("Open"), int(Glyph::Open));
+    SaveBtn1 = ToolButton(Toolbar1, "SaveBtn1", 90, QStringLiteral("Save"), int(Glyph::Save));
+    InfoBtn1 = ToolButton(Toolbar1, "InfoBtn1", 115, QStringLiteral("Information"), int(Glyph::Information));
+    PrintBtn1 = ToolButton(Toolbar1, "PrintBtn1", 140, QStringLiteral("Print"), int(Glyph::Print));
+    NewBtn2 = ToolButton(ToolBar2, "NewBtn2", 40, QStringLiteral("New"), int(Glyph::New));
+    OpenBtn2 = ToolButton(ToolBar2, "OpenBtn2", 65, QStringLiteral("Open"), int(Glyph::Open));
+    PrintBtn2 = ToolButton(ToolBar2, "PrintBtn2", 103, QStringLiteral("Print"), int(Glyph::Print));
+
+    connect(New1, &QAction::triggered, this, &TOQCForm::New1Click);
+    connect(Open1, &QAction::triggered, this, &TOQCForm::OpenClick);
+    connect(Templates1, &QAction::triggered, this, &TOQCForm::OpenClick);
+    connect(Save1, &QAction::triggered, this, &TOQCForm::Save1Click);
+    connect(SaveAs1, &QAction::triggered, this, &TOQCForm::SaveAs1Click);
+    connect(ExportBitmap1, &QAction::triggered, this, &TOQCForm::ExportBitmapClick);
+    connect(Info1, &QAction::triggered, this, &TOQCForm::Info1Click);
+    connect(Print1, &QAction::triggered, this, &TOQCForm::Print1Click);
+    connect(Exit1, &QAction::triggered, this, &TOQCForm::Exit1Click);
+    connect(NewBtn1, &QToolButton::clicked, this, &TOQCForm::New1Click);
+    connect(OpenBtn1, &QToolButton::clicked, this, &TOQCForm::OpenClick);
+    connect(SaveBtn1, &QToolButton::clicked, this, &TOQCForm::Save1Click);
+    connect(InfoBtn1, &QToolButton::clicked, this, &TOQCForm::Info1Click);
+    connect(PrintBtn1, &QToolButton::clicked, this, &TOQCForm::Print1Click);
+    connect(NewBtn2, &QToolButton::clicked, this, &TOQCForm::New1Click);
+    connect(OpenBtn2, &QToolButton::clicked, this, &TOQCForm::OpenClick);
+    connect(PrintBtn2, &QToolButton::clicked, this, &TOQCForm::Print1Click);
+}
+
+void TOQCForm::EnableFileActions(bool builder)
+{
+    Templates1->setEnabled(builder);
+    Save1->setEnabled(builder);
+    SaveAs1->setEnabled(builder);
+    Info1->setEnabled(builder);
+}
+
+void TOQCForm::NameNewCard()
+{
+    Session.EditCard().CardFileName = NewCardName(Prefs.WorkDir);
+    UpdateCaption(CurrentMode == ModeBuilder);
+}
+
 void TOQCForm::New1Click()
 {
     if (HelpInstead())
         return;
+    // Who asked: the New command itself, the window at start, or another command.
     QObject *who = Sender();
-    if (Card.IsModified) {
-        const int answer = ShowAppMessage(1);
-        if (answer == mrYes)
-            SaveCard(true);
-        else if (answer == mrNo)
-            Card.IsModified = false;
-    }
-    if (Card.IsModified)
+    const bool newCommand = who == New1 || who == NewBtn1 || who == NewBtn2;
+    const bool fromWindow = who == nullptr || who == this;
+
+    // Yes saves, whatever comes of it; No drops the mark; either way a card still modified stops.
+    if (ConfirmSaveChanges() == SaveChoice::Discard)
+        Session.MarkUnmodified();
+    if (Session.IsModified())
         return;
-    if (who == New1 || who == NewBtn1 || who == NewBtn2) {
+    if (newCommand) {
         ClearPanel(PanelId::Card);
         SetMode(ModeBuilder);
     }
-    const bool fromWindow = who == nullptr || who == this;
-    if (!fromWindow && Preferences && Preferences->NewLaunch->checkedId() == 0) {
+    if (!fromWindow && Prefs.NewLaunch == 0) {
         CallAs(New1, &TOQCForm::OpenClick);
         return;
     }
     ClearPanel(PanelId::Card);
     ClearPanel(PanelId::Trash);
-    Card.CardFileName = NewCardName(Preferences ? Preferences->WorkDir->text() : QString());
-    UpdateCaption(Card.Mode == ModeBuilder);
+    NameNewCard();
 }
 
 void TOQCForm::OpenClick()
 {
     if (HelpInstead())
         return;
+    // Open on its own, or the template route (Templates, and New offering the templates).
     QObject *who = Sender();
-    if (Card.IsModified) {
-        const int answer = ShowAppMessage(1);
-        if (answer == mrYes) {
-            if (!SaveCard(true))
-                return;
-        } else if (answer != mrNo) {
-            return;
-        }
-    }
     const bool openOnly = who == Open1 || who == OpenBtn1 || who == OpenBtn2;
+    const bool workFolder = who == Open1 || who == OpenBtn1;
+
+    const SaveChoice choice = ConfirmSaveChanges();
+    if (choice == SaveChoice::NotSaved || choice == SaveChoice::Cancel)
+        return;
+
     QString title = QStringLiteral("Open an OQCard");
     QString fileName = QStringLiteral("*.oqc");
     QString filter = QStringLiteral("OQCard files (*.oqc)|*.oqc");
     QString folder;
-    if (Card.Mode == ModeFiler) {
-        folder = Preferences->CardDir->text();
-    } else if (who == Open1 || who == OpenBtn1) {
-        folder = Preferences->WorkDir->text();
+    if (CurrentMode == ModeFiler) {
+        folder = Prefs.CardDir;
+    } else if (workFolder) {
+        folder = Prefs.WorkDir;
     } else {
         title = QStringLiteral("Open an OQCard Template");
-        folder = Preferences->TempDir->text();
+        folder = Prefs.TempDir;
         fileName = QStringLiteral("*.oqt");
         filter = QStringLiteral("OQCard Templates (*.oqt)|*.oqt");
     }
@@ -95,15 +151,16 @@ void TOQCForm::OpenClick()
     OpenDialog1->setProperty("filter", filter);
     OpenDialog1->setProperty("initialDir", folder);
     const QString chosen = ThePlatform().GetOpenFileName(this, title, folder, fileName, QtFilter(filter));
-    if (!chosen.isEmpty())
-        LoadCard(chosen);
+    // A record that cannot be read ends the command, template route included.
+    if (!chosen.isEmpty() && LoadCard(chosen) == LoadOutcome::RecordError)
+        return;
     if (openOnly)
         return;
     // The template route, also when the dialog was cancelled or the file was not a card: the card
     // becomes a new one, without filing names; a template's password stays.
-    Card.CardFileName = NewCardName(Preferences->WorkDir->text());
-    Settings->ClearCardNames();
-    UpdateCaption(Card.Mode == ModeBuilder);
+    NameNewCard();
+    SettingsStore->ClearCardNames();
+    UpdateCaption(CurrentMode == ModeBuilder);
     Modified(true, 0);
 }
 
@@ -111,7 +168,7 @@ void TOQCForm::Save1Click()
 {
     if (HelpInstead())
         return;
-    SaveCard(true);
+    (void)SaveCard(true);
 }
 
 void TOQCForm::SaveAs1Click()
@@ -119,7 +176,7 @@ void TOQCForm::SaveAs1Click()
     if (HelpInstead())
         return;
     if (SaveAsCard())
-        WriteCardFile();
+        (void)WriteCardFile();
 }
 
 void TOQCForm::ExportBitmapClick()
@@ -142,45 +199,71 @@ void TOQCForm::Print1Click()
         return;
 }
 
+void TOQCForm::Exit1Click()
+{
+    close();
+}
+
 bool TOQCForm::ShowCardInfo()
 {
-    if (!CardInfo)
+    if (!CardInfo || !SettingsStore)
         return false;
-    CardInfo->FormShow();
-    return ThePlatform().ExecDialog(*CardInfo) == mrOk;
+    TOQCreg &s = *SettingsStore;
+    // Names the card lacks take the builder's own; that stays even when the dialog is cancelled.
+    if (s.CardFName.isEmpty())
+        s.CardFName = s.BuilderFName;
+    if (s.CardLName.isEmpty())
+        s.CardLName = s.BuilderLName;
+    if (s.CardAffil.isEmpty())
+        s.CardAffil = s.BuilderAffil;
+    CardInfo->Prepare(CardInfoValues{s.CardFName, s.CardLName, s.CardAffil, Session.Card().CardPassword});
+    if (ThePlatform().ExecDialog(*CardInfo) != mrOk)
+        return false;
+    const std::optional<CardInfoValues> accepted = CardInfo->Accepted();
+    if (!accepted)
+        return false;
+    s.CardFName = s.BuilderFName = accepted->FName;
+    s.CardLName = s.BuilderLName = accepted->LName;
+    s.CardAffil = s.BuilderAffil = accepted->Affil;
+    Session.EditCard().CardPassword = accepted->Password;
+    UpdateCaption(true);
+    return true;
 }
 
 bool TOQCForm::SaveAsCard()
 {
     if (!ShowCardInfo())
         return false;
-    SaveDialog1->setProperty("fileName", Card.CardFileName);
-    const QFileInfo current(Card.CardFileName);
+    const QString current = Session.Card().CardFileName;
+    SaveDialog1->setProperty("fileName", current);
+    const QFileInfo info(current);
     const QString chosen = ThePlatform().GetSaveFileName(
-        this, QStringLiteral("Save As"), current.absolutePath(), current.fileName(),
+        this, QStringLiteral("Save As"), info.absolutePath(), info.fileName(),
         QtFilter(SaveDialog1->property("filter").toString()));
     if (chosen.isEmpty())
         return false;
     // Every saved card ends in ".oqc": another extension is replaced, a missing one added.
-    const QFileInfo info(chosen);
-    QString name = info.fileName();
+    const QFileInfo chosenInfo(chosen);
+    QString name = chosenInfo.fileName();
     const int dot = name.lastIndexOf(QLatin1Char('.'));
     if (dot > 0)
         name.truncate(dot);
     name += QStringLiteral(".oqc");
     // No provisional file is written here: the card writer puts the whole file in place at once,
     // so a save that fails leaves whatever was at that name as it was.
-    Card.CardFileName = info.dir().filePath(name);
-    UpdateCaption(Card.Mode == ModeBuilder);
+    Session.EditCard().CardFileName = chosenInfo.dir().filePath(name);
+    UpdateCaption(CurrentMode == ModeBuilder);
     return true;
 }
 
 bool TOQCForm::SaveCard(bool askInfo)
 {
-    if (!QFileInfo(Card.CardFileName).isFile()) {
+    const TOQCreg &s = *SettingsStore;
+    const bool named = !s.CardFName.isEmpty() && !s.CardLName.isEmpty() && !s.CardAffil.isEmpty();
+    if (!QFileInfo(Session.Card().CardFileName).isFile()) {
         if (!SaveAsCard())
             return false;
-    } else if (askInfo || !(CardInfo && CardInfo->ValidFields())) {
+    } else if (askInfo || !named) {
         if (!ShowCardInfo())
             return false;
     }
@@ -190,67 +273,60 @@ bool TOQCForm::SaveCard(bool askInfo)
 bool TOQCForm::WriteCardFile()
 {
     ClearPanel(PanelId::Trash);
-    const CardNames names{Settings->CardFName, Settings->CardLName, Settings->CardAffil};
-    const SaveResult result =
-        WriteFileAtomically(Card.CardFileName, WriteCard(Card, names, Settings->CardsViewed));
+    const CardNames names{SettingsStore->CardFName, SettingsStore->CardLName, SettingsStore->CardAffil};
+    const Result result = WriteFileAtomically(Session.Card().CardFileName,
+                                              WriteCard(Session.Card(), names, SettingsStore->CardsViewed));
     if (!result.ok) {
         // The old file is whole and the card stays modified.
         ThePlatform().ErrorBox(this, result.error);
         return false;
     }
     Modified(false, 0);
-    UpdateCaption(Card.Mode == ModeBuilder);
+    UpdateCaption(CurrentMode == ModeBuilder);
     return true;
 }
 
-bool TOQCForm::LoadCard(const QString &path)
+LoadOutcome TOQCForm::LoadCard(const QString &path)
 {
     if (path.isEmpty() || !QFileInfo(path).isFile())
-        return false;
+        return LoadOutcome::NoFile;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         ThePlatform().ErrorBox(this, QStringLiteral("Cannot open file %1").arg(path));
-        return false;
+        return LoadOutcome::RecordError;
     }
     const QByteArray bytes = file.readAll();
     file.close();
 
     CardReadContext context;
-    context.BaseIndex = Card.BaseIndex;
-    context.Measure = Card.Measure;
+    context.BaseIndex = Session.Card().BaseIndex();
+    context.Measure = Session.Card().Measure;
     context.DefaultPicture = DefaultPicture;
-    context.DefaultFont = Preferences ? Preferences->DefTextFont() : FontSpec{};
+    context.DefaultFont = Prefs.TextFont();
     CardReadResult result = ReadCard(bytes, context);
     if (!result.Ok) {
         // The card on screen, its names, password, file name and counter stay as they were.
         if (result.Error == CardReadError::NotACard) {
             ShowAppMessage(7);
-            SetMode(Card.Mode);
-        } else {
-            ThePlatform().ErrorBox(this, ToQString(result.ErrorText()));
+            SetMode(CurrentMode);
+            return LoadOutcome::NotACard;
         }
-        return false;
+        ThePlatform().ErrorBox(this, ToQString(result.ErrorText()));
+        return LoadOutcome::RecordError;
     }
 
     // The card read replaces the current one whole: surface and trash are emptied with it.
-    const std::uint8_t mode = Card.Mode;
-    const std::int32_t maxObjects = Card.MaxObjects;
-    Card = std::move(result.Card);
-    Card.Mode = mode;
-    Card.MaxObjects = maxObjects;
-    Card.CardFileName = path;
-    Card.ShapesVisible = false;
-    Modified(false, 0);
-    Settings->CardFName = result.Names.FName;
-    Settings->CardLName = result.Names.LName;
-    Settings->CardAffil = result.Names.Affil;
-    ClearShapes();
-    CardPanel->SyncFromModel();
+    result.Card.CardFileName = path;
+    Changes changes = Session.ReplaceCard(std::move(result.Card));
+    SettingsStore->CardFName = result.Names.FName;
+    SettingsStore->CardLName = result.Names.LName;
+    SettingsStore->CardAffil = result.Names.Affil;
+    Sync(changes);
 
-    ++Settings->CardsViewed;
-    StatusPanel[0]->setText(QString::number(Settings->CardsViewed));
-    SetMode(Card.Mode);
-    return true;
+    ++SettingsStore->CardsViewed;
+    StatusPanel[0]->setText(QString::number(SettingsStore->CardsViewed));
+    SetMode(CurrentMode);
+    return LoadOutcome::Loaded;
 }
 
 } // namespace oq

@@ -1,9 +1,11 @@
 // Help: the help cursor and the choice of a topic.
 #include "app/TOQCForm.h"
 
+#include "app/Glyphs.h"
 #include "app/Globals.h"
 #include "app/Panel.h"
 #include "app/TAboutForm.h"
+#include "app/TOQCFormParts.h"
 #include "platform/Platform.h"
 
 #include <QAction>
@@ -13,6 +15,34 @@
 #include <QToolButton>
 
 namespace oq {
+
+using namespace form;
+
+void TOQCForm::SetupHelpActions()
+{
+    Help1 = TopMenu("Help1", QStringLiteral("&Help"));
+    Contents1 = Item(Help1, "Contents1", QStringLiteral("&Contents"));
+    GettingStarted1 = Item(Help1, "GettingStarted1", QStringLiteral("&Getting Started"), {}, 102);
+    ContactUs1 = Item(Help1, "ContactUs1", QStringLiteral("Contact &Us"), {}, 502);
+    Help1->addSeparator();
+    About1 = Item(Help1, "About1", QStringLiteral("&About"));
+
+    const QString helpHint = QStringLiteral("Help Cursor|Click here and then on the Item that you need help.");
+    HelpCursorBtn1 = ToolButton(Toolbar1, "HelpCursorBtn1", 374, helpHint, int(Glyph::HelpCursor));
+    HelpCursorBtn1->setCheckable(true);
+    HelpCursorBtn2 = ToolButton(ToolBar2, "HelpCursorBtn2", 358, helpHint, int(Glyph::HelpCursor));
+    HelpCursorBtn2->setCheckable(true);
+
+    connect(Contents1, &QAction::triggered, this, &TOQCForm::HelpMenuClick);
+    connect(GettingStarted1, &QAction::triggered, this, &TOQCForm::HelpMenuClick);
+    connect(ContactUs1, &QAction::triggered, this, &TOQCForm::HelpMenuClick);
+    connect(About1, &QAction::triggered, this, &TOQCForm::HelpAboutClick);
+    connect(HelpCursorBtn1, &QToolButton::clicked, this, &TOQCForm::HelpCursorBtnClick);
+    connect(HelpCursorBtn2, &QToolButton::clicked, this, &TOQCForm::HelpCursorBtnClick);
+    // A click on a panel itself asks for its help in help-cursor mode.
+    for (Panel *p : {Toolbar1, ToolBar2, GroupPanel, ObjectPanel, FilerPanel})
+        connect(p, &Panel::Clicked, this, &TOQCForm::CallForHelp);
+}
 
 bool TOQCForm::HelpInstead()
 {
@@ -72,7 +102,7 @@ void TOQCForm::HelpMenuClick()
     ToggleHelpCursor(false);
     int context = HelpContextFor(who);
     if (context == 101)
-        context = Card.Mode == ModeBuilder ? 200 : 400;
+        context = CurrentMode == ModeBuilder ? 200 : 400;
     // The help viewer is not part of the program yet; without the help file there is nothing to
     // show, which is what the help-files notice says.
     ShowHelpTopic(context);

@@ -664,9 +664,8 @@ CardReadError ReadObjectRecord(QByteArrayView data, qsizetype &offset, CardObjec
 CardReadResult ReadCard(QByteArrayView fileBytes, const CardReadContext &context)
 {
     CardReadResult result;
+    result.Card = CardModel(context.BaseIndex);
     CardModel &card = result.Card;
-    card.BaseIndex = context.BaseIndex;
-    card.Layers.fill(0);
 
     Reader r(fileBytes, 0, CardReadError::NotACard);
     try {
@@ -700,7 +699,7 @@ CardReadResult ReadCard(QByteArrayView fileBytes, const CardReadContext &context
         card.Color = ColorValue(r.Int32());
         const qsizetype countAt = r.Pos;
         const std::int32_t count = r.Int32();
-        if (count < 0 || count > card.MaxObjects)
+        if (count < 0 || count > CardModel::MaxObjects)
             r.Fail(CardReadError::NotACard, countAt);
 
         // From here on the data belongs to the object records. Text objects are sized once all
@@ -725,14 +724,14 @@ CardReadResult ReadCard(QByteArrayView fileBytes, const CardReadContext &context
         failed.Error = failure.Error;
         failed.Offset = failure.Offset;
         failed.Version = result.Version;
-        failed.Card.BaseIndex = context.BaseIndex;
+        failed.Card = CardModel(context.BaseIndex);
         failed.Card.Measure = context.Measure;
         return failed;
     }
 
     card.Measure = context.Measure;
     for (int slot = 1; slot <= card.ObjectCount(); ++slot)
-        card.AutoSizeObject(card.Layers[size_t(slot)]);
+        card.AutoSizeObject(card.Layers()[size_t(slot)]);
     result.Ok = true;
     return result;
 }

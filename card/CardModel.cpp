@@ -4,6 +4,7 @@
 #include <QImageReader>
 
 #include <algorithm>
+#include <string>
 
 namespace oq {
 
@@ -17,9 +18,21 @@ QImage DecodeBitmap(const QByteArray &bitmapFile)
     return reader.read();
 }
 
-CardModel::CardModel()
+CardModel::CardModel(std::int32_t baseIndex) : m_baseIndex(baseIndex)
 {
-    Layers.fill(0);
+    m_layers.fill(0);
+}
+
+CardObject &CardModel::Object(int index)
+{
+    if (!IsObjectIndex(index))
+        throw std::out_of_range("no card object with index " + std::to_string(index));
+    return m_objects[size_t(index - m_baseIndex)];
+}
+
+const CardObject &CardModel::Object(int index) const
+{
+    return const_cast<CardModel *>(this)->Object(index);
 }
 
 std::vector<int> CardModel::LayerOrder(PanelId panel) const
@@ -27,7 +40,7 @@ std::vector<int> CardModel::LayerOrder(PanelId panel) const
     std::vector<int> order;
     order.reserve(size_t(ObjectCount()));
     for (int slot = 1; slot <= ObjectCount(); ++slot) {
-        const int index = Layers[size_t(slot)];
+        const int index = m_layers[size_t(slot)];
         if (IsObjectIndex(index) && Object(index).Parent == panel)
             order.push_back(index);
     }
@@ -37,7 +50,7 @@ std::vector<int> CardModel::LayerOrder(PanelId panel) const
 int CardModel::ObjectAt(int x, int y) const
 {
     for (int slot = ObjectCount(); slot >= 1; --slot) {
-        const int index = Layers[size_t(slot)];
+        const int index = m_layers[size_t(slot)];
         if (!IsObjectIndex(index))
             continue;
         const CardObject &o = Object(index);
@@ -50,17 +63,22 @@ int CardModel::ObjectAt(int x, int y) const
 
 int CardModel::AppendObject(CardObject &&object)
 {
-    Objects.push_back(std::move(object));
-    const int n = int(Objects.size());
-    const int index = BaseIndex + n - 1;
-    Layers[size_t(n)] = index;
+    if (object.IsText())
+        ++m_textCount;
+    else
+        ++m_imageCount;
+    m_objects.push_back(std::move(object));
+    const int n = int(m_objects.size());
+    const int index = m_baseIndex + n - 1;
+    m_layers[size_t(n)] = index;
     return index;
 }
 
 int CardModel::CreateLabel(std::int32_t x, std::int32_t y, PanelId panel, const QByteArray &caption,
                            const FontSpec &font)
 {
-    ++TextCount;
+    if (IsFull())
+        return -1;
     CardObject o;
     o.Kind = ObjectKind::Text;
     o.Parent = panel;
@@ -75,7 +93,8 @@ int CardModel::CreateLabel(std::int32_t x, std::int32_t y, PanelId panel, const 
 
 int CardModel::CreateImage(std::int32_t x, std::int32_t y, PanelId panel, const QByteArray &bitmapFile)
 {
-    ++ImageCount;
+    if (IsFull())
+        return -1;
     CardObject o;
     o.Kind = ObjectKind::Image;
     o.Parent = panel;
@@ -86,6 +105,37 @@ int CardModel::CreateImage(std::int32_t x, std::int32_t y, PanelId panel, const 
     const int index = AppendObject(std::move(o));
     AutoSizeObject(index);
     return index;
+}
+
+int CardModel::FindLayer(int index) const
+{
+    int found = 0;
+    for (int slot = 1; slot <= ObjectCount(); ++slot)
+        if (m_layers[size_t(slot)] == index)
+            found = slot;
+    return found;
+}
+
+int CardModel::MoveToLayer(int index, int layer)
+{
+    const int old = FindLayer(index);
+    if (old == 0 || layer == old || layer < 1 || layer > ObjectCount())
+        return old;
+    if (layer < old) {
+        for (int k = old; k > layer; --k)
+            m_layers[size_t(k)] = m_layers[size_t(k - 1)];
+    } else {
+        for (int k = old; k < layer; ++k)
+            m_layers[size_t(k)] = m_layers[size_t(k + 1)];
+    }
+    m_layers[size_t(layer)] = index;
+    return old;
+}
+
+void CardModel::SetCursorsForMode(bool builder)
+{
+    for (CardObject &o : m_objects)
+        o.Cursor = (!builder && !o.Hint.isEmpty()) ? crLink : crDefault;
 }
 
 void CardModel::AutoSizeObject(int index)
@@ -114,61 +164,41 @@ bool CardModel::SetPicture(int index, const QByteArray &bitmapFile)
     return true;
 }
 
-int CardModel::ClearPanel(PanelId panel)
+CardModel::Renumbering CardModel::ClearPanel(PanelId panel)
 {
-    // Old index -> new index, or -1 for a destroyed object.
     const int n = ObjectCount();
-    std::vector<int> renumber(size_t(n), -1);
+    Renumbering renumber(size_t(n), -1);
     std::vector<CardObject> kept;
     kept.reserve(size_t(n));
-    int destroyed = 0;
     for (int i = 0; i < n; ++i) {
-        CardObject &o = Objects[size_t(i)];
+        CardObject &o = m_objects[size_t(i)];
         if (o.Parent == panel) {
-            ++destroyed;
             if (o.IsText())
-                --TextCount;
+                --m_textCount;
             else
-                --ImageCount;
+                --m_imageCount;
             continue;
         }
-        renumber[size_t(i)] = BaseIndex + int(kept.size());
+        renumber[size_t(i)] = m_baseIndex + int(kept.size());
         kept.push_back(std::move(o));
     }
-    Objects = std::move(kept);
+    m_objects = std::move(kept);
 
     int slot = 1;
     for (int s = 1; s <= n; ++s) {
-        const int old = Layers[size_t(s)] - BaseIndex;
+        const int old = m_layers[size_t(s)] - m_baseIndex;
         if (old >= 0 && old < n && renumber[size_t(old)] >= 0)
-            Layers[size_t(slot++)] = renumber[size_t(old)];
+            m_layers[size_t(slot++)] = renumber[size_t(old)];
     }
     for (; slot <= n; ++slot)
-        Layers[size_t(slot)] = 0;
-
-    // The handles' tag follows its object down; a tag at or above the old range, or pointing at a
-    // destroyed object, moves down by the number of destroyed objects below it.
-    if (ShapeTag >= BaseIndex) {
-        const int old = ShapeTag - BaseIndex;
-        if (old < n && renumber[size_t(old)] >= 0) {
-            ShapeTag = renumber[size_t(old)];
-        } else {
-            int below = 0;
-            for (int i = 0; i < std::min(old, n); ++i)
-                below += renumber[size_t(i)] < 0;
-            ShapeTag -= below;
-        }
-    }
+        m_layers[size_t(slot)] = 0;
 
     if (panel == PanelId::Card) {
         Color = clWhite;
         CardPassword.clear();
         CardFileName.clear();
-        ShapesVisible = false;
-        IsModified = false;
-        UndoKind = 0;
     }
-    return destroyed;
+    return renumber;
 }
 
 } // namespace oq

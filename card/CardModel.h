@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <stdexcept>
 #include <vector>
 
 namespace oq {
@@ -100,21 +101,31 @@ struct CardObject {
 using TextMeasure = std::function<void(const QByteArray &caption, const FontSpec &font,
                                        std::int32_t &width, std::int32_t &height)>;
 
+// The document: what a card file holds. The editing session around it (selection, undo, the
+// modified mark, the copy buffer) is the builder's EditSession; the mode is the window's.
+//
+// Object indices are dense: the objects occupy BaseIndex() .. BaseIndex() + ObjectCount() - 1 in
+// creation order. TextCount, ImageCount and Layers are read under their names and changed only by
+// the operations below, which keep the layer list holding each index exactly once.
 class CardModel {
 public:
-    static constexpr int LayerSlots = 200;
+    static constexpr int MaxObjects = 200;
+    static constexpr int LayerSlots = MaxObjects;
+    // Slots 1..n (n = ObjectCount()) hold each object index once, back-most first. Slot 0 is
+    // unused so the numbering reads as it does everywhere else.
+    using LayerList = std::array<std::int32_t, LayerSlots + 1>;
+    // What ClearPanel did to the indices: for each old index (from BaseIndex), its new index, or
+    // -1 for a destroyed object.
+    using Renumbering = std::vector<int>;
 
-    CardModel();
+    explicit CardModel(std::int32_t baseIndex = 0);
 
-    // Mode of the main window: 1 Builder, 0 Filer.
-    std::uint8_t Mode = 1;
-    std::int32_t TextCount = 0;
-    std::int32_t ImageCount = 0;
-    std::int32_t BaseIndex = 0;
-    std::int32_t MaxObjects = 200;
-    // Slots 1..n (n = TextCount + ImageCount) hold each object index once, back-most first.
-    // Slot 0 is unused so the numbering reads as it does everywhere else.
-    std::array<std::int32_t, LayerSlots + 1> Layers{};
+    std::int32_t BaseIndex() const { return m_baseIndex; }
+    std::int32_t TextCount() const { return m_textCount; }
+    std::int32_t ImageCount() const { return m_imageCount; }
+    const LayerList &Layers() const { return m_layers; }
+    int ObjectCount() const { return m_textCount + m_imageCount; }
+    bool IsFull() const { return ObjectCount() >= MaxObjects; }
 
     QString CardFileName;
     QByteArray CardPassword;
@@ -124,35 +135,32 @@ public:
     std::int32_t Height = 225;
     ColorValue Color = clWhite;
 
-    bool IsModified = false;
-    int UndoKind = 0;
-
-    // The selection handles: visible while an object is selected; the tag holds its object index
-    // and keeps its last value while hidden.
-    bool ShapesVisible = false;
-    std::int32_t ShapeTag = -1;
-
-    int ObjectCount() const { return TextCount + ImageCount; }
-    bool IsObjectIndex(int index) const { return index >= BaseIndex && index < BaseIndex + ObjectCount(); }
-    CardObject &Object(int index) { return Objects[size_t(index - BaseIndex)]; }
-    const CardObject &Object(int index) const { return Objects[size_t(index - BaseIndex)]; }
+    bool IsObjectIndex(int index) const { return index >= m_baseIndex && index < m_baseIndex + ObjectCount(); }
+    // The object with this index; an index that names no object is a programming error and
+    // throws std::out_of_range rather than touching memory that is not an object.
+    CardObject &Object(int index);
+    const CardObject &Object(int index) const;
     // The object indices of the objects on one panel, back-most first.
     std::vector<int> LayerOrder(PanelId panel) const;
     // The front-most object on the card surface containing the point, or -1.
     int ObjectAt(int x, int y) const;
-    int SelectedObject() const { return ShapesVisible ? ShapeTag : -1; }
 
-    // The object factory. Neither checks MaxObjects; the creating commands do. Both return the
-    // new object's index; the object goes on top of the layers.
+    // The object factory. Both return the new object's index, on top of the layers, or -1 (and
+    // change nothing) when the card already holds MaxObjects objects.
     int CreateLabel(std::int32_t x, std::int32_t y, PanelId panel, const QByteArray &caption,
                     const FontSpec &font);
     int CreateImage(std::int32_t x, std::int32_t y, PanelId panel, const QByteArray &bitmapFile);
 
-    // Destroys the objects on one panel and keeps the layer list and the selection pointing at
-    // the same remaining objects. Clearing the surface also forgets the file name and password
-    // and hides the handles; the filing names are the caller's (they live in the registry store).
-    // Returns how many objects were destroyed.
-    int ClearPanel(PanelId panel);
+    // Destroys the objects on one panel; the layer list keeps the remaining objects in their
+    // order under their new indices. Clearing the surface also whitens it and forgets the file
+    // name and password; the filing names are the caller's (they live in the registry store).
+    Renumbering ClearPanel(PanelId panel);
+
+    // The layer of an object: the last slot holding it, 1 to n; 0 when it is in no slot.
+    int FindLayer(int index) const;
+    // Moves the object to slot `layer` (1 to n), shifting the objects in between by one; returns
+    // the layer it had. Nothing changes when it is there already or either is out of range.
+    int MoveToLayer(int index, int layer);
 
     // Recomputes an auto-sized object's size: a text object from its caption and font, an image
     // object from its picture.
@@ -160,12 +168,20 @@ public:
     // Sets an image object's picture from a bitmap file's bytes; returns false (and leaves the
     // object as it was) when the bytes do not decode.
     bool SetPicture(int index, const QByteArray &bitmapFile);
+    // Every object's cursor for the mode: the link cursor over linked objects in Filer mode, the
+    // default one otherwise.
+    void SetCursorsForMode(bool builder);
 
     TextMeasure Measure;
 
 private:
-    std::vector<CardObject> Objects; // creation order: Objects[i] has index BaseIndex + i
     int AppendObject(CardObject &&object);
+
+    std::int32_t m_baseIndex = 0;
+    std::int32_t m_textCount = 0;
+    std::int32_t m_imageCount = 0;
+    LayerList m_layers{};
+    std::vector<CardObject> m_objects; // creation order: m_objects[i] has index BaseIndex + i
 };
 
 // Decodes a bitmap file; a null image when the bytes are not a bitmap.

@@ -37,7 +37,7 @@ void PaintCard(QPainter &painter, const CardModel &model)
     }
 }
 
-CardPanelWidget::CardPanelWidget(CardModel &model, QWidget *parent) : QWidget(parent), Model(model)
+CardPanelWidget::CardPanelWidget(const CardModel &model, QWidget *parent) : QWidget(parent), Model(model)
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -16,7 +16,7 @@ namespace oq {
 class CardPanelWidget : public QWidget {
     Q_OBJECT
 public:
-    CardPanelWidget(CardModel &model, QWidget *parent = nullptr);
+    CardPanelWidget(const CardModel &model, QWidget *parent = nullptr);
 
     // Takes the surface's size and colour from the model and repaints.
     void SyncFromModel();
@@ -64,7 +64,7 @@ protected:
 private:
     void UpdateHover(const QPoint &pos);
 
-    CardModel &Model;
+    const CardModel &Model;
     QCursor Cursor;
     QString Hint;
     int Hovered = -1;

@@ -1,8 +1,7 @@
 #include "card/TCardInfo.h"
 
-#include "app/Globals.h"
-#include "app/TOQCForm.h"
 #include "card/TPasswordDlg.h"
+#include "messages/AppMessages.h"
 #include "platform/Platform.h"
 #include "platform/ShortString.h"
 
@@ -32,9 +31,15 @@ QByteArray Stored(const QLineEdit *field)
         text.chop(1);
     return ShortFromQString(text);
 }
+
+void ShowMessage(QWidget *parent, int number)
+{
+    if (const auto message = ComposeAppMessage(number, {}))
+        ThePlatform().MessageBox(parent, *message);
+}
 } // namespace
 
-TCardInfo::TCardInfo(TOQCForm *form, QWidget *parent) : QDialog(parent), Form(form)
+TCardInfo::TCardInfo(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("CardInfo"));
     setWindowTitle(QStringLiteral("OQCard Filing Information"));
@@ -66,11 +71,7 @@ TCardInfo::TCardInfo(TOQCForm *form, QWidget *parent) : QDialog(parent), Form(fo
     setTabOrder(BitBtn2, HelpBtn);
     connect(OKBtn1, &QPushButton::clicked, this, &QDialog::accept);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
-    connect(HelpBtn, &QPushButton::clicked, this, [this] {
-        if (Form)
-            Form->ShowHelpTopic(207);
-    });
-    FormShow();
+    connect(HelpBtn, &QPushButton::clicked, this, [this] { emit HelpRequested(207); });
 }
 
 bool TCardInfo::ValidFields() const
@@ -78,68 +79,35 @@ bool TCardInfo::ValidFields() const
     return !FName->text().isEmpty() && !LName->text().isEmpty() && !Affiliation->text().isEmpty();
 }
 
-void TCardInfo::FormShow()
+void TCardInfo::Prepare(const CardInfoValues &values)
 {
-    if (!Form || !Form->Settings)
-        return;
-    TOQCreg &s = *Form->Settings;
-    // Names the card lacks take the builder's own; that stays even when the dialog is cancelled.
-    if (s.CardFName.isEmpty())
-        s.CardFName = s.BuilderFName;
-    if (s.CardLName.isEmpty())
-        s.CardLName = s.BuilderLName;
-    if (s.CardAffil.isEmpty())
-        s.CardAffil = s.BuilderAffil;
-    FName->setText(ToQString(s.CardFName));
-    LName->setText(ToQString(s.CardLName));
-    Affiliation->setText(ToQString(s.CardAffil));
-    Password->setText(ToQString(Form->Card.CardPassword));
-}
-
-void TCardInfo::showEvent(QShowEvent *event)
-{
-    Showing = true;
-    QDialog::showEvent(event);
-}
-
-void TCardInfo::hideEvent(QHideEvent *event)
-{
-    Showing = false;
-    QDialog::hideEvent(event);
+    AcceptedValues.reset();
+    FName->setText(ToQString(values.FName));
+    LName->setText(ToQString(values.LName));
+    Affiliation->setText(ToQString(values.Affil));
+    Password->setText(ToQString(values.Password));
 }
 
 void TCardInfo::done(int result)
 {
-    if (result != QDialog::Accepted || !Form || !Form->Settings) {
+    if (result != QDialog::Accepted) {
         QDialog::done(result);
         return;
     }
     if (!ValidFields()) {
-        Form->ShowAppMessage(10);
+        ShowMessage(this, 10);
         return;
     }
-    if (!Password->text().isEmpty() && PasswordDlg) {
-        const bool wasShowing = Showing;
-        Showing = true; // the password dialog confirms the one typed here
-        PasswordDlg->Prepare(true);
-        const int answer = ThePlatform().ExecDialog(*PasswordDlg);
-        Showing = wasShowing;
-        if (answer != mrOk)
+    if (!Password->text().isEmpty() && Confirm) {
+        Confirm->Prepare(true); // the confirmation of the password typed here
+        if (ThePlatform().ExecDialog(*Confirm) != mrOk)
             return;
-        if (PasswordDlg->CheckPassword->text() != Password->text()) {
-            Form->ShowAppMessage(12);
+        if (Confirm->CheckPassword->text() != Password->text()) {
+            ShowMessage(this, 12);
             return;
         }
     }
-    TOQCreg &s = *Form->Settings;
-    s.CardFName = Stored(FName);
-    s.CardLName = Stored(LName);
-    s.CardAffil = Stored(Affiliation);
-    s.BuilderFName = s.CardFName;
-    s.BuilderLName = s.CardLName;
-    s.BuilderAffil = s.CardAffil;
-    Form->Card.CardPassword = Stored(Password);
-    Form->UpdateCaption(true);
+    AcceptedValues = CardInfoValues{Stored(FName), Stored(LName), Stored(Affiliation), Stored(Password)};
     QDialog::done(result);
 }
 

@@ -1,20 +1,35 @@
 #pragma once
+#include <QByteArray>
 #include <QDialog>
+
+#include <optional>
 
 class QLineEdit;
 class QPushButton;
 
 namespace oq {
 
-class TOQCForm;
+class TPasswordDlg;
+
+// What the filing information shows and returns: the card's names and its write-reservation
+// password, each a short string of the card's code page.
+struct CardInfoValues {
+    QByteArray FName;
+    QByteArray LName;
+    QByteArray Affil;
+    QByteArray Password;
+
+    bool operator==(const CardInfoValues &) const = default;
+};
 
 // The filing information of a card: first name, last name, affiliation and the optional
-// write-reservation password. It works on the main window's card directly: it shows the card's
-// names and password, and OK stores them back after its close check.
+// write-reservation password. It shows the values it is given; OK checks them (all three names
+// filled in, a new password confirmed) and hands back the values as stored: trailing blanks
+// removed, cut to 255.
 class TCardInfo : public QDialog {
     Q_OBJECT
 public:
-    explicit TCardInfo(TOQCForm *form, QWidget *parent = nullptr);
+    explicit TCardInfo(QWidget *parent = nullptr);
 
     QLineEdit *FName = nullptr;
     QLineEdit *LName = nullptr;
@@ -24,22 +39,24 @@ public:
     QPushButton *BitBtn2 = nullptr;
     QPushButton *HelpBtn = nullptr;
 
+    // The dialog that confirms a password typed here.
+    void SetPasswordDialog(TPasswordDlg *dialog) { Confirm = dialog; }
+    // Before an opening: the fields show these values.
+    void Prepare(const CardInfoValues &values);
+    // The values OK accepted, after the dialog closed; nothing after Cancel.
+    const std::optional<CardInfoValues> &Accepted() const { return AcceptedValues; }
     // True when the three names are filled in (blanks count).
     bool ValidFields() const;
-    // The show logic: empty card names take the builder identity, then the fields show the card.
-    void FormShow();
-    // True while the dialog is open (the password dialog then asks for a confirmation).
-    bool IsShowing() const { return Showing; }
 
     void done(int result) override;
 
-protected:
-    void showEvent(QShowEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
+signals:
+    // The Help button: the topic the main window should show.
+    void HelpRequested(int context);
 
 private:
-    TOQCForm *Form;
-    bool Showing = false;
+    TPasswordDlg *Confirm = nullptr;
+    std::optional<CardInfoValues> AcceptedValues;
 };
 
 } // namespace oq

@@ -1,8 +1,5 @@
 #include "card/TPasswordDlg.h"
 
-#include "app/Globals.h"
-#include "card/TCardInfo.h"
-
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -48,7 +45,6 @@ void TPasswordDlg::Prepare(bool confirming)
 
 void TPasswordDlg::showEvent(QShowEvent *event)
 {
-    Prepare(CardInfo && CardInfo->IsShowing());
     CheckPassword->setFocus();
     QDialog::showEvent(event);
 }

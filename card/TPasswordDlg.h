@@ -15,7 +15,8 @@ public:
     QLabel *Label1 = nullptr;
     QLineEdit *CheckPassword = nullptr;
 
-    // Sets the captions for asking (`confirming` false) or for confirming a new password.
+    // Before an opening: empties the field and sets the captions for asking (`confirming` false)
+    // or for confirming a new password.
     void Prepare(bool confirming);
 
 protected:

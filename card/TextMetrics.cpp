@@ -90,4 +90,37 @@ void MeasureCaption(const QByteArray &caption, const FontSpec &font, std::int32_
     height = size.height();
 }
 
+std::int32_t HeightFromPoints(int points)
+{
+    return -std::int32_t(std::lround(points * 96.0 / 72.0));
+}
+
+int PointsFromHeight(std::int32_t height)
+{
+    return int(std::lround(std::abs(height) * 72.0 / 96.0));
+}
+
+FontChoice ChoiceFromSpec(const FontSpec &spec)
+{
+    QFont font = FontFromSpec(spec);
+    font.setPointSize(std::max(1, PointsFromHeight(spec.Height)));
+    return FontChoice{font, ToQColor(spec.Color)};
+}
+
+FontSpec SpecFromChoice(const FontChoice &choice, const FontSpec &base)
+{
+    const QFont &font = choice.Font;
+    FontSpec chosen = base;
+    chosen.Name = ShortFromQString(font.family());
+    chosen.Height = HeightFromPoints(font.pointSize() > 0 ? font.pointSize() : 10);
+    chosen.Style = (font.bold() ? fsBold : 0) | (font.italic() ? fsItalic : 0)
+                   | (font.underline() ? fsUnderline : 0) | (font.strikeOut() ? fsStrikeOut : 0);
+    // A colour left as it was keeps its value, so a system colour stays one.
+    const QColor c = choice.Color.toRgb();
+    if (c == ToQColor(base.Color).toRgb())
+        return chosen;
+    chosen.Color = ColorValue(c.red()) | (ColorValue(c.green()) << 8) | (ColorValue(c.blue()) << 16);
+    return chosen;
+}
+
 } // namespace oq

@@ -3,6 +3,7 @@
 // object. Needs a QGuiApplication.
 
 #include "card/CardModel.h"
+#include "platform/FontChoice.h"
 
 #include <QColor>
 #include <QFont>
@@ -26,5 +27,14 @@ int CaptionDrawFlags();
 // as one blank, so the object never collapses).
 void MeasureCaption(const QByteArray &caption, const FontSpec &font, std::int32_t &width,
                     std::int32_t &height);
+
+// Font sizes in points and character heights in pixels, at 96 dots per inch.
+std::int32_t HeightFromPoints(int points);
+int PointsFromHeight(std::int32_t height);
+
+// A card font as the font dialog shows it (size in points), and the dialog's answer as a card
+// font: `base` gives what the dialog does not choose (the charset and pitch).
+FontChoice ChoiceFromSpec(const FontSpec &spec);
+FontSpec SpecFromChoice(const FontChoice &choice, const FontSpec &base);
 
 } // namespace oq

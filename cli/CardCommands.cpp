@@ -78,7 +78,7 @@ int RunUpgrade(const QStringList &args)
             PrintOut(QStringLiteral("%1: already current").arg(path));
             continue;
         }
-        const SaveResult saved = WriteFileAtomically(path, bytes);
+        const Result saved = WriteFileAtomically(path, bytes);
         if (!saved.ok) {
             PrintErr(QStringLiteral("%1: %2").arg(path, saved.error));
             exitCode = ExitFailure;

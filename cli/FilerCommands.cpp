@@ -87,7 +87,7 @@ bool StoredPath(const QString &file, QByteArray *path)
 
 int CloseStore(FilerStore &store, int exitCode)
 {
-    const SaveResult saved = store.Close();
+    const Result saved = store.Close();
     if (!saved.ok) {
         PrintErr(Fail(saved.error));
         return ExitFailure;
@@ -265,7 +265,7 @@ int RunFiler(const QStringList &arguments)
             ReadOptions(OptionsFileName(programPath + QLatin1String(ProgramFileName)), programPath)
                 .CardDir;
         store.Seed(cardDir);
-        const SaveResult seeded = store.Close();
+        const Result seeded = store.Close();
         if (!seeded.ok) {
             PrintErr(Fail(seeded.error));
             return ExitFailure;

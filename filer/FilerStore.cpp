@@ -138,7 +138,7 @@ bool FilerStore::Open(QString *error)
     return m_ini.Load(error);
 }
 
-SaveResult FilerStore::Close()
+Result FilerStore::Close()
 {
     return m_ini.Save();
 }
@@ -397,7 +397,7 @@ bool FilerStore::RemoveCardFromGroup(const QByteArray &group, const QByteArray &
 
 // ---- Whole operations -----------------------------------------------------------------------
 
-StoreResult UseStore(const QString &programPath, const std::function<void(FilerStore &)> &work)
+Result UseStore(const QString &programPath, const std::function<void(FilerStore &)> &work)
 {
     FilerStore store(programPath);
     QString error;
@@ -407,7 +407,7 @@ StoreResult UseStore(const QString &programPath, const std::function<void(FilerS
     return store.Close();
 }
 
-StoreResult SeedStore(const QString &programPath, const QString &cardDir)
+Result SeedStore(const QString &programPath, const QString &cardDir)
 {
     return UseStore(programPath, [&](FilerStore &store) { store.Seed(cardDir); });
 }
@@ -415,23 +415,23 @@ StoreResult SeedStore(const QString &programPath, const QString &cardDir)
 QList<QByteArray> LoadGroupNames(const QString &programPath, QString *error)
 {
     QList<QByteArray> names;
-    const StoreResult result =
+    const Result result =
         UseStore(programPath, [&](FilerStore &store) { names = store.GroupNames(); });
     if (!result.ok && error)
         *error = result.error;
     return names;
 }
 
-StoreResult WriteGroupNames(const QString &programPath, const QList<QByteArray> &names)
+Result WriteGroupNames(const QString &programPath, const QList<QByteArray> &names)
 {
     return UseStore(programPath, [&](FilerStore &store) { store.WriteGroupNames(names); });
 }
 
-StoreResult RemoveCardReference(const QString &programPath, const QByteArray &group, int k,
+Result RemoveCardReference(const QString &programPath, const QByteArray &group, int k,
                                 const FilerMessage &message, bool *result)
 {
     bool removed = false;
-    const StoreResult outcome = UseStore(programPath, [&](FilerStore &store) {
+    const Result outcome = UseStore(programPath, [&](FilerStore &store) {
         removed = store.RemoveCardReference(group, k, message);
     });
     if (result)
@@ -439,14 +439,14 @@ StoreResult RemoveCardReference(const QString &programPath, const QByteArray &gr
     return outcome;
 }
 
-StoreResult RenameGroupInCards(const QString &programPath, const QByteArray &oldName,
+Result RenameGroupInCards(const QString &programPath, const QByteArray &oldName,
                                const QByteArray &newName)
 {
     return UseStore(programPath,
                     [&](FilerStore &store) { store.RenameGroupInCards(oldName, newName); });
 }
 
-StoreResult RemoveGroupFromCards(const QString &programPath, const QByteArray &name)
+Result RemoveGroupFromCards(const QString &programPath, const QByteArray &name)
 {
     return UseStore(programPath, [&](FilerStore &store) { store.RemoveGroupFromCards(name); });
 }

@@ -39,9 +39,6 @@ inline constexpr char AllGroupName[] = "All";
 // The plain box of the filer's internal errors ("Error 10147"): the caller shows the text.
 using FilerMessage = std::function<void(const QByteArray &text)>;
 
-// The outcome of a whole operation: ok, or an error naming the store file.
-using StoreResult = SaveResult;
-
 // ---- Group lists: a reference's groups joined by ",", split at every comma ----------------
 
 // True if name is exactly "All", or equals (letter case included) one item of the list.
@@ -109,7 +106,7 @@ public:
     // write, so the file is never overwritten with what could not be read.
     bool Open(QString *error = nullptr);
     // Writes the file once, atomically, if something changed. On failure the file is as it was.
-    SaveResult Close();
+    Result Close();
     bool IsChanged() const { return m_ini.IsDirty(); }
 
     // -- Groups
@@ -187,18 +184,18 @@ private:
 
 // Opens the store, runs work on it and closes it. Nothing runs when the store cannot be read;
 // the result is then that error, else the outcome of the close.
-StoreResult UseStore(const QString &programPath, const std::function<void(FilerStore &)> &work);
+Result UseStore(const QString &programPath, const std::function<void(FilerStore &)> &work);
 
 // Start-up, before LoadGroupNames: seeds an empty store (see FilerStore::Seed).
-StoreResult SeedStore(const QString &programPath, const QString &cardDir);
+Result SeedStore(const QString &programPath, const QString &cardDir);
 // Start-up: the group names to put after "All" (see FilerStore::GroupNames); nothing on error.
 QList<QByteArray> LoadGroupNames(const QString &programPath, QString *error = nullptr);
-StoreResult WriteGroupNames(const QString &programPath, const QList<QByteArray> &names);
+Result WriteGroupNames(const QString &programPath, const QList<QByteArray> &names);
 // result is what FilerStore::RemoveCardReference returned (false also when the store failed).
-StoreResult RemoveCardReference(const QString &programPath, const QByteArray &group, int k,
+Result RemoveCardReference(const QString &programPath, const QByteArray &group, int k,
                                 const FilerMessage &message, bool *result = nullptr);
-StoreResult RenameGroupInCards(const QString &programPath, const QByteArray &oldName,
+Result RenameGroupInCards(const QString &programPath, const QByteArray &oldName,
                                const QByteArray &newName);
-StoreResult RemoveGroupFromCards(const QString &programPath, const QByteArray &name);
+Result RemoveGroupFromCards(const QString &programPath, const QByteArray &name);
 
 } // namespace oq

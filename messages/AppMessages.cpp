@@ -65,14 +65,4 @@ std::optional<AppMessage> ComposeAppMessage(int number, const QByteArray &caller
     }
 }
 
-int AnswerWhenDismissed(const AppMessage &message)
-{
-    switch (message.Kind) {
-    case BoxKind::Confirmation: return (message.Buttons & BtnCancel) ? mrCancel : mrNo;
-    case BoxKind::Warning: return mrOk;
-    case BoxKind::Plain: return mrNone;
-    }
-    return mrNone;
-}
-
 } // namespace oq

@@ -823,13 +823,13 @@ QByteArray IniFile::Serialize() const
     return out;
 }
 
-SaveResult IniFile::Save()
+Result IniFile::Save()
 {
     if (!m_loadError.isEmpty())
         return {false, m_loadError};
     if (!m_dirty)
         return {true, QString()};
-    SaveResult result = WriteFileAtomically(m_path, Serialize());
+    Result result = WriteFileAtomically(m_path, Serialize());
     if (result.ok)
         m_dirty = false;
     return result;

@@ -99,7 +99,7 @@ public:
     QByteArray Serialize() const;
     // Writes the file atomically when something changed; nothing is touched otherwise. After a
     // failure the file on disk is as it was and the changes are still pending.
-    SaveResult Save();
+    Result Save();
 
     // Parses a stored integer by the rules of ReadInteger; false when it is not one.
     static bool ParseInteger(QByteArrayView text, int32_t *value);

@@ -1,8 +1,6 @@
 #include "platform/Platform.h"
 
-#include "card/TextMetrics.h"
 #include "platform/ShortString.h"
-#include "settings/Options.h"
 
 #include <QDesktopServices>
 #include <QColorDialog>
@@ -65,30 +63,28 @@ int ShowMessageBox(QWidget *parent, const AppMessage &message)
 }
 
 // The font dialog with a colour choice beside it, as card fonts carry their colour.
-std::optional<FontSpec> ChooseFontDialog(QWidget *parent, const FontSpec &initial)
+std::optional<FontChoice> ChooseFontDialog(QWidget *parent, const FontChoice &initial)
 {
     QDialog dialog(parent);
     dialog.setWindowTitle(QObject::tr("Font"));
     auto *layout = new QVBoxLayout(&dialog);
     auto *fonts = new QFontDialog(&dialog);
     fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
-    QFont start = FontFromSpec(initial);
-    start.setPointSize(PointsFromHeight(initial.Height));
-    fonts->setCurrentFont(start);
+    fonts->setCurrentFont(initial.Font);
     layout->addWidget(fonts);
     auto *row = new QHBoxLayout;
     auto *colourButton = new QPushButton(QObject::tr("&Colour..."), &dialog);
-    ColorValue colour = initial.Color;
+    QColor colour = initial.Color;
     auto showColour = [&] {
         QPixmap swatch(16, 16);
-        swatch.fill(ToQColor(colour));
+        swatch.fill(colour);
         colourButton->setIcon(QIcon(swatch));
     };
     showColour();
     QObject::connect(colourButton, &QPushButton::clicked, &dialog, [&] {
-        const QColor chosen = QColorDialog::getColor(ToQColor(colour), &dialog);
+        const QColor chosen = QColorDialog::getColor(colour, &dialog);
         if (chosen.isValid()) {
-            colour = ColorValue(chosen.red()) | (ColorValue(chosen.green()) << 8) | (ColorValue(chosen.blue()) << 16);
+            colour = chosen;
             showColour();
         }
     });
@@ -101,14 +97,7 @@ std::optional<FontSpec> ChooseFontDialog(QWidget *parent, const FontSpec &initia
     layout->addLayout(row);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    const QFont font = fonts->currentFont();
-    FontSpec chosen = initial;
-    chosen.Name = ShortFromQString(font.family());
-    chosen.Height = HeightFromPoints(font.pointSize() > 0 ? font.pointSize() : 10);
-    chosen.Style = (font.bold() ? fsBold : 0) | (font.italic() ? fsItalic : 0)
-                   | (font.underline() ? fsUnderline : 0) | (font.strikeOut() ? fsStrikeOut : 0);
-    chosen.Color = colour;
-    return chosen;
+    return FontChoice{fonts->currentFont(), colour};
 }
 
 Platform MakeDefault()

@@ -3,8 +3,8 @@
 // member is a plain function: the defaults open the real Qt dialogs; tests replace a member with
 // a scripted answer and record what was asked.
 
-#include "card/CardModel.h"
-#include "messages/AppMessages.h"
+#include "platform/FontChoice.h"
+#include "platform/MessageBox.h"
 
 #include <QString>
 #include <QUrl>
@@ -39,7 +39,7 @@ struct Platform {
                           const QString &fileName, const QString &filter)>
         GetSaveFileName;
     // The font dialog, preset with a font; nothing when cancelled. The colour is chosen with it.
-    std::function<std::optional<FontSpec>(QWidget *parent, const FontSpec &initial)> ChooseFont;
+    std::function<std::optional<FontChoice>(QWidget *parent, const FontChoice &initial)> ChooseFont;
     // The folder dialog, starting at `start`, allowing a new folder to be made; empty when cancelled.
     std::function<QString(QWidget *parent, const QString &start)> ChooseDirectory;
     // Shows the splash window at start; benchmarks and tests leave it out.

@@ -211,7 +211,7 @@ QByteArray RegistryFile::Serialize() const
     return out;
 }
 
-SaveResult RegistryFile::Save() const
+Result RegistryFile::Save() const
 {
     QDir().mkpath(QFileInfo(FilePath).absolutePath());
     return WriteFileAtomically(FilePath, Serialize());

@@ -46,7 +46,7 @@ public:
     bool Parse(const QByteArray &text);
     QByteArray Serialize() const;
     // Writes the file atomically, creating its folder when needed.
-    SaveResult Save() const;
+    Result Save() const;
 
     bool KeyExists(const QByteArray &path) const;
     // Creates the key and its parents when missing.

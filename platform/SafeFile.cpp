@@ -66,7 +66,7 @@ bool SafeFileWriter::Write(QByteArrayView bytes)
     return true;
 }
 
-SaveResult SafeFileWriter::Commit()
+Result SafeFileWriter::Commit()
 {
     if (!m_open) {
         if (m_error.isEmpty())
@@ -100,7 +100,7 @@ void SafeFileWriter::Cancel()
     m_open = false;
 }
 
-SaveResult WriteFileAtomically(const QString &path, const QByteArray &bytes)
+Result WriteFileAtomically(const QString &path, const QByteArray &bytes)
 {
     SafeFileWriter writer(path);
     if (!writer.Open())

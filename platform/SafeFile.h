@@ -8,6 +8,8 @@
 // unbuffered, every write() count is compared, flush() is checked before commit(), and any short
 // write cancels the save. The direct-write fallback is never enabled: it gives up atomicity.
 
+#include "platform/Result.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QSaveFile>
@@ -17,15 +19,9 @@
 
 namespace oq {
 
-// The outcome of a save. On failure, error is a sentence that names the file.
-struct SaveResult {
-    bool ok = false;
-    QString error;
-};
-
 // Writes bytes to path: either the whole new file is in place afterwards, or the old file (or no
 // file, if there was none) is left as it was. The folder must exist; it is not created.
-SaveResult WriteFileAtomically(const QString &path, const QByteArray &bytes);
+Result WriteFileAtomically(const QString &path, const QByteArray &bytes);
 
 // The same in steps, for writers that produce a file piece by piece. Nothing replaces the target
 // until Commit() succeeds; a writer destroyed without Commit() throws its temporary file away.
@@ -41,7 +37,7 @@ public:
     // Appends bytes. False (and the save cancelled) when not all of them could be written.
     bool Write(QByteArrayView bytes);
     // Puts the new file in place. Fails when an earlier step failed.
-    SaveResult Commit();
+    Result Commit();
     // Throws the temporary file away; the target stays as it was.
     void Cancel();
 

@@ -1,10 +1,9 @@
 #include "settings/Options.h"
 
+#include "card/TextMetrics.h"
 #include "platform/IniFile.h"
 
 #include <QFileInfo>
-
-#include <cmath>
 
 namespace oq {
 
@@ -16,6 +15,26 @@ Options Options::Defaults(const QString &programPath)
     o.ImagDir = programPath + QStringLiteral("Images");
     o.CardDir = programPath + QStringLiteral("Cards");
     return o;
+}
+
+FontSpec Options::TextFont() const
+{
+    FontSpec font;
+    font.Name = DefTextFont;
+    font.Height = HeightFromPoints(DefTextSize);
+    font.Color = DefTextColor;
+    font.Style = DefTextStyle;
+    return font;
+}
+
+FontSpec Options::LinkFont() const
+{
+    FontSpec font;
+    font.Name = DefLinkFont;
+    font.Height = HeightFromPoints(DefLinkSize);
+    font.Color = DefLinkColor;
+    font.Style = DefLinkStyle;
+    return font;
 }
 
 QString OptionsFileName(const QString &programFile)
@@ -50,12 +69,12 @@ Options ReadOptions(const QString &file, const QString &programPath)
     return o;
 }
 
-SaveResult WriteOptions(const QString &file, const Options &o)
+Result WriteOptions(const QString &file, const Options &o)
 {
     IniFile ini(file);
     QString error;
     if (!ini.Load(&error))
-        return SaveResult{false, error};
+        return Result{false, error};
     ini.WriteInteger("Appear", "StartView", o.StartView);
     ini.WriteBool("Appear", "ShowHints", o.ShowHints);
     ini.WriteInteger("Builder", "DefTextColor", std::int32_t(o.DefTextColor));
@@ -72,16 +91,6 @@ SaveResult WriteOptions(const QString &file, const Options &o)
     ini.WriteText("Directories", "ImagDir", o.ImagDir);
     ini.WriteText("Directories", "CardDir", o.CardDir);
     return ini.Save();
-}
-
-std::int32_t HeightFromPoints(int points)
-{
-    return -std::int32_t(std::lround(points * 96.0 / 72.0));
-}
-
-int PointsFromHeight(std::int32_t height)
-{
-    return int(std::lround(std::abs(height) * 72.0 / 96.0));
 }
 
 } // namespace oq

@@ -1,9 +1,10 @@
 #pragma once
-// The preferences file: where it lies, its keys and their defaults, read and written through the
-// INI stand-in. The dialog shows these values; the rest of the program reads the dialog.
+// The preferences: their values, the file they live in (where it lies, its keys and defaults),
+// read and written through the INI stand-in. The preferences dialog edits an Options value; the
+// rest of the program reads the one the window holds.
 
 #include "card/CardModel.h"
-#include "platform/SafeFile.h"
+#include "platform/Result.h"
 
 #include <QString>
 
@@ -26,6 +27,15 @@ struct Options {
     QString ImagDir;
     QString CardDir;
 
+    // The font style of the two default styles is not stored: every run starts plain and
+    // underlined, and the font dialog changes it for the rest of the run.
+    std::uint8_t DefTextStyle = 0;
+    std::uint8_t DefLinkStyle = fsUnderline;
+
+    // The two default styles as card object fonts.
+    FontSpec TextFont() const;
+    FontSpec LinkFont() const;
+
     // The defaults of a program in `programPath` (its folder, with the trailing separator).
     static Options Defaults(const QString &programPath);
 };
@@ -37,10 +47,6 @@ QString OptionsFileName(const QString &programFile);
 // Reads every key; a missing file or key, or a value that is no valid integer, gives the default.
 Options ReadOptions(const QString &file, const QString &programPath);
 // Writes every key, keeping the rest of the file as it was.
-SaveResult WriteOptions(const QString &file, const Options &options);
-
-// Font sizes in points and character heights in pixels, at 96 dots per inch.
-std::int32_t HeightFromPoints(int points);
-int PointsFromHeight(std::int32_t height);
+Result WriteOptions(const QString &file, const Options &options);
 
 } // namespace oq

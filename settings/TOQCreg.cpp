@@ -48,7 +48,7 @@ QByteArray TOQCreg::OpenCommand() const
     return "\"" + program + "\" \"%1\"";
 }
 
-SaveResult TOQCreg::RegisterFileType()
+Result TOQCreg::RegisterFileType()
 {
     RegistryFile registry = OpenRegistry(RegistryPath);
     registry.WriteString(OpenCommandKey, {}, OpenCommand());
@@ -91,7 +91,7 @@ QRect TOQCreg::RestoreWindow(int screenWidth, int screenHeight) const
     return QRect((screenWidth - width) / 2, (screenHeight - height) / 2, width, height);
 }
 
-SaveResult TOQCreg::SaveSettings()
+Result TOQCreg::SaveSettings()
 {
     RegistryFile registry = OpenRegistry(RegistryPath);
     registry.CreateKey(BaseKey);
@@ -106,7 +106,7 @@ SaveResult TOQCreg::SaveSettings()
     return registry.Save();
 }
 
-SaveResult TOQCreg::SaveWindow(const QRect &bounds)
+Result TOQCreg::SaveWindow(const QRect &bounds)
 {
     RegistryFile registry = OpenRegistry(RegistryPath);
     registry.CreateKey(MainFormKey);

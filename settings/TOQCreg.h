@@ -31,13 +31,13 @@ public:
 
     // The writing operations report a file that cannot be written; the start and the end of the
     // program carry on without them.
-    SaveResult RegisterFileType();
+    Result RegisterFileType();
     void ReadBuilderIdentity();
     void ReadCardsViewed();
     // The main window's bounds: the stored ones, or 640 x 480 centred on a screen of the given size.
     QRect RestoreWindow(int screenWidth, int screenHeight) const;
-    SaveResult SaveSettings();
-    SaveResult SaveWindow(const QRect &bounds);
+    Result SaveSettings();
+    Result SaveWindow(const QRect &bounds);
 
     void ClearCardNames();
     // The shell's open command for card files: the program in double quotes, then "%1" quoted.

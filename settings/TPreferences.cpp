@@ -1,6 +1,5 @@
 #include "settings/TPreferences.h"
 
-#include "app/TOQCForm.h"
 #include "card/TextMetrics.h"
 #include "platform/Platform.h"
 #include "platform/ShortString.h"
@@ -71,9 +70,8 @@ void Check(QButtonGroup *group, int id)
 }
 } // namespace
 
-TPreferences::TPreferences(TOQCForm *form, const QString &programFile, const QString &programPath,
-                           QWidget *parent)
-    : QDialog(parent), Form(form), OptionsFile(oq::OptionsFileName(programFile)), ProgramPath(programPath)
+TPreferences::TPreferences(const QString &optionsFile, const QString &programPath, QWidget *parent)
+    : QDialog(parent), OptionsFile(optionsFile), ProgramPath(programPath)
 {
     setObjectName(QStringLiteral("Preferences"));
     setWindowTitle(QStringLiteral("Preferences"));
@@ -168,10 +166,7 @@ TPreferences::TPreferences(TOQCForm *form, const QString &programFile, const QSt
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(Restore, &QPushButton::clicked, this, &TPreferences::RestoreClick);
-    connect(BitBtn1, &QPushButton::clicked, this, [this] {
-        if (Form)
-            Form->ShowHelpTopic(303);
-    });
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { emit HelpRequested(303); });
     connect(DefTextStyle, &QToolButton::clicked, this, &TPreferences::DefTextStyleClick);
     connect(DefLinkStyle, &QToolButton::clicked, this, &TPreferences::DefLinkStyleClick);
     for (QPushButton *button : {CardDirBtn, WorkDirBtn, TempDirBtn, ImagDirBtn})
@@ -236,27 +231,35 @@ Options TPreferences::Current() const
     o.TempDir = TempDir->text();
     o.ImagDir = ImagDir->text();
     o.CardDir = CardDir->text();
+    o.DefTextStyle = TextFont.Style;
+    o.DefLinkStyle = LinkFont.Style;
     return o;
 }
 
 bool TPreferences::SaveOptions()
 {
-    const SaveResult result = WriteOptions(OptionsFile, Current());
+    const Result result = WriteOptions(OptionsFile, Current());
     if (!result.ok)
         ThePlatform().ErrorBox(this, result.error);
     return result.ok;
 }
 
-void TPreferences::FormShow()
+void TPreferences::Prepare(const Options &current)
 {
+    AcceptedValues.reset();
+    TextFont.Style = current.DefTextStyle;
+    LinkFont.Style = current.DefLinkStyle;
     LoadOptions();
 }
 
 void TPreferences::done(int result)
 {
     // OK writes the preferences; a file that cannot be written keeps the dialog open.
-    if (result == QDialog::Accepted && !SaveOptions())
-        return;
+    if (result == QDialog::Accepted) {
+        if (!SaveOptions())
+            return;
+        AcceptedValues = Current();
+    }
     QDialog::done(result);
 }
 
@@ -267,16 +270,16 @@ void TPreferences::RestoreClick()
 
 void TPreferences::DefTextStyleClick()
 {
-    if (auto chosen = ThePlatform().ChooseFont(this, TextFont)) {
-        TextFont = *chosen;
+    if (auto chosen = ThePlatform().ChooseFont(this, ChoiceFromSpec(TextFont))) {
+        TextFont = SpecFromChoice(*chosen, TextFont);
         ShowStyle(DefTextStyle, TextFont);
     }
 }
 
 void TPreferences::DefLinkStyleClick()
 {
-    if (auto chosen = ThePlatform().ChooseFont(this, LinkFont)) {
-        LinkFont = *chosen;
+    if (auto chosen = ThePlatform().ChooseFont(this, ChoiceFromSpec(LinkFont))) {
+        LinkFont = SpecFromChoice(*chosen, LinkFont);
         ShowStyle(DefLinkStyle, LinkFont);
     }
 }

@@ -1,11 +1,13 @@
 #pragma once
-// The preferences dialog. Its controls are the option store: the rest of the program reads an
-// option from the control that shows it (the work folder is WorkDir's text, and so on).
+// The preferences dialog. It edits an Options value: every opening starts from the preferences
+// file, OK writes the file and hands back the values written; Cancel leaves everything as it was.
 
 #include "card/CardModel.h"
 #include "settings/Options.h"
 
 #include <QDialog>
+
+#include <optional>
 
 class QButtonGroup;
 class QCheckBox;
@@ -17,14 +19,12 @@ class QToolButton;
 
 namespace oq {
 
-class TOQCForm;
-
 class TPreferences : public QDialog {
     Q_OBJECT
 public:
-    // `programFile` is the running program's path; the preferences file lies beside it.
-    TPreferences(TOQCForm *form, const QString &programFile, const QString &programPath,
-                 QWidget *parent = nullptr);
+    // `optionsFile` is the preferences file; `programPath` the program's folder (with its
+    // trailing separator), where the default folders lie.
+    TPreferences(const QString &optionsFile, const QString &programPath, QWidget *parent = nullptr);
 
     QTabWidget *PageControl1 = nullptr;
     QButtonGroup *StartView = nullptr;
@@ -49,19 +49,29 @@ public:
     // "Startup View": 0 Builder, 1 Filer.
     int StartViewIndex() const;
     bool ShowHintsOn() const;
-    // The two default styles as card object fonts.
+    // The two default styles as the dialog shows them.
     FontSpec DefTextFont() const { return TextFont; }
     FontSpec DefLinkFont() const { return LinkFont; }
 
     QString OptionsFileName() const { return OptionsFile; }
+    // Before an opening: the controls show the stored values; the font styles (which the file
+    // does not keep) come from `current`.
+    void Prepare(const Options &current);
+    // The values OK wrote to the file, after the dialog closed; nothing after Cancel.
+    const std::optional<Options> &Accepted() const { return AcceptedValues; }
+    // The values the controls show now.
+    Options Current() const;
+
     // Sets every control from the preferences file; absent keys take their defaults.
     void LoadOptions();
     // Writes every control's key to the preferences file.
     bool SaveOptions();
-    // Showing the dialog starts from the stored values.
-    void FormShow();
 
     void done(int result) override;
+
+signals:
+    // The Help button: the topic the main window should show.
+    void HelpRequested(int context);
 
 private slots:
     void DefTextStyleClick();
@@ -73,15 +83,14 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    Options Current() const;
     void ChooseFolderFor(QLineEdit *field);
     void ShowStyle(QToolButton *button, const FontSpec &font);
 
-    TOQCForm *Form;
     QString OptionsFile;
     QString ProgramPath;
     FontSpec TextFont;
     FontSpec LinkFont;
+    std::optional<Options> AcceptedValues;
 };
 
 } // namespace oq

@@ -77,21 +77,21 @@ void CardFilesTest::loadsACardFromTheCommandLine()
     const QString path = f.Path(QStringLiteral("Cards/ann.oqc"));
     QVERIFY(WriteAll(path, SampleCard()));
     TOQCForm *w = f.Start({path});
-    QCOMPARE(w->Card.CardFileName, path);
-    QCOMPARE(w->Card.ObjectCount(), 2);
-    QCOMPARE(w->Card.Color, ColorValue(0x0000FFFF));
+    QCOMPARE(w->Card().CardFileName, path);
+    QCOMPARE(w->Card().ObjectCount(), 2);
+    QCOMPARE(w->Card().Color, ColorValue(0x0000FFFF));
     QCOMPARE(w->windowTitle(), QStringLiteral("OQCard Builder --> [ann.oqc] \"Ann Smith, Acme\""));
-    QCOMPARE(w->StatusPanel[0]->text(), QStringLiteral("1"));
-    QVERIFY(!w->Card.IsModified);
-    const CardObject &text = w->Card.Object(w->Card.BaseIndex);
+    QCOMPARE(Find<QLabel>(w, "StatusPanel0")->text(), QStringLiteral("1"));
+    QVERIFY(!w->Edit().IsModified());
+    const CardObject &text = w->Card().Object(w->Card().BaseIndex());
     QCOMPARE(text.Caption, QByteArray("Ann Smith"));
     QCOMPARE(text.Hint, QByteArray("http://www.example.org"));
     // The mode is applied again after the load: in Filer the link shows the hand.
     w->SetMode(ModeFiler);
-    QCOMPARE(w->Card.Object(w->Card.BaseIndex).Cursor, crLink);
+    QCOMPARE(w->Card().Object(w->Card().BaseIndex()).Cursor, crLink);
     // Each load counts.
-    QVERIFY(w->LoadCard(path));
-    QCOMPARE(w->StatusPanel[0]->text(), QStringLiteral("2"));
+    QVERIFY(w->LoadCard(path) == LoadOutcome::Loaded);
+    QCOMPARE(Find<QLabel>(w, "StatusPanel0")->text(), QStringLiteral("2"));
 }
 
 void CardFilesTest::aReservedCardAsksForItsPasswordAtStart()
@@ -102,9 +102,9 @@ void CardFilesTest::aReservedCardAsksForItsPasswordAtStart()
     f.DialogScript.push_back([](QDialog &) { return int(mrCancel); });
     TOQCForm *w = f.Start({path});
     QCOMPARE(f.Dialogs, (std::vector<QString>{QStringLiteral("PasswordDlg")}));
-    QCOMPARE(w->Card.Mode, ModeFiler);
-    QCOMPARE(w->Card.CardPassword, QByteArray("pw"));
-    QCOMPARE(w->Card.ObjectCount(), 2); // viewed, not editable
+    QCOMPARE(w->Mode(), ModeFiler);
+    QCOMPARE(w->Card().CardPassword, QByteArray("pw"));
+    QCOMPARE(w->Card().ObjectCount(), 2); // viewed, not editable
 }
 
 void CardFilesTest::failedLoadsLeaveTheCardAlone_data()
@@ -139,7 +139,7 @@ void CardFilesTest::failedLoadsLeaveTheCardAlone()
     QVERIFY(WriteAll(bad, bytes));
     f.Dialogs.clear();
 
-    QVERIFY(!w->LoadCard(bad));
+    QCOMPARE(int(w->LoadCard(bad)), int(message ? LoadOutcome::NotACard : LoadOutcome::RecordError));
     if (message) {
         QCOMPARE(int(f.Messages.size()), 1);
         QCOMPARE(f.Messages[0].Number, message);
@@ -151,16 +151,16 @@ void CardFilesTest::failedLoadsLeaveTheCardAlone()
         QCOMPARE(f.Errors, (std::vector<QString>{error}));
         QVERIFY(f.Dialogs.empty());
     }
-    QCOMPARE(w->Card.CardFileName, good);
-    QCOMPARE(w->Card.ObjectCount(), 2);
-    QCOMPARE(w->Card.CardPassword, QByteArray("pw"));
-    QCOMPARE(w->Settings->CardFName, QByteArray("Ann"));
-    QCOMPARE(w->StatusPanel[0]->text(), QStringLiteral("1"));
-    QVERIFY(w->Card.IsModified);
+    QCOMPARE(w->Card().CardFileName, good);
+    QCOMPARE(w->Card().ObjectCount(), 2);
+    QCOMPARE(w->Card().CardPassword, QByteArray("pw"));
+    QCOMPARE(w->Settings()->CardFName, QByteArray("Ann"));
+    QCOMPARE(Find<QLabel>(w, "StatusPanel0")->text(), QStringLiteral("1"));
+    QVERIFY(w->Edit().IsModified());
     QCOMPARE(ReadAll(bad), bytes);
     // A file that is not there is no error at all.
     f.Messages.clear();
-    QVERIFY(!w->LoadCard(f.Path(QStringLiteral("Cards/none.oqc"))));
+    QCOMPARE(int(w->LoadCard(f.Path(QStringLiteral("Cards/none.oqc")))), int(LoadOutcome::NoFile));
     QVERIFY(f.Messages.empty());
 }
 
@@ -172,27 +172,26 @@ void CardFilesTest::savesWhatIsOnTheCard()
     TOQCForm *w = f.Start({path});
     const int added = w->CreateLabel(30, 100, PanelId::Card, "Label3");
     const int trashed = w->CreateLabel(30, 130, PanelId::Card, "Gone");
-    w->Card.Object(trashed).Parent = PanelId::Trash;
-    w->Card.ShapesVisible = true;
-    w->Card.ShapeTag = added;
+    w->EditCard().Object(trashed).Parent = PanelId::Trash;
+    w->SetShapes(added);
     w->Modified(true, 1);
     f.DialogScript.push_back(FillCardInfo(QStringLiteral("Ann"), QStringLiteral("Smith  "), QStringLiteral("Acme Ltd")));
-    w->Save1->trigger();
-    QVERIFY(!w->Card.IsModified);
-    QCOMPARE(w->Card.ObjectCount(), 3); // the trash was emptied first
-    QCOMPARE(w->Settings->CardLName, QByteArray("Smith"));
-    QCOMPARE(w->Settings->BuilderAffil, QByteArray("Acme Ltd"));
+    Find<QAction>(w, "Save1")->trigger();
+    QVERIFY(!w->Edit().IsModified());
+    QCOMPARE(w->Card().ObjectCount(), 3); // the trash was emptied first
+    QCOMPARE(w->Settings()->CardLName, QByteArray("Smith"));
+    QCOMPARE(w->Settings()->BuilderAffil, QByteArray("Acme Ltd"));
     QCOMPARE(w->windowTitle(), QStringLiteral("OQCard Builder --> [ann.oqc] \"Ann Smith, Acme Ltd\""));
 
     const QByteArray saved = ReadAll(path);
-    QCOMPARE(saved, WriteCard(w->Card, CardNames{"Ann", "Smith", "Acme Ltd"}, w->Settings->CardsViewed));
+    QCOMPARE(saved, WriteCard(w->Card(), CardNames{"Ann", "Smith", "Acme Ltd"}, w->Settings()->CardsViewed));
     CardReadContext context;
     context.Measure = MeasureCaption;
     context.DefaultPicture = DefaultImageBitmap();
     const CardReadResult back = ReadCard(saved, context);
     QVERIFY(back.Ok);
     QCOMPARE(back.Card.ObjectCount(), 3);
-    QCOMPARE(back.Card.Object(back.Card.Layers[3]).Caption, QByteArray("Label3"));
+    QCOMPARE(back.Card.Object(back.Card.Layers()[3]).Caption, QByteArray("Label3"));
 }
 
 void CardFilesTest::aFailedSaveKeepsTheOldFileAndTheChanges()
@@ -208,10 +207,10 @@ void CardFilesTest::aFailedSaveKeepsTheOldFileAndTheChanges()
     f.DialogScript.push_back(FillCardInfo(QStringLiteral("Ann"), QStringLiteral("Smith"), QStringLiteral("Acme")));
     const QString target = f.Path(QStringLiteral("Gone/ann.oqc"));
     f.FileAnswers.push_back(target);
-    w->SaveAs1->trigger();
+    Find<QAction>(w, "SaveAs1")->trigger();
     QCOMPARE(f.Errors, (std::vector<QString>{QStringLiteral("Cannot create file %1").arg(target)}));
-    QVERIFY(w->Card.IsModified);
-    QCOMPARE(w->Card.ObjectCount(), 3);
+    QVERIFY(w->Edit().IsModified());
+    QCOMPARE(w->Card().ObjectCount(), 3);
     QCOMPARE(ReadAll(path), original);
     QVERIFY(!QFileInfo::exists(target));
 }
@@ -224,13 +223,13 @@ void CardFilesTest::saveAsGivesTheCardExtension()
     w->Modified(true, 1);
     f.DialogScript.push_back(FillCardInfo(QStringLiteral("Bo"), QStringLiteral("Lee"), QStringLiteral("Home")));
     f.FileAnswers.push_back(f.Path(QStringLiteral("Work/lee.txt")));
-    w->SaveAs1->trigger();
-    QCOMPARE(w->Card.CardFileName, f.Path(QStringLiteral("Work/lee.oqc")));
+    Find<QAction>(w, "SaveAs1")->trigger();
+    QCOMPARE(w->Card().CardFileName, f.Path(QStringLiteral("Work/lee.oqc")));
     QVERIFY(QFileInfo::exists(f.Path(QStringLiteral("Work/lee.oqc"))));
     QVERIFY(!QFileInfo::exists(f.Path(QStringLiteral("Work/lee.txt"))));
     QCOMPARE(f.Dialogs.size(), size_t(1)); // the filing information is asked once
     QCOMPARE(f.FileDialogs.at(0).Filter, QStringLiteral("OQCard files (*.oqc)"));
-    QVERIFY(!w->Card.IsModified);
+    QVERIFY(!w->Edit().IsModified());
 }
 
 void CardFilesTest::valuesSurviveARestart()
@@ -243,8 +242,8 @@ void CardFilesTest::valuesSurviveARestart()
         const QString card = f.Path(QStringLiteral("Cards/ann.oqc"));
         QVERIFY(WriteAll(card, SampleCard()));
         TOQCForm *w = f.Start({card});
-        QCOMPARE(w->StatusPanel[0]->text(), QStringLiteral("1"));
-        w->Settings->BuilderFName = "Ann";
+        QCOMPARE(Find<QLabel>(w, "StatusPanel0")->text(), QStringLiteral("1"));
+        w->Settings()->BuilderFName = "Ann";
         w->setGeometry(30, 40, 700, 520);
         QVERIFY(w->close());
     }
@@ -252,14 +251,14 @@ void CardFilesTest::valuesSurviveARestart()
         FormFixture f;
         qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
         TOQCForm *w = f.Start();
-        QCOMPARE(w->Settings->CardsViewed, 1);
-        QCOMPARE(w->Settings->BuilderFName, QByteArray("Ann"));
-        QCOMPARE(w->StatusPanel[0]->text(), QString()); // empty until a card is loaded
+        QCOMPARE(w->Settings()->CardsViewed, 1);
+        QCOMPARE(w->Settings()->BuilderFName, QByteArray("Ann"));
+        QCOMPARE(Find<QLabel>(w, "StatusPanel0")->text(), QString()); // empty until a card is loaded
         QCOMPARE(w->geometry(), QRect(30, 40, 700, 520));
         const QString card = f.Path(QStringLiteral("Cards/ann.oqc"));
         QVERIFY(WriteAll(card, SampleCard()));
-        QVERIFY(w->LoadCard(card));
-        QCOMPARE(w->StatusPanel[0]->text(), QStringLiteral("2"));
+        QVERIFY(w->LoadCard(card) == LoadOutcome::Loaded);
+        QCOMPARE(Find<QLabel>(w, "StatusPanel0")->text(), QStringLiteral("2"));
     }
     if (saved.isNull())
         qunsetenv("XDG_CONFIG_HOME");

@@ -90,23 +90,23 @@ void FileCommandsTest::newWithTemplatesCancelled()
     TOQCForm *w = f.Start();
     QCOMPARE(w->windowTitle(), QStringLiteral("OQCard Builder --> [NewCard2.oqc]"));
     w->CreateLabel(1, 1, PanelId::Card, "Label1");
-    QTest::mouseClick(w->NewBtn1, Qt::LeftButton);
+    QTest::mouseClick(Find<QToolButton>(w, "NewBtn1"), Qt::LeftButton);
     QCOMPARE(int(f.FileDialogs.size()), 1);
     QCOMPARE(f.FileDialogs[0].Title, QStringLiteral("Open an OQCard Template"));
     QCOMPARE(f.FileDialogs[0].Folder, f.Path(QStringLiteral("Template")));
     QCOMPARE(f.FileDialogs[0].FileName, QStringLiteral("*.oqt"));
     QCOMPARE(f.FileDialogs[0].Filter, QStringLiteral("OQCard Templates (*.oqt)"));
-    QCOMPARE(w->Card.ObjectCount(), 0);
-    QVERIFY(w->Card.IsModified);
-    QCOMPARE(w->Card.CardFileName, f.Path(QStringLiteral("Work/NewCard2.oqc")));
-    QCOMPARE(w->Card.Mode, ModeBuilder);
+    QCOMPARE(w->Card().ObjectCount(), 0);
+    QVERIFY(w->Edit().IsModified());
+    QCOMPARE(w->Card().CardFileName, f.Path(QStringLiteral("Work/NewCard2.oqc")));
+    QCOMPARE(w->Mode(), ModeBuilder);
 
     // With "Use a Blank OQCard" New offers nothing and the card is not modified.
-    Preferences->NewLaunch->button(1)->setChecked(true);
-    w->Card.IsModified = false;
-    QTest::mouseClick(w->NewBtn1, Qt::LeftButton);
+    f.ChangePreferences(w, [](TPreferences &p) { p.NewLaunch->button(1)->setChecked(true); });
+    f.Answers.push_back(mrNo); // the changes of the template route are not kept
+    QTest::mouseClick(Find<QToolButton>(w, "NewBtn1"), Qt::LeftButton);
     QCOMPARE(int(f.FileDialogs.size()), 1);
-    QVERIFY(!w->Card.IsModified);
+    QVERIFY(!w->Edit().IsModified());
 }
 
 void FileCommandsTest::templatesWithAFileThatIsNoCard()
@@ -114,18 +114,18 @@ void FileCommandsTest::templatesWithAFileThatIsNoCard()
     FormFixture f;
     TOQCForm *w = f.Start();
     w->CreateLabel(1, 1, PanelId::Card, "Label1");
-    w->Settings->CardFName = "Ann";
+    w->Settings()->CardFName = "Ann";
     const QString junk = f.Path(QStringLiteral("Template/junk.oqt"));
     QVERIFY(WriteAll(junk, QByteArray("not a card")));
     f.FileAnswers.push_back(junk);
-    w->Templates1->trigger();
+    Find<QAction>(w, "Templates1")->trigger();
     QCOMPARE(int(f.Messages.size()), 1);
     QCOMPARE(f.Messages[0].Number, 7);
     // The current card stays, under a new name, without filing names, and counts as modified.
-    QCOMPARE(w->Card.ObjectCount(), 1);
-    QCOMPARE(w->Card.CardFileName, f.Path(QStringLiteral("Work/NewCard1.oqc")));
-    QVERIFY(w->Settings->CardFName.isEmpty());
-    QVERIFY(w->Card.IsModified);
+    QCOMPARE(w->Card().ObjectCount(), 1);
+    QCOMPARE(w->Card().CardFileName, f.Path(QStringLiteral("Work/NewCard1.oqc")));
+    QVERIFY(w->Settings()->CardFName.isEmpty());
+    QVERIFY(w->Edit().IsModified());
 }
 
 void FileCommandsTest::templatesKeepTheTemplatePassword()
@@ -139,30 +139,30 @@ void FileCommandsTest::templatesKeepTheTemplatePassword()
         static_cast<TPasswordDlg &>(d).CheckPassword->setText(QStringLiteral("tpw"));
         return int(mrOk);
     });
-    w->Templates1->trigger();
-    QCOMPARE(w->Card.ObjectCount(), 1);
-    QCOMPARE(w->Card.CardPassword, QByteArray("tpw"));
-    QCOMPARE(w->Card.CardFileName, f.Path(QStringLiteral("Work/NewCard1.oqc")));
-    QVERIFY(w->Settings->CardFName.isEmpty());
-    QVERIFY(w->Card.IsModified);
-    QCOMPARE(w->Card.Mode, ModeBuilder);
+    Find<QAction>(w, "Templates1")->trigger();
+    QCOMPARE(w->Card().ObjectCount(), 1);
+    QCOMPARE(w->Card().CardPassword, QByteArray("tpw"));
+    QCOMPARE(w->Card().CardFileName, f.Path(QStringLiteral("Work/NewCard1.oqc")));
+    QVERIFY(w->Settings()->CardFName.isEmpty());
+    QVERIFY(w->Edit().IsModified());
+    QCOMPARE(w->Mode(), ModeBuilder);
 }
 
 void FileCommandsTest::openStartsInTheModesFolder()
 {
     FormFixture f;
     TOQCForm *w = f.Start();
-    w->Open1->trigger();
+    Find<QAction>(w, "Open1")->trigger();
     w->SetMode(ModeFiler);
-    QTest::mouseClick(w->OpenBtn2, Qt::LeftButton);
+    QTest::mouseClick(Find<QToolButton>(w, "OpenBtn2"), Qt::LeftButton);
     QCOMPARE(int(f.FileDialogs.size()), 2);
     QCOMPARE(f.FileDialogs[0].Title, QStringLiteral("Open an OQCard"));
     QCOMPARE(f.FileDialogs[0].Folder, f.Path(QStringLiteral("Work")));
     QCOMPARE(f.FileDialogs[0].Filter, QStringLiteral("OQCard files (*.oqc)"));
     QCOMPARE(f.FileDialogs[1].Folder, f.Path(QStringLiteral("Cards")));
     // A cancelled Open leaves the card as it was.
-    QCOMPARE(w->Card.CardFileName, f.Path(QStringLiteral("Work/NewCard1.oqc")));
-    QVERIFY(!w->Card.IsModified);
+    QCOMPARE(w->Card().CardFileName, f.Path(QStringLiteral("Work/NewCard1.oqc")));
+    QVERIFY(!w->Edit().IsModified());
 }
 
 void FileCommandsTest::unsavedChangesAsk_data()
@@ -184,29 +184,30 @@ void FileCommandsTest::unsavedChangesAsk()
     QFETCH(bool, wentOn);
     FormFixture f;
     TOQCForm *w = f.Start();
-    Preferences->NewLaunch->button(1)->setChecked(true);
+    f.ChangePreferences(w, [](TPreferences &p) { p.NewLaunch->button(1)->setChecked(true); });
+    f.Dialogs.clear();
     w->CreateLabel(1, 1, PanelId::Card, "Label1");
     w->Modified(true, 1);
     f.Answers = {answer};
     // Yes tries to save; the card has no file yet, so the filing information is asked and cancelled.
     f.DialogScript.push_back([](QDialog &) { return int(mrCancel); });
     if (command == QLatin1String("new"))
-        QTest::mouseClick(w->NewBtn1, Qt::LeftButton);
+        QTest::mouseClick(Find<QToolButton>(w, "NewBtn1"), Qt::LeftButton);
     else if (command == QLatin1String("open"))
-        QTest::mouseClick(w->OpenBtn1, Qt::LeftButton);
+        QTest::mouseClick(Find<QToolButton>(w, "OpenBtn1"), Qt::LeftButton);
     else
-        QTest::mouseClick(w->ViewBtn1, Qt::LeftButton);
+        QTest::mouseClick(Find<QToolButton>(w, "ViewBtn1"), Qt::LeftButton);
     QCOMPARE(int(f.Messages.size()), 1);
     QCOMPARE(f.Messages[0].Number, 1);
     QCOMPARE(f.Dialogs.size(), size_t(answer == mrYes ? 1 : 0));
     if (command == QLatin1String("new")) {
-        QCOMPARE(w->Card.ObjectCount(), wentOn ? 0 : 1);
-        QCOMPARE(w->Card.IsModified, !wentOn);
+        QCOMPARE(w->Card().ObjectCount(), wentOn ? 0 : 1);
+        QCOMPARE(w->Edit().IsModified(), !wentOn);
     } else if (command == QLatin1String("open")) {
         QCOMPARE(int(f.FileDialogs.size()), wentOn ? 1 : 0);
-        QVERIFY(w->Card.IsModified); // a cancelled open leaves the mark until a load clears it
+        QVERIFY(w->Edit().IsModified()); // a cancelled open leaves the mark until a load clears it
     } else {
-        QCOMPARE(w->Card.Mode, wentOn ? ModeFiler : ModeBuilder);
+        QCOMPARE(w->Mode(), wentOn ? ModeFiler : ModeBuilder);
     }
 }
 
@@ -246,18 +247,18 @@ void FileCommandsTest::filingInformationChecks()
     FormFixture f;
     TOQCForm *w = f.Start();
     f.DialogScript.push_back(Info(f, first, last, affil, password, confirm, confirmResult));
-    w->Info1->trigger();
-    QCOMPARE(w->Card.IsModified, accepted);
+    Find<QAction>(w, "Info1")->trigger();
+    QCOMPARE(w->Edit().IsModified(), accepted);
     if (message) {
         QCOMPARE(int(f.Messages.size()), 1);
         QCOMPARE(f.Messages[0].Number, message);
     } else {
         QVERIFY(f.Messages.empty());
     }
-    QCOMPARE(w->Settings->CardFName, storedFirst);
-    QCOMPARE(w->Card.CardPassword, storedPassword);
+    QCOMPARE(w->Settings()->CardFName, storedFirst);
+    QCOMPARE(w->Card().CardPassword, storedPassword);
     if (accepted) {
-        QCOMPARE(w->Settings->BuilderFName, storedFirst);
+        QCOMPARE(w->Settings()->BuilderFName, storedFirst);
         QVERIFY(w->windowTitle().startsWith(QStringLiteral("OQCard Builder --> [NewCard1.oqc]")));
     }
 }
@@ -269,25 +270,25 @@ void FileCommandsTest::saveOnACompleteCardAsksOnce()
     w->CreateLabel(1, 1, PanelId::Card, "Label1");
     f.DialogScript.push_back(Info(f, QStringLiteral("Ann"), QStringLiteral("Smith"), QStringLiteral("Acme")));
     f.FileAnswers.push_back(f.Path(QStringLiteral("Work/smith")));
-    w->Save1->trigger(); // no file yet: the Save As way, the filing information once
+    Find<QAction>(w, "Save1")->trigger(); // no file yet: the Save As way, the filing information once
     QCOMPARE(f.Dialogs.size(), size_t(1));
-    QCOMPARE(w->Card.CardFileName, f.Path(QStringLiteral("Work/smith.oqc")));
-    QVERIFY(QFileInfo::exists(w->Card.CardFileName));
+    QCOMPARE(w->Card().CardFileName, f.Path(QStringLiteral("Work/smith.oqc")));
+    QVERIFY(QFileInfo::exists(w->Card().CardFileName));
     f.DialogScript.push_back(Info(f, QStringLiteral("Ann"), QStringLiteral("Smith"), QStringLiteral("Acme")));
-    w->Save1->trigger(); // with a file: the filing information again, and no file dialog
+    Find<QAction>(w, "Save1")->trigger(); // with a file: the filing information again, and no file dialog
     QCOMPARE(f.Dialogs.size(), size_t(2));
     QCOMPARE(int(f.FileDialogs.size()), 1);
     // A later start offers the names just given as the defaults of a card without names.
     w = f.Restart();
-    QCOMPARE(w->Settings->BuilderLName, QByteArray("Smith"));
+    QCOMPARE(w->Settings()->BuilderLName, QByteArray("Smith"));
     f.DialogScript.push_back([](QDialog &d) {
         auto &info = static_cast<TCardInfo &>(d);
         [&] { QCOMPARE(info.LName->text(), QStringLiteral("Smith")); }();
         return int(mrCancel);
     });
-    w->Info1->trigger();
-    QCOMPARE(w->Settings->CardLName, QByteArray("Smith")); // taken over even though cancelled
-    QVERIFY(!w->Card.IsModified);
+    Find<QAction>(w, "Info1")->trigger();
+    QCOMPARE(w->Settings()->CardLName, QByteArray("Smith")); // taken over even though cancelled
+    QVERIFY(!w->Edit().IsModified());
 }
 
 void FileCommandsTest::infoMarksTheCardModified()
@@ -295,9 +296,9 @@ void FileCommandsTest::infoMarksTheCardModified()
     FormFixture f;
     TOQCForm *w = f.Start();
     f.DialogScript.push_back(Info(f, QStringLiteral("Ann"), QStringLiteral("Smith"), QStringLiteral("Acme")));
-    QTest::mouseClick(w->InfoBtn1, Qt::LeftButton);
-    QVERIFY(w->Card.IsModified);
-    QCOMPARE(w->Card.UndoKind, 9);
+    QTest::mouseClick(Find<QToolButton>(w, "InfoBtn1"), Qt::LeftButton);
+    QVERIFY(w->Edit().IsModified());
+    QCOMPARE(w->Edit().UndoKind(), 0); // 9 is recorded as nothing to undo
     QCOMPARE(w->windowTitle(), QStringLiteral("OQCard Builder --> [NewCard1.oqc] \"Ann Smith, Acme\""));
 }
 
@@ -340,11 +341,11 @@ void FileCommandsTest::preferencesOkThenRestart()
         Preferences->OKBtn->click();
         return int(mrOk);
     });
-    w->Options1->trigger();
-    QCOMPARE(w->SaveBtn1->toolTip(), QString()); // hints off at once
+    Find<QAction>(w, "Options1")->trigger();
+    QCOMPARE(Find<QToolButton>(w, "SaveBtn1")->toolTip(), QString()); // hints off at once
     QCOMPARE(Preferences->DefLinkFont().Style, std::uint8_t(fsBold | fsItalic)); // for the rest of this run
     w = f.Restart();
-    QCOMPARE(w->Card.Mode, ModeFiler);
+    QCOMPARE(w->Mode(), ModeFiler);
     QVERIFY(!Preferences->ShowHints->isChecked());
     QCOMPARE(Preferences->ObjectTools->checkedId(), 1);
     const FontSpec link = Preferences->DefLinkFont();
@@ -363,14 +364,14 @@ void FileCommandsTest::preferencesCancelThenReopen()
         Preferences->CancelBtn->click();
         return int(mrCancel);
     });
-    w->Options1->trigger();
+    Find<QAction>(w, "Options1")->trigger();
     QVERIFY(!QFileInfo::exists(Preferences->OptionsFileName()));
     f.DialogScript.push_back([](QDialog &) {
         [] { QVERIFY(Preferences->StartViewBuilder->isChecked()); }();
         [] { QCOMPARE(Preferences->PageControl1->currentIndex(), 0); }(); // the page last shown
         return int(mrCancel);
     });
-    w->Options1->trigger();
+    Find<QAction>(w, "Options1")->trigger();
     QCOMPARE(f.Dialogs.size(), size_t(2));
 }
 
@@ -383,7 +384,7 @@ void FileCommandsTest::preferencesRestoreDefaults()
         Preferences->OKBtn->click();
         return int(mrOk);
     });
-    w->Options1->trigger();
+    Find<QAction>(w, "Options1")->trigger();
     f.DialogScript.push_back([](QDialog &) {
         Preferences->PasteOffset->button(0)->setChecked(true);
         Preferences->NewLaunch->button(1)->setChecked(true);
@@ -393,7 +394,7 @@ void FileCommandsTest::preferencesRestoreDefaults()
         [] { QCOMPARE(Preferences->NewLaunch->checkedId(), 0); }();
         return int(mrCancel);
     });
-    w->Options1->trigger();
+    Find<QAction>(w, "Options1")->trigger();
     QCOMPARE(Preferences->PasteOffset->checkedId(), 1);
 }
 

@@ -65,68 +65,66 @@ void MainWindowTest::startState()
 {
     QFETCH(bool, filer);
     FormFixture f;
-    TOQCForm *w = f.Start({}, [&] {
-        if (filer)
-            Preferences->StartViewFiler->setChecked(true);
-    });
+    f.StoreOptions([&](Options &o) { o.StartView = filer ? 1 : 0; });
+    TOQCForm *w = f.Start();
     QVERIFY(QTest::qWaitForWindowExposed(w));
 
     QCOMPARE(w->size(), QSize(640, 480));
-    QCOMPARE(w->Card.Mode, filer ? ModeFiler : ModeBuilder);
-    QCOMPARE(w->ObjectPanel->isVisible(), !filer);
-    QCOMPARE(w->Toolbar1->isVisible(), !filer);
-    QCOMPARE(w->GroupPanel->isVisible(), filer);
-    QCOMPARE(w->FilerPanel->isVisible(), filer);
-    QCOMPARE(w->ToolBar2->isVisible(), filer);
-    QVERIFY(w->CardBorder->isVisible());
-    QCOMPARE(w->Edit2->menuAction()->isVisible(), !filer);
-    QCOMPARE(w->Cards1->menuAction()->isVisible(), filer);
-    QCOMPARE(w->Groups1->menuAction()->isVisible(), filer);
-    QCOMPARE(w->OQCardBuilder1->isVisible(), filer);
-    QCOMPARE(w->OQCardFiler1->isVisible(), !filer);
-    QCOMPARE(w->Save1->isEnabled(), !filer);
-    QCOMPARE(w->Templates1->isEnabled(), !filer);
+    QCOMPARE(w->Mode(), filer ? ModeFiler : ModeBuilder);
+    QCOMPARE(Find<Panel>(w, "ObjectPanel")->isVisible(), !filer);
+    QCOMPARE(Find<Panel>(w, "Toolbar1")->isVisible(), !filer);
+    QCOMPARE(Find<Panel>(w, "GroupPanel")->isVisible(), filer);
+    QCOMPARE(Find<Panel>(w, "FilerPanel")->isVisible(), filer);
+    QCOMPARE(Find<Panel>(w, "ToolBar2")->isVisible(), filer);
+    QVERIFY(Find<Panel>(w, "CardBorder")->isVisible());
+    QCOMPARE(Find<QMenu>(w, "Edit2")->menuAction()->isVisible(), !filer);
+    QCOMPARE(Find<QMenu>(w, "Cards1")->menuAction()->isVisible(), filer);
+    QCOMPARE(Find<QMenu>(w, "Groups1")->menuAction()->isVisible(), filer);
+    QCOMPARE(Find<QAction>(w, "OQCardBuilder1")->isVisible(), filer);
+    QCOMPARE(Find<QAction>(w, "OQCardFiler1")->isVisible(), !filer);
+    QCOMPARE(Find<QAction>(w, "Save1")->isEnabled(), !filer);
+    QCOMPARE(Find<QAction>(w, "Templates1")->isEnabled(), !filer);
 
     // A blank card in the work folder, named after the first free number.
-    QCOMPARE(w->Card.CardFileName, f.Path(QStringLiteral("Work/NewCard1.oqc")));
+    QCOMPARE(w->Card().CardFileName, f.Path(QStringLiteral("Work/NewCard1.oqc")));
     QCOMPARE(w->windowTitle(), filer ? QStringLiteral("OQCard Filer --> [NewCard1.oqc]")
                                      : QStringLiteral("OQCard Builder --> [NewCard1.oqc]"));
-    QCOMPARE(w->CardPanel->size(), QSize(394, 225));
-    QCOMPARE(w->CardPanel->pos(), QPoint(4, 4));
-    QCOMPARE(w->Card.Color, clWhite);
-    QCOMPARE(w->Card.ObjectCount(), 0);
-    QVERIFY(!w->Card.IsModified);
+    QCOMPARE(Find<CardPanelWidget>(w, "CardPanel")->size(), QSize(394, 225));
+    QCOMPARE(Find<CardPanelWidget>(w, "CardPanel")->pos(), QPoint(4, 4));
+    QCOMPARE(w->Card().Color, clWhite);
+    QCOMPARE(w->Card().ObjectCount(), 0);
+    QVERIFY(!w->Edit().IsModified());
 
     // The vertical layout of the show handler.
-    QCOMPARE(w->CardBorder->y(), 37);
-    QCOMPARE(w->FilerPanel->pos(), QPoint(4, 275));
-    QCOMPARE(w->ObjectPanel->y(), 37);
-    QCOMPARE(w->GroupPanel->y(), 37);
-    QCOMPARE(w->CardBorder->size(), QSize(404, 234));
+    QCOMPARE(Find<Panel>(w, "CardBorder")->y(), 37);
+    QCOMPARE(Find<Panel>(w, "FilerPanel")->pos(), QPoint(4, 275));
+    QCOMPARE(Find<Panel>(w, "ObjectPanel")->y(), 37);
+    QCOMPARE(Find<Panel>(w, "GroupPanel")->y(), 37);
+    QCOMPARE(Find<Panel>(w, "CardBorder")->size(), QSize(404, 234));
 
-    QCOMPARE(w->StatusPanel[0]->text(), QString());
-    QCOMPARE(w->StatusPanel[0]->width(), 50);
+    QCOMPARE(Find<QLabel>(w, "StatusPanel0")->text(), QString());
+    QCOMPARE(Find<QLabel>(w, "StatusPanel0")->width(), 50);
     // The first start seeds the filer store: two groups after "All".
-    QCOMPARE(w->FilerGroup->count(), 3);
-    QCOMPARE(w->FilerGroup->item(0)->text(), QStringLiteral("All"));
-    QCOMPARE(w->FilerGroup->item(1)->text(), QStringLiteral("Group 1"));
-    QCOMPARE(w->FilerGroup->item(2)->text(), QStringLiteral("Group 2"));
+    QCOMPARE(Find<QListWidget>(w, "FilerGroup")->count(), 3);
+    QCOMPARE(Find<QListWidget>(w, "FilerGroup")->item(0)->text(), QStringLiteral("All"));
+    QCOMPARE(Find<QListWidget>(w, "FilerGroup")->item(1)->text(), QStringLiteral("Group 1"));
+    QCOMPARE(Find<QListWidget>(w, "FilerGroup")->item(2)->text(), QStringLiteral("Group 2"));
     QVERIFY(QFileInfo::exists(f.Path(QStringLiteral("OQCFiler.ini"))));
-    QCOMPARE(w->FilerGrid->rowCount(), 0);
-    QCOMPARE(w->FilerHead->count(), 4);
-    QCOMPARE(w->FilerHead->sectionSize(3), 200);
-    QVERIFY(w->ArrowButton->isChecked());
-    QVERIFY(!w->PasteBtn1->isEnabled());
-    QVERIFY(!w->Paste1->isEnabled());
-    QVERIFY(!w->CardAddBtn->isEnabled());
-    QVERIFY(!w->CardRemoveBtn->isEnabled());
-    QVERIFY(!w->Cards1->menuAction()->isEnabled());
-    QVERIFY(!w->Trash->isVisible());
-    QVERIFY(!w->DefaultImage->isVisible());
-    for (QWidget *shape : w->Shape)
-        QVERIFY(!shape->isVisible());
+    QCOMPARE(Find<QTableView>(w, "FilerGrid")->model()->rowCount(), 1); // never fewer than one row
+    QCOMPARE(Find<QHeaderView>(w, "FilerHead")->count(), 4);
+    QCOMPARE(Find<QHeaderView>(w, "FilerHead")->sectionSize(3), 200);
+    QVERIFY(Find<QToolButton>(w, "ArrowButton")->isChecked());
+    QVERIFY(!Find<QToolButton>(w, "PasteBtn1")->isEnabled());
+    QVERIFY(!Find<QAction>(w, "Paste1")->isEnabled());
+    QVERIFY(!Find<QToolButton>(w, "CardAddBtn")->isEnabled());
+    QVERIFY(!Find<QToolButton>(w, "CardRemoveBtn")->isEnabled());
+    QVERIFY(!Find<QMenu>(w, "Cards1")->menuAction()->isEnabled());
+    QVERIFY(!Find<Panel>(w, "Trash")->isVisible());
+    QVERIFY(!Find<QLabel>(w, "DefaultImage")->isVisible());
+    for (int i = 1; i <= 8; ++i)
+        QVERIFY(!Find<QWidget>(w, QStringLiteral("Shape%1").arg(i).toLatin1().constData())->isVisible());
     QVERIFY(f.Messages.empty());
-    QCOMPARE(w->Card.BaseIndex, int(w->Components().size()));
+    QCOMPARE(w->Card().BaseIndex(), int(w->Components().size()));
 }
 
 void MainWindowTest::newCardTakesTheNextFreeName()
@@ -147,8 +145,8 @@ void MainWindowTest::storedGroupsFollowAll()
     store.close();
     TOQCForm *w = f.Start();
     QStringList groups;
-    for (int i = 0; i < w->FilerGroup->count(); ++i)
-        groups << w->FilerGroup->item(i)->text();
+    for (int i = 0; i < Find<QListWidget>(w, "FilerGroup")->count(); ++i)
+        groups << Find<QListWidget>(w, "FilerGroup")->item(i)->text();
     QCOMPARE(groups, (QStringList{"All", "Friends", "Group 2", "Work"}));
 }
 
@@ -157,7 +155,7 @@ void MainWindowTest::menusAndShortcuts()
     FormFixture f;
     TOQCForm *w = f.Start();
     QStringList titles;
-    for (QAction *a : w->MainMenu1->actions())
+    for (QAction *a : Find<QMenuBar>(w, "MainMenu1")->actions())
         titles << a->text();
     QCOMPARE(titles, (QStringList{"&File", "&Edit", "&Cards", "G&roups", "&View", "&Tools", "&Help"}));
 
@@ -169,25 +167,25 @@ void MainWindowTest::menusAndShortcuts()
                                                                               : QLatin1Char('\t') + a->shortcut().toString()));
         return items;
     };
-    QCOMPARE(layout(w->File1), (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Templates...", "-", "&Save\tCtrl+S",
+    QCOMPARE(layout(Find<QMenu>(w, "File1")), (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Templates...", "-", "&Save\tCtrl+S",
                                             "Save &As...", "Export to &Bitmap", "-", "&Information...\tAlt+Return", "-",
                                             "&Print...\tCtrl+P", "-", "E&xit"}));
-    QCOMPARE(layout(w->Edit2), (QStringList{"&Undo\tCtrl+Z", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V",
+    QCOMPARE(layout(Find<QMenu>(w, "Edit2")), (QStringList{"&Undo\tCtrl+Z", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V",
                                             "&Replicate\tCtrl+R", "&Delete\tDel"}));
-    QCOMPARE(layout(w->Cards1), (QStringList{"&Add\tCtrl+Ins", "&Remove\tCtrl+Del", "&Sort"}));
-    QCOMPARE(layout(w->Sort1), (QStringList{"&Last Name\tCtrl+L", "&First Name\tCtrl+F", "&Affiliation\tCtrl+A", "&Notes"}));
-    QCOMPARE(layout(w->Groups1), (QStringList{"&Modify..."}));
-    QCOMPARE(layout(w->View1), (QStringList{"OQCard &Builder\tCtrl+M", "OQCard &Filer\tCtrl+M"}));
-    QCOMPARE(layout(w->Tools1), (QStringList{"&Options..."}));
-    QCOMPARE(layout(w->Help1), (QStringList{"&Contents", "&Getting Started", "Contact &Us", "-", "&About"}));
-    QCOMPARE(layout(w->PopupMenu1), (QStringList{"&Edit...\tF2", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V",
+    QCOMPARE(layout(Find<QMenu>(w, "Cards1")), (QStringList{"&Add\tCtrl+Ins", "&Remove\tCtrl+Del", "&Sort"}));
+    QCOMPARE(layout(Find<QMenu>(w, "Sort1")), (QStringList{"&Last Name\tCtrl+L", "&First Name\tCtrl+F", "&Affiliation\tCtrl+A", "&Notes"}));
+    QCOMPARE(layout(Find<QMenu>(w, "Groups1")), (QStringList{"&Modify..."}));
+    QCOMPARE(layout(Find<QMenu>(w, "View1")), (QStringList{"OQCard &Builder\tCtrl+M", "OQCard &Filer\tCtrl+M"}));
+    QCOMPARE(layout(Find<QMenu>(w, "Tools1")), (QStringList{"&Options..."}));
+    QCOMPARE(layout(Find<QMenu>(w, "Help1")), (QStringList{"&Contents", "&Getting Started", "Contact &Us", "-", "&About"}));
+    QCOMPARE(layout(Find<QMenu>(w, "PopupMenu1")), (QStringList{"&Edit...\tF2", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V",
                                                  "&Replicate\tCtrl+R", "&Delete\tDel", "-", "Bring To &Front",
                                                  "Send To &Back"}));
-    QCOMPARE(layout(w->PopupMenu2), (QStringList{"&Paste\tCtrl+V"}));
-    QCOMPARE(w->Save1->property("helpContext").toInt(), 301);
-    QCOMPARE(w->GettingStarted1->property("helpContext").toInt(), 102);
-    QCOMPARE(w->ContactUs1->property("helpContext").toInt(), 502);
-    QCOMPARE(w->PopupMenu1->property("helpContext").toInt(), 209);
+    QCOMPARE(layout(Find<QMenu>(w, "PopupMenu2")), (QStringList{"&Paste\tCtrl+V"}));
+    QCOMPARE(Find<QAction>(w, "Save1")->property("helpContext").toInt(), 301);
+    QCOMPARE(Find<QAction>(w, "GettingStarted1")->property("helpContext").toInt(), 102);
+    QCOMPARE(Find<QAction>(w, "ContactUs1")->property("helpContext").toInt(), 502);
+    QCOMPARE(Find<QMenu>(w, "PopupMenu1")->property("helpContext").toInt(), 209);
 }
 
 void MainWindowTest::modeSwitchFollowsTheMode()
@@ -195,46 +193,45 @@ void MainWindowTest::modeSwitchFollowsTheMode()
     FormFixture f;
     TOQCForm *w = f.Start();
     QVERIFY(QTest::qWaitForWindowActive(w));
-    QCOMPARE(w->Card.Mode, ModeBuilder);
+    QCOMPARE(w->Mode(), ModeBuilder);
 
     // Ctrl+M toggles: the one View item shown always names the other mode.
     QTest::keyClick(w, Qt::Key_M, Qt::ControlModifier);
-    QCOMPARE(w->Card.Mode, ModeFiler);
-    QVERIFY(w->OQCardBuilder1->isVisible());
-    QVERIFY(!w->OQCardFiler1->isVisible());
-    QVERIFY(!w->Edit2->menuAction()->isEnabled());
-    QVERIFY(w->GroupPanel->isVisible());
+    QCOMPARE(w->Mode(), ModeFiler);
+    QVERIFY(Find<QAction>(w, "OQCardBuilder1")->isVisible());
+    QVERIFY(!Find<QAction>(w, "OQCardFiler1")->isVisible());
+    QVERIFY(!Find<QMenu>(w, "Edit2")->menuAction()->isEnabled());
+    QVERIFY(Find<Panel>(w, "GroupPanel")->isVisible());
     QCOMPARE(w->windowTitle(), QStringLiteral("OQCard Filer --> [NewCard1.oqc]"));
-    QVERIFY(!w->CardPanel->AutoPopup);
+    QVERIFY(!Find<CardPanelWidget>(w, "CardPanel")->AutoPopup);
     QTest::keyClick(w, Qt::Key_M, Qt::ControlModifier);
-    QCOMPARE(w->Card.Mode, ModeBuilder);
-    QVERIFY(w->CardPanel->AutoPopup);
+    QCOMPARE(w->Mode(), ModeBuilder);
+    QVERIFY(Find<CardPanelWidget>(w, "CardPanel")->AutoPopup);
 
     // The View buttons do the same.
-    QTest::mouseClick(w->ViewBtn1, Qt::LeftButton);
-    QCOMPARE(w->Card.Mode, ModeFiler);
-    QTest::mouseClick(w->ViewBtn2, Qt::LeftButton);
-    QCOMPARE(w->Card.Mode, ModeBuilder);
+    QTest::mouseClick(Find<QToolButton>(w, "ViewBtn1"), Qt::LeftButton);
+    QCOMPARE(w->Mode(), ModeFiler);
+    QTest::mouseClick(Find<QToolButton>(w, "ViewBtn2"), Qt::LeftButton);
+    QCOMPARE(w->Mode(), ModeBuilder);
 
     // The card panel shows the current tool in Builder and nothing in Filer.
-    QTest::mouseClick(w->TextButton, Qt::LeftButton);
-    QCOMPARE(w->CardPanel->cursor().shape(), Qt::IBeamCursor);
-    QCOMPARE(w->CardPanel->PanelHint(), QStringLiteral("Click to Add a Text Object"));
+    QTest::mouseClick(Find<QToolButton>(w, "TextButton"), Qt::LeftButton);
+    QCOMPARE(Find<CardPanelWidget>(w, "CardPanel")->cursor().shape(), Qt::IBeamCursor);
+    QCOMPARE(Find<CardPanelWidget>(w, "CardPanel")->PanelHint(), QStringLiteral("Click to Add a Text Object"));
     w->SetMode(ModeFiler);
-    QCOMPARE(w->CardPanel->cursor().shape(), Qt::ArrowCursor);
-    QCOMPARE(w->CardPanel->PanelHint(), QString());
+    QCOMPARE(Find<CardPanelWidget>(w, "CardPanel")->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(Find<CardPanelWidget>(w, "CardPanel")->PanelHint(), QString());
     w->SetMode(ModeBuilder);
-    QCOMPARE(w->CardPanel->PanelHint(), QStringLiteral("Click to Add a Text Object"));
-    QTest::mouseClick(w->ImageButton, Qt::LeftButton);
-    QCOMPARE(w->CardPanel->cursor().shape(), Qt::BitmapCursor);
-    QCOMPARE(w->CardPanel->PanelHint(), QStringLiteral("Click to Add an Image Object"));
+    QCOMPARE(Find<CardPanelWidget>(w, "CardPanel")->PanelHint(), QStringLiteral("Click to Add a Text Object"));
+    QTest::mouseClick(Find<QToolButton>(w, "ImageButton"), Qt::LeftButton);
+    QCOMPARE(Find<CardPanelWidget>(w, "CardPanel")->cursor().shape(), Qt::BitmapCursor);
+    QCOMPARE(Find<CardPanelWidget>(w, "CardPanel")->PanelHint(), QStringLiteral("Click to Add an Image Object"));
 
     // A selection does not survive a mode change.
     w->CreateLabel(10, 10, PanelId::Card, "Label1");
-    w->Card.ShapesVisible = true;
-    w->Card.ShapeTag = w->Card.BaseIndex;
+    w->SetShapes(w->Card().BaseIndex());
     w->SetMode(ModeFiler);
-    QCOMPARE(w->Card.SelectedObject(), -1);
+    QCOMPARE(w->Edit().SelectedObject(), -1);
 }
 
 void MainWindowTest::linkedObjectsShowTheHandInFiler()
@@ -244,28 +241,28 @@ void MainWindowTest::linkedObjectsShowTheHandInFiler()
     QVERIFY(QTest::qWaitForWindowExposed(w));
     const int plain = w->CreateLabel(10, 10, PanelId::Card, "Plain");
     const int linked = w->CreateLabel(10, 60, PanelId::Card, "Linked");
-    w->Card.Object(linked).Hint = "http://www.example.org";
-    w->Card.Object(linked).Tag = LinkWWW;
+    w->EditCard().Object(linked).Hint = "http://www.example.org";
+    w->EditCard().Object(linked).Tag = LinkWWW;
     const int trashed = w->CreateImage(100, 10, PanelId::Trash, {});
-    w->Card.Object(trashed).Hint = "mailto:ann@example.org";
+    w->EditCard().Object(trashed).Hint = "mailto:ann@example.org";
 
     w->SetMode(ModeFiler);
-    QCOMPARE(w->Card.Object(plain).Cursor, crDefault);
-    QCOMPARE(w->Card.Object(linked).Cursor, crLink);
-    QCOMPARE(w->Card.Object(trashed).Cursor, crLink); // objects in the trash are card objects too
+    QCOMPARE(w->Card().Object(plain).Cursor, crDefault);
+    QCOMPARE(w->Card().Object(linked).Cursor, crLink);
+    QCOMPARE(w->Card().Object(trashed).Cursor, crLink); // objects in the trash are card objects too
 
     // Over the linked object the pointer is the hand and the status line shows the address.
-    const CardObject &o = w->Card.Object(linked);
-    QTest::mouseMove(w->CardPanel, QPoint(o.Left + 2, o.Top + 2));
-    QTRY_COMPARE(w->CardPanel->cursor().shape(), Qt::BitmapCursor);
-    QTRY_COMPARE(w->StatusPanel[1]->text(), QStringLiteral("http://www.example.org"));
-    QTest::mouseMove(w->CardPanel, QPoint(w->Card.Object(plain).Left + 2, w->Card.Object(plain).Top + 2));
-    QTRY_COMPARE(w->CardPanel->cursor().shape(), Qt::ArrowCursor);
-    QTRY_COMPARE(w->StatusPanel[1]->text(), QString());
+    const CardObject &o = w->Card().Object(linked);
+    QTest::mouseMove(Find<CardPanelWidget>(w, "CardPanel"), QPoint(o.Left + 2, o.Top + 2));
+    QTRY_COMPARE(Find<CardPanelWidget>(w, "CardPanel")->cursor().shape(), Qt::BitmapCursor);
+    QTRY_COMPARE(Find<QLabel>(w, "StatusPanel1")->text(), QStringLiteral("http://www.example.org"));
+    QTest::mouseMove(Find<CardPanelWidget>(w, "CardPanel"), QPoint(w->Card().Object(plain).Left + 2, w->Card().Object(plain).Top + 2));
+    QTRY_COMPARE(Find<CardPanelWidget>(w, "CardPanel")->cursor().shape(), Qt::ArrowCursor);
+    QTRY_COMPARE(Find<QLabel>(w, "StatusPanel1")->text(), QString());
 
     w->SetMode(ModeBuilder);
-    QCOMPARE(w->Card.Object(linked).Cursor, crDefault);
-    QCOMPARE(w->Card.Object(trashed).Cursor, crDefault);
+    QCOMPARE(w->Card().Object(linked).Cursor, crDefault);
+    QCOMPARE(w->Card().Object(trashed).Cursor, crDefault);
 }
 
 void MainWindowTest::resize_data()
@@ -299,40 +296,40 @@ void MainWindowTest::resize()
     const int menuHeight = w->height() - w->Client()->height();
     w->resize(clientWidth, 500 + menuHeight);
     QTRY_COMPARE(w->Client()->width(), clientWidth);
-    QTRY_COMPARE(w->CardBorder->x(), cardLeft);
+    QTRY_COMPARE(Find<Panel>(w, "CardBorder")->x(), cardLeft);
     if (filer) {
-        QCOMPARE(w->ToolBar2->width(), toolbarWidth);
-        QCOMPARE(w->HelpCursorBtn2->x(), helpLeft);
-        QCOMPARE(w->GroupPanel->x(), cardLeft - 217 - 4);
+        QCOMPARE(Find<Panel>(w, "ToolBar2")->width(), toolbarWidth);
+        QCOMPARE(Find<QToolButton>(w, "HelpCursorBtn2")->x(), helpLeft);
+        QCOMPARE(Find<Panel>(w, "GroupPanel")->x(), cardLeft - 217 - 4);
     } else {
-        QCOMPARE(w->Toolbar1->width(), toolbarWidth);
-        QCOMPARE(w->HelpCursorBtn1->x(), helpLeft);
-        QCOMPARE(w->ObjectPanel->x(), cardLeft - 65 - 4);
+        QCOMPARE(Find<Panel>(w, "Toolbar1")->width(), toolbarWidth);
+        QCOMPARE(Find<QToolButton>(w, "HelpCursorBtn1")->x(), helpLeft);
+        QCOMPARE(Find<Panel>(w, "ObjectPanel")->x(), cardLeft - 65 - 4);
     }
-    QCOMPARE(w->FilerPanel->height(), 500 - 275 - 21 - 1);
-    QCOMPARE(w->FilerPanel->width(), clientWidth - 8);
-    QCOMPARE(w->FilerGrid->height(), w->FilerPanel->height() - 17 - 6);
-    QCOMPARE(w->FilerGrid->width(), w->FilerPanel->width() - 8);
-    QCOMPARE(w->StatusBar1->geometry(), QRect(0, 500 - 21, clientWidth, 21));
+    QCOMPARE(Find<Panel>(w, "FilerPanel")->height(), 500 - 275 - 21 - 1);
+    QCOMPARE(Find<Panel>(w, "FilerPanel")->width(), clientWidth - 8);
+    QCOMPARE(Find<QTableView>(w, "FilerGrid")->height(), Find<Panel>(w, "FilerPanel")->height() - 17 - 6);
+    QCOMPARE(Find<QTableView>(w, "FilerGrid")->width(), Find<Panel>(w, "FilerPanel")->width() - 8);
+    QCOMPARE(Find<QWidget>(w, "StatusBar1")->geometry(), QRect(0, 500 - 21, clientWidth, 21));
 }
 
 void MainWindowTest::caption()
 {
     FormFixture f;
     TOQCForm *w = f.Start();
-    w->Card.CardFileName = QStringLiteral("/cards/smith.oqc");
-    w->Settings->CardFName = "Ann";
-    w->Settings->CardLName = "Smith";
-    w->Settings->CardAffil = "Acme";
+    w->EditCard().CardFileName = QStringLiteral("/cards/smith.oqc");
+    w->Settings()->CardFName = "Ann";
+    w->Settings()->CardLName = "Smith";
+    w->Settings()->CardAffil = "Acme";
     w->UpdateCaption(true);
     QCOMPARE(w->windowTitle(), QStringLiteral("OQCard Builder --> [smith.oqc] \"Ann Smith, Acme\""));
-    w->Settings->CardFName.clear();
+    w->Settings()->CardFName.clear();
     w->UpdateCaption(false);
     QCOMPARE(w->windowTitle(), QStringLiteral("OQCard Filer --> [smith.oqc]"));
-    w->Settings->CardFName = QByteArray(300, 'x');
+    w->Settings()->CardFName = QByteArray(300, 'x');
     w->UpdateCaption(true);
     QCOMPARE(w->windowTitle().size(), 255);
-    w->Settings->CardFName = "Jos\xE9";
+    w->Settings()->CardFName = "Jos\xE9";
     w->UpdateCaption(true);
     QVERIFY(w->windowTitle().contains(QString::fromUtf8("Jos\u00E9 Smith")));
 }
@@ -359,18 +356,18 @@ void MainWindowTest::leavingBuilderWithChanges()
     w->CreateLabel(10, 10, PanelId::Card, "Label1");
     w->Modified(true, 1);
     f.Answers = {answer};
-    QTest::mouseClick(w->ViewBtn1, Qt::LeftButton);
+    QTest::mouseClick(Find<QToolButton>(w, "ViewBtn1"), Qt::LeftButton);
     QCOMPARE(int(f.Messages.size()), 1);
     QCOMPARE(f.Messages[0].Number, 1);
     QCOMPARE(f.Messages[0].Kind, BoxKind::Confirmation);
     QCOMPARE(f.Messages[0].Caption, QByteArray("Confirm"));
     QCOMPARE(f.Messages[0].Text,
              QByteArray("The OQCard has been modified.\r\rWould you like to save changes before closing?"));
-    QCOMPARE(w->Card.Mode, mode);
-    QCOMPARE(w->Card.ObjectCount(), objects);
+    QCOMPARE(w->Mode(), mode);
+    QCOMPARE(w->Card().ObjectCount(), objects);
     if (answer == mrNo) {
-        QVERIFY(!w->Card.IsModified);
-        QVERIFY(w->Card.CardFileName.isEmpty());
+        QVERIFY(!w->Edit().IsModified());
+        QVERIFY(w->Card().CardFileName.isEmpty());
         QCOMPARE(w->windowTitle(), QStringLiteral("OQCard Filer --> []"));
     }
 }
@@ -395,7 +392,7 @@ void MainWindowTest::enteringBuilderOnAReservedCard()
     FormFixture f;
     TOQCForm *w = f.Start();
     w->SetMode(ModeFiler);
-    w->Card.CardPassword = "Secret";
+    w->EditCard().CardPassword = "Secret";
     f.DialogScript.push_back([&](QDialog &dialog) {
         auto &password = static_cast<TPasswordDlg &>(dialog);
         [&] { QCOMPARE(password.windowTitle(), QStringLiteral("Password")); }();
@@ -403,10 +400,10 @@ void MainWindowTest::enteringBuilderOnAReservedCard()
         password.CheckPassword->setText(typed);
         return result;
     });
-    QTest::mouseClick(w->ViewBtn2, Qt::LeftButton);
+    QTest::mouseClick(Find<QToolButton>(w, "ViewBtn2"), Qt::LeftButton);
     QCOMPARE(f.Dialogs, (std::vector<QString>{QStringLiteral("PasswordDlg")}));
-    QCOMPARE(w->Card.Mode, mode);
-    QCOMPARE(w->ObjectPanel->isVisible(), mode == ModeBuilder);
+    QCOMPARE(w->Mode(), mode);
+    QCOMPARE(Find<Panel>(w, "ObjectPanel")->isVisible(), mode == ModeBuilder);
     if (message) {
         QCOMPARE(int(f.Messages.size()), 1);
         QCOMPARE(f.Messages[0].Text, QByteArray("Incorrect Password"));
@@ -434,16 +431,16 @@ void MainWindowTest::closing()
     TOQCForm *w = f.Start();
     QVERIFY(QTest::qWaitForWindowExposed(w));
     w->Modified(true, 1);
-    w->FilerChanged = true;
+    w->EditFiler().FilerChanged = true;
     if (answer >= 0)
         f.Answers = {answer};
-    w->Exit1->trigger();
+    Find<QAction>(w, "Exit1")->trigger();
     QCOMPARE(int(f.Messages.size()), 1);
     QCOMPARE(f.Messages[0].Number, 1);
     // Pending filer edits are written before the question, whatever its answer.
-    QVERIFY(!w->FilerChanged);
+    QVERIFY(!w->Filer().FilerChanged);
     QCOMPARE(w->isVisible(), !closes);
-    QCOMPARE(w->Settings == nullptr, closes);
+    QCOMPARE(w->Settings() == nullptr, closes);
 }
 
 void MainWindowTest::hintsReachTheStatusLine()
@@ -451,33 +448,37 @@ void MainWindowTest::hintsReachTheStatusLine()
     FormFixture f;
     TOQCForm *w = f.Start();
     QVERIFY(QTest::qWaitForWindowExposed(w));
-    QTest::mouseMove(w->ArrowButton, QPoint(5, 5));
-    QTRY_COMPARE(w->StatusPanel[1]->text(), QStringLiteral("Click here for the Arrow Tool."));
-    QTest::mouseMove(w->SaveBtn1, QPoint(5, 5));
-    QTRY_COMPARE(w->StatusPanel[1]->text(), QStringLiteral("Save"));
-    QTest::mouseMove(w->HelpCursorBtn1, QPoint(5, 5));
-    QTRY_COMPARE(w->StatusPanel[1]->text(), QStringLiteral("Click here and then on the Item that you need help."));
-    QCOMPARE(w->HelpCursorBtn1->toolTip(), QStringLiteral("Help Cursor"));
-    QTest::mouseClick(w->TextButton, Qt::LeftButton);
-    QTest::mouseMove(w->CardPanel, QPoint(200, 100));
-    QTRY_COMPARE(w->StatusPanel[1]->text(), QStringLiteral("Click to Add a Text Object"));
+    QTest::mouseMove(Find<QToolButton>(w, "ArrowButton"), QPoint(5, 5));
+    QTRY_COMPARE(Find<QLabel>(w, "StatusPanel1")->text(), QStringLiteral("Click here for the Arrow Tool."));
+    QTest::mouseMove(Find<QToolButton>(w, "SaveBtn1"), QPoint(5, 5));
+    QTRY_COMPARE(Find<QLabel>(w, "StatusPanel1")->text(), QStringLiteral("Save"));
+    QTest::mouseMove(Find<QToolButton>(w, "HelpCursorBtn1"), QPoint(5, 5));
+    QTRY_COMPARE(Find<QLabel>(w, "StatusPanel1")->text(), QStringLiteral("Click here and then on the Item that you need help."));
+    QCOMPARE(Find<QToolButton>(w, "HelpCursorBtn1")->toolTip(), QStringLiteral("Help Cursor"));
+    QTest::mouseClick(Find<QToolButton>(w, "TextButton"), Qt::LeftButton);
+    QTest::mouseMove(Find<CardPanelWidget>(w, "CardPanel"), QPoint(200, 100));
+    QTRY_COMPARE(Find<QLabel>(w, "StatusPanel1")->text(), QStringLiteral("Click to Add a Text Object"));
 }
 
 void MainWindowTest::showHintsSwitchesTooltips()
 {
     FormFixture f;
-    TOQCForm *w = f.Start({}, [] { Preferences->ShowHints->setChecked(false); });
-    QCOMPARE(w->SaveBtn1->toolTip(), QString());
-    QCOMPARE(w->ArrowButton->toolTip(), QString());
-    QCOMPARE(w->CardAddBtn->toolTip(), QString());
-    QCOMPARE(w->GrpModBtn->toolTip(), QStringLiteral("Modify the Groups")); // always shows its hint
+    f.StoreOptions([](Options &o) { o.ShowHints = false; });
+    TOQCForm *w = f.Start();
+    QCOMPARE(Find<QToolButton>(w, "SaveBtn1")->toolTip(), QString());
+    QCOMPARE(Find<QToolButton>(w, "ArrowButton")->toolTip(), QString());
+    QCOMPARE(Find<QToolButton>(w, "CardAddBtn")->toolTip(), QString());
+    QCOMPARE(Find<QToolButton>(w, "GrpModBtn")->toolTip(), QStringLiteral("Modify the Groups")); // always shows its hint
+    // Cancel drops what was changed in the dialog; the hints follow the preferences after any close.
     f.DialogScript.push_back([](QDialog &) {
         Preferences->ShowHints->setChecked(true);
-        return int(mrCancel); // applied whatever button closed the dialog
+        return int(mrCancel);
     });
-    w->Options1->trigger();
-    QCOMPARE(w->SaveBtn1->toolTip(), QStringLiteral("Save"));
-    QCOMPARE(w->ArrowButton->toolTip(), QStringLiteral("Arrow Tool"));
+    Find<QAction>(w, "Options1")->trigger();
+    QCOMPARE(Find<QToolButton>(w, "SaveBtn1")->toolTip(), QString());
+    f.ChangePreferences(w, [](TPreferences &p) { p.ShowHints->setChecked(true); });
+    QCOMPARE(Find<QToolButton>(w, "SaveBtn1")->toolTip(), QStringLiteral("Save"));
+    QCOMPARE(Find<QToolButton>(w, "ArrowButton")->toolTip(), QStringLiteral("Arrow Tool"));
 }
 
 void MainWindowTest::openDocumentUsesTheDesktop()
@@ -497,13 +498,13 @@ void MainWindowTest::helpCursorTurnsCommandsIntoHelp()
 {
     FormFixture f;
     TOQCForm *w = f.Start();
-    QTest::mouseClick(w->HelpCursorBtn1, Qt::LeftButton);
+    QTest::mouseClick(Find<QToolButton>(w, "HelpCursorBtn1"), Qt::LeftButton);
     QVERIFY(w->HelpCursorOn());
-    QVERIFY(w->HelpCursorBtn2->isChecked());
-    QTest::mouseClick(w->ViewBtn1, Qt::LeftButton);
+    QVERIFY(Find<QToolButton>(w, "HelpCursorBtn2")->isChecked());
+    QTest::mouseClick(Find<QToolButton>(w, "ViewBtn1"), Qt::LeftButton);
     // The help request ends help-cursor mode; the mode does not change.
     QVERIFY(!w->HelpCursorOn());
-    QCOMPARE(w->Card.Mode, ModeBuilder);
+    QCOMPARE(w->Mode(), ModeBuilder);
     QCOMPARE(int(f.Messages.size()), 1);
     QCOMPARE(f.Messages[0].Number, 9);
     QCOMPARE(f.Messages[0].Text,
@@ -514,19 +515,19 @@ void MainWindowTest::objectFactoryOnTheWindow()
 {
     FormFixture f;
     TOQCForm *w = f.Start();
-    const int base = w->Card.BaseIndex;
+    const int base = w->Card().BaseIndex();
     QCOMPARE(w->CreateLabel(5, 5, PanelId::Card, "Label1"), base);
     QCOMPARE(w->CreateImage(50, 5, PanelId::Card, {}), base + 1);
     // The label takes the default text style: Arial, 13 pixels, black.
-    QCOMPARE(w->Card.Object(base).Font.Name, QByteArray("Arial"));
-    QCOMPARE(w->Card.Object(base).Font.Height, -13);
-    QCOMPARE(w->Card.Object(base + 1).Width, 65);
+    QCOMPARE(w->Card().Object(base).Font.Name, QByteArray("Arial"));
+    QCOMPARE(w->Card().Object(base).Font.Height, -13);
+    QCOMPARE(w->Card().Object(base + 1).Width, 65);
     QCOMPARE(w->ComponentAt(base - 1) != nullptr, true);
-    w->Card.CardFileName = QStringLiteral("/x/a.oqc");
-    w->Settings->CardFName = "Ann";
+    w->EditCard().CardFileName = QStringLiteral("/x/a.oqc");
+    w->Settings()->CardFName = "Ann";
     w->ClearPanel(PanelId::Card);
-    QCOMPARE(w->Card.ObjectCount(), 0);
-    QVERIFY(w->Settings->CardFName.isEmpty());
+    QCOMPARE(w->Card().ObjectCount(), 0);
+    QVERIFY(w->Settings()->CardFName.isEmpty());
     QCOMPARE(w->windowTitle(), QStringLiteral("OQCard Builder --> []"));
 }
 

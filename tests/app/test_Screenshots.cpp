@@ -7,6 +7,7 @@
 #include "card/DefaultImage.h"
 #include "card/TCardInfo.h"
 #include "card/TPasswordDlg.h"
+#include "messages/AppMessages.h"
 #include "platform/Platform.h"
 #include "settings/TPreferences.h"
 #include "../support/FormFixture.h"
@@ -39,7 +40,7 @@ namespace {
 void DecorateCard(TOQCForm *w)
 {
     w->ClearPanel(PanelId::Card);
-    CardModel &card = w->Card;
+    CardModel &card = w->EditCard();
     card.Color = 0x00ECF2F7; // a warm off-white
     FontSpec name;
     name.Height = -22;
@@ -76,7 +77,7 @@ void ScreenshotTest::mainWindow()
     FormFixture f;
     TOQCForm *w = f.Start();
     QVERIFY(QTest::qWaitForWindowExposed(w));
-    QVERIFY(w->LoadCard(QStringLiteral(OQ_SAMPLES_DIR "/Cards/Lindqvist.oqc")));
+    QVERIFY(w->LoadCard(QStringLiteral(OQ_SAMPLES_DIR "/Cards/Lindqvist.oqc")) == LoadOutcome::Loaded);
     w->SetMode(ModeBuilder);
     QApplication::processEvents();
     const QString dir = QStringLiteral(OQ_SCREENSHOT_DIR);
@@ -109,17 +110,18 @@ void ScreenshotTest::dialogs()
     FormFixture f;
     TOQCForm *w = f.Start();
     QVERIFY(QTest::qWaitForWindowExposed(w));
-    w->Settings->CardFName = "Ann";
-    w->Settings->CardLName = "Smith";
-    w->Settings->CardAffil = "Acme Widgets";
-    w->Card.CardPassword = "secret";
-    CardInfo->FormShow();
+    w->Settings()->CardFName = "Ann";
+    w->Settings()->CardLName = "Smith";
+    w->Settings()->CardAffil = "Acme Widgets";
+    w->EditCard().CardPassword = "secret";
+    CardInfo->Prepare(CardInfoValues{"Ann", "Smith", "Acme Widgets", "secret"});
     QVERIFY(Shoot(CardInfo, QStringLiteral("card-info")));
     PasswordDlg->Prepare(false);
     PasswordDlg->show();
     PasswordDlg->CheckPassword->setText(QStringLiteral("abc"));
     QVERIFY(Shoot(PasswordDlg, QStringLiteral("password")));
     CardInfo->show(); // confirming the password typed in the filing information
+    PasswordDlg->Prepare(true);
     PasswordDlg->show();
     QCOMPARE(PasswordDlg->windowTitle(), QStringLiteral("Confirm Password"));
     PasswordDlg->CheckPassword->setText(QStringLiteral("abc"));

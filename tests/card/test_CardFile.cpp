@@ -121,8 +121,7 @@ CardReadContext Context()
 
 CardModel NewCard()
 {
-    CardModel card;
-    card.BaseIndex = 57;
+    CardModel card(57);
     card.Measure = FakeMeasure;
     return card;
 }
@@ -521,13 +520,13 @@ protected:
         Card.AutoSizeObject(i);
 
         // Send the 24-bit image to the back: files follow the layers, not creation order.
-        std::rotate(Card.Layers.begin() + 1, Card.Layers.begin() + 5, Card.Layers.begin() + 6);
+        Card.MoveToLayer(Card.Layers()[5], 1);
     }
 };
 
 TEST_F(CardRoundTrip, WriteReadWriteGivesTheSameBytes)
 {
-    ASSERT_EQ(Card.Layers[1], 57 + 4);
+    ASSERT_EQ(Card.Layers()[1], 57 + 4);
     const QByteArray first = WriteCard(Card, Names, 42);
     const CardReadResult r = ReadCard(first, Context());
     ASSERT_TRUE(r.Ok) << r.ErrorText().constData() << " at " << r.Offset;
@@ -537,9 +536,9 @@ TEST_F(CardRoundTrip, WriteReadWriteGivesTheSameBytes)
     EXPECT_EQ(r.Card.Width, 500);
     EXPECT_EQ(r.Card.Height, 250);
     EXPECT_EQ(r.Card.Color, 0x00FFFFu);
-    EXPECT_EQ(r.Card.BaseIndex, 57);
-    EXPECT_EQ(r.Card.TextCount, 4);
-    EXPECT_EQ(r.Card.ImageCount, 2);
+    EXPECT_EQ(r.Card.BaseIndex(), 57);
+    EXPECT_EQ(r.Card.TextCount(), 4);
+    EXPECT_EQ(r.Card.ImageCount(), 2);
 
     const QByteArray second = WriteCard(r.Card, r.Names, 42);
     EXPECT_EQ(second.size(), first.size());
@@ -635,7 +634,7 @@ TEST(CardFileReader, TwoHundredObjectsAreAllowed)
     const CardReadResult r = ReadCard(WriteCard(card, {}, 0), Context());
     ASSERT_TRUE(r.Ok);
     EXPECT_EQ(r.Card.ObjectCount(), 200);
-    EXPECT_EQ(r.Card.Layers[200], 57 + 199);
+    EXPECT_EQ(r.Card.Layers()[200], 57 + 199);
 }
 
 // A record read into the card keeps what the factory gave for what the record leaves out, and

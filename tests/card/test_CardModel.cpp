@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -17,107 +18,62 @@ constexpr int Base = 40;
 
 CardModel NewModel()
 {
-    CardModel card;
-    card.BaseIndex = Base;
+    CardModel card(Base);
     card.Measure = MeasureCaption;
     return card;
 }
 
-// A script of operations on a model: "T" creates a text object, "I" an image object, "t<n>" moves
-// the object with index Base+n to the trash, "s<n>" selects it, "X" clears the trash, "C" clears
-// the surface.
-void RunScript(CardModel &card, const std::vector<std::string> &script)
+TEST(CardModelTest, FactoryRefusesBeyondTheLimitAndBadIndicesThrow)
 {
-    for (const std::string &step : script) {
-        switch (step[0]) {
-        case 'T': card.CreateLabel(0, 0, PanelId::Card, "Label", FontSpec{}); break;
-        case 'I': card.CreateImage(0, 0, PanelId::Card, DefaultImageBitmap()); break;
-        case 't': card.Object(Base + std::stoi(step.substr(1))).Parent = PanelId::Trash; break;
-        case 's':
-            card.ShapesVisible = true;
-            card.ShapeTag = Base + std::stoi(step.substr(1));
-            break;
-        case 'X': card.ClearPanel(PanelId::Trash); break;
-        case 'C': card.ClearPanel(PanelId::Card); break;
-        case 'L': { // "L<a>,<b>": swap layer slots a and b
-            const auto comma = step.find(',');
-            std::swap(card.Layers[size_t(std::stoi(step.substr(1, comma - 1)))],
-                      card.Layers[size_t(std::stoi(step.substr(comma + 1)))]);
-            break;
-        }
-        }
-    }
-}
-
-// Each object gets a distinct caption or position so layer order can be followed by identity.
-std::vector<int> LayerIdentity(const CardModel &card)
-{
-    std::vector<int> ids;
-    for (int slot = 1; slot <= card.ObjectCount(); ++slot)
-        ids.push_back(card.Object(card.Layers[size_t(slot)]).Left);
-    return ids;
-}
-
-void CheckInvariant(const CardModel &card)
-{
-    const int n = card.ObjectCount();
-    std::vector<int> seen(size_t(n), 0);
-    for (int slot = 1; slot <= n; ++slot) {
-        const int index = card.Layers[size_t(slot)];
-        ASSERT_TRUE(card.IsObjectIndex(index)) << "slot " << slot << " holds " << index;
-        ++seen[size_t(index - Base)];
-    }
-    for (int i = 0; i < n; ++i)
-        EXPECT_EQ(seen[size_t(i)], 1) << "object " << Base + i;
-}
-
-struct FactoryCase {
-    const char *name;
-    std::vector<std::string> script;
-    int texts;
-    int images;
-    std::vector<int> layerIds; // the Left of each object in layer order after the script
-    int selected;              // expected ShapeTag, or -2 when not checked
-};
-
-void PrintTo(const FactoryCase &c, std::ostream *os) { *os << c.name; }
-
-class FactoryTest : public ::testing::TestWithParam<FactoryCase> {};
-
-TEST_P(FactoryTest, KeepsCountsLayersAndSelection)
-{
-    const FactoryCase &c = GetParam();
     CardModel card = NewModel();
-    // Give every created object its creation number as Left, so identity survives renumbering.
-    int created = 0;
-    for (const std::string &step : c.script) {
-        RunScript(card, {step});
-        if (step == "T" || step == "I")
-            card.Object(Base + card.ObjectCount() - 1).Left = created++;
-    }
-    EXPECT_EQ(card.TextCount, c.texts);
-    EXPECT_EQ(card.ImageCount, c.images);
-    CheckInvariant(card);
-    EXPECT_EQ(LayerIdentity(card), c.layerIds);
-    if (c.selected != -2)
-        EXPECT_EQ(card.ShapeTag, c.selected);
+    for (int i = 0; i < CardModel::MaxObjects; ++i)
+        ASSERT_EQ(card.CreateImage(0, 0, i % 2 ? PanelId::Card : PanelId::Trash, DefaultImageBitmap()), Base + i);
+    EXPECT_TRUE(card.IsFull());
+    EXPECT_EQ(card.CreateLabel(0, 0, PanelId::Card, "one too many", FontSpec{}), -1);
+    EXPECT_EQ(card.CreateImage(0, 0, PanelId::Card, DefaultImageBitmap()), -1);
+    EXPECT_EQ(card.ObjectCount(), CardModel::MaxObjects);
+    EXPECT_EQ(card.Layers()[CardModel::MaxObjects], Base + CardModel::MaxObjects - 1);
+    EXPECT_THROW(card.Object(Base + CardModel::MaxObjects), std::out_of_range);
+    EXPECT_THROW(card.Object(Base - 1), std::out_of_range);
+
+    // Emptying the trash makes room again.
+    card.ClearPanel(PanelId::Trash);
+    EXPECT_EQ(card.ObjectCount(), CardModel::MaxObjects / 2);
+    EXPECT_EQ(card.CreateLabel(0, 0, PanelId::Card, "room", FontSpec{}), Base + CardModel::MaxObjects / 2);
+}
+
+struct LayerCase {
+    const char *name;
+    int object;   // moved object, by creation number
+    int layer;    // target layer
+    int returned; // the layer it had
+    std::vector<int> order; // creation numbers back to front afterwards
+};
+void PrintTo(const LayerCase &c, std::ostream *os) { *os << c.name; }
+class MoveToLayerTest : public ::testing::TestWithParam<LayerCase> {};
+
+TEST_P(MoveToLayerTest, ShiftsTheObjectsBetween)
+{
+    const LayerCase &c = GetParam();
+    CardModel card = NewModel();
+    for (int i = 0; i < 4; ++i)
+        card.CreateLabel(i, 0, PanelId::Card, "L", FontSpec{});
+    EXPECT_EQ(card.MoveToLayer(Base + c.object, c.layer), c.returned);
+    EXPECT_EQ(card.FindLayer(Base + c.object), c.order.empty() ? c.returned : c.layer);
+    std::vector<int> order;
+    for (int slot = 1; slot <= card.ObjectCount(); ++slot)
+        order.push_back(card.Layers()[size_t(slot)] - Base);
+    EXPECT_EQ(order, (c.order.empty() ? std::vector<int>{0, 1, 2, 3} : c.order));
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Sequences, FactoryTest,
-    ::testing::Values(
-        FactoryCase{"Empty", {}, 0, 0, {}, -2},
-        FactoryCase{"CreatesOnTop", {"T", "I", "T"}, 2, 1, {0, 1, 2}, -2},
-        FactoryCase{"TrashKeepsIndexAndSlot", {"T", "I", "T", "t1"}, 2, 1, {0, 1, 2}, -2},
-        FactoryCase{"ClearTrashRenumbers", {"T", "I", "T", "t1", "s2", "X"}, 2, 0, {0, 2}, Base + 1},
-        FactoryCase{"ClearTrashKeepsLayerOrder", {"T", "T", "T", "T", "L1,4", "t1", "s3", "X"}, 3, 0,
-                    {3, 2, 0}, Base + 2},
-        FactoryCase{"ClearTrashSeveral", {"T", "I", "T", "I", "T", "t0", "t3", "s4", "X"}, 2, 1, {1, 2, 4},
-                    Base + 2},
-        FactoryCase{"SelectionBelowDestroyedStays", {"T", "T", "T", "t2", "s0", "X"}, 2, 0, {0, 1}, Base},
-        FactoryCase{"ClearSurfaceKeepsTrash", {"T", "I", "T", "t1", "C"}, 0, 1, {1}, -2},
-        FactoryCase{"ClearBoth", {"T", "I", "t0", "C", "X"}, 0, 0, {}, -2},
-        FactoryCase{"CreateAfterClearContinues", {"T", "T", "t0", "X", "I"}, 1, 1, {1, 2}, -2}));
+    Moves, MoveToLayerTest,
+    ::testing::Values(LayerCase{"ToFront", 0, 4, 1, {1, 2, 3, 0}},
+                      LayerCase{"ToBack", 3, 1, 4, {3, 0, 1, 2}},
+                      LayerCase{"Middle", 1, 3, 2, {0, 2, 1, 3}},
+                      LayerCase{"SamePlace", 2, 3, 3, {}},
+                      LayerCase{"OutOfRange", 2, 9, 3, {}},
+                      LayerCase{"NotAnObject", 7, 1, 0, {}}));
 
 TEST(CardModelTest, ClearingTheSurfaceForgetsFileAndPasswordButNotSize)
 {
@@ -127,14 +83,12 @@ TEST(CardModelTest, ClearingTheSurfaceForgetsFileAndPasswordButNotSize)
     card.Color = 0x00FFFF;
     card.CardFileName = QStringLiteral("/tmp/a.oqc");
     card.CardPassword = "secret";
-    card.IsModified = true;
-    card.UndoKind = 3;
-    RunScript(card, {"T", "s0"});
+    card.CreateLabel(0, 0, PanelId::Card, "Label", FontSpec{});
 
     card.ClearPanel(PanelId::Trash);
     EXPECT_EQ(card.CardFileName, QStringLiteral("/tmp/a.oqc"));
     EXPECT_EQ(card.CardPassword, "secret");
-    EXPECT_TRUE(card.ShapesVisible);
+    EXPECT_EQ(card.Color, 0x00FFFFu);
 
     card.ClearPanel(PanelId::Card);
     EXPECT_TRUE(card.CardFileName.isEmpty());
@@ -142,9 +96,7 @@ TEST(CardModelTest, ClearingTheSurfaceForgetsFileAndPasswordButNotSize)
     EXPECT_EQ(card.Color, clWhite);
     EXPECT_EQ(card.Width, 500);
     EXPECT_EQ(card.Height, 300);
-    EXPECT_FALSE(card.ShapesVisible);
-    EXPECT_FALSE(card.IsModified);
-    EXPECT_EQ(card.UndoKind, 0);
+    EXPECT_EQ(card.ObjectCount(), 0);
 }
 
 TEST(CardModelTest, NewObjectsTakeTheirSize)
@@ -180,7 +132,7 @@ TEST(CardModelTest, ObjectAtFindsTheFrontMostOnTheSurface)
     const int front = card.CreateImage(30, 30, PanelId::Card, DefaultImageBitmap());
     EXPECT_EQ(card.ObjectAt(10, 10), back);
     EXPECT_EQ(card.ObjectAt(40, 40), front);
-    std::swap(card.Layers[1], card.Layers[2]);
+    card.MoveToLayer(front, 1);
     EXPECT_EQ(card.ObjectAt(40, 40), back);
     card.Object(back).Parent = PanelId::Trash;
     EXPECT_EQ(card.ObjectAt(40, 40), front);

@@ -136,7 +136,7 @@ TEST(CardJson, ShowsEveryStoredPropertyOfBothKindsInLayerOrder)
 TEST(CardJson, FollowsTheLayersNotTheCreationOrder)
 {
     SampleCard sample;
-    std::swap(sample.Card.Layers[1], sample.Card.Layers[2]);
+    sample.Card.MoveToLayer(sample.Card.Layers()[2], 1);
     const QJsonArray objects = JsonOf(sample.Bytes())["objects"].toArray();
     ASSERT_EQ(objects.size(), 2);
     EXPECT_EQ(objects[0].toObject()["kind"].toString(), "text");

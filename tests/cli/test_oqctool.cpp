@@ -220,7 +220,7 @@ TEST_F(OqcTool, UpgradeWritesAnOldCardAsTheProgramSavesIt)
     EXPECT_EQ(read.Names, sample.Names);
     EXPECT_EQ(read.CardsViewed, 0);
     // The text objects took their measured size, as a load in the program gives them.
-    EXPECT_NE(read.Card.Object(read.Card.Layers[2]).Width, 3);
+    EXPECT_NE(read.Card.Object(read.Card.Layers()[2]).Width, 3);
     EXPECT_TRUE(QDir(Dir.path()).entryList(QDir::Files) == QStringList{"old.oqc"})
         << "no temporary file is left behind";
 

@@ -498,9 +498,9 @@ TEST_F(AddRemoveTest, RemoveFromOneGroupOrFromTheFiler)
 
 // Runs body in a forked child without root's rights and hands back its result.
 template <typename Body>
-StoreResult RunAsNobody(Body body)
+Result RunAsNobody(Body body)
 {
-    const oq::test::ChildResult child = oq::test::RunInChild([&]() -> StoreResult {
+    const oq::test::ChildResult child = oq::test::RunInChild([&]() -> Result {
         if (!oq::test::DropRoot())
             return {true, "could not drop root"};
         return body();
@@ -531,7 +531,7 @@ TEST_P(ReadOnlyStoreTest, WriteFailsNamingTheFileAndLeavesIt)
     const QByteArray folder = QFile::encodeName(Dir.path());
     ASSERT_EQ(chmod(QFile::encodeName(StoreFile).constData(), GetParam().fileMode), 0);
     ASSERT_EQ(chmod(folder.constData(), GetParam().folderMode), 0);
-    const StoreResult r = RunAsNobody([&] { return SeedStore(ProgramPath, Dir.path()); });
+    const Result r = RunAsNobody([&] { return SeedStore(ProgramPath, Dir.path()); });
     chmod(folder.constData(), 0700);
     EXPECT_FALSE(r.ok) << r.error.toStdString();
     EXPECT_TRUE(r.error.contains(StoreFile)) << r.error.toStdString();
@@ -552,9 +552,9 @@ TEST_F(StoreTest, UnreadableStoreIsAnErrorAndNeverOverwritten)
     // The folder can be searched, the file cannot be read.
     ASSERT_EQ(chmod(QFile::encodeName(Dir.path()).constData(), 0755), 0);
     ASSERT_EQ(chmod(QFile::encodeName(StoreFile).constData(), 0200), 0);
-    const StoreResult r = RunAsNobody([&] {
+    const Result r = RunAsNobody([&] {
         bool ran = false;
-        StoreResult result = UseStore(ProgramPath, [&](FilerStore &) { ran = true; });
+        Result result = UseStore(ProgramPath, [&](FilerStore &) { ran = true; });
         if (ran)
             result = {true, "the work ran on an unreadable store"};
         return result;
@@ -570,7 +570,7 @@ TEST_F(StoreTest, UnreadableStoreIsAnErrorAndNeverOverwritten)
     QString error;
     EXPECT_TRUE(LoadGroupNames(ProgramPath, &error).isEmpty());
     EXPECT_TRUE(error.contains(StoreFile)) << error.toStdString();
-    const StoreResult seeded = SeedStore(ProgramPath, Dir.path());
+    const Result seeded = SeedStore(ProgramPath, Dir.path());
     EXPECT_FALSE(seeded.ok);
     EXPECT_TRUE(QFileInfo(StoreFile).isDir());
 }

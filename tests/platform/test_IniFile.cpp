@@ -380,7 +380,7 @@ TEST_F(IniDiskTest, MissingFileReadsDefaultsAndIsCreatedByFirstWrite)
     EXPECT_FALSE(QFileInfo::exists(path)) << "nothing to write, so no file";
 
     ini.WriteInteger("Groups", "Total", 2);
-    const SaveResult r = ini.Save();
+    const Result r = ini.Save();
     ASSERT_TRUE(r.ok) << r.error.toStdString();
     EXPECT_EQ(Get(), "[Groups]\nTotal=2\n");
     EXPECT_FALSE(ini.IsDirty());
@@ -417,7 +417,7 @@ TEST_F(IniDiskTest, SaveIntoMissingFolderNamesTheFileAndCreatesNothing)
     IniFile ini(inMissing);
     ASSERT_TRUE(ini.Load());
     ini.WriteInteger("Appear", "StartView", 1);
-    const SaveResult r = ini.Save();
+    const Result r = ini.Save();
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.error, QStringLiteral("Cannot create file ") + inMissing);
     EXPECT_TRUE(ini.IsDirty()) << "the change is still pending after a failed save";
@@ -433,7 +433,7 @@ TEST_F(IniDiskTest, UnreadableFileIsNeverOverwritten)
     EXPECT_TRUE(error.contains(path)) << error.toStdString();
     EXPECT_EQ(ini.ReadInteger("Groups", "Total", 0), 0);
     ini.WriteInteger("Groups", "Total", 2);
-    const SaveResult r = ini.Save();
+    const Result r = ini.Save();
     EXPECT_FALSE(r.ok);
     EXPECT_TRUE(r.error.contains(path));
     EXPECT_TRUE(QFileInfo(path).isDir());

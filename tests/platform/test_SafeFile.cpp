@@ -70,7 +70,7 @@ protected:
 TEST_F(SafeFileTest, WritesNewFileAndReplacesOldOne)
 {
     const QByteArray first = "first\n";
-    SaveResult r = WriteFileAtomically(path, first);
+    Result r = WriteFileAtomically(path, first);
     EXPECT_TRUE(r.ok) << r.error.toStdString();
     EXPECT_TRUE(r.error.isEmpty());
     EXPECT_EQ(ReadAll(path), first);
@@ -89,7 +89,7 @@ TEST_F(SafeFileTest, WritesNewFileAndReplacesOldOne)
 TEST_F(SafeFileTest, MissingFolderIsNotCreated)
 {
     const QString inMissing = dir.filePath("missing/store.ini");
-    const SaveResult r = WriteFileAtomically(inMissing, "x");
+    const Result r = WriteFileAtomically(inMissing, "x");
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.error, QStringLiteral("Cannot create file ") + inMissing);
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("missing")));
@@ -114,7 +114,7 @@ TEST_P(ReadOnlyTest, KeepsOldFileAndNamesIt)
     ASSERT_EQ(chmod(folder.constData(), GetParam().folderMode), 0);
     const ChildResult child = RunInChild([&] {
         if (!DropRoot())
-            return SaveResult{true, QStringLiteral("could not drop root")};
+            return Result{true, QStringLiteral("could not drop root")};
         return WriteFileAtomically(path, "[New]\r\nkey=the new file\r\n");
     });
     chmod(folder.constData(), 0700);
@@ -165,13 +165,13 @@ TEST_F(SafeFileTest, FullDiskInChunkedWriteFailsAtTheShortChunk)
         setrlimit(RLIMIT_FSIZE, &lim);
         SafeFileWriter writer(path);
         if (!writer.Open())
-            return SaveResult{true, QStringLiteral("open failed")};
+            return Result{true, QStringLiteral("open failed")};
         if (!writer.Write(Pattern(8000, 'x')))
-            return SaveResult{true, QStringLiteral("first chunk failed")};
+            return Result{true, QStringLiteral("first chunk failed")};
         if (writer.Write(Pattern(8000, 'y')))
-            return SaveResult{true, QStringLiteral("second chunk reported whole")};
+            return Result{true, QStringLiteral("second chunk reported whole")};
         if (writer.Write("more"))
-            return SaveResult{true, QStringLiteral("write after a failure accepted")};
+            return Result{true, QStringLiteral("write after a failure accepted")};
         return writer.Commit();
     });
     ASSERT_TRUE(child.exited);

@@ -1,4 +1,5 @@
 // The preferences file: its name, its keys and defaults, and what writing leaves alone.
+#include "card/TextMetrics.h"
 #include "settings/Options.h"
 #include "../support/TestFiles.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// Runs a piece of a test in a forked child and hands its SaveResult back through a pipe. Tests use
+// Runs a piece of a test in a forked child and hands its Result back through a pipe. Tests use
 // it for what must not happen to the test process itself: a file-size limit, a kill, or giving up
 // root's rights so that file permissions apply again.
 
@@ -36,7 +36,7 @@ ChildResult RunInChild(Body body)
     const pid_t pid = fork();
     if (pid == 0) {
         close(fds[0]);
-        const SaveResult r = body();
+        const Result r = body();
         const QByteArray msg = QByteArray(r.ok ? "1" : "0") + r.error.toUtf8();
         ssize_t unused = write(fds[1], msg.constData(), size_t(msg.size()));
         (void)unused;

@@ -5,9 +5,13 @@
 #include "app/Globals.h"
 #include "app/TOQCForm.h"
 #include "platform/Platform.h"
+#include "settings/TPreferences.h"
+#include "card/TextMetrics.h"
 #include "platform/ShortString.h"
 
+#include <QAction>
 #include <QDialog>
+#include <QPushButton>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -16,6 +20,15 @@
 #include <vector>
 
 namespace oq::test {
+
+// A component of a window by its object name; a missing one ends the test run at once, naming it.
+template <class T> T *Find(const QObject *window, const char *name)
+{
+    T *found = window->findChild<T *>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("no component %s", name);
+    return found;
+}
 
 class FormFixture {
 public:
@@ -60,13 +73,13 @@ public:
             return answer;
         };
         p.GetSaveFileName = p.GetOpenFileName;
-        p.ChooseFont = [this](QWidget *, const FontSpec &initial) -> std::optional<FontSpec> {
-            FontsAsked.push_back(initial);
+        p.ChooseFont = [this](QWidget *, const FontChoice &initial) -> std::optional<FontChoice> {
+            FontsAsked.push_back(SpecFromChoice(initial, FontSpec{}));
             if (FontAnswers.empty())
                 return std::nullopt;
             const FontSpec answer = FontAnswers.front();
             FontAnswers.pop_front();
-            return answer;
+            return ChoiceFromSpec(answer);
         };
         p.ChooseDirectory = [this](QWidget *, const QString &start) {
             DirectoryStarts.push_back(start);
@@ -80,10 +93,7 @@ public:
 
     ~FormFixture()
     {
-        if (OQCForm) {
-            OQCForm->Card.IsModified = false;
-            OQCForm->FilerChanged = false;
-        }
+        // Destroying the windows closes nothing, so no question is asked here.
         DestroyWindows();
         ResetPlatform();
         if (SavedConfigHome.isNull())
@@ -92,13 +102,10 @@ public:
             qputenv("XDG_CONFIG_HOME", SavedConfigHome);
     }
 
-    // Creates the windows; `beforeShow` may change the dialogs' controls as the preferences
-    // file would; then the main window is shown.
-    TOQCForm *Start(const QStringList &arguments = {}, const std::function<void()> &beforeShow = {})
+    // Creates the windows and shows the main window (StoreOptions first sets the preferences).
+    TOQCForm *Start(const QStringList &arguments = {})
     {
         CreateWindows(Dir.filePath(QStringLiteral("oqcards")), arguments);
-        if (beforeShow)
-            beforeShow();
         OQCForm->show();
         return OQCForm;
     }
@@ -106,13 +113,36 @@ public:
     // Ends the run as closing the window would, then starts the program again in the same folder.
     TOQCForm *Restart(const QStringList &arguments = {})
     {
-        OQCForm->Card.IsModified = false;
+        // Closing asks about unsaved changes: they are not kept.
+        if (OQCForm->Edit().IsModified())
+            Answers.push_front(mrNo);
         OQCForm->close();
         DestroyWindows();
         return Start(arguments);
     }
 
     QString Path(const QString &name) const { return Dir.filePath(name); }
+
+    // Writes the preferences file the program reads at start, from the defaults changed by edit.
+    void StoreOptions(const std::function<void(Options &)> &edit)
+    {
+        Options o = Options::Defaults(Dir.path() + QLatin1Char('/'));
+        edit(o);
+        if (!WriteOptions(OptionsFileName(Path(QStringLiteral("oqcards"))), o).ok)
+            qFatal("cannot write the preferences file");
+    }
+
+    // Changes the preferences as the user does: Tools > Options, edit, OK.
+    void ChangePreferences(TOQCForm *w, const std::function<void(TPreferences &)> &edit)
+    {
+        DialogScript.push_front([edit](QDialog &dialog) {
+            auto &preferences = static_cast<TPreferences &>(dialog);
+            edit(preferences);
+            preferences.OKBtn->click();
+            return int(mrOk);
+        });
+        Find<QAction>(w, "Options1")->trigger();
+    }
 
     QTemporaryDir Dir;
     std::vector<AppMessage> Messages;
@@ -134,3 +164,4 @@ public:
 };
 
 } // namespace oq::test
+using oq::test::Find;

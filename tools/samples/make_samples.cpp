@@ -220,7 +220,7 @@ struct Output {
         if (existing.open(QIODevice::ReadOnly) && existing.readAll() == bytes)
             return;
         existing.close();
-        const SaveResult saved = WriteFileAtomically(path, bytes);
+        const Result saved = WriteFileAtomically(path, bytes);
         if (!saved.ok) {
             std::fprintf(stderr, "make_samples: %s\n", qPrintable(saved.error));
             ok = false;

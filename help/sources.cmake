@@ -1,5 +1,0 @@
-# help
-list(APPEND OQCORE_SOURCES
-)
-list(APPEND OQUI_SOURCES
-)

@@ -1,0 +1,15 @@
+#include "platform/MessageBox.h"
+
+namespace oq {
+
+int AnswerWhenDismissed(const AppMessage &message)
+{
+    switch (message.Kind) {
+    case BoxKind::Confirmation: return (message.Buttons & BtnCancel) ? mrCancel : mrNo;
+    case BoxKind::Warning: return mrOk;
+    case BoxKind::Plain: return mrNone;
+    }
+    return mrNone;
+}
+
+} // namespace oq
