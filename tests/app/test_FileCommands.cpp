@@ -68,6 +68,7 @@ private slots:
     void initTestCase() { SetUpApplication(); }
     void newWithTemplatesCancelled();
     void templatesWithAFileThatIsNoCard();
+    void templatesStopAtARecordError();
     void templatesKeepTheTemplatePassword();
     void openStartsInTheModesFolder();
     void unsavedChangesAsk_data();
@@ -126,6 +127,29 @@ void FileCommandsTest::templatesWithAFileThatIsNoCard()
     QCOMPARE(w->Card().CardFileName, f.Path(QStringLiteral("Work/NewCard1.oqc")));
     QVERIFY(w->Settings()->CardFName.isEmpty());
     QVERIFY(w->Edit().IsModified());
+}
+
+void FileCommandsTest::templatesStopAtARecordError()
+{
+    FormFixture f;
+    TOQCForm *w = f.Start();
+    w->CreateLabel(1, 1, PanelId::Card, "Label1");
+    w->Settings()->CardFName = "Ann";
+    CardModel broken;
+    broken.Measure = MeasureCaption;
+    broken.CreateLabel(0, 0, PanelId::Card, "x", FontSpec{});
+    QByteArray bytes = WriteCard(broken, CardNames{"A", "B", "C"}, 0);
+    bytes.replace("TPF0", "TPF1");
+    const QString path = f.Path(QStringLiteral("Template/broken.oqt"));
+    QVERIFY(WriteAll(path, bytes));
+    f.FileAnswers.push_back(path);
+    Find<QAction>(w, "Templates1")->trigger();
+    // The reader's error ends the command: the card is not renamed, keeps its names, stays unmodified.
+    QCOMPARE(f.Errors, (std::vector<QString>{QStringLiteral("Invalid stream format")}));
+    QCOMPARE(w->Card().ObjectCount(), 1);
+    QCOMPARE(w->Card().CardFileName, f.Path(QStringLiteral("Work/NewCard1.oqc")));
+    QCOMPARE(w->Settings()->CardFName, QByteArray("Ann"));
+    QVERIFY(!w->Edit().IsModified());
 }
 
 void FileCommandsTest::templatesKeepTheTemplatePassword()
