@@ -232,9 +232,11 @@ void TOQCForm::FormShow()
     SetMode(Prefs.StartView == 1 ? ModeFiler : ModeBuilder);
     ApplyShowHints(Prefs.ShowHints);
 
-    const QString first = Arguments.isEmpty() ? QString() : Arguments.first().left(ShortStringMax);
-    if (!first.isEmpty() && QFileInfo(first).isFile())
-        (void)LoadCard(first);
+    // The argument is taken whole and made absolute, so the filer's exact path comparisons hold;
+    // anything that exists (a folder or a pipe too) is for the card reader to accept or refuse.
+    const QString first = Arguments.isEmpty() ? QString() : Arguments.first();
+    if (!first.isEmpty() && QFileInfo(first).exists())
+        (void)LoadCard(QFileInfo(first).absoluteFilePath());
     else
         CallAs(this, &TOQCForm::New1Click);
 

@@ -203,6 +203,9 @@ private:
     SaveChoice ConfirmSaveChanges();
     // The new card's name in the work folder, the caption following.
     void NameNewCard();
+    // Message 7 for a file that is no card, naming it (and why, when the reader knows more);
+    // the mode is applied again.
+    void ShowNotACard(const QString &path, const QString &reason);
 
     QToolButton *ToolButton(QWidget *parent, const char *name, int left, const QString &hint, int glyph);
     QAction *Item(QMenu *menu, const char *name, const QString &caption, const QKeySequence &shortcut = {},

@@ -286,13 +286,32 @@ bool TOQCForm::WriteCardFile()
     return true;
 }
 
-LoadOutcome TOQCForm::LoadCard(const QString &path)
+void TOQCForm::ShowNotACard(const QString &path, const QString &reason)
 {
-    if (path.isEmpty() || !QFileInfo(path).isFile())
+    if (auto message = ComposeAppMessage(7, {})) {
+        message->Detail = QDir::toNativeSeparators(path);
+        if (!reason.isEmpty())
+            message->Detail += QStringLiteral("\n") + reason;
+        ThePlatform().MessageBox(this, *message);
+    }
+    SetMode(CurrentMode);
+}
+
+LoadOutcome TOQCForm::LoadCard(const QString &given)
+{
+    const QFileInfo info(given);
+    if (given.isEmpty() || !info.exists())
         return LoadOutcome::NoFile;
+    const QString path = info.absoluteFilePath();
+    // Only a regular file can be a card; a folder or a pipe is refused without being opened.
+    if (!info.isFile()) {
+        ShowNotACard(path, QString());
+        return LoadOutcome::NotACard;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        ThePlatform().ErrorBox(this, QStringLiteral("Cannot open file %1").arg(path));
+        ThePlatform().ErrorBox(this, QStringLiteral("Cannot open file %1: %2")
+                                         .arg(QDir::toNativeSeparators(path), file.errorString()));
         return LoadOutcome::RecordError;
     }
     const QByteArray bytes = file.readAll();
@@ -307,8 +326,7 @@ LoadOutcome TOQCForm::LoadCard(const QString &path)
     if (!result.Ok) {
         // The card on screen, its names, password, file name and counter stay as they were.
         if (result.Error == CardReadError::NotACard) {
-            ShowAppMessage(7);
-            SetMode(CurrentMode);
+            ShowNotACard(path, QString());
             return LoadOutcome::NotACard;
         }
         ThePlatform().ErrorBox(this, ToQString(result.ErrorText()));

@@ -84,7 +84,9 @@ bool TOQCForm::ProvePassword()
     PasswordDlg->Prepare(false);
     if (ThePlatform().ExecDialog(*PasswordDlg) != mrOk)
         return false;
-    if (FromQString(PasswordDlg->CheckPassword->text()) == Session.Card().CardPassword)
+    // A character the card's code page cannot hold never matches: it would read as "?".
+    const QString typed = PasswordDlg->CheckPassword->text();
+    if (Unrepresentable(typed).isEmpty() && FromQString(typed) == Session.Card().CardPassword)
         return true;
     ShowAppMessage(11);
     return false;

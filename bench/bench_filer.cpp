@@ -143,7 +143,7 @@ void BM_FindCardIndexForEveryPath(benchmark::State &state)
             state.SkipWithError("FindCardIndex found the wrong references");
             return;
         }
-        store.Close();
+        (void)store.Close(); // nothing changed: nothing is written
     }
 }
 BENCHMARK(BM_FindCardIndexForEveryPath)->Unit(benchmark::kMillisecond);

@@ -37,6 +37,24 @@ void ShowMessage(QWidget *parent, int number)
     if (const auto message = ComposeAppMessage(number, {}))
         ThePlatform().MessageBox(parent, *message);
 }
+
+// A card holds its names and password in its own code page: a character outside it would be
+// stored as "?" (and a password would then match other texts), so the dialog refuses it.
+bool RefuseUnrepresentable(QWidget *parent, QLineEdit *field, const char *label)
+{
+    const QString refused = Unrepresentable(field->text());
+    if (refused.isEmpty())
+        return false;
+    AppMessage message;
+    message.Kind = BoxKind::Warning;
+    message.Buttons = BtnOK;
+    message.Caption = "Warning";
+    message.Text = QByteArray("The ") + label + " holds characters an OQCard cannot store.";
+    message.Detail = refused;
+    ThePlatform().MessageBox(parent, message);
+    field->setFocus();
+    return true;
+}
 } // namespace
 
 TCardInfo::TCardInfo(QWidget *parent) : QDialog(parent)
@@ -98,6 +116,10 @@ void TCardInfo::done(int result)
         ShowMessage(this, 10);
         return;
     }
+    if (RefuseUnrepresentable(this, FName, "First Name") || RefuseUnrepresentable(this, LName, "Last Name")
+        || RefuseUnrepresentable(this, Affiliation, "Affiliation")
+        || RefuseUnrepresentable(this, Password, "Password"))
+        return;
     if (!Password->text().isEmpty() && Confirm) {
         Confirm->Prepare(true); // the confirmation of the password typed here
         if (ThePlatform().ExecDialog(*Confirm) != mrOk)

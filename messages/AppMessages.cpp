@@ -26,9 +26,9 @@ QByteArray Composed(const QByteArray &first, const QByteArray &text, const QByte
 
 AppMessage Confirm(int n, unsigned buttons, QByteArray text)
 {
-    return {n, BoxKind::Confirmation, buttons, "Confirm", std::move(text)};
+    return {n, BoxKind::Confirmation, buttons, "Confirm", std::move(text), {}};
 }
-AppMessage Plain(int n, QByteArray text) { return {n, BoxKind::Plain, BtnOK, AppTitle, std::move(text)}; }
+AppMessage Plain(int n, QByteArray text) { return {n, BoxKind::Plain, BtnOK, AppTitle, std::move(text), {}}; }
 } // namespace
 
 std::optional<AppMessage> ComposeAppMessage(int number, const QByteArray &callerText)
@@ -47,7 +47,7 @@ std::optional<AppMessage> ComposeAppMessage(int number, const QByteArray &caller
         return Confirm(4, BtnYes | BtnNo,
                        Composed("Remove OQCard, {", text, "}, reference from the OQCard Filer?"));
     case 5: return Confirm(5, BtnYes | BtnNo, "Remove selected group(s)?");
-    case 7: return AppMessage{7, BoxKind::Warning, BtnOK, "Warning", "Not a valid OQCard."};
+    case 7: return AppMessage{7, BoxKind::Warning, BtnOK, "Warning", "Not a valid OQCard.", {}};
     case 9:
         return Plain(9, "Help Files Missing!  Check the Help Directory in [Tools || Options || Directories].");
     case 10: return Plain(10, "Please fill in the required fields.");

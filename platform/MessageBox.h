@@ -3,6 +3,7 @@
 // answer codes it returns. The message catalogue composes them; the platform shows them.
 
 #include <QByteArray>
+#include <QString>
 
 namespace oq {
 
@@ -29,6 +30,9 @@ struct AppMessage {
     unsigned Buttons = BtnOK;
     QByteArray Caption; // "Confirm", "Warning" or the application title
     QByteArray Text;    // Windows-1252, composed, at most 255 characters where built from parts
+    // Shown under the text, in any script: the file a message is about, the characters a
+    // field cannot hold. Empty for most messages.
+    QString Detail;
 };
 
 // What an answer from the shown box means: the code a box of that kind returns when the user

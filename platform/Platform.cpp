@@ -25,6 +25,8 @@ std::unique_ptr<QMessageBox> MakeMessageBox(QWidget *parent, const AppMessage &m
     text.replace(QLatin1String("\r\r"), QLatin1String("\n\n"));
     box->setText(text);
     box->setTextFormat(Qt::PlainText);
+    if (!message.Detail.isEmpty())
+        box->setInformativeText(message.Detail);
     switch (message.Kind) {
     case BoxKind::Confirmation: box->setIcon(QMessageBox::Question); break;
     case BoxKind::Warning: box->setIcon(QMessageBox::Warning); break;

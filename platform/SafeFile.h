@@ -1,18 +1,19 @@
 #pragma once
 // Every file the program writes goes through this wrapper, so a failed or interrupted save leaves
-// the old file whole. It writes a temporary file beside the target with QSaveFile and renames it
-// over the target only when every byte reached the disk.
+// the old file whole. It writes a hidden temporary file beside the target, syncs it to the disk and
+// renames it over the target only when every byte got there.
 //
-// QSaveFile alone is not enough: with its default buffering, commit() has been seen to report
-// success after the last buffered bytes failed to fit on a full disk. So the file is opened
-// unbuffered, every write() count is compared, flush() is checked before commit(), and any short
-// write cancels the save. The direct-write fallback is never enabled: it gives up atomicity.
+// Every write's count is checked against what was asked (a full disk comes up short), the data is
+// synced before the rename, and a save that cannot finish throws its temporary file away. A
+// temporary file left by a save that was killed carries the program's own marker in its name
+// (".card.oqc.oqsave-XXXXXX"), so the next successful save of the same file removes it; no other
+// file is ever touched. Failures give the system's reason (read-only file or folder, no space).
 
 #include "platform/Result.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QSaveFile>
+#include <QTemporaryFile>
 #include <QString>
 
 #include <memory>
@@ -32,7 +33,8 @@ public:
     SafeFileWriter(const SafeFileWriter &) = delete;
     SafeFileWriter &operator=(const SafeFileWriter &) = delete;
 
-    // Creates the temporary file. False (and Error() set) when it cannot be created.
+    // Creates the temporary file. False (and Error() set) when it cannot be created or the target
+    // cannot be replaced (a read-only file).
     bool Open();
     // Appends bytes. False (and the save cancelled) when not all of them could be written.
     bool Write(QByteArrayView bytes);
@@ -47,14 +49,17 @@ public:
 private:
     void Fail(const QString &error);
 
-    QString m_path;
-    std::unique_ptr<QSaveFile> m_file;
+    QString m_path;   // as given, for the messages
+    QString m_target; // the file replaced: the path, or what a symbolic link there points to
+    std::unique_ptr<QTemporaryFile> m_file;
     QString m_error;
     bool m_open = false;
 };
 
-// The error texts, shared with the tests.
-QString CannotCreateFileText(const QString &path);
+// The error texts, shared with the tests; the reason follows a colon when there is one.
+QString CannotCreateFileText(const QString &path, const QString &reason = QString());
 QString CannotWriteFileText(const QString &path, const QString &reason);
+// The name pattern of this program's temporary files for a target file name.
+QString TemporaryFilePattern(const QString &fileName);
 
 } // namespace oq

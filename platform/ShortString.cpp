@@ -22,7 +22,31 @@ char ByteFor(char16_t c)
             return char(0x80 + i);
     return '?';
 }
+bool Representable(char16_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return true;
+    for (char16_t h : HighTable)
+        if (h == c)
+            return true;
+    return false;
+}
 } // namespace
+
+QString Unrepresentable(const QString &text)
+{
+    QString found;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        QString character(text[i]);
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            character += text[++i];
+        else if (Representable(text[i].unicode()))
+            continue;
+        if (!found.contains(character))
+            found += character;
+    }
+    return found;
+}
 
 QByteArray CutShort(const QByteArray &text)
 {

@@ -20,6 +20,11 @@ QString ToQString(const QByteArray &bytes);
 // QString to Windows-1252 bytes; a character the code page cannot hold becomes '?'.
 QByteArray FromQString(const QString &text);
 
+// The characters of text that Windows-1252 cannot hold, each once, in order of appearance; empty
+// when the whole text fits a card. The dialogs that take card texts refuse such characters rather
+// than store "?" in their place.
+QString Unrepresentable(const QString &text);
+
 // FromQString, cut to a short string.
 inline QByteArray ShortFromQString(const QString &text) { return CutShort(FromQString(text)); }
 

@@ -31,7 +31,8 @@ TOQCreg::TOQCreg(const QString &programFile, QString registryPath)
         ProgramPath += QDir::separator();
     ProgramName = info.fileName();
     ClearCardNames();
-    RegisterFileType();
+    // At start a registry file that cannot be written is not reported; the program goes on.
+    (void)RegisterFileType();
     ReadBuilderIdentity();
 }
 

@@ -17,7 +17,10 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QRadioButton>
+#include <QDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace oq;
 using oq::test::ReadAll;
@@ -62,6 +65,8 @@ class CardFilesTest : public QObject {
 private slots:
     void initTestCase() { SetUpApplication(); }
     void loadsACardFromTheCommandLine();
+    void commandLineArguments_data();
+    void commandLineArguments();
     void aReservedCardAsksForItsPasswordAtStart();
     void failedLoadsLeaveTheCardAlone_data();
     void failedLoadsLeaveTheCardAlone();
@@ -92,6 +97,44 @@ void CardFilesTest::loadsACardFromTheCommandLine()
     // Each load counts.
     QVERIFY(w->LoadCard(path) == LoadOutcome::Loaded);
     QCOMPARE(Find<QLabel>(w, "StatusPanel0")->text(), QStringLiteral("2"));
+}
+
+void CardFilesTest::commandLineArguments_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("relative path") << "relative";
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("pipe") << "pipe";
+}
+
+// A relative argument becomes the card's absolute path; a folder or a pipe is no card (message 7
+// naming it), never a silent new card, and a pipe is not opened (it would block the start).
+void CardFilesTest::commandLineArguments()
+{
+    QFETCH(QString, kind);
+    FormFixture f;
+    const QString card = f.Path(QStringLiteral("Cards/ann.oqc"));
+    QVERIFY(WriteAll(card, SampleCard()));
+    const QString pipe = f.Path(QStringLiteral("Cards/pipe.oqc"));
+    QVERIFY(mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(f.Path(QStringLiteral("Cards")));
+    const QString argument = kind == QLatin1String("relative") ? QStringLiteral("ann.oqc")
+                             : kind == QLatin1String("folder") ? QStringLiteral("../Work")
+                                                               : QStringLiteral("pipe.oqc");
+    TOQCForm *w = f.Start({argument});
+    QDir::setCurrent(before);
+    if (kind == QLatin1String("relative")) {
+        QCOMPARE(w->Card().CardFileName, card);
+        QVERIFY(f.Messages.empty());
+        return;
+    }
+    QCOMPARE(int(f.Messages.size()), 1);
+    QCOMPARE(f.Messages[0].Number, 7);
+    QCOMPARE(f.Messages[0].Detail,
+             kind == QLatin1String("folder") ? f.Path(QStringLiteral("Work")) : pipe);
+    QCOMPARE(w->Card().CardFileName, QString()); // no new-card name either
+    QCOMPARE(w->Card().ObjectCount(), 0);
 }
 
 void CardFilesTest::aReservedCardAsksForItsPasswordAtStart()
@@ -208,7 +251,7 @@ void CardFilesTest::aFailedSaveKeepsTheOldFileAndTheChanges()
     const QString target = f.Path(QStringLiteral("Gone/ann.oqc"));
     f.FileAnswers.push_back(target);
     Find<QAction>(w, "SaveAs1")->trigger();
-    QCOMPARE(f.Errors, (std::vector<QString>{QStringLiteral("Cannot create file %1").arg(target)}));
+    QCOMPARE(f.Errors, (std::vector<QString>{QStringLiteral("Cannot create file %1: No such file or directory").arg(target)}));
     QVERIFY(w->Edit().IsModified());
     QCOMPARE(w->Card().ObjectCount(), 3);
     QCOMPARE(ReadAll(path), original);

@@ -254,6 +254,10 @@ void FileCommandsTest::filingInformationChecks_data()
     QTest::newRow("trailing blanks are dropped") << "Ann  " << "Smith" << "Acme" << "pw  " << "pw  " << int(mrOk) << true << 0 << QByteArray("Ann") << QByteArray("pw");
     QTest::newRow("confirmation differs") << "Ann" << "Smith" << "Acme" << "Pw" << "pw" << int(mrOk) << false << 12 << QByteArray() << QByteArray();
     QTest::newRow("confirmation cancelled") << "Ann" << "Smith" << "Acme" << "Pw" << "Pw" << int(mrCancel) << false << 0 << QByteArray() << QByteArray();
+    // -1: the dialog's own box about characters a card cannot hold; it stays open.
+    QTest::newRow("a name the card cannot hold") << "Ann" << "Ωmega" << "Acme" << "" << "" << int(mrOk) << false << -1 << QByteArray() << QByteArray();
+    QTest::newRow("a password the card cannot hold") << "Ann" << "Smith" << "Acme" << "пароль" << "пароль" << int(mrOk) << false << -1 << QByteArray() << QByteArray();
+    QTest::newRow("the code page's own letters pass") << "Zoë €" << "Smith" << "Acme" << "" << "" << int(mrOk) << true << 0 << QByteArray("Zo\xEB \x80") << QByteArray();
 }
 
 void FileCommandsTest::filingInformationChecks()
@@ -273,7 +277,13 @@ void FileCommandsTest::filingInformationChecks()
     f.DialogScript.push_back(Info(f, first, last, affil, password, confirm, confirmResult));
     Find<QAction>(w, "Info1")->trigger();
     QCOMPARE(w->Edit().IsModified(), accepted);
-    if (message) {
+    if (message < 0) {
+        QCOMPARE(int(f.Messages.size()), 1);
+        QCOMPARE(f.Messages[0].Number, 0);
+        QCOMPARE(f.Messages[0].Kind, BoxKind::Warning);
+        QVERIFY(!f.Messages[0].Detail.isEmpty()); // the characters refused
+        QVERIFY(QString::fromUtf8("Ωпароль").contains(f.Messages[0].Detail.left(1)));
+    } else if (message) {
         QCOMPARE(int(f.Messages.size()), 1);
         QCOMPARE(f.Messages[0].Number, message);
     } else {

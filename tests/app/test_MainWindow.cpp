@@ -378,9 +378,13 @@ void MainWindowTest::enteringBuilderOnAReservedCard_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<std::uint8_t>("mode");
     QTest::addColumn<int>("message");
-    QTest::newRow("right password") << int(mrOk) << "Secret" << ModeBuilder << 0;
-    QTest::newRow("wrong case") << int(mrOk) << "secret" << ModeFiler << 11;
-    QTest::newRow("cancel") << int(mrCancel) << "Secret" << ModeFiler << 0;
+    QTest::addColumn<QByteArray>("password");
+    QTest::newRow("right password") << int(mrOk) << "Secret" << ModeBuilder << 0 << QByteArray("Secret");
+    QTest::newRow("wrong case") << int(mrOk) << "secret" << ModeFiler << 11 << QByteArray("Secret");
+    QTest::newRow("cancel") << int(mrCancel) << "Secret" << ModeFiler << 0 << QByteArray("Secret");
+    // A character the card cannot hold would read as "?": it never matches.
+    QTest::newRow("no stand-in for a foreign letter") << int(mrOk) << "Ω" << ModeFiler << 11 << QByteArray("?");
+    QTest::newRow("the code page's own letters") << int(mrOk) << "Zoë€" << ModeBuilder << 0 << QByteArray("Zo\xEB\x80");
 }
 
 void MainWindowTest::enteringBuilderOnAReservedCard()
@@ -389,10 +393,11 @@ void MainWindowTest::enteringBuilderOnAReservedCard()
     QFETCH(QString, typed);
     QFETCH(std::uint8_t, mode);
     QFETCH(int, message);
+    QFETCH(QByteArray, password);
     FormFixture f;
     TOQCForm *w = f.Start();
     w->SetMode(ModeFiler);
-    w->EditCard().CardPassword = "Secret";
+    w->EditCard().CardPassword = password;
     f.DialogScript.push_back([&](QDialog &dialog) {
         auto &password = static_cast<TPasswordDlg &>(dialog);
         [&] { QCOMPARE(password.windowTitle(), QStringLiteral("Password")); }();

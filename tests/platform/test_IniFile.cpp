@@ -419,7 +419,7 @@ TEST_F(IniDiskTest, SaveIntoMissingFolderNamesTheFileAndCreatesNothing)
     ini.WriteInteger("Appear", "StartView", 1);
     const Result r = ini.Save();
     EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.error, QStringLiteral("Cannot create file ") + inMissing);
+    EXPECT_EQ(r.error, QStringLiteral("Cannot create file ") + inMissing + QStringLiteral(": No such file or directory"));
     EXPECT_TRUE(ini.IsDirty()) << "the change is still pending after a failed save";
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("gone")));
 }

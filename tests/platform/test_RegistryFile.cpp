@@ -123,7 +123,7 @@ TEST_F(RegistryStoreTest, AnIncompletePlacementGivesTheDefault)
 {
     {
         TOQCreg settings(Program(), RegPath());
-        settings.SaveWindow(QRect(10, 20, 700, 500));
+        ASSERT_TRUE(settings.SaveWindow(QRect(10, 20, 700, 500)).ok);
     }
     QByteArray text = ReadAll(RegPath());
     text.replace("\"Top\"=hex:14,00,00,00", "\"Top\"=\"20\"");

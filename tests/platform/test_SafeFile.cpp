@@ -91,7 +91,7 @@ TEST_F(SafeFileTest, MissingFolderIsNotCreated)
     const QString inMissing = dir.filePath("missing/store.ini");
     const Result r = WriteFileAtomically(inMissing, "x");
     EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.error, QStringLiteral("Cannot create file ") + inMissing);
+    EXPECT_EQ(r.error, QStringLiteral("Cannot create file ") + inMissing + QStringLiteral(": No such file or directory"));
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("missing")));
 }
 
@@ -120,7 +120,8 @@ TEST_P(ReadOnlyTest, KeepsOldFileAndNamesIt)
     chmod(folder.constData(), 0700);
     ASSERT_TRUE(child.exited);
     EXPECT_FALSE(child.ok) << child.error.toStdString();
-    EXPECT_EQ(child.error, QStringLiteral("Cannot create file ") + path);
+    // The reason is the system's: the user learns what to change.
+    EXPECT_EQ(child.error, QStringLiteral("Cannot create file ") + path + QStringLiteral(": Permission denied"));
     EXPECT_TRUE(ReadAll(path) == oldBytes) << "the old file changed";
     EXPECT_EQ(Entries(dir.path()), QStringList{"store.ini"});
 }
@@ -190,6 +191,39 @@ TEST_F(SafeFileTest, WriterDroppedWithoutCommitLeavesOldFile)
     }
     EXPECT_TRUE(ReadAll(path) == oldBytes) << "the old file changed";
     EXPECT_EQ(Entries(dir.path()), QStringList{"store.ini"});
+}
+
+// A save killed before its rename leaves its hidden temporary file; the next save of the same
+// file takes it away, and nothing else: not another file's, not a user's file of a similar name.
+TEST_F(SafeFileTest, ANewSaveRemovesTheTemporaryFilesOfKilledOnes)
+{
+    WriteFile(path, oldBytes);
+    const QStringList kept{".other.ini.oqsave-abc123", "store.ini.backup", "store.ini.abc123",
+                           ".store.ini.oqsave-toolongname"};
+    for (const QString &name : kept + QStringList{".store.ini.oqsave-Xy12Zq", ".store.ini.oqsave-000000"})
+        WriteFile(dir.filePath(name), "left over");
+    ASSERT_TRUE(WriteFileAtomically(path, "[New]\r\n").ok);
+    QStringList expected = kept + QStringList{"store.ini"};
+    expected.sort();
+    EXPECT_EQ(Entries(dir.path()), expected);
+    EXPECT_EQ(ReadAll(path), QByteArray("[New]\r\n"));
+}
+
+// The replaced file keeps its permissions, a symbolic link stays a link to the file it names.
+TEST_F(SafeFileTest, KeepsPermissionsAndLinks)
+{
+    WriteFile(path, oldBytes);
+    ASSERT_EQ(chmod(QFile::encodeName(path).constData(), 0640), 0);
+    ASSERT_TRUE(WriteFileAtomically(path, "one").ok);
+    struct stat st {};
+    ASSERT_EQ(stat(QFile::encodeName(path).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+
+    const QString link = dir.filePath("link.ini");
+    ASSERT_TRUE(QFile::link(path, link));
+    ASSERT_TRUE(WriteFileAtomically(link, "two").ok);
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(ReadAll(path), QByteArray("two"));
 }
 
 // kill -9 in the middle of a large write, at several moments: the file at the path is always
