@@ -1,8 +1,8 @@
 #include "card/TextMetrics.h"
 
+#include "card/FontCache.h"
 #include "platform/ShortString.h"
 
-#include <QFontMetrics>
 #include <QFontMetricsF>
 
 #include <algorithm>
@@ -20,6 +20,8 @@ void InstallFontSubstitutes()
     QFont::insertSubstitution(QStringLiteral("Times"), QStringLiteral("Liberation Serif"));
     QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
     QFont::insertSubstitution(QStringLiteral("Courier"), QStringLiteral("Liberation Mono"));
+    // Fonts matched before would still show the faces they found then.
+    CardFonts().Clear();
 }
 
 QFont FontFromSpec(const FontSpec &spec)
@@ -32,7 +34,7 @@ QFont FontFromSpec(const FontSpec &spec)
     font.setUnderline(spec.Style & fsUnderline);
     font.setStrikeOut(spec.Style & fsStrikeOut);
     // Card files may hold any 32-bit height; the font is kept within sizes a screen can show.
-    constexpr std::int64_t Largest = 2048;
+    constexpr std::int64_t Largest = LargestFontHeight;
     if (spec.Height < 0) {
         font.setPixelSize(int(std::min<std::int64_t>(-std::int64_t(spec.Height), Largest)));
     } else {
@@ -84,8 +86,7 @@ void MeasureCaption(const QByteArray &caption, const FontSpec &font, std::int32_
         text += QLatin1Char(' ');
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    const QFontMetrics fm(FontFromSpec(font));
-    const QSize size = fm.size(CaptionDrawFlags(), text);
+    const QSize size = CardFonts().Get(font).Metrics.size(CaptionDrawFlags(), text);
     width = size.width();
     height = size.height();
 }

@@ -13,6 +13,11 @@ namespace oq {
 // the application object exists.
 void InstallFontSubstitutes();
 
+// The largest character or cell height in pixels a card font is shown with; card files may hold
+// any 32-bit height.
+constexpr std::int32_t LargestFontHeight = 2048;
+
+// A new QFont for a card font. Measuring and painting the card take theirs from CardFonts().
 QFont FontFromSpec(const FontSpec &spec);
 // Colour value to QColor; a system colour gets its usual look.
 QColor ToQColor(ColorValue value);
@@ -23,7 +28,7 @@ QString CaptionText(const QByteArray &caption);
 int CaptionDrawFlags();
 
 // Size of an auto-sized text object: the caption's extent in its font (an empty caption measures
-// as one blank, so the object never collapses).
+// as one blank, so the object never collapses). The font comes from CardFonts().
 void MeasureCaption(const QByteArray &caption, const FontSpec &font, std::int32_t &width,
                     std::int32_t &height);
 

@@ -2,6 +2,7 @@
 list(APPEND OQCORE_SOURCES
   card/CardModel.h card/CardModel.cpp
   card/TextMetrics.h card/TextMetrics.cpp
+  card/FontCache.h card/FontCache.cpp
   card/NewCardName.h card/NewCardName.cpp
 )
 list(APPEND OQUI_SOURCES
