@@ -1,9 +1,11 @@
 #include "settings/Options.h"
 
+#include "card/TextMetrics.h"
 #include "platform/IniFile.h"
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cmath>
 
 namespace oq {
@@ -76,12 +78,17 @@ SaveResult WriteOptions(const QString &file, const Options &o)
 
 std::int32_t HeightFromPoints(int points)
 {
-    return -std::int32_t(std::lround(points * 96.0 / 72.0));
+    // A hand-edited file may hold any size: the height stays within what a font is shown with.
+    // Negative sizes give positive (cell) heights, as they always have.
+    const double pixels = std::min(std::abs(double(points)) * 96.0 / 72.0, double(LargestFontHeight));
+    const auto height = std::int32_t(std::lround(pixels));
+    return points < 0 ? height : -height;
 }
 
 int PointsFromHeight(std::int32_t height)
 {
-    return int(std::lround(std::abs(height) * 72.0 / 96.0));
+    const double pixels = std::min(std::abs(double(height)), double(LargestFontHeight));
+    return int(std::lround(pixels * 72.0 / 96.0));
 }
 
 } // namespace oq

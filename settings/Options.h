@@ -39,7 +39,8 @@ Options ReadOptions(const QString &file, const QString &programPath);
 // Writes every key, keeping the rest of the file as it was.
 SaveResult WriteOptions(const QString &file, const Options &options);
 
-// Font sizes in points and character heights in pixels, at 96 dots per inch.
+// Font sizes in points and character heights in pixels, at 96 dots per inch. Heights are kept
+// within LargestFontHeight pixels, whatever the size.
 std::int32_t HeightFromPoints(int points);
 int PointsFromHeight(std::int32_t height);
 
