@@ -4,9 +4,11 @@
 // benchmark card /work/shared/bench/card200.oqc (or the file named by OQ_BENCH_CARD) exists, the
 // same figures are taken on it too.
 //
-// Each load starts with the font cache emptied, as the window does when it replaces the card; the
-// repaints run on a loaded card, as while objects are dragged. The "Uncached" variants switch the
-// cache off: every font is built afresh, which is what measuring and painting cost without it.
+// Each load starts with the card's fonts forgotten, as the window does when it replaces the card
+// (the faces' cell ratios stay, as they do in the program; Qt keeps what its own engine cache
+// keeps). The repaints run on a loaded card, as while objects are dragged. The "Uncached"
+// variants switch the cache off: every font is built afresh, which is what measuring and
+// painting cost without it.
 
 #include "card/CardFile.h"
 #include "card/CardPanelWidget.h"

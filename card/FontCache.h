@@ -3,7 +3,9 @@
 // measuring with it costs a font match each time; a card with a hundred and more distinct fonts
 // also pushes its fonts out of Qt's own engine cache, so every repaint would match them all
 // again. The cache holds one QFont and its metrics per font spec (face, height, character set,
-// pitch and style; the colour is the pen's, not the font's). Needs a QGuiApplication.
+// pitch and style; the colour is the pen's, not the font's), and for cell heights the ratio of
+// character to cell height of each face, which otherwise takes a 100-pixel font of its own for
+// every height. Needs a QGuiApplication.
 
 #include "card/CardModel.h"
 
@@ -35,8 +37,12 @@ public:
     // The font for a spec and its metrics, built on first use. The reference holds until the
     // next call.
     const Entry &Get(const FontSpec &spec);
-    // Forgets every font; the window calls it when the card on show is replaced or cleared.
+    // Forgets every font; the window calls it when the card on show is replaced or cleared. The
+    // cell ratios of the faces met so far stay: they are facts about the faces, not about the
+    // card, and measuring a face again would take a font of its own each time.
     void Clear();
+    // Forgets the faces' cell ratios too, for when the faces the names stand for change.
+    void Reset();
     std::size_t Count() const { return Entries.size(); }
 
     // Off, nothing is kept: every Get builds its font afresh (for comparisons and benchmarks).
@@ -56,7 +62,21 @@ private:
         std::size_t operator()(const Key &key) const;
     };
 
+    // What a face's cell ratio depends on: the name, a fixed pitch, bold and italic.
+    struct RatioKey {
+        QByteArray Name;
+        bool Fixed;
+        std::uint8_t BoldItalic;
+        bool operator==(const RatioKey &) const = default;
+    };
+    struct RatioKeyHash {
+        std::size_t operator()(const RatioKey &key) const;
+    };
+
+    double Ratio(const FontSpec &spec);
+
     std::unordered_map<Key, Entry, KeyHash> Entries;
+    std::unordered_map<RatioKey, double, RatioKeyHash> Ratios;
     std::unique_ptr<Entry> Scratch; // the one font of a disabled cache
     bool On = true;
 };

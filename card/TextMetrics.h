@@ -19,6 +19,12 @@ constexpr std::int32_t LargestFontHeight = 2048;
 
 // A new QFont for a card font. Measuring and painting the card take theirs from CardFonts().
 QFont FontFromSpec(const FontSpec &spec);
+// The ratio of character height to cell height of a card font's face, measured at 100 pixels:
+// what a positive (cell) height is multiplied by. It depends on the face, the pitch, bold and
+// italic only.
+double CellRatio(const FontSpec &spec);
+// FontFromSpec with the ratio already known (unused for negative heights).
+QFont FontFromSpec(const FontSpec &spec, double cellRatio);
 // Colour value to QColor; a system colour gets its usual look.
 QColor ToQColor(ColorValue value);
 

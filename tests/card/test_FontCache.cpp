@@ -50,6 +50,16 @@ std::vector<FontSpec> FixtureFonts()
         Font("Arial", -1),
         Font("Arial", 1),
         Font("Times New Roman", 40),
+        Font("Times New Roman", 40, fsBold | fsStrikeOut),
+        Font("Times New Roman", 40, fsBold | fsItalic),
+        Font("Times New Roman", 40, fsItalic | fsUnderline),
+        Font("Arial", 13, fsUnderline),
+        Font("No Such Face", 15, 0, FontPitch::Fixed),
+        Font("No Such Face", 15),
+        // Faces whose cells hold visibly different character heights at this size.
+        Font("DejaVu Sans", 200),
+        Font("DejaVu Sans", 200, fsBold),
+        Font("Liberation Serif", 200, fsItalic),
         Font("Arial", std::numeric_limits<std::int32_t>::min()),
         Font("Arial", std::numeric_limits<std::int32_t>::max()),
     };
@@ -120,13 +130,20 @@ private slots:
         QVERIFY(CardFonts().Count() > 20);
         const QImage first = Painted(cached);
         const QImage again = Painted(cached);
+        // The next card starts with no fonts but the faces' cell ratios kept.
+        CardFonts().Clear();
+        const CardModel next = FixtureCard();
 
-        const std::vector<QSize> freshSizes = Sizes(fresh), cachedSizes = Sizes(cached);
-        QCOMPARE(cachedSizes.size(), freshSizes.size());
-        for (std::size_t i = 0; i < freshSizes.size(); ++i)
-            QVERIFY2(cachedSizes[i] == freshSizes[i], qPrintable(QStringLiteral("object %1").arg(i)));
+        const std::vector<QSize> freshSizes = Sizes(fresh);
+        for (const CardModel *card : {&cached, &next}) {
+            const std::vector<QSize> sizes = Sizes(*card);
+            QCOMPARE(sizes.size(), freshSizes.size());
+            for (std::size_t i = 0; i < freshSizes.size(); ++i)
+                QVERIFY2(sizes[i] == freshSizes[i], qPrintable(QStringLiteral("object %1").arg(i)));
+        }
         QVERIFY(first == freshImage);
         QVERIFY(again == freshImage);
+        QVERIFY(Painted(next) == freshImage);
     }
 
     void keysOnEveryPropertyButColour()
