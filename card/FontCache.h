@@ -47,7 +47,6 @@ public:
 
     // Off, nothing is kept: every Get builds its font afresh (for comparisons and benchmarks).
     void SetEnabled(bool enabled);
-    bool Enabled() const { return On; }
 
 private:
     struct Key {
