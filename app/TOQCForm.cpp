@@ -8,6 +8,7 @@
 #include "app/TOQCFormParts.h"
 #include "card/CardPanelWidget.h"
 #include "card/DefaultImage.h"
+#include "card/FontCache.h"
 #include "card/TextMetrics.h"
 #include "filer/FilerStore.h"
 #include "filer/FilerTableModel.h"
@@ -451,8 +452,11 @@ int TOQCForm::CreateImage(int x, int y, PanelId panel, const QByteArray &bitmapF
 
 void TOQCForm::ClearPanel(PanelId panel)
 {
-    if (panel == PanelId::Card && SettingsStore)
-        SettingsStore->ClearCardNames();
+    if (panel == PanelId::Card) {
+        if (SettingsStore)
+            SettingsStore->ClearCardNames();
+        CardFonts().Clear(); // the fonts of the card that goes
+    }
     Sync(Session.ClearPanel(panel));
 }
 

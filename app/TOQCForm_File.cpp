@@ -6,6 +6,7 @@
 #include "app/Panel.h"
 #include "app/TOQCFormParts.h"
 #include "card/CardFile.h"
+#include "card/FontCache.h"
 #include "card/NewCardName.h"
 #include "card/TCardInfo.h"
 #include "messages/AppMessages.h"
@@ -317,6 +318,8 @@ LoadOutcome TOQCForm::LoadCard(const QString &given)
     const QByteArray bytes = file.readAll();
     file.close();
 
+    // The fonts of the card shown go; measuring the new one fills the cache its first paint uses.
+    CardFonts().Clear();
     CardReadContext context;
     context.BaseIndex = Session.Card().BaseIndex();
     context.Measure = Session.Card().Measure;

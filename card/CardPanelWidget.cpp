@@ -1,5 +1,6 @@
 #include "card/CardPanelWidget.h"
 
+#include "card/FontCache.h"
 #include "card/TextMetrics.h"
 #include "platform/ShortString.h"
 
@@ -19,7 +20,7 @@ void PaintCard(QPainter &painter, const CardModel &model)
         if (o.IsText()) {
             if (!o.Transparent)
                 painter.fillRect(box, ToQColor(o.EffectiveColor(model.Color)));
-            painter.setFont(FontFromSpec(o.Font));
+            painter.setFont(CardFonts().Get(o.Font).Font);
             painter.setPen(ToQColor(o.Font.Color));
             QString text = CaptionText(o.Caption);
             text.replace(QLatin1String("\r\n"), QLatin1String("\n"));

@@ -1,8 +1,8 @@
 #include "card/TextMetrics.h"
 
+#include "card/FontCache.h"
 #include "platform/ShortString.h"
 
-#include <QFontMetrics>
 #include <QFontMetricsF>
 
 #include <algorithm>
@@ -20,9 +20,14 @@ void InstallFontSubstitutes()
     QFont::insertSubstitution(QStringLiteral("Times"), QStringLiteral("Liberation Serif"));
     QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
     QFont::insertSubstitution(QStringLiteral("Courier"), QStringLiteral("Liberation Mono"));
+    // Fonts matched before would still show the faces they found then.
+    CardFonts().Reset();
 }
 
-QFont FontFromSpec(const FontSpec &spec)
+namespace {
+
+// The font of a spec before it is sized.
+QFont UnsizedFont(const FontSpec &spec)
 {
     QFont font(ToQString(spec.Name));
     if (spec.Pitch == FontPitch::Fixed)
@@ -31,18 +36,36 @@ QFont FontFromSpec(const FontSpec &spec)
     font.setItalic(spec.Style & fsItalic);
     font.setUnderline(spec.Style & fsUnderline);
     font.setStrikeOut(spec.Style & fsStrikeOut);
+    return font;
+}
+
+} // namespace
+
+double CellRatio(const FontSpec &spec)
+{
+    QFont probe = UnsizedFont(spec);
+    probe.setPixelSize(100);
+    const QFontMetricsF fm(probe);
+    return fm.height() > 0 ? 100.0 / fm.height() : 0.8;
+}
+
+QFont FontFromSpec(const FontSpec &spec)
+{
+    return FontFromSpec(spec, spec.Height >= 0 ? CellRatio(spec) : 0.0);
+}
+
+QFont FontFromSpec(const FontSpec &spec, double cellRatio)
+{
+    QFont font = UnsizedFont(spec);
     // Card files may hold any 32-bit height; the font is kept within sizes a screen can show.
-    constexpr std::int64_t Largest = 2048;
+    constexpr std::int64_t Largest = LargestFontHeight;
     if (spec.Height < 0) {
         font.setPixelSize(int(std::min<std::int64_t>(-std::int64_t(spec.Height), Largest)));
     } else {
-        // A positive height is the cell height; find the character height that gives it.
+        // A positive height is the cell height; the character height is the part of it the
+        // face's ratio gives.
         const int cell = spec.Height > 0 ? int(std::min<std::int64_t>(spec.Height, Largest)) : 16;
-        QFont probe = font;
-        probe.setPixelSize(100);
-        const QFontMetricsF fm(probe);
-        const double ratio = fm.height() > 0 ? 100.0 / fm.height() : 0.8;
-        font.setPixelSize(std::max(1, int(std::lround(cell * ratio))));
+        font.setPixelSize(std::max(1, int(std::lround(cell * cellRatio))));
     }
     return font;
 }
@@ -84,20 +107,24 @@ void MeasureCaption(const QByteArray &caption, const FontSpec &font, std::int32_
         text += QLatin1Char(' ');
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    const QFontMetrics fm(FontFromSpec(font));
-    const QSize size = fm.size(CaptionDrawFlags(), text);
+    const QSize size = CardFonts().Get(font).Metrics.size(CaptionDrawFlags(), text);
     width = size.width();
     height = size.height();
 }
 
 std::int32_t HeightFromPoints(int points)
 {
-    return -std::int32_t(std::lround(points * 96.0 / 72.0));
+    // A hand-edited file may hold any size: the height stays within what a font is shown with.
+    // Negative sizes give positive (cell) heights, as they always have.
+    const double pixels = std::min(std::abs(double(points)) * 96.0 / 72.0, double(LargestFontHeight));
+    const auto height = std::int32_t(std::lround(pixels));
+    return points < 0 ? height : -height;
 }
 
 int PointsFromHeight(std::int32_t height)
 {
-    return int(std::lround(std::abs(height) * 72.0 / 96.0));
+    const double pixels = std::min(std::abs(double(height)), double(LargestFontHeight));
+    return int(std::lround(pixels * 72.0 / 96.0));
 }
 
 FontChoice ChoiceFromSpec(const FontSpec &spec)

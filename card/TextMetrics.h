@@ -14,7 +14,18 @@ namespace oq {
 // the application object exists.
 void InstallFontSubstitutes();
 
+// The largest character or cell height in pixels a card font is shown with; card files may hold
+// any 32-bit height.
+constexpr std::int32_t LargestFontHeight = 2048;
+
+// A new QFont for a card font. Measuring and painting the card take theirs from CardFonts().
 QFont FontFromSpec(const FontSpec &spec);
+// The ratio of character height to cell height of a card font's face, measured at 100 pixels:
+// what a positive (cell) height is multiplied by. It depends on the face, the pitch, bold and
+// italic only.
+double CellRatio(const FontSpec &spec);
+// FontFromSpec with the ratio already known (unused for negative heights).
+QFont FontFromSpec(const FontSpec &spec, double cellRatio);
 // Colour value to QColor; a system colour gets its usual look.
 QColor ToQColor(ColorValue value);
 
@@ -24,11 +35,12 @@ QString CaptionText(const QByteArray &caption);
 int CaptionDrawFlags();
 
 // Size of an auto-sized text object: the caption's extent in its font (an empty caption measures
-// as one blank, so the object never collapses).
+// as one blank, so the object never collapses). The font comes from CardFonts().
 void MeasureCaption(const QByteArray &caption, const FontSpec &font, std::int32_t &width,
                     std::int32_t &height);
 
-// Font sizes in points and character heights in pixels, at 96 dots per inch.
+// Font sizes in points and character heights in pixels, at 96 dots per inch. Heights are kept
+// within LargestFontHeight pixels, whatever the size.
 std::int32_t HeightFromPoints(int points);
 int PointsFromHeight(std::int32_t height);
 

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -16,6 +17,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace oq {
 
@@ -182,10 +185,20 @@ TPreferences::TPreferences(const QString &optionsFile, const QString &programPat
 
 void TPreferences::ShowStyle(QToolButton *button, const FontSpec &spec)
 {
-    // Each style button shows its caption in the style it stands for, at the button's own size.
+    // Each style button shows its caption in the style it stands for, in the style's own size as
+    // far as the button allows: a line of the caption never grows taller than the button, and
+    // the caption never shrinks below a readable 8 pixels.
+    constexpr int Smallest = 8;
     FontSpec shown = spec;
-    shown.Height = -13;
-    button->setFont(FontFromSpec(shown));
+    int pixels = std::max(Smallest, std::min(FontFromSpec(spec).pixelSize(), button->height()));
+    shown.Height = -pixels;
+    QFont font = FontFromSpec(shown);
+    while (pixels > Smallest && QFontMetrics(font).height() > button->height()) {
+        --pixels;
+        shown.Height = -pixels;
+        font = FontFromSpec(shown);
+    }
+    button->setFont(font);
     QPalette pal = button->palette();
     pal.setColor(QPalette::ButtonText, ToQColor(spec.Color));
     button->setPalette(pal);

@@ -89,8 +89,9 @@ TEST_P(FactoryTest, KeepsCountsLayersAndSelection)
     EXPECT_EQ(session.Card().ImageCount(), c.images);
     CheckInvariant(session.Card());
     EXPECT_EQ(LayerIdentity(session.Card()), c.layerIds);
-    if (c.selected != -2)
+    if (c.selected != -2) {
         EXPECT_EQ(session.ShapeTag(), c.selected);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -192,8 +193,9 @@ TEST_P(RecordTest, KeepsTheKindAndObject)
         session.Modified(true, kind, object < 0 ? -1 : Base + object);
     EXPECT_TRUE(session.IsModified());
     EXPECT_EQ(session.UndoKind(), c.kind);
-    if (c.index >= 0)
+    if (c.index >= 0) {
         EXPECT_EQ(session.UndoIndex(), Base + c.index);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace oq;
 using oq::test::ReadAll;
 using oq::test::WriteAll;
@@ -72,6 +74,29 @@ TEST(OptionsTest, PointsAndPixelHeights)
     EXPECT_EQ(HeightFromPoints(12), -16);
     for (int points : {6, 8, 9, 10, 11, 12, 14, 18, 24, 36, 72})
         EXPECT_EQ(PointsFromHeight(HeightFromPoints(points)), points) << points;
+}
+
+TEST(OptionsTest, HugeSizesAndHeightsStayWithinTheLargestFont)
+{
+    // A hand-edited preferences file may hold any size; the cell heights of negative sizes too.
+    constexpr std::int32_t Largest = LargestFontHeight;
+    const struct {
+        int points;
+        std::int32_t height;
+    } sizes[] = {
+        {2000000000, -Largest},
+        {std::numeric_limits<int>::max(), -Largest},
+        {std::numeric_limits<int>::min(), Largest},
+        {-10, 13},
+        {0, 0},
+        {1536, -Largest},
+        {1537, -Largest},
+    };
+    for (const auto &c : sizes)
+        EXPECT_EQ(HeightFromPoints(c.points), c.height) << c.points;
+    for (std::int32_t height : {std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(),
+                                -Largest, Largest + 1})
+        EXPECT_EQ(PointsFromHeight(height), Largest * 3 / 4) << height;
 }
 
 } // namespace
