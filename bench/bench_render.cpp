@@ -1,7 +1,7 @@
 // Cards with many distinct fonts: loading with every auto-sized text object measured, and a full
 // repaint of the card into an image of its size. The benchmark builds its own card (180 text
 // objects in about 166 distinct fonts, 20 bitmaps of 200 x 100 at 24 bits); when the shared
-// benchmark card /work/shared/bench/card200.oqc (or the file named by OQ_BENCH_CARD) exists, the
+// benchmark card ../shared/bench/card200.oqc beside the project (or the file named by OQ_BENCH_CARD) exists, the
 // same figures are taken on it too.
 //
 // Each load starts with the card's fonts forgotten, as the window does when it replaces the card
@@ -124,7 +124,7 @@ const QByteArray &SharedCardBytes()
 {
     static const QByteArray bytes = [] {
         const char *named = std::getenv("OQ_BENCH_CARD");
-        QFile file(QString::fromLocal8Bit(named ? named : "/work/shared/bench/card200.oqc"));
+        QFile file(named ? QString::fromLocal8Bit(named) : QStringLiteral(OQ_SHARED_BENCH "/card200.oqc"));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }();
     return bytes;
