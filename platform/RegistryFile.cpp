@@ -435,16 +435,17 @@ qsizetype RegistryFile::Touch(const QString &path)
     if (const auto it = KeyIndex.constFind(folded); it != KeyIndex.cend())
         return *it;
     // The missing parents, deepest first: every key's parents are in the list before it, so
-    // the search stops at the first parent that is there.
+    // the search stops at the first parent that is there. Case folding maps each character on
+    // its own to one of the same length, so a parent's folded path is a prefix of the folded path.
     std::vector<qsizetype> missing;
     for (qsizetype slash = path.lastIndexOf(u'\\'); slash > 0; slash = path.lastIndexOf(u'\\', slash - 1)) {
-        if (KeyIndex.contains(Folded(path.left(slash))))
+        if (KeyIndex.contains(QStringView(folded).left(slash).toString()))
             break;
         missing.push_back(slash);
     }
     // Parents first, so the file lists them in the order the registry would show them.
     for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
-        KeyIndex.insert(Folded(path.left(*it)), qsizetype(KeyList.size()));
+        KeyIndex.insert(folded.left(*it), qsizetype(KeyList.size()));
         KeyList.push_back(Key{path.left(*it), {}, {}, {}});
     }
     KeyIndex.insert(std::move(folded), qsizetype(KeyList.size()));
