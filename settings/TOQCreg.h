@@ -24,7 +24,7 @@ public:
 
     QString ProgramPath; // the program's folder, with its trailing separator
     QString ProgramName; // the program file's name
-    // Short strings (Windows-1252, at most 255 characters).
+    // The six filing names are short strings (Windows-1252, at most 255 characters).
     QByteArray BuilderLName;
     QByteArray BuilderFName;
     QByteArray BuilderAffil;
