@@ -344,7 +344,7 @@ LoadOutcome TOQCForm::LoadCard(const QString &given)
     SettingsStore->CardAffil = result.Names.Affil;
     Sync(changes);
 
-    ++SettingsStore->CardsViewed;
+    SettingsStore->CountCardViewed();
     StatusPanel[0]->setText(QString::number(SettingsStore->CardsViewed));
     SetMode(CurrentMode);
     return LoadOutcome::Loaded;

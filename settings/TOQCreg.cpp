@@ -5,20 +5,42 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <limits>
+
 namespace oq {
 
 namespace {
-const QByteArray OpenCommandKey = "HKEY_CLASSES_ROOT\\Oqara\\shell\\open\\command";
-const QByteArray BaseKey = "HKEY_LOCAL_MACHINE\\SOFTWARE\\Vorn\\OQCards\\CurrentVersion";
-const QByteArray BuilderKey = BaseKey + "\\Builder";
-const QByteArray MainFormKey = BaseKey + "\\MainForm";
+const QString OpenCommandKey = QStringLiteral("HKEY_CLASSES_ROOT\\Oqara\\shell\\open\\command");
+const QString BaseKey = QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Vorn\\OQCards\\CurrentVersion");
+const QString BuilderKey = BaseKey + QStringLiteral("\\Builder");
+const QString MainFormKey = BaseKey + QStringLiteral("\\MainForm");
 
-// Each operation opens the registry on its own and closes it again before it returns.
-RegistryFile OpenRegistry(const QString &path)
+// Each operation opens the registry on its own, reading the file once, and closes it again before
+// it returns. `problem` takes what went wrong with the reading.
+RegistryFile OpenRegistry(const QString &path, QString &problem)
 {
     RegistryFile registry(path);
     registry.Load();
+    problem = registry.Problem();
     return registry;
+}
+
+// Writes the registry, keeping the first problem of the operation for the caller.
+Result Close(RegistryFile &registry, QString &problem)
+{
+    Result result = registry.Save();
+    if (!result.ok)
+        problem = result.error;
+    return result;
+}
+
+// Filing names are short strings in the program and text in the registry file: every
+// Windows-1252 byte goes out as its character and comes back as the same byte. A character the
+// code page cannot hold reads as '?'.
+QString NameText(const QByteArray &name) { return ToQString(CutShort(name)); }
+QByteArray NameFrom(const std::optional<QString> &text)
+{
+    return text ? ShortFromQString(*text) : QByteArray();
 }
 } // namespace
 
@@ -43,45 +65,50 @@ void TOQCreg::ClearCardNames()
     CardAffil.clear();
 }
 
-QByteArray TOQCreg::OpenCommand() const
+void TOQCreg::CountCardViewed()
 {
-    const QByteArray program = FromQString(ProgramPath + ProgramName);
-    return "\"" + program + "\" \"%1\"";
+    if (CardsViewed < std::numeric_limits<std::int32_t>::max())
+        ++CardsViewed;
+}
+
+QString TOQCreg::OpenCommand() const
+{
+    return u'"' + ProgramPath + ProgramName + QStringLiteral("\" \"%1\"");
 }
 
 Result TOQCreg::RegisterFileType()
 {
-    RegistryFile registry = OpenRegistry(RegistryPath);
+    RegistryFile registry = OpenRegistry(RegistryPath, Problem);
     registry.WriteString(OpenCommandKey, {}, OpenCommand());
-    return registry.Save();
+    return Close(registry, Problem);
 }
 
 void TOQCreg::ReadBuilderIdentity()
 {
-    const RegistryFile registry = OpenRegistry(RegistryPath);
+    const RegistryFile registry = OpenRegistry(RegistryPath, Problem);
     if (!registry.KeyExists(BaseKey) || !registry.KeyExists(BuilderKey))
         return;
-    BuilderLName = registry.ReadString(BuilderKey, "LName").value_or(QByteArray());
-    BuilderFName = registry.ReadString(BuilderKey, "FName").value_or(QByteArray());
-    BuilderAffil = registry.ReadString(BuilderKey, "Affil").value_or(QByteArray());
+    BuilderLName = NameFrom(registry.ReadString(BuilderKey, QStringLiteral("LName")));
+    BuilderFName = NameFrom(registry.ReadString(BuilderKey, QStringLiteral("FName")));
+    BuilderAffil = NameFrom(registry.ReadString(BuilderKey, QStringLiteral("Affil")));
 }
 
 void TOQCreg::ReadCardsViewed()
 {
     CardsViewed = 0;
-    const RegistryFile registry = OpenRegistry(RegistryPath);
-    if (const auto value = registry.ReadInt32(BaseKey, "NCardsViewed"))
+    const RegistryFile registry = OpenRegistry(RegistryPath, Problem);
+    if (const auto value = registry.ReadInt32(BaseKey, QStringLiteral("NCardsViewed")))
         CardsViewed = *value;
 }
 
-QRect TOQCreg::RestoreWindow(int screenWidth, int screenHeight) const
+QRect TOQCreg::RestoreWindow(int screenWidth, int screenHeight)
 {
-    const RegistryFile registry = OpenRegistry(RegistryPath);
+    const RegistryFile registry = OpenRegistry(RegistryPath, Problem);
     if (registry.KeyExists(MainFormKey)) {
-        const auto width = registry.ReadInt32(MainFormKey, "Width");
-        const auto height = registry.ReadInt32(MainFormKey, "Height");
-        const auto left = registry.ReadInt32(MainFormKey, "Left");
-        const auto top = registry.ReadInt32(MainFormKey, "Top");
+        const auto width = registry.ReadInt32(MainFormKey, QStringLiteral("Width"));
+        const auto height = registry.ReadInt32(MainFormKey, QStringLiteral("Height"));
+        const auto left = registry.ReadInt32(MainFormKey, QStringLiteral("Left"));
+        const auto top = registry.ReadInt32(MainFormKey, QStringLiteral("Top"));
         // A placement with a value missing or of the wrong kind is not used at all.
         if (width && height && left && top && *width > 0 && *height > 0)
             return QRect(*left, *top, *width, *height);
@@ -94,28 +121,28 @@ QRect TOQCreg::RestoreWindow(int screenWidth, int screenHeight) const
 
 Result TOQCreg::SaveSettings()
 {
-    RegistryFile registry = OpenRegistry(RegistryPath);
+    RegistryFile registry = OpenRegistry(RegistryPath, Problem);
     registry.CreateKey(BaseKey);
-    registry.WriteString(BaseKey, "CurrentVersion", "1.0.3");
-    registry.WriteString(BaseKey, "Path", FromQString(ProgramPath));
-    registry.WriteString(BaseKey, "Name", FromQString(ProgramName));
-    registry.WriteInt32(BaseKey, "NCardsViewed", CardsViewed);
+    registry.WriteString(BaseKey, QStringLiteral("CurrentVersion"), QStringLiteral("1.0.3"));
+    registry.WriteString(BaseKey, QStringLiteral("Path"), ProgramPath);
+    registry.WriteString(BaseKey, QStringLiteral("Name"), ProgramName);
+    registry.WriteInt32(BaseKey, QStringLiteral("NCardsViewed"), CardsViewed);
     registry.CreateKey(BuilderKey);
-    registry.WriteString(BuilderKey, "LName", BuilderLName);
-    registry.WriteString(BuilderKey, "FName", BuilderFName);
-    registry.WriteString(BuilderKey, "Affil", BuilderAffil);
-    return registry.Save();
+    registry.WriteString(BuilderKey, QStringLiteral("LName"), NameText(BuilderLName));
+    registry.WriteString(BuilderKey, QStringLiteral("FName"), NameText(BuilderFName));
+    registry.WriteString(BuilderKey, QStringLiteral("Affil"), NameText(BuilderAffil));
+    return Close(registry, Problem);
 }
 
 Result TOQCreg::SaveWindow(const QRect &bounds)
 {
-    RegistryFile registry = OpenRegistry(RegistryPath);
+    RegistryFile registry = OpenRegistry(RegistryPath, Problem);
     registry.CreateKey(MainFormKey);
-    registry.WriteInt32(MainFormKey, "Width", bounds.width());
-    registry.WriteInt32(MainFormKey, "Height", bounds.height());
-    registry.WriteInt32(MainFormKey, "Left", bounds.left());
-    registry.WriteInt32(MainFormKey, "Top", bounds.top());
-    return registry.Save();
+    registry.WriteInt32(MainFormKey, QStringLiteral("Width"), bounds.width());
+    registry.WriteInt32(MainFormKey, QStringLiteral("Height"), bounds.height());
+    registry.WriteInt32(MainFormKey, QStringLiteral("Left"), bounds.left());
+    registry.WriteInt32(MainFormKey, QStringLiteral("Top"), bounds.top());
+    return Close(registry, Problem);
 }
 
 } // namespace oq

@@ -1,6 +1,9 @@
 #pragma once
 // Program-wide values: where the program lies, the builder identity (the filing names last
 // accepted), the open card's filing names, the cards-viewed counter and the window placement.
+// The registry file is the program's own UTF-8 text: paths are held whole, the filing names
+// (Windows-1252 short strings, as card files hold them) cross to it and back without loss. Each
+// operation reads the file once and writes it at most once.
 
 #include "platform/SafeFile.h"
 #include "platform/ShortString.h"
@@ -21,6 +24,7 @@ public:
 
     QString ProgramPath; // the program's folder, with its trailing separator
     QString ProgramName; // the program file's name
+    // The six filing names are short strings (Windows-1252, at most 255 characters).
     QByteArray BuilderLName;
     QByteArray BuilderFName;
     QByteArray BuilderAffil;
@@ -35,18 +39,25 @@ public:
     void ReadBuilderIdentity();
     void ReadCardsViewed();
     // The main window's bounds: the stored ones, or 640 x 480 centred on a screen of the given size.
-    QRect RestoreWindow(int screenWidth, int screenHeight) const;
+    QRect RestoreWindow(int screenWidth, int screenHeight);
     Result SaveSettings();
     Result SaveWindow(const QRect &bounds);
 
     void ClearCardNames();
-    // The shell's open command for card files: the program in double quotes, then "%1" quoted.
-    QByteArray OpenCommand() const;
+    // One more card loaded. The counter stays at its maximum once it gets there.
+    void CountCardViewed();
+    // The shell's open command for card files: the whole program path in double quotes, then
+    // "%1" quoted.
+    QString OpenCommand() const;
 
     const QString &RegistryFilePath() const { return RegistryPath; }
+    // What went wrong with the registry file in the last operation, naming the file (a file that
+    // cannot be read, lines of it that cannot be read, a failed write); empty when nothing did.
+    const QString &LastProblem() const { return Problem; }
 
 private:
     QString RegistryPath;
+    QString Problem;
 };
 
 } // namespace oq

@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang (address and undefined-behaviour checks, the core
 # instrumented too) in build-fuzz and runs them: fuzz_cardfile for SECONDS (default 60) on a copy
-# of the seed corpus the tests' cards make, then fuzz_ini for INI_SECONDS (default 20).
+# of the seed corpus the tests' cards make, then fuzz_ini for INI_SECONDS (default 20) and
+# fuzz_registry for REG_SECONDS (default 15).
 # Fails on any crash, leak, timeout, out-of-memory or sanitizer report; the input that caused it
 # is kept in build-fuzz/run/artifacts.
 #
-#   tools/fuzz.sh [SECONDS [INI_SECONDS]]
+#   tools/fuzz.sh [SECONDS [INI_SECONDS [REG_SECONDS]]]
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 seconds="${1:-60}"
 ini_seconds="${2:-20}"
+reg_seconds="${3:-15}"
 build="$here/build-fuzz"
 run="$build/run"
 
@@ -23,16 +25,20 @@ done
 CC=clang CXX=clang++ cmake -S "$here" -B "$build" -G Ninja \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DOQ_BUILD_FUZZ=ON -DOQ_BUILD_TESTS=OFF -DOQ_BUILD_BENCH=OFF
-cmake --build "$build" --target fuzz_cardfile fuzz_ini fuzz_cardfile_corpus
+cmake --build "$build" --target fuzz_cardfile fuzz_ini fuzz_registry fuzz_cardfile_corpus
 
 # Fresh copies every run: the seeds stay as the build wrote them.
 rm -rf "$run"
-mkdir -p "$run/artifacts" "$run/cardfile" "$run/ini"
+mkdir -p "$run/artifacts" "$run/cardfile" "$run/ini" "$run/registry"
 cp "$build/fuzz/corpus/cardfile/"* "$run/cardfile/"
 printf '[Groups]\r\nTotal=2\r\nGroup0=Group 1\r\nGroup1=Group 2\r\n[Cards]\r\nTotal=1\r\nLName0=Lee\r\nFName0=Ann\r\nAffil0=Acme\r\nNotes0=\r\nFiles0=C:\\OQCards\\Cards\\Ann.oqc\r\nGroup0=Group 1\r\n' \
   >"$run/ini/store.ini"
 printf '[Appear]\nStartMode=1\n; a comment\n[Builder]\nDefaultFont=Arial\n\n[Directories]\nWork=/home/ann/OQCards/Work\n' \
   >"$run/ini/prefs.ini"
+# A registry file as the program writes it, and one with a key listed twice without its parent.
+printf 'Windows Registry Editor Version 5.00\n\n[HKEY_CLASSES_ROOT]\n\n[HKEY_CLASSES_ROOT\\Oqara\\shell\\open\\command]\n@="\\"/opt/oqcards/oqcards\\" \\"%%1\\""\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Vorn\\OQCards\\CurrentVersion\\Builder]\n"LName"="Smith"\n"FName"="Jos\xc3\xa9 \\x0a"\n"NCardsViewed"=hex:07,00,00,00\n"Width"=dword:00000280\n' \
+  >"$run/registry/program.reg"
+printf 'Windows Registry Editor Version 5.00\n[A\\B]\n[A\\B]\n@=""\n' >"$run/registry/twice.reg"
 
 export QT_QPA_PLATFORM=offscreen
 # Leaks are checked after every input; any sanitizer report ends the run with an error.
@@ -60,4 +66,5 @@ fuzz() {
 
 fuzz fuzz_cardfile "$seconds"
 fuzz fuzz_ini "$ini_seconds"
+fuzz fuzz_registry "$reg_seconds"
 exit "$failed"
