@@ -1,6 +1,10 @@
-// The card codec on a full card: 200 objects, 180 text objects and 20 bitmaps of 200 x 100 pixels
-// at 24 bits, read and written in memory. Reading builds the whole model, bitmaps decoded; it is
-// measured against merely copying the same bytes, the floor any reader has to pay.
+// The card codec on a full card: 200 objects, 180 text objects in many distinct fonts and 20
+// bitmaps of 200 x 100 pixels at 24 bits, read and written in memory and read from a file. Reading
+// is measured against merely copying the same bytes, the floor any reader has to pay.
+//
+// BM_ReadCardFile/shared reads the benchmark card kept beside the project's sources of figures
+// (/work/shared/bench/card200.oqc, made independently of this program) and is skipped when that
+// file is missing; BM_ReadCardFile/own reads this benchmark's own card from a temporary file.
 
 #include "card/CardFile.h"
 #include "card/DefaultImage.h"
@@ -9,8 +13,11 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QColor>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -54,13 +61,21 @@ CardModel FullCard()
             ++made;
             continue;
         }
+        // Faces, heights, styles and character sets cycle with different periods, so nearly
+        // every text object has a font of its own, as on the shared benchmark card.
+        static const int charsets[] = {0, 1, 2, 161, 204, 238, 186};
         FontSpec font;
         font.Name = i % 3 == 0 ? "Arial" : i % 3 == 1 ? "Times New Roman" : "Courier New";
         font.Height = -10 - i % 12;
         font.Style = std::uint8_t(i % 16);
         font.Color = std::uint32_t(i * 0x010203);
-        const QByteArray caption = "Object " + QByteArray::number(i) + " of the benchmark card, "
-            + QByteArray(i % 40, 'x');
+        font.Charset = charsets[i % 7];
+        font.Pitch = FontPitch(i % 3);
+        // Captions of 1 to about 400 characters, some on several lines.
+        QByteArray caption = "Object " + QByteArray::number(i) + " of the benchmark card, "
+            + QByteArray(i * 37 % 370, 'x');
+        if (i % 6 == 0)
+            caption += "\r\nsecond line";
         const int index = card.CreateLabel(i % 350, i % 220, PanelId::Card, caption, font);
         CardObject &o = card.Object(index);
         o.Width = 100 + i % 50;
@@ -190,6 +205,57 @@ void BM_ReadCardMeasured(benchmark::State &state)
     SetBytes(state, bytes.size());
 }
 BENCHMARK(BM_ReadCardMeasured)->Unit(benchmark::kMicrosecond);
+
+// As the window loads a card: from its file, without measuring the text objects.
+CardReadResult ReadFromFile(const QString &path, const CardReadContext &context)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    return ReadCard(bytes, context);
+}
+
+void ReadCardFile(benchmark::State &state, const QString &path)
+{
+    const CardReadContext context = Context(false);
+    const qint64 size = QFileInfo(path).size();
+    for (auto _ : state) {
+        const CardReadResult read = ReadFromFile(path, context);
+        if (!read.Ok) {
+            state.SkipWithError("the card does not read");
+            return;
+        }
+        benchmark::DoNotOptimize(&read);
+    }
+    SetBytes(state, size);
+}
+
+void BM_ReadCardFile_Own(benchmark::State &state)
+{
+    static QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("card200.oqc"));
+    if (!QFileInfo::exists(path)) {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(FullCardBytes()) != FullCardBytes().size()) {
+            state.SkipWithError("cannot write the benchmark card");
+            return;
+        }
+    }
+    ReadCardFile(state, path);
+}
+BENCHMARK(BM_ReadCardFile_Own)->Name("BM_ReadCardFile/own")->Unit(benchmark::kMicrosecond);
+
+void BM_ReadCardFile_Shared(benchmark::State &state)
+{
+    const QString path = QStringLiteral("/work/shared/bench/card200.oqc");
+    if (!QFileInfo::exists(path)) {
+        state.SkipWithError("/work/shared/bench/card200.oqc is missing");
+        return;
+    }
+    ReadCardFile(state, path);
+}
+BENCHMARK(BM_ReadCardFile_Shared)->Name("BM_ReadCardFile/shared")->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
