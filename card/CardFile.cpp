@@ -1,5 +1,6 @@
 #include "card/CardFile.h"
 
+#include "card/Bitmap.h"
 #include "card/Scramble.h"
 #include "messages/AppMessages.h"
 #include "platform/ShortString.h"
@@ -280,6 +281,7 @@ void WriteRecord(Writer &w, const CardObject &o)
 struct ReadFailure {
     CardReadError Error;
     qsizetype Offset;
+    QByteArray Detail = {};
 };
 
 class Reader {
@@ -292,7 +294,10 @@ public:
     // What running out of data means here: a malformed header, or a record cut short.
     CardReadError EndError;
 
-    [[noreturn]] void Fail(CardReadError error, qsizetype at) const { throw ReadFailure{error, at}; }
+    [[noreturn]] void Fail(CardReadError error, qsizetype at, QByteArray detail = {}) const
+    {
+        throw ReadFailure{error, at, std::move(detail)};
+    }
 
     QByteArrayView Take(qsizetype n)
     {
@@ -424,7 +429,8 @@ std::uint8_t ReadStyleSet(Reader &r)
 }
 
 // Picture.Data: a byte block holding the picture kind, then for a bitmap its file's size and the
-// file. Anything but a decodable bitmap is not something a card writer produces.
+// file. Anything but a bitmap that passes the structure check is not something a card writer
+// produces. The bitmap is kept as bytes; it is decoded when the object is first painted.
 void ReadPictureData(Reader &r, CardObject &o)
 {
     const qsizetype at = r.Pos;
@@ -440,14 +446,21 @@ void ReadPictureData(Reader &r, CardObject &o)
         if (kind.compare(QByteArrayView(BitmapKind), Qt::CaseInsensitive) != 0)
             block.Fail(CardReadError::NotACard, 0);
         const std::int32_t size = block.Int32();
-        QByteArray bitmap = block.Take(size).toByteArray();
-        QImage image = DecodeBitmap(bitmap);
-        if (image.isNull())
-            block.Fail(CardReadError::NotACard, 0);
-        o.Picture = std::move(bitmap);
-        o.PictureImage = std::move(image);
+        const qsizetype bitmapAt = block.Pos;
+        const QByteArrayView bitmap = block.Take(size);
+        const BitmapCheck check = CheckBitmap(bitmap);
+        if (check.Problem == BitmapProblem::TooLarge)
+            block.Fail(CardReadError::PictureTooLarge, bitmapAt,
+                       "A picture of " + QByteArray::number(check.Width) + " x "
+                           + QByteArray::number(check.Height) + " pixels in "
+                           + QByteArray::number(bitmap.size()) + " bytes is " + check.Reason + ".");
+        if (!check.Ok())
+            block.Fail(CardReadError::NotACard, bitmapAt);
+        o.SetPictureBytes(bitmap.toByteArray());
+        o.Width = check.Width;
+        o.Height = check.Height;
     } catch (const ReadFailure &failure) {
-        throw ReadFailure{failure.Error, blockStart + failure.Offset};
+        throw ReadFailure{failure.Error, blockStart + failure.Offset, failure.Detail};
     }
 }
 
@@ -591,6 +604,7 @@ QByteArray CardReadErrorText(CardReadError error)
     case CardReadError::None:
         return {};
     case CardReadError::NotACard:
+    case CardReadError::PictureTooLarge:
         if (const auto message = ComposeAppMessage(7, {}))
             return message->Text;
         return "Not a valid OQCard.";
@@ -724,6 +738,7 @@ CardReadResult ReadCard(QByteArrayView fileBytes, const CardReadContext &context
         CardReadResult failed;
         failed.Error = failure.Error;
         failed.Offset = failure.Offset;
+        failed.ErrorDetail = failure.Detail;
         failed.Version = result.Version;
         failed.Card.BaseIndex = context.BaseIndex;
         failed.Card.Measure = context.Measure;

@@ -29,9 +29,11 @@ enum class CardReadError {
     PropertyDoesNotExist, // a property the object kind does not have
     InvalidPropertyValue, // a value of the wrong kind
     StreamReadError,      // the data ends inside a record
+    PictureTooLarge,      // a bitmap larger than a card's picture may be (Bitmap.h)
 };
 
-// The text to show for an error: message 7 for NotACard, else the record reader's own texts.
+// The text to show for an error: message 7 for NotACard and PictureTooLarge, else the record
+// reader's own texts.
 QByteArray CardReadErrorText(CardReadError error);
 
 // The filing names a card file carries; each a short string.
@@ -64,8 +66,14 @@ struct CardReadResult {
     // The cards-viewed counter the writer stored in the header (field 5); 0 for the old version,
     // which has no such field.
     std::int32_t CardsViewed = 0;
+    // What more there is to say about the error; for PictureTooLarge the picture's size and why.
+    QByteArray ErrorDetail;
 
-    QByteArray ErrorText() const { return CardReadErrorText(Error); }
+    QByteArray ErrorText() const
+    {
+        return ErrorDetail.isEmpty() ? CardReadErrorText(Error)
+                                     : CardReadErrorText(Error) + ' ' + ErrorDetail;
+    }
 };
 
 // One object as a "TPF0" record, exactly as the card file holds it.
@@ -80,7 +88,8 @@ CardReadResult ReadCard(QByteArrayView fileBytes, const CardReadContext &context
 // Reads the record at `offset` into `object`, whose Kind says which properties exist, and moves
 // `offset` past it. `surface` is the card colour the object shows while its colour follows the
 // surface. The object is not re-sized here; on failure `offset` is where reading stopped.
-// Picture problems (another kind than "TBitmap", a bitmap that does not decode) give NotACard.
+// Picture problems give NotACard (another kind than "TBitmap", a bitmap that fails the structure
+// check) or PictureTooLarge.
 CardReadError ReadObjectRecord(QByteArrayView data, qsizetype &offset, CardObject &object,
                                ColorValue surface);
 

@@ -14,5 +14,6 @@ list(APPEND OQUI_SOURCES
 list(APPEND OQCORE_SOURCES
 )
 list(APPEND OQCORE_SOURCES card/DefaultImage.h card/DefaultImage.cpp)
+list(APPEND OQCORE_SOURCES card/Bitmap.h card/Bitmap.cpp)
 list(APPEND OQCORE_SOURCES card/Scramble.h card/Scramble.cpp card/CardFile.h card/CardFile.cpp)
 list(APPEND OQCORE_SOURCES card/CardJson.h card/CardJson.cpp)

@@ -570,7 +570,7 @@ TEST_F(CardRoundTrip, WriteReadWriteGivesTheSameBytes)
             EXPECT_EQ(b.Transparent, a.Transparent);
         } else {
             EXPECT_EQ(b.Picture, a.Picture);
-            EXPECT_FALSE(b.PictureImage.isNull());
+            EXPECT_FALSE(b.Image().isNull());
         }
     }
     EXPECT_EQ(r.Card.Object(after[0]).Width, 40) << "the image takes its picture's size";
@@ -921,4 +921,108 @@ TEST(CardFileReader, HeaderCutShortIsNotACard)
         ASSERT_FALSE(r.Ok) << len;
         ASSERT_EQ(r.Error, CardReadError::NotACard) << len;
     }
+}
+
+// ---- Pictures: checked when read, decoded when first shown. ----
+
+namespace {
+
+// A 24-bit bitmap of 70 bytes whose header claims 6000 x 5000 pixels: the image reader would
+// allocate 120 MB for it before finding out that its rows are missing.
+QByteArray BitmapClaimingMorePixelsThanItHolds()
+{
+    QByteArray b = Bmp24(4, 4);
+    const QByteArray head = b.left(54);
+    b = head + QByteArray(16, 'x');
+    b.replace(2, 4, I32(int(b.size())));
+    b.replace(18, 4, I32(6000));
+    b.replace(22, 4, I32(5000));
+    return b;
+}
+
+// RLE8 that is nothing but its end mark, for 30000 x 30000 pixels: whole, but the image reader
+// would have to allocate 900 MB for it.
+QByteArray HugeRle8Bitmap()
+{
+    QByteArray palette;
+    for (int i = 0; i < 256; ++i)
+        palette += I32(i * 0x010101);
+    const QByteArray pixels("\x00\x01", 2);
+    const int offset = 14 + 40 + int(palette.size());
+    return "BM" + I32(offset + 2) + I32(0) + I32(offset) + I32(40) + I32(30000) + I32(30000) + I16(1)
+        + I16(8) + I32(1) + I32(2) + I32(0) + I32(0) + I32(0) + I32(0) + palette + pixels;
+}
+
+Header ImageCard(const std::vector<QByteArray> &bitmaps)
+{
+    Header h;
+    h.Count = int(bitmaps.size());
+    for (const QByteArray &bitmap : bitmaps)
+        h.Objects += I32(2) + Record("TImage", {{"AutoSize", VTrue()}, {"Picture.Data", VPicture("TBitmap", bitmap)}});
+    return h;
+}
+
+} // namespace
+
+TEST(CardFilePicture, BitmapsClaimingMorePixelsThanTheyHoldAreNotACard)
+{
+    const QByteArray bitmap = BitmapClaimingMorePixelsThanItHolds();
+    ASSERT_EQ(bitmap.size(), 70);
+    const CardReadResult r = ReadCard(ImageCard(std::vector<QByteArray>(200, bitmap)).Bytes(), Context());
+    EXPECT_FALSE(r.Ok);
+    EXPECT_EQ(r.Error, CardReadError::NotACard);
+    EXPECT_EQ(r.ErrorText(), QByteArray("Not a valid OQCard."));
+    EXPECT_EQ(r.Offset, ObjectsAt() + 4 + 4 + 7 + 1 + 9 + 1 + 13 + 1 + 4 + 8 + 4)
+        << "at the first picture's bitmap";
+}
+
+TEST(CardFilePicture, APictureTooLargeForTheImageReaderSaysSo)
+{
+    const CardReadResult r = ReadCard(ImageCard({Bmp4(3, 3), HugeRle8Bitmap()}).Bytes(), Context());
+    EXPECT_FALSE(r.Ok);
+    EXPECT_EQ(r.Error, CardReadError::PictureTooLarge);
+    EXPECT_EQ(r.ErrorText(),
+              QByteArray("Not a valid OQCard. A picture of 30000 x 30000 pixels in 1080 bytes is too "
+                         "large for the image reader."));
+    EXPECT_EQ(r.Card.ObjectCount(), 0);
+}
+
+// Reading keeps the bitmaps as bytes and sizes the objects from their headers; neither the
+// stored pictures nor the placeholder they replace are decoded until something asks for the
+// image, and copies of an object share that one decoding.
+TEST(CardFilePicture, PicturesAreDecodedWhenFirstShown)
+{
+    const QByteArray rle = [] {
+        QByteArray palette;
+        for (int i = 0; i < 16; ++i)
+            palette += I32(i * 0x111111);
+        const QByteArray pixels("\x03\x12\x00\x00\x03\x34\x00\x01", 8);
+        const int offset = 14 + 40 + 64;
+        return "BM" + I32(offset + 8) + I32(0) + I32(offset) + I32(40) + I32(3) + I32(2) + I16(1)
+            + I16(4) + I32(2) + I32(8) + I32(0) + I32(0) + I32(16) + I32(0) + palette + pixels;
+    }();
+    const CardReadResult r = ReadCard(ImageCard({Bmp24(40, 23), rle, Bmp4(17, 9)}).Bytes(), Context());
+    ASSERT_TRUE(r.Ok) << r.ErrorText().constData() << " at " << r.Offset;
+    const std::vector<QSize> sizes = {{40, 23}, {3, 2}, {17, 9}};
+    for (int k = 0; k < 3; ++k) {
+        const CardObject &o = r.Card.Object(57 + k);
+        SCOPED_TRACE(k);
+        EXPECT_EQ(QSize(o.Width, o.Height), sizes[size_t(k)]);
+        ASSERT_TRUE(o.PictureCache);
+        EXPECT_FALSE(o.PictureCache->Decoded);
+    }
+
+    const CardObject copy = r.Card.Object(58);
+    const QImage &image = copy.Image();
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), QSize(3, 2));
+    EXPECT_EQ(image.pixel(0, 1), qRgb(0x11, 0x11, 0x11)) << "the bottom row comes first";
+    EXPECT_TRUE(r.Card.Object(58).PictureCache->Decoded) << "the original shares the copy's image";
+    EXPECT_EQ(r.Card.Object(58).Image().constBits(), image.constBits());
+
+    // Other bytes in Picture are decoded anew, whoever put them there.
+    CardObject changed = r.Card.Object(57);
+    changed.Picture = Bmp4(5, 6);
+    EXPECT_EQ(changed.Image().size(), QSize(5, 6));
+    EXPECT_EQ(r.Card.Object(57).Image().size(), QSize(40, 23));
 }
