@@ -8,6 +8,7 @@
 #include <array>
 #include <cstring>
 #include <optional>
+#include <span>
 
 namespace oq {
 
@@ -81,6 +82,23 @@ constexpr std::array<NamedValue, 3> PitchNames = {{
     {"fpDefault", std::uint32_t(FontPitch::Default)},
     {"fpVariable", std::uint32_t(FontPitch::Variable)},
     {"fpFixed", std::uint32_t(FontPitch::Fixed)},
+}};
+
+// The screen cursors with a name; the writer stores a cursor as its number (the link cursor, 5, has
+// no name), the reader takes either.
+constexpr std::array<NamedValue, 23> CursorNames = {{
+    {"crDefault", 0},                   {"crNone", std::uint32_t(-1)},
+    {"crArrow", std::uint32_t(-2)},     {"crCross", std::uint32_t(-3)},
+    {"crIBeam", std::uint32_t(-4)},     {"crSize", std::uint32_t(-22)},
+    {"crSizeNESW", std::uint32_t(-6)},  {"crSizeNS", std::uint32_t(-7)},
+    {"crSizeNWSE", std::uint32_t(-8)},  {"crSizeWE", std::uint32_t(-9)},
+    {"crUpArrow", std::uint32_t(-10)},  {"crHourGlass", std::uint32_t(-11)},
+    {"crDrag", std::uint32_t(-12)},     {"crNoDrop", std::uint32_t(-13)},
+    {"crHSplit", std::uint32_t(-14)},   {"crVSplit", std::uint32_t(-15)},
+    {"crMultiDrag", std::uint32_t(-16)}, {"crSQLWait", std::uint32_t(-17)},
+    {"crNo", std::uint32_t(-18)},       {"crAppStart", std::uint32_t(-19)},
+    {"crHelp", std::uint32_t(-20)},     {"crHandPoint", std::uint32_t(-21)},
+    {"crSizeAll", std::uint32_t(-22)},
 }};
 
 // Identifiers and property names are matched ignoring case, as the component reader does.
@@ -483,7 +501,7 @@ bool ReadCommonProperty(Reader &r, QByteArrayView name, CardObject &o)
     else if (Is(name, "Height"))
         o.Height = ReadIntValue(r);
     else if (Is(name, "Cursor"))
-        o.Cursor = ReadIntValue(r);
+        o.Cursor = std::int32_t(ReadNamedOrInt(r, CursorNames));
     else if (Is(name, "Hint"))
         o.Hint = ReadTextValue(r);
     else if (Is(name, "AutoSize")) {
@@ -498,6 +516,80 @@ bool ReadCommonProperty(Reader &r, QByteArrayView name, CardObject &o)
     else
         return false;
     return true;
+}
+
+// Properties the two controls have and this program never writes: every object keeps the
+// control's default for them (left alignment, no word wrap, visible, enabled, pictures neither
+// stretched nor centred). A record from another writer may carry them; the reader takes a value
+// of the property's kind and does not follow it. A value of another kind is an invalid property
+// value; a name in neither table of its object kind is a property that does not exist.
+enum class IgnoredValue { Boolean, Enumeration, Cursor, ComponentName };
+
+constexpr const char *AlignNames[] = {"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient",
+                                      "alCustom"};
+constexpr const char *AlignmentNames[] = {"taLeftJustify", "taRightJustify", "taCenter"};
+constexpr const char *DragModeNames[] = {"dmManual", "dmAutomatic"};
+constexpr const char *LayoutNames[] = {"tlTop", "tlCenter", "tlBottom"};
+
+struct IgnoredProperty {
+    const char *Name;
+    bool Text;  // a property of the text object's control (a label)
+    bool Image; // a property of the image object's control (a picture)
+    IgnoredValue Value;
+    std::span<const char *const> Names = {}; // the identifiers of an enumeration
+};
+
+constexpr IgnoredProperty IgnoredProperties[] = {
+    {"Align", true, true, IgnoredValue::Enumeration, AlignNames},
+    {"Alignment", true, false, IgnoredValue::Enumeration, AlignmentNames},
+    {"Center", false, true, IgnoredValue::Boolean},
+    {"DragCursor", true, true, IgnoredValue::Cursor},
+    {"DragMode", true, true, IgnoredValue::Enumeration, DragModeNames},
+    {"Enabled", true, true, IgnoredValue::Boolean},
+    {"FocusControl", true, false, IgnoredValue::ComponentName},
+    {"IncrementalDisplay", false, true, IgnoredValue::Boolean},
+    {"Layout", true, false, IgnoredValue::Enumeration, LayoutNames},
+    {"ParentShowHint", true, true, IgnoredValue::Boolean},
+    {"Proportional", false, true, IgnoredValue::Boolean},
+    {"ShowAccelChar", true, false, IgnoredValue::Boolean},
+    {"ShowHint", true, true, IgnoredValue::Boolean},
+    {"Stretch", false, true, IgnoredValue::Boolean},
+    {"Transparent", false, true, IgnoredValue::Boolean}, // a text object's own Transparent is read
+    {"Visible", true, true, IgnoredValue::Boolean},
+    {"WordWrap", true, false, IgnoredValue::Boolean},
+};
+
+// Reads and drops the value of an ignored property; false when `name` is none of them for the
+// object's kind.
+bool SkipIgnoredProperty(Reader &r, QByteArrayView name, const CardObject &o)
+{
+    for (const IgnoredProperty &p : IgnoredProperties) {
+        if (!(o.IsText() ? p.Text : p.Image) || !Is(name, p.Name))
+            continue;
+        const qsizetype at = r.Pos;
+        switch (p.Value) {
+        case IgnoredValue::Boolean:
+            ReadBoolValue(r);
+            break;
+        case IgnoredValue::Enumeration: {
+            const QByteArrayView ident = ReadIdentValue(r);
+            bool known = false;
+            for (const char *item : p.Names)
+                known |= ident.compare(QByteArrayView(item), Qt::CaseInsensitive) == 0;
+            if (!known)
+                r.Fail(CardReadError::InvalidPropertyValue, at);
+            break;
+        }
+        case IgnoredValue::Cursor:
+            ReadNamedOrInt(r, CursorNames);
+            break;
+        case IgnoredValue::ComponentName:
+            ReadIdentValue(r);
+            break;
+        }
+        return true;
+    }
+    return false;
 }
 
 struct TextReadState {
@@ -582,8 +674,9 @@ void ReadRecord(Reader &r, CardObject &o, ColorValue surface)
         const QByteArrayView name = r.Short();
         if (name.isEmpty())
             break;
-        const bool known = o.IsText() ? ReadTextProperty(r, name, o, surface, state)
-                                      : ReadImageProperty(r, name, o);
+        const bool known = (o.IsText() ? ReadTextProperty(r, name, o, surface, state)
+                                       : ReadImageProperty(r, name, o))
+            || SkipIgnoredProperty(r, name, o);
         if (!known)
             r.Fail(CardReadError::PropertyDoesNotExist, nameAt);
     }

@@ -795,8 +795,33 @@ std::vector<ErrorCase> RecordErrors()
          CardReadError::PropertyDoesNotExist, "Property does not exist", props},
         {"TextPropertyOnImage", WithObjects({{2, Record("TImage", {{"Caption", VText("x")}})}}).Bytes(),
          CardReadError::PropertyDoesNotExist, "Property does not exist", imgProps},
-        {"TransparentOnImage", WithObjects({{2, Record("TImage", {{"Transparent", VTrue()}})}}).Bytes(),
+        // A picture control has no word wrap, alignment, layout or own font; a label is never
+        // stretched or centred.
+        {"WordWrapOnImage", WithObjects({{2, Record("TImage", {{"WordWrap", VTrue()}})}}).Bytes(),
          CardReadError::PropertyDoesNotExist, "Property does not exist", imgProps},
+        {"AlignmentOnImage", WithObjects({{2, Record("TImage", {{"Alignment", VIdent("taCenter")}})}}).Bytes(),
+         CardReadError::PropertyDoesNotExist, "Property does not exist", imgProps},
+        {"ParentFontOnImage", WithObjects({{2, Record("TImage", {{"ParentFont", VFalse()}})}}).Bytes(),
+         CardReadError::PropertyDoesNotExist, "Property does not exist", imgProps},
+        {"StretchOnText", WithObjects({{1, Record("TLabel", {{"Stretch", VTrue()}})}}).Bytes(),
+         CardReadError::PropertyDoesNotExist, "Property does not exist", props},
+        // Properties the reader ignores still need a value of their kind.
+        {"VisibleAsInteger", WithObjects({{1, Record("TLabel", {{"Visible", VInt8(1)}})}}).Bytes(),
+         CardReadError::InvalidPropertyValue, "Invalid property value", props + 8},
+        {"AlignmentAsInteger", WithObjects({{1, Record("TLabel", {{"Alignment", VInt8(2)}})}}).Bytes(),
+         CardReadError::InvalidPropertyValue, "Invalid property value", props + 10},
+        {"AlignmentOfAnotherEnumeration",
+         WithObjects({{1, Record("TLabel", {{"Alignment", VIdent("tlCenter")}})}}).Bytes(),
+         CardReadError::InvalidPropertyValue, "Invalid property value", props + 10},
+        {"StretchAsText", WithObjects({{2, Record("TImage", {{"Stretch", VText("yes")}})}}).Bytes(),
+         CardReadError::InvalidPropertyValue, "Invalid property value", imgProps + 8},
+        {"DragCursorOfUnknownName",
+         WithObjects({{2, Record("TImage", {{"DragCursor", VIdent("crPointer")}})}}).Bytes(),
+         CardReadError::InvalidPropertyValue, "Invalid property value", imgProps + 11},
+        {"CursorAsBoolean", WithObjects({{1, Record("TLabel", {{"Cursor", VTrue()}})}}).Bytes(),
+         CardReadError::InvalidPropertyValue, "Invalid property value", props + 7},
+        {"FocusControlAsText", WithObjects({{1, Record("TLabel", {{"FocusControl", VText("Edit1")}})}}).Bytes(),
+         CardReadError::InvalidPropertyValue, "Invalid property value", props + 13},
         {"IntegerAsText", WithObjects({{1, Record("TLabel", {{"Left", VText("10")}})}}).Bytes(),
          CardReadError::InvalidPropertyValue, "Invalid property value", props + 5},
         {"TextAsInteger", WithObjects({{1, Record("TLabel", {{"Caption", VInt8(1)}})}}).Bytes(),
@@ -849,6 +874,82 @@ std::vector<ErrorCase> RecordErrors()
 
 INSTANTIATE_TEST_SUITE_P(Records, CardFileError, ::testing::ValuesIn(RecordErrors()),
                          [](const ::testing::TestParamInfo<ErrorCase> &info) { return info.param.Name; });
+
+// ---- Properties of the two controls that the program never writes are read and ignored. ----
+
+struct IgnoredCase {
+    std::string Name;
+    int Kind; // 1 text object, 2 image object
+    QByteArray Property;
+    QByteArray Encoded;
+};
+
+void PrintTo(const IgnoredCase &c, std::ostream *os) { *os << c.Name; }
+
+class CardFileIgnored : public ::testing::TestWithParam<IgnoredCase> {};
+
+// The record with the property in it reads as the same object as without it.
+TEST_P(CardFileIgnored, ReadsAsTheObjectWithout)
+{
+    const IgnoredCase &c = GetParam();
+    const Props base = c.Kind == 1
+        ? Props{{"Left", VInt8(10)}, {"Caption", VText("Hello")}, {"Font.Style", VSet({})},
+                {"ParentFont", VFalse()}}
+        : Props{{"Left", VInt8(10)}, {"AutoSize", VTrue()}, {"Picture.Data", VPicture("TBitmap", Bmp4(3, 2))}};
+    Props with = base;
+    with.insert(with.begin() + 1, {c.Property, c.Encoded});
+    const QByteArray className = c.Kind == 1 ? "TLabel" : "TImage";
+
+    Header plain = WithObjects({{c.Kind, Record(className, base)}});
+    Header ignored = WithObjects({{c.Kind, Record(className, with)}});
+    const CardReadResult a = ReadCard(plain.Bytes(), Context());
+    const CardReadResult b = ReadCard(ignored.Bytes(), Context());
+    ASSERT_TRUE(a.Ok);
+    ASSERT_TRUE(b.Ok) << b.ErrorText().constData() << " at " << b.Offset;
+    EXPECT_EQ(WriteCard(b.Card, b.Names, 1), WriteCard(a.Card, a.Names, 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Properties, CardFileIgnored,
+    ::testing::Values(
+        IgnoredCase{"TextAlign", 1, "Align", VIdent("alClient")},
+        IgnoredCase{"TextAlignment", 1, "Alignment", VIdent("taRightJustify")},
+        IgnoredCase{"TextDragCursor", 1, "DragCursor", VIdent("crDrag")},
+        IgnoredCase{"TextDragCursorNumber", 1, "DragCursor", VInt8(-12)},
+        IgnoredCase{"TextDragMode", 1, "DragMode", VIdent("dmAutomatic")},
+        IgnoredCase{"TextEnabled", 1, "Enabled", VFalse()},
+        IgnoredCase{"TextFocusControl", 1, "FocusControl", VIdent("Edit1")},
+        IgnoredCase{"TextLayout", 1, "Layout", VIdent("tlCenter")},
+        IgnoredCase{"TextParentShowHint", 1, "ParentShowHint", VFalse()},
+        IgnoredCase{"TextShowAccelChar", 1, "ShowAccelChar", VFalse()},
+        IgnoredCase{"TextShowHint", 1, "ShowHint", VTrue()},
+        IgnoredCase{"TextVisible", 1, "Visible", VTrue()},
+        IgnoredCase{"TextWordWrap", 1, "WordWrap", VTrue()},
+        IgnoredCase{"TextNameCase", 1, "wordwrap", VTrue()},
+        IgnoredCase{"ImageAlign", 2, "Align", VIdent("alNone")},
+        IgnoredCase{"ImageCenter", 2, "Center", VTrue()},
+        IgnoredCase{"ImageDragCursor", 2, "DragCursor", VInt16(300)},
+        IgnoredCase{"ImageDragMode", 2, "DragMode", VIdent("DMMANUAL")},
+        IgnoredCase{"ImageEnabled", 2, "Enabled", VTrue()},
+        IgnoredCase{"ImageIncrementalDisplay", 2, "IncrementalDisplay", VTrue()},
+        IgnoredCase{"ImageParentShowHint", 2, "ParentShowHint", VTrue()},
+        IgnoredCase{"ImageProportional", 2, "Proportional", VTrue()},
+        IgnoredCase{"ImageShowHint", 2, "ShowHint", VFalse()},
+        IgnoredCase{"ImageStretch", 2, "Stretch", VTrue()},
+        IgnoredCase{"ImageTransparent", 2, "Transparent", VTrue()},
+        IgnoredCase{"ImageVisible", 2, "Visible", VFalse()}),
+    [](const ::testing::TestParamInfo<IgnoredCase> &info) { return info.param.Name; });
+
+// The object's cursor may also come by name.
+TEST(CardFileRecord, CursorByName)
+{
+    const QByteArray rec = Record("TLabel", {{"Cursor", VIdent("crHandPoint")}});
+    CardObject o;
+    qsizetype offset = 0;
+    ASSERT_EQ(ReadObjectRecord(rec, offset, o, clWhite), CardReadError::None);
+    EXPECT_EQ(o.Cursor, -21);
+    EXPECT_TRUE(WriteObjectRecord(o).contains(Short("Cursor") + VInt8(-21)));
+}
 
 // ---- The header: what the writer never produces. ----
 
