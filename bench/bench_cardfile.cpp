@@ -209,11 +209,7 @@ BENCHMARK(BM_ReadCardMeasured)->Unit(benchmark::kMicrosecond);
 // As the window loads a card: from its file, without measuring the text objects.
 CardReadResult ReadFromFile(const QString &path, const CardReadContext &context)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray bytes = file.readAll();
-    return ReadCard(bytes, context);
+    return LoadCardFile(path, context).Read;
 }
 
 void ReadCardFile(benchmark::State &state, const QString &path)

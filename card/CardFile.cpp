@@ -5,6 +5,9 @@
 #include "messages/AppMessages.h"
 #include "platform/ShortString.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 #include <array>
 #include <cstring>
 #include <optional>
@@ -766,6 +769,78 @@ CardReadError ReadObjectRecord(QByteArrayView data, qsizetype &offset, CardObjec
     }
     offset = r.Pos;
     return CardReadError::None;
+}
+
+std::optional<CardVersion> CardSignatureOf(QByteArrayView firstBytes)
+{
+    Reader r(firstBytes, 0, CardReadError::NotACard);
+    try {
+        const QByteArray signature = ReadCounted(r);
+        if (signature == CardSignature)
+            return CardVersion::Current;
+        if (signature == OldCardSignature)
+            return CardVersion::Old;
+    } catch (const ReadFailure &) {
+    }
+    return std::nullopt;
+}
+
+CardFileLoad LoadCardFile(const QString &path, const CardReadContext &context)
+{
+    CardFileLoad load;
+    const auto fail = [&](CardFileOutcome outcome, const QString &text) {
+        load.Outcome = outcome;
+        load.Message = path + QStringLiteral(": ") + text;
+        return load;
+    };
+    const QFileInfo info(path);
+    if (!info.exists() || !info.isFile())
+        return fail(CardFileOutcome::NoFile, QStringLiteral("No such file"));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(CardFileOutcome::CannotOpen, file.errorString());
+    load.FileSize = file.size();
+
+    const QByteArray notACard = CardReadErrorText(CardReadError::NotACard);
+    const QByteArray head = file.read(CardSignatureBytes);
+    if (file.error() != QFileDevice::NoError)
+        return fail(CardFileOutcome::CannotOpen, file.errorString());
+    if (!CardSignatureOf(head)) {
+        load.Read.Error = CardReadError::NotACard;
+        return fail(CardFileOutcome::NotACard, QString::fromLatin1(notACard));
+    }
+    if (load.FileSize > MaxCardFileBytes)
+        return fail(CardFileOutcome::TooLarge,
+                    QStringLiteral("%1 It is %2 bytes, larger than any card can be (%3 bytes at most).")
+                        .arg(QString::fromLatin1(notACard))
+                        .arg(load.FileSize)
+                        .arg(MaxCardFileBytes));
+
+    // One allocation of the size the file has and one read into it.
+    QByteArray bytes(qsizetype(load.FileSize), Qt::Uninitialized);
+    std::memcpy(bytes.data(), head.constData(), size_t(std::min(head.size(), bytes.size())));
+    const qint64 rest = load.FileSize - head.size();
+    if (rest > 0 && file.read(bytes.data() + head.size(), rest) != rest)
+        return fail(CardFileOutcome::CannotOpen,
+                    file.error() != QFileDevice::NoError ? file.errorString()
+                                                         : QStringLiteral("the file ended early"));
+    file.close();
+
+    load.Read = ReadCard(bytes, context);
+    if (load.Read.Ok) {
+        load.Outcome = CardFileOutcome::Loaded;
+        return load;
+    }
+    QString text = QString::fromLatin1(load.Read.ErrorText());
+    switch (load.Read.Error) {
+    case CardReadError::NotACard:
+        return fail(CardFileOutcome::NotACard, text);
+    case CardReadError::PictureTooLarge:
+        return fail(CardFileOutcome::TooLarge, text);
+    default:
+        return fail(CardFileOutcome::RecordError,
+                    text + QStringLiteral(" (at byte %1)").arg(load.Read.Offset));
+    }
 }
 
 CardReadResult ReadCard(QByteArrayView fileBytes, const CardReadContext &context)

@@ -7,12 +7,15 @@
 // leaves half a card behind. Errors come back as values with the byte offset where reading
 // stopped; the forms decide what to show.
 
+#include "card/Bitmap.h"
 #include "card/CardModel.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QString>
 
 #include <cstdint>
+#include <optional>
 
 namespace oq {
 
@@ -75,6 +78,45 @@ struct CardReadResult {
                                      : CardReadErrorText(Error) + ' ' + ErrorDetail;
     }
 };
+
+// The largest card file the format allows, so that a file far larger is refused before it is
+// read: the header with its five counted strings and three names at 256 bytes each, then
+// MaxObjects objects, each its kind, one bitmap of at most MaxBitmapFileBytes with the bytes that
+// carry it, and up to MaxObjectTextBytes for its other properties. Captions have no fixed bound
+// in the format (a long text has a 32-bit length) but are typed by hand; 64 KiB per object is far
+// more than a card shows. The sum is about 1.69 GB.
+inline constexpr qsizetype MaxObjectTextBytes = qsizetype(64) << 10;
+inline constexpr qsizetype MaxCardHeaderBytes = 9 * (4 + 256) + 4 * 4 + 4 + 4;
+inline constexpr qsizetype MaxCardFileBytes = MaxCardHeaderBytes
+    + 200 * (4 + MaxObjectTextBytes + 13 + 1 + 7 + 4 + MaxBitmapFileBytes);
+
+// The version a file's first bytes announce, or nothing when they begin no card. `firstBytes`
+// may be the whole file or its first CardSignatureBytes bytes.
+inline constexpr qsizetype CardSignatureBytes = 4 + 256;
+std::optional<CardVersion> CardSignatureOf(QByteArrayView firstBytes);
+
+enum class CardFileOutcome {
+    NoFile,      // nothing at the path, or not a regular file
+    CannotOpen,  // the file is there but cannot be read
+    NotACard,    // neither signature, a malformed header, or content no card writer produces
+    TooLarge,    // a card's signature, but larger than MaxCardFileBytes, or a picture too large
+    RecordError, // an object record that cannot be read ("Invalid property value" ...)
+    Loaded,
+};
+
+struct CardFileLoad {
+    CardFileOutcome Outcome = CardFileOutcome::NoFile;
+    // What went wrong, naming the file: "PATH: Not a valid OQCard." and the like; empty once loaded.
+    QString Message;
+    qint64 FileSize = 0;
+    // The card read, when Loaded; on NotACard and RecordError the reader's error and offset.
+    CardReadResult Read;
+};
+
+// Opens the file at `path`, checks the signature from its first bytes and its size against
+// MaxCardFileBytes, and only then reads it whole and parses it. A file of any size that is not a
+// card costs its first bytes; one too large to be a card is never read.
+CardFileLoad LoadCardFile(const QString &path, const CardReadContext &context);
 
 // One object as a "TPF0" record, exactly as the card file holds it.
 QByteArray WriteObjectRecord(const CardObject &object);

@@ -1,8 +1,14 @@
 #include "card/CardFile.h"
 #include "card/Scramble.h"
+#include "../support/ChildProcess.h"
+#include "../support/TestFiles.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
+
+#include <sys/resource.h>
 
 #include <gtest/gtest.h>
 
@@ -10,6 +16,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -1126,4 +1133,127 @@ TEST(CardFilePicture, PicturesAreDecodedWhenFirstShown)
     changed.Picture = Bmp4(5, 6);
     EXPECT_EQ(changed.Image().size(), QSize(5, 6));
     EXPECT_EQ(r.Card.Object(57).Image().size(), QSize(40, 23));
+}
+
+// ---- Loading from a path: the signature and the size are checked before the file is read. ----
+
+namespace {
+
+// Runs `body` in a child whose address space may grow by at most `megabytes` beyond what it has,
+// so a reader that allocated what a file's size says fails there instead of passing.
+template <typename Body>
+oq::test::ChildResult WithLittleMemory(std::int64_t megabytes, Body body)
+{
+    return oq::test::RunInChild([&]() -> SaveResult {
+        QFile statm(QStringLiteral("/proc/self/statm"));
+        if (!statm.open(QIODevice::ReadOnly))
+            return {false, QStringLiteral("no /proc/self/statm")};
+        const std::int64_t pages = statm.readAll().split(' ').value(0).toLongLong();
+        const rlim_t limit = rlim_t(pages * sysconf(_SC_PAGESIZE) + (megabytes << 20));
+        const rlimit rl{limit, limit};
+        if (setrlimit(RLIMIT_AS, &rl) != 0)
+            return {false, QStringLiteral("setrlimit failed")};
+        return body();
+    });
+}
+
+// A sparse file: `head` followed by zeros up to `size` bytes, taking no room on the disk.
+bool WriteSparse(const QString &path, const QByteArray &head, qint64 size)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(head) == head.size() && file.resize(size);
+}
+
+} // namespace
+
+class CardFileLoadTest : public ::testing::Test {
+protected:
+    QTemporaryDir Dir;
+    QString Path(const char *name) const { return Dir.filePath(QString::fromLatin1(name)); }
+};
+
+TEST_F(CardFileLoadTest, OutcomesNameTheFile)
+{
+    ASSERT_TRUE(Dir.isValid());
+    Header good;
+    good.Count = 1;
+    good.Objects = I32(1) + MinimalText("hello");
+    Header badRecord = WithObjects({{1, Record("TLabel", {{"Left", VText("10")}})}});
+    const qsizetype badAt = badRecord.Bytes().size() - 2 - 3 - 1; // the value's tag
+
+    struct Case {
+        const char *Name;
+        QByteArray Bytes; // written to the file unless the name says there is none
+        CardFileOutcome Outcome;
+        QString Message; // after "PATH: "
+    };
+    const std::vector<Case> cases = {
+        {"missing.oqc", {}, CardFileOutcome::NoFile, "No such file"},
+        {"good.oqc", good.Bytes(), CardFileOutcome::Loaded, {}},
+        {"template.oqt", good.Bytes(), CardFileOutcome::Loaded, {}},
+        {"empty.oqc", "", CardFileOutcome::NotACard, "Not a valid OQCard."},
+        {"text.oqc", "just some text, not a card", CardFileOutcome::NotACard, "Not a valid OQCard."},
+        {"badcount.oqc", [] { Header h; h.Count = 201; return h.Bytes(); }(), CardFileOutcome::NotACard,
+         "Not a valid OQCard."},
+        {"badrecord.oqc", badRecord.Bytes(), CardFileOutcome::RecordError,
+         QStringLiteral("Invalid property value (at byte %1)").arg(badAt)},
+        {"hugepicture.oqc", ImageCard({HugeRle8Bitmap()}).Bytes(), CardFileOutcome::TooLarge,
+         "Not a valid OQCard. A picture of 30000 x 30000 pixels in 1080 bytes is too large for the image "
+         "reader."},
+    };
+    for (const Case &c : cases) {
+        const QString path = Path(c.Name);
+        if (c.Outcome != CardFileOutcome::NoFile) {
+            ASSERT_TRUE(oq::test::WriteAll(path, c.Bytes)) << c.Name;
+        }
+        const CardFileLoad load = LoadCardFile(path, Context());
+        EXPECT_EQ(load.Outcome, c.Outcome) << c.Name;
+        if (c.Outcome == CardFileOutcome::Loaded) {
+            EXPECT_TRUE(load.Message.isEmpty()) << c.Name;
+            ASSERT_TRUE(load.Read.Ok) << c.Name;
+            EXPECT_EQ(load.Read.Card.Object(57).Caption, QByteArray("hello"));
+            EXPECT_EQ(load.FileSize, c.Bytes.size());
+        } else {
+            EXPECT_EQ(load.Message, path + ": " + c.Message) << c.Name;
+        }
+    }
+    // A folder is no card file either.
+    EXPECT_EQ(LoadCardFile(Dir.path(), Context()).Outcome, CardFileOutcome::NoFile);
+}
+
+// A card's signature in front of gigabytes: refused by its size before it is read, in far less
+// memory than the file has. Without a signature, the size does not matter: not a card.
+TEST_F(CardFileLoadTest, FilesFarLargerThanACardAreNotRead)
+{
+    ASSERT_TRUE(Dir.isValid());
+    const QString big = Path("big.oqc");
+    const QString justOver = Path("over.oqc");
+    const QString junk = Path("junk.oqc");
+    const qint64 sixGigabytes = qint64(6) << 30;
+    if (!WriteSparse(big, Header().Bytes(), sixGigabytes) || !WriteSparse(junk, "MZ", sixGigabytes)
+        || !WriteSparse(justOver, Header().Bytes(), MaxCardFileBytes + 1))
+        GTEST_SKIP() << "no room for sparse files here";
+
+    const auto check = [](const QString &path, CardFileOutcome expected, const QString &message) {
+        return [=]() -> SaveResult {
+            const CardFileLoad load = LoadCardFile(path, Context());
+            if (load.Outcome != expected || load.Message != message)
+                return {false, load.Message};
+            return {true, {}};
+        };
+    };
+    const QString tooLarge = QStringLiteral(
+        ": Not a valid OQCard. It is %1 bytes, larger than any card can be (%2 bytes at most).");
+    for (const auto &[path, outcome, message] :
+         std::vector<std::tuple<QString, CardFileOutcome, QString>>{
+             {big, CardFileOutcome::TooLarge, big + tooLarge.arg(sixGigabytes).arg(MaxCardFileBytes)},
+             {justOver, CardFileOutcome::TooLarge,
+              justOver + tooLarge.arg(MaxCardFileBytes + 1).arg(MaxCardFileBytes)},
+             {junk, CardFileOutcome::NotACard, junk + QStringLiteral(": Not a valid OQCard.")}}) {
+        const oq::test::ChildResult r = WithLittleMemory(256, check(path, outcome, message));
+        EXPECT_TRUE(r.exited) << path.toStdString();
+        EXPECT_TRUE(r.ok) << path.toStdString() << ": " << r.error.toStdString();
+    }
+    EXPECT_GT(MaxCardFileBytes, 200 * MaxBitmapFileBytes);
+    EXPECT_LT(MaxCardFileBytes, qint64(2) << 30);
 }
