@@ -104,12 +104,21 @@ constexpr std::array<NamedValue, 23> CursorNames = {{
     {"crSizeAll", std::uint32_t(-22)},
 }};
 
-// Identifiers and property names are matched ignoring case, as the component reader does.
+// Identifiers and property names are matched ignoring case, as the component reader does. Names
+// of another length are told apart at once, and a name in the writer's own spelling by its bytes;
+// reading a card asks this for every property, so it comes first in the time a read takes.
+bool SameName(QByteArrayView name, QByteArrayView known)
+{
+    return name.size() == known.size()
+        && (std::memcmp(name.data(), known.data(), size_t(name.size())) == 0
+            || name.compare(known, Qt::CaseInsensitive) == 0);
+}
+
 template <size_t N>
 std::optional<std::uint32_t> ValueOfName(const std::array<NamedValue, N> &table, QByteArrayView name)
 {
     for (const NamedValue &entry : table)
-        if (name.compare(QByteArrayView(entry.Name), Qt::CaseInsensitive) == 0)
+        if (SameName(name, QByteArrayView(entry.Name)))
             return entry.Value;
     return std::nullopt;
 }
@@ -464,7 +473,7 @@ void ReadPictureData(Reader &r, CardObject &o)
     Reader block(r.Take(blockLen), 0, CardReadError::NotACard);
     try {
         const QByteArrayView kind = block.Short();
-        if (kind.compare(QByteArrayView(BitmapKind), Qt::CaseInsensitive) != 0)
+        if (!SameName(kind, QByteArrayView(BitmapKind)))
             block.Fail(CardReadError::NotACard, 0);
         const std::int32_t size = block.Int32();
         const qsizetype bitmapAt = block.Pos;
@@ -485,9 +494,11 @@ void ReadPictureData(Reader &r, CardObject &o)
     }
 }
 
-bool Is(QByteArrayView name, const char *property)
+// The property's name is a literal: its length is known without counting.
+template <size_t N>
+bool Is(QByteArrayView name, const char (&property)[N])
 {
-    return name.compare(QByteArrayView(property), Qt::CaseInsensitive) == 0;
+    return SameName(name, QByteArrayView(property, qsizetype(N - 1)));
 }
 
 // The properties both kinds share; false when `name` is none of them.
@@ -567,7 +578,7 @@ constexpr IgnoredProperty IgnoredProperties[] = {
 bool SkipIgnoredProperty(Reader &r, QByteArrayView name, const CardObject &o)
 {
     for (const IgnoredProperty &p : IgnoredProperties) {
-        if (!(o.IsText() ? p.Text : p.Image) || !Is(name, p.Name))
+        if (!(o.IsText() ? p.Text : p.Image) || !SameName(name, QByteArrayView(p.Name)))
             continue;
         const qsizetype at = r.Pos;
         switch (p.Value) {
@@ -578,7 +589,7 @@ bool SkipIgnoredProperty(Reader &r, QByteArrayView name, const CardObject &o)
             const QByteArrayView ident = ReadIdentValue(r);
             bool known = false;
             for (const char *item : p.Names)
-                known |= ident.compare(QByteArrayView(item), Qt::CaseInsensitive) == 0;
+                known |= SameName(ident, QByteArrayView(item));
             if (!known)
                 r.Fail(CardReadError::InvalidPropertyValue, at);
             break;
