@@ -2,9 +2,10 @@
 // bitmaps of 200 x 100 pixels at 24 bits, read and written in memory and read from a file. Reading
 // is measured against merely copying the same bytes, the floor any reader has to pay.
 //
-// BM_ReadCardFile/shared reads the benchmark card kept beside the project's sources of figures
-// (/work/shared/bench/card200.oqc, made independently of this program) and is skipped when that
-// file is missing; BM_ReadCardFile/own reads this benchmark's own card from a temporary file.
+// BM_ReadCardFile/shared reads /work/shared/bench/card200.oqc, a card of the same make written
+// independently of this program, and is skipped when that file is missing, so figures can be
+// compared on the same bytes; BM_ReadCardFile/own reads this benchmark's own card from a
+// temporary file. Both read as the window does (LoadCardFile), without measuring text objects.
 
 #include "card/CardFile.h"
 #include "card/DefaultImage.h"
@@ -152,7 +153,7 @@ void BM_WriteCard(benchmark::State &state)
 }
 BENCHMARK(BM_WriteCard)->Unit(benchmark::kMicrosecond);
 
-// The part of reading that is not the codec's: decoding the 20 bitmaps with QImage.
+// What the first painting of the card adds, once per picture: decoding the 20 bitmaps with QImage.
 void BM_DecodeBitmapsOnly(benchmark::State &state)
 {
     const CardModel card = FullCard();
@@ -172,7 +173,7 @@ void BM_DecodeBitmapsOnly(benchmark::State &state)
 }
 BENCHMARK(BM_DecodeBitmapsOnly)->Unit(benchmark::kMicrosecond);
 
-// The codec and the model, bitmaps decoded; text objects keep their stored sizes.
+// The codec and the model, bitmaps checked and kept as bytes; text objects keep their stored sizes.
 void BM_ReadCard(benchmark::State &state)
 {
     const QByteArray &bytes = FullCardBytes();

@@ -23,6 +23,12 @@ std::uint16_t U16(QByteArrayView b, qsizetype at)
     return std::uint16_t(std::uint8_t(b[at]) | std::uint8_t(b[at + 1]) << 8);
 }
 
+// a * b > limit for counts that fit in 34 bits each, whose product may not fit in 64.
+bool ProductExceeds(std::int64_t a, std::int64_t b, std::int64_t limit)
+{
+    return b != 0 && a > limit / b;
+}
+
 BitmapCheck Refuse(BitmapCheck check, const char *reason)
 {
     check.Problem = BitmapProblem::NotABitmap;
@@ -154,20 +160,20 @@ BitmapCheck CheckBitmap(QByteArrayView file)
     const QByteArrayView pixels = pixelsAt < size ? file.sliced(pixelsAt) : QByteArrayView();
 
     // What the image reader allocates: 32 bits per pixel for 16 to 32 bits, 8 for 4 and 8, 1 for 1,
-    // each row padded to 32 bits.
+    // each row padded to 32 bits; never more than its allocation limit nor than a QImage holds.
     const int decodedBits = bits >= 16 ? 32 : bits >= 4 ? 8 : 1;
-    const std::int64_t decodedBytes = (width * decodedBits + 31) / 32 * 4 * check.Height;
+    const std::int64_t decodedRow = (width * decodedBits + 31) / 32 * 4;
     const std::int64_t limit = std::int64_t(QImageReader::allocationLimit()) << 20;
+    const std::int64_t decodedLimit = limit > 0 ? std::min<std::int64_t>(limit, INT_MAX) : INT_MAX;
 
-    if (!rle) {
-        // All rows, each padded to 4 bytes.
-        const std::int64_t stride = (width * bits + 31) / 32 * 4;
-        if (stride * check.Height > pixels.size())
-            return Refuse(check, "the pixel rows are cut short");
-    }
-    if (size > MaxBitmapFileBytes || (limit > 0 && decodedBytes > limit) || decodedBytes > INT_MAX) {
+    // All rows of an uncompressed bitmap, each padded to 4 bytes.
+    const std::int64_t stride = (width * bits + 31) / 32 * 4;
+    if (!rle && ProductExceeds(stride, check.Height, pixels.size()))
+        return Refuse(check, "the pixel rows are cut short");
+    if (size > MaxBitmapFileBytes || ProductExceeds(decodedRow, check.Height, decodedLimit)) {
         check.Problem = BitmapProblem::TooLarge;
-        check.Reason = "too large for the image reader";
+        check.Reason = size > MaxBitmapFileBytes ? "larger than a card's picture may be (8 MiB)"
+                                                 : "too large for the image reader";
         return check;
     }
     if (rle && !RleStreamIsWhole(pixels, check.Height, compression == BiRle4))

@@ -80,15 +80,16 @@ struct CardReadResult {
 };
 
 // The largest card file the format allows, so that a file far larger is refused before it is
-// read: the header with its five counted strings and three names at 256 bytes each, then
-// MaxObjects objects, each its kind, one bitmap of at most MaxBitmapFileBytes with the bytes that
-// carry it, and up to MaxObjectTextBytes for its other properties. Captions have no fixed bound
-// in the format (a long text has a 32-bit length) but are typed by hand; 64 KiB per object is far
-// more than a card shows. The sum is about 1.69 GB.
+// read: the header with its nine counted strings at their longest (256 bytes each) and its five
+// numbers, then MaxObjects objects, each its kind, one "Picture.Data" holding a bitmap of at most
+// MaxBitmapFileBytes, and up to MaxObjectTextBytes for its other properties. Captions have no
+// fixed bound in the format (a long text has a 32-bit length) but are typed by hand; 64 KiB per
+// object is far more than a card shows. The sum is about 1.69 GB.
 inline constexpr qsizetype MaxObjectTextBytes = qsizetype(64) << 10;
-inline constexpr qsizetype MaxCardHeaderBytes = 9 * (4 + 256) + 4 * 4 + 4 + 4;
-inline constexpr qsizetype MaxCardFileBytes = MaxCardHeaderBytes
-    + 200 * (4 + MaxObjectTextBytes + 13 + 1 + 7 + 4 + MaxBitmapFileBytes);
+inline constexpr qsizetype MaxCardHeaderBytes = 9 * (4 + 256) + 5 * 4;
+inline constexpr qsizetype MaxPictureDataBytes = 13 + 1 + 4 + 8 + 4 + MaxBitmapFileBytes;
+inline constexpr qsizetype MaxCardFileBytes =
+    MaxCardHeaderBytes + 200 * (4 + MaxObjectTextBytes + MaxPictureDataBytes);
 
 // The version a file's first bytes announce, or nothing when they begin no card. `firstBytes`
 // may be the whole file or its first CardSignatureBytes bytes.

@@ -256,6 +256,13 @@ std::vector<BitmapCase> Cases()
     b.Width = 6000, b.Height = 5000, b.Pixels = QByteArray(16, 'x'); // 70 bytes in all
     add("HeaderClaimsMorePixelsThanTheBytesHold", b, bad);
     b = {};
+    b.Width = INT32_MAX, b.Height = INT32_MAX, b.Bits = 32, b.Pixels = QByteArray(16, 'x');
+    add("RowsTimesStrideBeyond64Bits", b, bad);
+    b = {};
+    b.Width = INT32_MAX, b.Height = INT32_MAX, b.Bits = 32, b.Compression = 3, b.Masks = Masks888();
+    b.Pixels = QByteArray(16, 'x');
+    add("BitFieldsRowsBeyond64Bits", b, bad);
+    b = {};
     b.Bits = 8, b.Compression = 1, b.Pixels = Rle8Stream().left(6);
     b.Grey(256);
     add("Rle8CutShort", b, bad);
