@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QImage>
 
+#include <climits>
 #include <cstdio>
 #include <vector>
 
@@ -155,6 +156,18 @@ int main(int argc, char **argv)
     i = kinds.CreateLabel(5, 5, PanelId::Card, "pointing", font);
     kinds.Object(i).Cursor = crLink;
     ok &= Save(dir, "bitmaps.oqc", WriteCard(kinds, {"Bit", "Maps", ""}, 5));
+
+    // Pictures the reader refuses: a header claiming far more pixels than the bytes hold, one
+    // whose rows times stride go beyond 64 bits, and RLE8 that would decode to 900 MB.
+    CardModel refused;
+    refused.CreateImage(0, 0, PanelId::Card, BitmapBytes(40, 6000, 5000, 24, 0, {}, {}, QByteArray(16, 'x')));
+    ok &= Save(dir, "claims-more-pixels.oqc", WriteCard(refused, {}, 0));
+    refused.Object(refused.BaseIndex).SetPictureBytes(
+        BitmapBytes(40, INT32_MAX, INT32_MAX, 32, 0, {}, {}, QByteArray(16, 'x')));
+    ok &= Save(dir, "pixels-beyond-64-bits.oqc", WriteCard(refused, {}, 0));
+    refused.Object(refused.BaseIndex).SetPictureBytes(
+        BitmapBytes(40, 30000, 30000, 8, 1, {}, GreyTable(256), QByteArray("\x00\x01", 2)));
+    ok &= Save(dir, "rle-too-large.oqc", WriteCard(refused, {}, 0));
 
     // The old version: no reserved strings, a plain password; with text objects, and with images.
     using oq::testing::CountedBytes;
