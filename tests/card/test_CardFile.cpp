@@ -1257,3 +1257,23 @@ TEST_F(CardFileLoadTest, FilesFarLargerThanACardAreNotRead)
     EXPECT_GT(MaxCardFileBytes, 200 * MaxBitmapFileBytes);
     EXPECT_LT(MaxCardFileBytes, qint64(2) << 30);
 }
+
+// A card file the user may not read is reported as such, with its name, not as "not a card".
+TEST_F(CardFileLoadTest, AFileThatCannotBeOpenedSaysSo)
+{
+    ASSERT_TRUE(Dir.isValid());
+    const QString path = Path("locked.oqc");
+    ASSERT_TRUE(oq::test::WriteAll(path, Header().Bytes()));
+    ASSERT_TRUE(QFile::setPermissions(Dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                      | QFile::ReadOther | QFile::ExeOther));
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::WriteOwner));
+    const oq::test::ChildResult r = oq::test::RunInChild([&]() -> SaveResult {
+        if (!oq::test::DropRoot())
+            return {false, QStringLiteral("cannot give up root")};
+        const CardFileLoad load = LoadCardFile(path, Context());
+        return {load.Outcome == CardFileOutcome::CannotOpen && load.Message.startsWith(path + ": "),
+                load.Message};
+    });
+    EXPECT_TRUE(r.exited);
+    EXPECT_TRUE(r.ok) << r.error.toStdString();
+}
