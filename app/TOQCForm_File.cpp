@@ -309,15 +309,6 @@ LoadOutcome TOQCForm::LoadCard(const QString &given)
         ShowNotACard(path, QString());
         return LoadOutcome::NotACard;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ThePlatform().ErrorBox(this, QStringLiteral("Cannot open file %1: %2")
-                                         .arg(QDir::toNativeSeparators(path), file.errorString()));
-        return LoadOutcome::RecordError;
-    }
-    const QByteArray bytes = file.readAll();
-    file.close();
-
     // The fonts of the card shown go; measuring the new one fills the cache its first paint uses.
     CardFonts().Clear();
     CardReadContext context;
@@ -325,16 +316,32 @@ LoadOutcome TOQCForm::LoadCard(const QString &given)
     context.Measure = Session.Card().Measure;
     context.DefaultPicture = DefaultPicture;
     context.DefaultFont = Prefs.TextFont();
-    CardReadResult result = ReadCard(bytes, context);
-    if (!result.Ok) {
-        // The card on screen, its names, password, file name and counter stay as they were.
-        if (result.Error == CardReadError::NotACard) {
-            ShowNotACard(path, QString());
-            return LoadOutcome::NotACard;
-        }
-        ThePlatform().ErrorBox(this, ToQString(result.ErrorText()));
+    // The signature and the size are checked before the file is read whole. Whatever fails, the
+    // card on screen, its names, password, file name and counter stay as they were.
+    CardFileLoad load = LoadCardFile(path, context);
+    const QString reason = load.Message.startsWith(path + QStringLiteral(": "))
+                               ? load.Message.mid(path.size() + 2)
+                               : load.Message;
+    switch (load.Outcome) {
+    case CardFileOutcome::NoFile:
+        return LoadOutcome::NoFile;
+    case CardFileOutcome::NotACard:
+        // The reader says more than message 7 only when it knows more.
+        ShowNotACard(path, reason == QLatin1String("Not a valid OQCard.") ? QString() : reason);
+        return LoadOutcome::NotACard;
+    case CardFileOutcome::TooLarge:
+        ShowNotACard(path, reason);
+        return LoadOutcome::NotACard;
+    case CardFileOutcome::CannotOpen:
+        ThePlatform().ErrorBox(this, QStringLiteral("Cannot open file %1: %2").arg(QDir::toNativeSeparators(path), reason));
         return LoadOutcome::RecordError;
+    case CardFileOutcome::RecordError:
+        ThePlatform().ErrorBox(this, ToQString(load.Read.ErrorText()));
+        return LoadOutcome::RecordError;
+    case CardFileOutcome::Loaded:
+        break;
     }
+    CardReadResult &result = load.Read;
 
     // The card read replaces the current one whole: surface and trash are emptied with it.
     result.Card.CardFileName = path;

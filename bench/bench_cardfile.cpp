@@ -1,6 +1,11 @@
-// The card codec on a full card: 200 objects, 180 text objects and 20 bitmaps of 200 x 100 pixels
-// at 24 bits, read and written in memory. Reading builds the whole model, bitmaps decoded; it is
-// measured against merely copying the same bytes, the floor any reader has to pay.
+// The card codec on a full card: 200 objects, 180 text objects in many distinct fonts and 20
+// bitmaps of 200 x 100 pixels at 24 bits, read and written in memory and read from a file. Reading
+// is measured against merely copying the same bytes, the floor any reader has to pay.
+//
+// BM_ReadCardFile/shared reads /work/shared/bench/card200.oqc, a card of the same make written
+// independently of this program, and is skipped when that file is missing, so figures can be
+// compared on the same bytes; BM_ReadCardFile/own reads this benchmark's own card from a
+// temporary file. Both read as the window does (LoadCardFile), without measuring text objects.
 
 #include "card/CardFile.h"
 #include "card/DefaultImage.h"
@@ -9,8 +14,11 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QColor>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -54,13 +62,21 @@ CardModel FullCard()
             ++made;
             continue;
         }
+        // Faces, heights, styles and character sets cycle with different periods, so nearly
+        // every text object has a font of its own, as on the shared benchmark card.
+        static const int charsets[] = {0, 1, 2, 161, 204, 238, 186};
         FontSpec font;
         font.Name = i % 3 == 0 ? "Arial" : i % 3 == 1 ? "Times New Roman" : "Courier New";
         font.Height = -10 - i % 12;
         font.Style = std::uint8_t(i % 16);
         font.Color = std::uint32_t(i * 0x010203);
-        const QByteArray caption = "Object " + QByteArray::number(i) + " of the benchmark card, "
-            + QByteArray(i % 40, 'x');
+        font.Charset = charsets[i % 7];
+        font.Pitch = FontPitch(i % 3);
+        // Captions of 1 to about 400 characters, some on several lines.
+        QByteArray caption = "Object " + QByteArray::number(i) + " of the benchmark card, "
+            + QByteArray(i * 37 % 370, 'x');
+        if (i % 6 == 0)
+            caption += "\r\nsecond line";
         const int index = card.CreateLabel(i % 350, i % 220, PanelId::Card, caption, font);
         CardObject &o = card.Object(index);
         o.Width = 100 + i % 50;
@@ -137,7 +153,7 @@ void BM_WriteCard(benchmark::State &state)
 }
 BENCHMARK(BM_WriteCard)->Unit(benchmark::kMicrosecond);
 
-// The part of reading that is not the codec's: decoding the 20 bitmaps with QImage.
+// What the first painting of the card adds, once per picture: decoding the 20 bitmaps with QImage.
 void BM_DecodeBitmapsOnly(benchmark::State &state)
 {
     const CardModel card = FullCard();
@@ -157,7 +173,7 @@ void BM_DecodeBitmapsOnly(benchmark::State &state)
 }
 BENCHMARK(BM_DecodeBitmapsOnly)->Unit(benchmark::kMicrosecond);
 
-// The codec and the model, bitmaps decoded; text objects keep their stored sizes.
+// The codec and the model, bitmaps checked and kept as bytes; text objects keep their stored sizes.
 void BM_ReadCard(benchmark::State &state)
 {
     const QByteArray &bytes = FullCardBytes();
@@ -190,6 +206,53 @@ void BM_ReadCardMeasured(benchmark::State &state)
     SetBytes(state, bytes.size());
 }
 BENCHMARK(BM_ReadCardMeasured)->Unit(benchmark::kMicrosecond);
+
+// As the window loads a card: from its file, without measuring the text objects.
+CardReadResult ReadFromFile(const QString &path, const CardReadContext &context)
+{
+    return LoadCardFile(path, context).Read;
+}
+
+void ReadCardFile(benchmark::State &state, const QString &path)
+{
+    const CardReadContext context = Context(false);
+    const qint64 size = QFileInfo(path).size();
+    for (auto _ : state) {
+        const CardReadResult read = ReadFromFile(path, context);
+        if (!read.Ok) {
+            state.SkipWithError("the card does not read");
+            return;
+        }
+        benchmark::DoNotOptimize(&read);
+    }
+    SetBytes(state, size);
+}
+
+void BM_ReadCardFile_Own(benchmark::State &state)
+{
+    static QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("card200.oqc"));
+    if (!QFileInfo::exists(path)) {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(FullCardBytes()) != FullCardBytes().size()) {
+            state.SkipWithError("cannot write the benchmark card");
+            return;
+        }
+    }
+    ReadCardFile(state, path);
+}
+BENCHMARK(BM_ReadCardFile_Own)->Name("BM_ReadCardFile/own")->Unit(benchmark::kMicrosecond);
+
+void BM_ReadCardFile_Shared(benchmark::State &state)
+{
+    const QString path = QStringLiteral("/work/shared/bench/card200.oqc");
+    if (!QFileInfo::exists(path)) {
+        state.SkipWithError("/work/shared/bench/card200.oqc is missing");
+        return;
+    }
+    ReadCardFile(state, path);
+}
+BENCHMARK(BM_ReadCardFile_Shared)->Name("BM_ReadCardFile/shared")->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

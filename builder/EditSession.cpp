@@ -139,7 +139,7 @@ void CopyObjectProperties(CardObject &dest, const CardObject &source)
         dest.Transparent = source.Transparent;
     } else {
         dest.Picture = source.Picture;
-        dest.PictureImage = source.PictureImage;
+        dest.PictureCache = source.PictureCache; // the decoded picture is shared, not decoded again
     }
 }
 

@@ -1,12 +1,17 @@
 #include "card/CardFile.h"
 
+#include "card/Bitmap.h"
 #include "card/Scramble.h"
 #include "messages/AppMessages.h"
 #include "platform/ShortString.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 #include <array>
 #include <cstring>
 #include <optional>
+#include <span>
 
 namespace oq {
 
@@ -82,12 +87,38 @@ constexpr std::array<NamedValue, 3> PitchNames = {{
     {"fpFixed", std::uint32_t(FontPitch::Fixed)},
 }};
 
-// Identifiers and property names are matched ignoring case, as the component reader does.
+// The screen cursors with a name; the writer stores a cursor as its number (the link cursor, 5, has
+// no name), the reader takes either.
+constexpr std::array<NamedValue, 23> CursorNames = {{
+    {"crDefault", 0},                   {"crNone", std::uint32_t(-1)},
+    {"crArrow", std::uint32_t(-2)},     {"crCross", std::uint32_t(-3)},
+    {"crIBeam", std::uint32_t(-4)},     {"crSize", std::uint32_t(-22)},
+    {"crSizeNESW", std::uint32_t(-6)},  {"crSizeNS", std::uint32_t(-7)},
+    {"crSizeNWSE", std::uint32_t(-8)},  {"crSizeWE", std::uint32_t(-9)},
+    {"crUpArrow", std::uint32_t(-10)},  {"crHourGlass", std::uint32_t(-11)},
+    {"crDrag", std::uint32_t(-12)},     {"crNoDrop", std::uint32_t(-13)},
+    {"crHSplit", std::uint32_t(-14)},   {"crVSplit", std::uint32_t(-15)},
+    {"crMultiDrag", std::uint32_t(-16)}, {"crSQLWait", std::uint32_t(-17)},
+    {"crNo", std::uint32_t(-18)},       {"crAppStart", std::uint32_t(-19)},
+    {"crHelp", std::uint32_t(-20)},     {"crHandPoint", std::uint32_t(-21)},
+    {"crSizeAll", std::uint32_t(-22)},
+}};
+
+// Identifiers and property names are matched ignoring case, as the component reader does. Names
+// of another length are told apart at once, and a name in the writer's own spelling by its bytes;
+// reading a card asks this for every property, so it comes first in the time a read takes.
+bool SameName(QByteArrayView name, QByteArrayView known)
+{
+    return name.size() == known.size()
+        && (std::memcmp(name.data(), known.data(), size_t(name.size())) == 0
+            || name.compare(known, Qt::CaseInsensitive) == 0);
+}
+
 template <size_t N>
 std::optional<std::uint32_t> ValueOfName(const std::array<NamedValue, N> &table, QByteArrayView name)
 {
     for (const NamedValue &entry : table)
-        if (name.compare(QByteArrayView(entry.Name), Qt::CaseInsensitive) == 0)
+        if (SameName(name, QByteArrayView(entry.Name)))
             return entry.Value;
     return std::nullopt;
 }
@@ -280,6 +311,7 @@ void WriteRecord(Writer &w, const CardObject &o)
 struct ReadFailure {
     CardReadError Error;
     qsizetype Offset;
+    QByteArray Detail = {};
 };
 
 class Reader {
@@ -292,7 +324,10 @@ public:
     // What running out of data means here: a malformed header, or a record cut short.
     CardReadError EndError;
 
-    [[noreturn]] void Fail(CardReadError error, qsizetype at) const { throw ReadFailure{error, at}; }
+    [[noreturn]] void Fail(CardReadError error, qsizetype at, QByteArray detail = {}) const
+    {
+        throw ReadFailure{error, at, std::move(detail)};
+    }
 
     QByteArrayView Take(qsizetype n)
     {
@@ -424,7 +459,8 @@ std::uint8_t ReadStyleSet(Reader &r)
 }
 
 // Picture.Data: a byte block holding the picture kind, then for a bitmap its file's size and the
-// file. Anything but a decodable bitmap is not something a card writer produces.
+// file. Anything but a bitmap that passes the structure check is not something a card writer
+// produces. The bitmap is kept as bytes; it is decoded when the object is first painted.
 void ReadPictureData(Reader &r, CardObject &o)
 {
     const qsizetype at = r.Pos;
@@ -437,23 +473,32 @@ void ReadPictureData(Reader &r, CardObject &o)
     Reader block(r.Take(blockLen), 0, CardReadError::NotACard);
     try {
         const QByteArrayView kind = block.Short();
-        if (kind.compare(QByteArrayView(BitmapKind), Qt::CaseInsensitive) != 0)
+        if (!SameName(kind, QByteArrayView(BitmapKind)))
             block.Fail(CardReadError::NotACard, 0);
         const std::int32_t size = block.Int32();
-        QByteArray bitmap = block.Take(size).toByteArray();
-        QImage image = DecodeBitmap(bitmap);
-        if (image.isNull())
-            block.Fail(CardReadError::NotACard, 0);
-        o.Picture = std::move(bitmap);
-        o.PictureImage = std::move(image);
+        const qsizetype bitmapAt = block.Pos;
+        const QByteArrayView bitmap = block.Take(size);
+        const BitmapCheck check = CheckBitmap(bitmap);
+        if (check.Problem == BitmapProblem::TooLarge)
+            block.Fail(CardReadError::PictureTooLarge, bitmapAt,
+                       "A picture of " + QByteArray::number(check.Width) + " x "
+                           + QByteArray::number(check.Height) + " pixels in "
+                           + QByteArray::number(bitmap.size()) + " bytes is " + check.Reason + ".");
+        if (!check.Ok())
+            block.Fail(CardReadError::NotACard, bitmapAt);
+        o.SetPictureBytes(bitmap.toByteArray());
+        o.Width = check.Width;
+        o.Height = check.Height;
     } catch (const ReadFailure &failure) {
-        throw ReadFailure{failure.Error, blockStart + failure.Offset};
+        throw ReadFailure{failure.Error, blockStart + failure.Offset, failure.Detail};
     }
 }
 
-bool Is(QByteArrayView name, const char *property)
+// The property's name is a literal: its length is known without counting.
+template <size_t N>
+bool Is(QByteArrayView name, const char (&property)[N])
 {
-    return name.compare(QByteArrayView(property), Qt::CaseInsensitive) == 0;
+    return SameName(name, QByteArrayView(property, qsizetype(N - 1)));
 }
 
 // The properties both kinds share; false when `name` is none of them.
@@ -470,7 +515,7 @@ bool ReadCommonProperty(Reader &r, QByteArrayView name, CardObject &o)
     else if (Is(name, "Height"))
         o.Height = ReadIntValue(r);
     else if (Is(name, "Cursor"))
-        o.Cursor = ReadIntValue(r);
+        o.Cursor = std::int32_t(ReadNamedOrInt(r, CursorNames));
     else if (Is(name, "Hint"))
         o.Hint = ReadTextValue(r);
     else if (Is(name, "AutoSize")) {
@@ -485,6 +530,80 @@ bool ReadCommonProperty(Reader &r, QByteArrayView name, CardObject &o)
     else
         return false;
     return true;
+}
+
+// Properties the two controls have and this program never writes: every object keeps the
+// control's default for them (left alignment, no word wrap, visible, enabled, pictures neither
+// stretched nor centred). A record from another writer may carry them; the reader takes a value
+// of the property's kind and does not follow it. A value of another kind is an invalid property
+// value; a name in neither table of its object kind is a property that does not exist.
+enum class IgnoredValue { Boolean, Enumeration, Cursor, ComponentName };
+
+constexpr const char *AlignNames[] = {"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient",
+                                      "alCustom"};
+constexpr const char *AlignmentNames[] = {"taLeftJustify", "taRightJustify", "taCenter"};
+constexpr const char *DragModeNames[] = {"dmManual", "dmAutomatic"};
+constexpr const char *LayoutNames[] = {"tlTop", "tlCenter", "tlBottom"};
+
+struct IgnoredProperty {
+    const char *Name;
+    bool Text;  // a property of the text object's control (a label)
+    bool Image; // a property of the image object's control (a picture)
+    IgnoredValue Value;
+    std::span<const char *const> Names = {}; // the identifiers of an enumeration
+};
+
+constexpr IgnoredProperty IgnoredProperties[] = {
+    {"Align", true, true, IgnoredValue::Enumeration, AlignNames},
+    {"Alignment", true, false, IgnoredValue::Enumeration, AlignmentNames},
+    {"Center", false, true, IgnoredValue::Boolean},
+    {"DragCursor", true, true, IgnoredValue::Cursor},
+    {"DragMode", true, true, IgnoredValue::Enumeration, DragModeNames},
+    {"Enabled", true, true, IgnoredValue::Boolean},
+    {"FocusControl", true, false, IgnoredValue::ComponentName},
+    {"IncrementalDisplay", false, true, IgnoredValue::Boolean},
+    {"Layout", true, false, IgnoredValue::Enumeration, LayoutNames},
+    {"ParentShowHint", true, true, IgnoredValue::Boolean},
+    {"Proportional", false, true, IgnoredValue::Boolean},
+    {"ShowAccelChar", true, false, IgnoredValue::Boolean},
+    {"ShowHint", true, true, IgnoredValue::Boolean},
+    {"Stretch", false, true, IgnoredValue::Boolean},
+    {"Transparent", false, true, IgnoredValue::Boolean}, // a text object's own Transparent is read
+    {"Visible", true, true, IgnoredValue::Boolean},
+    {"WordWrap", true, false, IgnoredValue::Boolean},
+};
+
+// Reads and drops the value of an ignored property; false when `name` is none of them for the
+// object's kind.
+bool SkipIgnoredProperty(Reader &r, QByteArrayView name, const CardObject &o)
+{
+    for (const IgnoredProperty &p : IgnoredProperties) {
+        if (!(o.IsText() ? p.Text : p.Image) || !SameName(name, QByteArrayView(p.Name)))
+            continue;
+        const qsizetype at = r.Pos;
+        switch (p.Value) {
+        case IgnoredValue::Boolean:
+            ReadBoolValue(r);
+            break;
+        case IgnoredValue::Enumeration: {
+            const QByteArrayView ident = ReadIdentValue(r);
+            bool known = false;
+            for (const char *item : p.Names)
+                known |= SameName(ident, QByteArrayView(item));
+            if (!known)
+                r.Fail(CardReadError::InvalidPropertyValue, at);
+            break;
+        }
+        case IgnoredValue::Cursor:
+            ReadNamedOrInt(r, CursorNames);
+            break;
+        case IgnoredValue::ComponentName:
+            ReadIdentValue(r);
+            break;
+        }
+        return true;
+    }
+    return false;
 }
 
 struct TextReadState {
@@ -569,8 +688,9 @@ void ReadRecord(Reader &r, CardObject &o, ColorValue surface)
         const QByteArrayView name = r.Short();
         if (name.isEmpty())
             break;
-        const bool known = o.IsText() ? ReadTextProperty(r, name, o, surface, state)
-                                      : ReadImageProperty(r, name, o);
+        const bool known = (o.IsText() ? ReadTextProperty(r, name, o, surface, state)
+                                       : ReadImageProperty(r, name, o))
+            || SkipIgnoredProperty(r, name, o);
         if (!known)
             r.Fail(CardReadError::PropertyDoesNotExist, nameAt);
     }
@@ -591,6 +711,7 @@ QByteArray CardReadErrorText(CardReadError error)
     case CardReadError::None:
         return {};
     case CardReadError::NotACard:
+    case CardReadError::PictureTooLarge:
         if (const auto message = ComposeAppMessage(7, {}))
             return message->Text;
         return "Not a valid OQCard.";
@@ -661,6 +782,78 @@ CardReadError ReadObjectRecord(QByteArrayView data, qsizetype &offset, CardObjec
     return CardReadError::None;
 }
 
+std::optional<CardVersion> CardSignatureOf(QByteArrayView firstBytes)
+{
+    Reader r(firstBytes, 0, CardReadError::NotACard);
+    try {
+        const QByteArray signature = ReadCounted(r);
+        if (signature == CardSignature)
+            return CardVersion::Current;
+        if (signature == OldCardSignature)
+            return CardVersion::Old;
+    } catch (const ReadFailure &) {
+    }
+    return std::nullopt;
+}
+
+CardFileLoad LoadCardFile(const QString &path, const CardReadContext &context)
+{
+    CardFileLoad load;
+    const auto fail = [&](CardFileOutcome outcome, const QString &text) {
+        load.Outcome = outcome;
+        load.Message = path + QStringLiteral(": ") + text;
+        return load;
+    };
+    const QFileInfo info(path);
+    if (!info.exists() || !info.isFile())
+        return fail(CardFileOutcome::NoFile, QStringLiteral("No such file"));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(CardFileOutcome::CannotOpen, file.errorString());
+    load.FileSize = file.size();
+
+    const QByteArray notACard = CardReadErrorText(CardReadError::NotACard);
+    const QByteArray head = file.read(CardSignatureBytes);
+    if (file.error() != QFileDevice::NoError)
+        return fail(CardFileOutcome::CannotOpen, file.errorString());
+    if (!CardSignatureOf(head)) {
+        load.Read.Error = CardReadError::NotACard;
+        return fail(CardFileOutcome::NotACard, QString::fromLatin1(notACard));
+    }
+    if (load.FileSize > MaxCardFileBytes)
+        return fail(CardFileOutcome::TooLarge,
+                    QStringLiteral("%1 It is %2 bytes, larger than any card can be (%3 bytes at most).")
+                        .arg(QString::fromLatin1(notACard))
+                        .arg(load.FileSize)
+                        .arg(MaxCardFileBytes));
+
+    // One allocation of the size the file has and one read into it.
+    QByteArray bytes(qsizetype(load.FileSize), Qt::Uninitialized);
+    std::memcpy(bytes.data(), head.constData(), size_t(std::min(head.size(), bytes.size())));
+    const qint64 rest = load.FileSize - head.size();
+    if (rest > 0 && file.read(bytes.data() + head.size(), rest) != rest)
+        return fail(CardFileOutcome::CannotOpen,
+                    file.error() != QFileDevice::NoError ? file.errorString()
+                                                         : QStringLiteral("the file ended early"));
+    file.close();
+
+    load.Read = ReadCard(bytes, context);
+    if (load.Read.Ok) {
+        load.Outcome = CardFileOutcome::Loaded;
+        return load;
+    }
+    QString text = QString::fromLatin1(load.Read.ErrorText());
+    switch (load.Read.Error) {
+    case CardReadError::NotACard:
+        return fail(CardFileOutcome::NotACard, text);
+    case CardReadError::PictureTooLarge:
+        return fail(CardFileOutcome::TooLarge, text);
+    default:
+        return fail(CardFileOutcome::RecordError,
+                    text + QStringLiteral(" (at byte %1)").arg(load.Read.Offset));
+    }
+}
+
 CardReadResult ReadCard(QByteArrayView fileBytes, const CardReadContext &context)
 {
     CardReadResult result;
@@ -723,6 +916,7 @@ CardReadResult ReadCard(QByteArrayView fileBytes, const CardReadContext &context
         CardReadResult failed;
         failed.Error = failure.Error;
         failed.Offset = failure.Offset;
+        failed.ErrorDetail = failure.Detail;
         failed.Version = result.Version;
         failed.Card = CardModel(context.BaseIndex);
         failed.Card.Measure = context.Measure;

@@ -7,12 +7,15 @@
 // leaves half a card behind. Errors come back as values with the byte offset where reading
 // stopped; the forms decide what to show.
 
+#include "card/Bitmap.h"
 #include "card/CardModel.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QString>
 
 #include <cstdint>
+#include <optional>
 
 namespace oq {
 
@@ -29,9 +32,11 @@ enum class CardReadError {
     PropertyDoesNotExist, // a property the object kind does not have
     InvalidPropertyValue, // a value of the wrong kind
     StreamReadError,      // the data ends inside a record
+    PictureTooLarge,      // a bitmap larger than a card's picture may be (Bitmap.h)
 };
 
-// The text to show for an error: message 7 for NotACard, else the record reader's own texts.
+// The text to show for an error: message 7 for NotACard and PictureTooLarge, else the record
+// reader's own texts.
 QByteArray CardReadErrorText(CardReadError error);
 
 // The filing names a card file carries; each a short string.
@@ -64,9 +69,55 @@ struct CardReadResult {
     // The cards-viewed counter the writer stored in the header (field 5); 0 for the old version,
     // which has no such field.
     std::int32_t CardsViewed = 0;
+    // What more there is to say about the error; for PictureTooLarge the picture's size and why.
+    QByteArray ErrorDetail;
 
-    QByteArray ErrorText() const { return CardReadErrorText(Error); }
+    QByteArray ErrorText() const
+    {
+        return ErrorDetail.isEmpty() ? CardReadErrorText(Error)
+                                     : CardReadErrorText(Error) + ' ' + ErrorDetail;
+    }
 };
+
+// The largest card file the format allows, so that a file far larger is refused before it is
+// read: the header with its nine counted strings at their longest (256 bytes each) and its five
+// numbers, then MaxObjects objects, each its kind, one "Picture.Data" holding a bitmap of at most
+// MaxBitmapFileBytes, and up to MaxObjectTextBytes for its other properties. Captions have no
+// fixed bound in the format (a long text has a 32-bit length) but are typed by hand; 64 KiB per
+// object is far more than a card shows. The sum is about 1.69 GB.
+inline constexpr qsizetype MaxObjectTextBytes = qsizetype(64) << 10;
+inline constexpr qsizetype MaxCardHeaderBytes = 9 * (4 + 256) + 5 * 4;
+inline constexpr qsizetype MaxPictureDataBytes = 13 + 1 + 4 + 8 + 4 + MaxBitmapFileBytes;
+inline constexpr qsizetype MaxCardFileBytes =
+    MaxCardHeaderBytes + 200 * (4 + MaxObjectTextBytes + MaxPictureDataBytes);
+
+// The version a file's first bytes announce, or nothing when they begin no card. `firstBytes`
+// may be the whole file or its first CardSignatureBytes bytes.
+inline constexpr qsizetype CardSignatureBytes = 4 + 256;
+std::optional<CardVersion> CardSignatureOf(QByteArrayView firstBytes);
+
+enum class CardFileOutcome {
+    NoFile,      // nothing at the path, or not a regular file
+    CannotOpen,  // the file is there but cannot be read
+    NotACard,    // neither signature, a malformed header, or content no card writer produces
+    TooLarge,    // a card's signature, but larger than MaxCardFileBytes, or a picture too large
+    RecordError, // an object record that cannot be read ("Invalid property value" ...)
+    Loaded,
+};
+
+struct CardFileLoad {
+    CardFileOutcome Outcome = CardFileOutcome::NoFile;
+    // What went wrong, naming the file: "PATH: Not a valid OQCard." and the like; empty once loaded.
+    QString Message;
+    qint64 FileSize = 0;
+    // The card read, when Loaded; on NotACard and RecordError the reader's error and offset.
+    CardReadResult Read;
+};
+
+// Opens the file at `path`, checks the signature from its first bytes and its size against
+// MaxCardFileBytes, and only then reads it whole and parses it. A file of any size that is not a
+// card costs its first bytes; one too large to be a card is never read.
+CardFileLoad LoadCardFile(const QString &path, const CardReadContext &context);
 
 // One object as a "TPF0" record, exactly as the card file holds it.
 QByteArray WriteObjectRecord(const CardObject &object);
@@ -80,7 +131,8 @@ CardReadResult ReadCard(QByteArrayView fileBytes, const CardReadContext &context
 // Reads the record at `offset` into `object`, whose Kind says which properties exist, and moves
 // `offset` past it. `surface` is the card colour the object shows while its colour follows the
 // surface. The object is not re-sized here; on failure `offset` is where reading stopped.
-// Picture problems (another kind than "TBitmap", a bitmap that does not decode) give NotACard.
+// Picture problems give NotACard (another kind than "TBitmap", a bitmap that fails the structure
+// check) or PictureTooLarge.
 CardReadError ReadObjectRecord(QByteArrayView data, qsizetype &offset, CardObject &object,
                                ColorValue surface);
 

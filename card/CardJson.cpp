@@ -1,5 +1,7 @@
 #include "card/CardJson.h"
 
+#include "card/Bitmap.h"
+
 #include "platform/ShortString.h"
 
 #include <array>
@@ -92,8 +94,10 @@ QJsonObject CardObjectToJson(const CardObject &o)
         json["picture"] = QJsonValue::Null;
     } else {
         QJsonObject picture;
-        picture["width"] = o.PictureImage.width();
-        picture["height"] = o.PictureImage.height();
+        // The size the bitmap's headers give: the pixels need not be decoded for it.
+        const BitmapCheck check = CheckBitmap(o.Picture);
+        picture["width"] = check.Width;
+        picture["height"] = check.Height;
         picture["bitDepth"] = BitmapBitDepth(o.Picture);
         picture["bytes"] = qint64(o.Picture.size());
         json["picture"] = picture;

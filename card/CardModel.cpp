@@ -1,5 +1,7 @@
 #include "card/CardModel.h"
 
+#include "card/Bitmap.h"
+
 #include <QBuffer>
 #include <QImageReader>
 
@@ -10,12 +12,40 @@ namespace oq {
 
 QImage DecodeBitmap(const QByteArray &bitmapFile)
 {
+    // The check first: the image reader allocates what the header claims before it reads a pixel.
+    if (!CheckBitmap(bitmapFile).Ok())
+        return {};
     QBuffer buffer;
-    buffer.setData(bitmapFile);
+    buffer.setData(BitmapForImageReader(bitmapFile));
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "BMP");
     reader.setDecideFormatFromContent(false);
     return reader.read();
+}
+
+const QImage &CardObject::Image() const
+{
+    // The same bytes as last time, as a rule the same shared array: compare the pointers first.
+    const bool current = PictureCache
+        && (PictureCache->Bytes.constData() == Picture.constData()
+                ? PictureCache->Bytes.size() == Picture.size()
+                : PictureCache->Bytes == Picture);
+    if (!current) {
+        PictureCache = std::make_shared<DecodedPicture>();
+        PictureCache->Bytes = Picture;
+    }
+    if (!PictureCache->Decoded) {
+        PictureCache->Image = Picture.isEmpty() ? QImage() : DecodeBitmap(Picture);
+        PictureCache->Decoded = true;
+    }
+    return PictureCache->Image;
+}
+
+void CardObject::SetPictureBytes(const QByteArray &bitmapFile)
+{
+    Picture = bitmapFile;
+    PictureCache = std::make_shared<DecodedPicture>();
+    PictureCache->Bytes = bitmapFile;
 }
 
 CardModel::CardModel(std::int32_t baseIndex) : m_baseIndex(baseIndex)
@@ -100,8 +130,7 @@ int CardModel::CreateImage(std::int32_t x, std::int32_t y, PanelId panel, const 
     o.Parent = panel;
     o.Left = x;
     o.Top = y;
-    o.Picture = bitmapFile;
-    o.PictureImage = DecodeBitmap(bitmapFile);
+    o.SetPictureBytes(bitmapFile);
     const int index = AppendObject(std::move(o));
     AutoSizeObject(index);
     return index;
@@ -146,20 +175,18 @@ void CardModel::AutoSizeObject(int index)
     if (o.IsText()) {
         if (Measure)
             Measure(o.Caption, o.Font, o.Width, o.Height);
-    } else if (!o.PictureImage.isNull()) {
-        o.Width = o.PictureImage.width();
-        o.Height = o.PictureImage.height();
+    } else if (const BitmapCheck picture = CheckBitmap(o.Picture); picture.Ok()) {
+        // The size the headers give; the pixels are not decoded for it.
+        o.Width = picture.Width;
+        o.Height = picture.Height;
     }
 }
 
 bool CardModel::SetPicture(int index, const QByteArray &bitmapFile)
 {
-    QImage image = DecodeBitmap(bitmapFile);
-    if (image.isNull())
+    if (!CheckBitmap(bitmapFile).Ok())
         return false;
-    CardObject &o = Object(index);
-    o.Picture = bitmapFile;
-    o.PictureImage = std::move(image);
+    Object(index).SetPictureBytes(bitmapFile);
     AutoSizeObject(index);
     return true;
 }

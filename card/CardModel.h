@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -81,10 +82,15 @@ struct CardObject {
     bool ParentColor = true; // while true the object shows and follows the surface colour
     bool Transparent = false;
 
-    // Image objects: the complete bitmap file as read or given, kept byte for byte, and its
-    // decoded form for showing and sizing.
+    // Image objects: the complete bitmap file as read or given, kept byte for byte. Its
+    // structure is checked when it is set (CheckBitmap); it is decoded only to be shown.
     QByteArray Picture;
-    QImage PictureImage;
+
+    // The decoded picture, made from Picture the first time it is asked for (painting) and kept;
+    // a null image when Picture does not decode. Copies of the object share one decoding.
+    const QImage &Image() const;
+    // Sets Picture and starts a new decoding for it, shared by the copies made from now on.
+    void SetPictureBytes(const QByteArray &bitmapFile);
 
     QByteArray Hint;          // the link text, "http://..." or "mailto:..."; empty without a link
     std::int32_t Tag = LinkNone;
@@ -94,6 +100,15 @@ struct CardObject {
     bool IsImage() const { return Kind == ObjectKind::Image; }
     // The background a text object shows, given the surface colour.
     ColorValue EffectiveColor(ColorValue surface) const { return ParentColor ? surface : Color; }
+
+    // What Image() decoded and the bytes it decoded them from: when Picture has been given other
+    // bytes since, the next Image() decodes those.
+    struct DecodedPicture {
+        QByteArray Bytes;
+        QImage Image;
+        bool Decoded = false;
+    };
+    mutable std::shared_ptr<DecodedPicture> PictureCache;
 };
 
 // Measures the size an auto-sized text object takes for its caption and font. The card panel
@@ -166,7 +181,7 @@ public:
     // object from its picture.
     void AutoSizeObject(int index);
     // Sets an image object's picture from a bitmap file's bytes; returns false (and leaves the
-    // object as it was) when the bytes do not decode.
+    // object as it was) when the bytes are not a bitmap a card can hold (CheckBitmap).
     bool SetPicture(int index, const QByteArray &bitmapFile);
     // Every object's cursor for the mode: the link cursor over linked objects in Filer mode, the
     // default one otherwise.
@@ -184,7 +199,7 @@ private:
     std::vector<CardObject> m_objects; // creation order: m_objects[i] has index BaseIndex + i
 };
 
-// Decodes a bitmap file; a null image when the bytes are not a bitmap.
+// Decodes a bitmap file; a null image when the bytes do not pass CheckBitmap or do not decode.
 QImage DecodeBitmap(const QByteArray &bitmapFile);
 
 } // namespace oq

@@ -28,11 +28,11 @@ void PaintCard(QPainter &painter, const CardModel &model)
             painter.setClipRect(box);
             painter.drawText(box, CaptionDrawFlags(), text);
             painter.restore();
-        } else if (!o.PictureImage.isNull()) {
+        } else if (const QImage &image = o.Image(); !image.isNull()) {
             // Pictures are shown at their own size from the top-left corner, clipped to the object.
             painter.save();
             painter.setClipRect(box);
-            painter.drawImage(QPoint(o.Left, o.Top), o.PictureImage);
+            painter.drawImage(QPoint(o.Left, o.Top), image);
             painter.restore();
         }
     }

@@ -1,6 +1,7 @@
 // Runs the card reader over any bytes. A card that reads is written, read again and written again:
 // both reads must succeed and both writes must give the same bytes, so whatever the reader lets
-// into a card is something the writer can keep.
+// into a card is something the writer can keep. Every picture the reader let in passed the bitmap
+// check; the small ones are decoded too, and must decode at the size the check gave.
 
 #include "card/CardFile.h"
 
@@ -32,6 +33,13 @@ void Measure(const QByteArray &caption, const oq::FontSpec &font, std::int32_t &
     h = std::int32_t(std::min<std::int64_t>(height, INT32_MAX));
 }
 
+// A bitmap with an information header of 40 bytes or more and RLE8 or RLE4 compression.
+bool IsRunLengthEncoded(const QByteArray &bitmap)
+{
+    return bitmap.size() > 34 && std::uint8_t(bitmap[14]) >= 40 && bitmap[15] == 0
+        && (bitmap[30] == 1 || bitmap[30] == 2);
+}
+
 const oq::CardReadContext &Context()
 {
     static const oq::CardReadContext context = [] {
@@ -60,6 +68,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     }
     Check(first.Card.ObjectCount() <= first.Card.MaxObjects);
+    for (const int index : first.Card.LayerOrder(oq::PanelId::Card)) {
+        const oq::CardObject &o = first.Card.Object(index);
+        if (!o.IsImage())
+            continue;
+        const oq::BitmapCheck check = oq::CheckBitmap(o.Picture);
+        Check(check.Ok() && o.Width == check.Width && o.Height == check.Height);
+        // The image reader's own leniency with runs that overflow their row is not the check's
+        // business; uncompressed pictures must decode exactly.
+        if (std::int64_t(check.Width) * check.Height <= 1 << 20) {
+            const QImage &image = o.Image();
+            Check(image.isNull() ? IsRunLengthEncoded(o.Picture)
+                                 : image.width() == check.Width && image.height() == check.Height);
+        }
+    }
     Check(first.Names.FName.size() <= 255 && first.Names.LName.size() <= 255
           && first.Names.Affil.size() <= 255 && first.Password.size() <= 255);
 

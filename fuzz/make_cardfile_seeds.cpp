@@ -1,5 +1,8 @@
 // Writes a seed corpus for fuzz_cardfile into the directory named on the command line: cards in
-// both versions with text and image objects of the kinds the program makes.
+// both versions with text and image objects of the kinds the program makes, bitmaps of every
+// kind the structure check knows (indexed, RLE4 and RLE8, 16, 24 and 32 bits, bit fields, the
+// longer headers), objects with a cursor, and records with the controls' properties the program
+// reads and ignores.
 
 #include "card/CardFile.h"
 #include "card/Scramble.h"
@@ -11,11 +14,62 @@
 #include <QFile>
 #include <QImage>
 
+#include <climits>
 #include <cstdio>
+#include <vector>
 
 using namespace oq;
 
 namespace {
+
+using oq::testing::Int32Bytes;
+
+QByteArray Int16Bytes(int v) { return QByteArray(1, char(v & 0xFF)) + char((v >> 8) & 0xFF); }
+
+// A bitmap file from its parts: the information header (40 bytes or longer, masks inside the
+// longer ones), what follows it (masks for a 40-byte header, the colour table) and the pixels.
+QByteArray BitmapBytes(int infoSize, int w, int h, int bits, int compression, const QByteArray &masks,
+                       const QByteArray &table, const QByteArray &pixels)
+{
+    QByteArray info = Int32Bytes(infoSize) + Int32Bytes(w) + Int32Bytes(h) + Int16Bytes(1) + Int16Bytes(bits)
+        + Int32Bytes(compression) + Int32Bytes(std::int32_t(pixels.size())) + Int32Bytes(2835)
+        + Int32Bytes(2835) + Int32Bytes(0) + Int32Bytes(0);
+    QByteArray after = table;
+    if (infoSize == 40)
+        after = masks + table;
+    else
+        info += masks.left(infoSize - 40);
+    info.append(QByteArray(infoSize - info.size(), '\0'));
+    const int offset = 14 + infoSize + int(after.size());
+    return "BM" + Int32Bytes(offset + int(pixels.size())) + Int32Bytes(0) + Int32Bytes(offset) + info
+        + after + pixels;
+}
+
+QByteArray GreyTable(int colours)
+{
+    QByteArray table;
+    for (int i = 0; i < colours; ++i)
+        table += QByteArray(3, char(i * 255 / (colours - 1))) + '\0';
+    return table;
+}
+
+QByteArray Rows(int w, int h, int bits)
+{
+    QByteArray rows;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < (w * bits + 31) / 32 * 4; ++x)
+            rows += char(x * 29 + y * 7);
+    return rows;
+}
+
+QByteArray Masks(std::uint32_t r, std::uint32_t g, std::uint32_t b, std::uint32_t a = 0)
+{
+    return Int32Bytes(std::int32_t(r)) + Int32Bytes(std::int32_t(g)) + Int32Bytes(std::int32_t(b))
+        + Int32Bytes(std::int32_t(a));
+}
+
+// Short strings and tagged values of an object record, for records the writer does not make.
+QByteArray ShortBytes(const QByteArray &s) { return char(s.size()) + s; }
 
 bool Save(const QString &dir, const char *name, const QByteArray &bytes)
 {
@@ -70,13 +124,72 @@ int main(int argc, char **argv)
     images.CreateLabel(3, 3, PanelId::Card, "over", font);
     ok &= Save(dir, "images.oqc", WriteCard(images, {"B", "", "C"}, 99));
 
-    // The old version: no reserved strings, a plain password.
-    const QByteArray current = WriteCard(card, {"Ann", "Lee", "Acme"}, 3);
-    const qsizetype objects = current.indexOf("TPF0") - 4 - 16;
-    const QByteArray tail = current.mid(objects);
+    // Every kind of bitmap the structure check passes, on one card, with a cursor on a linked one.
+    CardModel kinds;
+    const std::vector<QByteArray> bitmaps = {
+        BitmapBytes(40, 5, 3, 1, 0, {}, GreyTable(2), Rows(5, 3, 1)),
+        BitmapBytes(40, 5, 3, 4, 0, {}, GreyTable(16), Rows(5, 3, 4)),
+        // RLE4: a run, end of line, a move, pixels one by one, end of bitmap.
+        BitmapBytes(40, 6, 3, 4, 2, {}, GreyTable(16),
+                    QByteArray("\x06\x12\x00\x00\x00\x02\x01\x00\x00\x03\x45\x60\x00\x00\x00\x01", 16)),
+        // RLE8: a run, end of line, pixels one by one (padded), a run, end of bitmap.
+        BitmapBytes(40, 4, 2, 8, 1, {}, GreyTable(256),
+                    QByteArray("\x04\x01\x00\x00\x00\x03\x02\x03\x04\x00\x01\x05\x00\x01", 14)),
+        BitmapBytes(40, 3, 2, 16, 0, {}, {}, Rows(3, 2, 16)),
+        BitmapBytes(40, 3, 2, 16, 3, Masks(0xF800, 0x07E0, 0x001F).left(12), {}, Rows(3, 2, 16)),
+        BitmapBytes(40, 3, 2, 32, 0, {}, {}, Rows(3, 2, 32)),
+        BitmapBytes(40, 3, 2, 32, 3, Masks(0xFF0000, 0xFF00, 0xFF).left(12), {}, Rows(3, 2, 32)),
+        BitmapBytes(56, 3, 2, 32, 3, Masks(0xFF0000, 0xFF00, 0xFF, 0xFF000000), {}, Rows(3, 2, 32)),
+        BitmapBytes(108, 3, -2, 32, 3, Masks(0xFF0000, 0xFF00, 0xFF, 0xFF000000), {}, Rows(3, 2, 32)),
+        BitmapBytes(124, 2, 2, 8, 0, {}, GreyTable(256), Rows(2, 2, 8)),
+    };
+    for (size_t k = 0; k < bitmaps.size(); ++k) {
+        i = kinds.CreateImage(int(k) * 10, int(k) * 5, PanelId::Card, bitmaps[k]);
+        if (!CheckBitmap(bitmaps[k]).Ok() || DecodeBitmap(bitmaps[k]).isNull()) {
+            std::fprintf(stderr, "seed bitmap %zu does not pass the check\n", k);
+            ok = false;
+        }
+    }
+    kinds.Object(kinds.BaseIndex).Tag = LinkWWW;
+    kinds.Object(kinds.BaseIndex).Hint = "http://example.org";
+    kinds.Object(kinds.BaseIndex).Cursor = crLink;
+    i = kinds.CreateLabel(5, 5, PanelId::Card, "pointing", font);
+    kinds.Object(i).Cursor = crLink;
+    ok &= Save(dir, "bitmaps.oqc", WriteCard(kinds, {"Bit", "Maps", ""}, 5));
+
+    // Pictures the reader refuses: a header claiming far more pixels than the bytes hold, one
+    // whose rows times stride go beyond 64 bits, and RLE8 that would decode to 900 MB.
+    CardModel refused;
+    refused.CreateImage(0, 0, PanelId::Card, BitmapBytes(40, 6000, 5000, 24, 0, {}, {}, QByteArray(16, 'x')));
+    ok &= Save(dir, "claims-more-pixels.oqc", WriteCard(refused, {}, 0));
+    refused.Object(refused.BaseIndex).SetPictureBytes(
+        BitmapBytes(40, INT32_MAX, INT32_MAX, 32, 0, {}, {}, QByteArray(16, 'x')));
+    ok &= Save(dir, "pixels-beyond-64-bits.oqc", WriteCard(refused, {}, 0));
+    refused.Object(refused.BaseIndex).SetPictureBytes(
+        BitmapBytes(40, 30000, 30000, 8, 1, {}, GreyTable(256), QByteArray("\x00\x01", 2)));
+    ok &= Save(dir, "rle-too-large.oqc", WriteCard(refused, {}, 0));
+
+    // The old version: no reserved strings, a plain password; with text objects, and with images.
     using oq::testing::CountedBytes;
-    ok &= Save(dir, "old.oqc",
-               CountedBytes(OldCardSignature) + CountedBytes("Ann") + CountedBytes("Lee") + CountedBytes("Acme")
-                   + CountedBytes("pw") + tail);
+    const auto oldVersion = [&](const CardModel &from) {
+        const QByteArray current = WriteCard(from, {"Ann", "Lee", "Acme"}, 3);
+        return oq::testing::OldVersionOf(current, {"Ann", "Lee", "Acme"}, "pw");
+    };
+    ok &= Save(dir, "old.oqc", oldVersion(card));
+    ok &= Save(dir, "old-images.oqc", oldVersion(images));
+
+    // Records with the properties of the two controls that the program reads and ignores, and a
+    // cursor by name.
+    const QByteArray label = "TPF0" + ShortBytes("TLabel") + '\0' + ShortBytes("Left") + "\x02\x0A"
+        + ShortBytes("Cursor") + '\x07' + ShortBytes("crHandPoint") + ShortBytes("Alignment") + '\x07'
+        + ShortBytes("taCenter") + ShortBytes("WordWrap") + '\x09' + ShortBytes("Visible") + '\x09'
+        + ShortBytes("Layout") + '\x07' + ShortBytes("tlBottom") + ShortBytes("Caption") + '\x06'
+        + ShortBytes("ignored") + ShortBytes("Font.Style") + "\x0B" + '\0' + QByteArray(2, '\0');
+    const QByteArray image = "TPF0" + ShortBytes("TImage") + '\0' + ShortBytes("Stretch") + '\x09'
+        + ShortBytes("Center") + '\x08' + ShortBytes("Proportional") + '\x09' + ShortBytes("DragCursor")
+        + "\x02\xF4" + ShortBytes("Transparent") + '\x09' + QByteArray(2, '\0');
+    const QByteArray header = WriteCard(empty, {}, 0);
+    ok &= Save(dir, "ignored.oqc",
+               header.left(header.size() - 4) + Int32Bytes(2) + Int32Bytes(1) + label + Int32Bytes(2) + image);
     return ok ? 0 : 1;
 }

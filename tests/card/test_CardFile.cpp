@@ -1,8 +1,14 @@
 #include "card/CardFile.h"
 #include "card/Scramble.h"
+#include "../support/ChildProcess.h"
+#include "../support/TestFiles.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
+
+#include <sys/resource.h>
 
 #include <gtest/gtest.h>
 
@@ -10,6 +16,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -569,7 +576,7 @@ TEST_F(CardRoundTrip, WriteReadWriteGivesTheSameBytes)
             EXPECT_EQ(b.Transparent, a.Transparent);
         } else {
             EXPECT_EQ(b.Picture, a.Picture);
-            EXPECT_FALSE(b.PictureImage.isNull());
+            EXPECT_FALSE(b.Image().isNull());
         }
     }
     EXPECT_EQ(r.Card.Object(after[0]).Width, 40) << "the image takes its picture's size";
@@ -794,8 +801,33 @@ std::vector<ErrorCase> RecordErrors()
          CardReadError::PropertyDoesNotExist, "Property does not exist", props},
         {"TextPropertyOnImage", WithObjects({{2, Record("TImage", {{"Caption", VText("x")}})}}).Bytes(),
          CardReadError::PropertyDoesNotExist, "Property does not exist", imgProps},
-        {"TransparentOnImage", WithObjects({{2, Record("TImage", {{"Transparent", VTrue()}})}}).Bytes(),
+        // A picture control has no word wrap, alignment, layout or own font; a label is never
+        // stretched or centred.
+        {"WordWrapOnImage", WithObjects({{2, Record("TImage", {{"WordWrap", VTrue()}})}}).Bytes(),
          CardReadError::PropertyDoesNotExist, "Property does not exist", imgProps},
+        {"AlignmentOnImage", WithObjects({{2, Record("TImage", {{"Alignment", VIdent("taCenter")}})}}).Bytes(),
+         CardReadError::PropertyDoesNotExist, "Property does not exist", imgProps},
+        {"ParentFontOnImage", WithObjects({{2, Record("TImage", {{"ParentFont", VFalse()}})}}).Bytes(),
+         CardReadError::PropertyDoesNotExist, "Property does not exist", imgProps},
+        {"StretchOnText", WithObjects({{1, Record("TLabel", {{"Stretch", VTrue()}})}}).Bytes(),
+         CardReadError::PropertyDoesNotExist, "Property does not exist", props},
+        // Properties the reader ignores still need a value of their kind.
+        {"VisibleAsInteger", WithObjects({{1, Record("TLabel", {{"Visible", VInt8(1)}})}}).Bytes(),
+         CardReadError::InvalidPropertyValue, "Invalid property value", props + 8},
+        {"AlignmentAsInteger", WithObjects({{1, Record("TLabel", {{"Alignment", VInt8(2)}})}}).Bytes(),
+         CardReadError::InvalidPropertyValue, "Invalid property value", props + 10},
+        {"AlignmentOfAnotherEnumeration",
+         WithObjects({{1, Record("TLabel", {{"Alignment", VIdent("tlCenter")}})}}).Bytes(),
+         CardReadError::InvalidPropertyValue, "Invalid property value", props + 10},
+        {"StretchAsText", WithObjects({{2, Record("TImage", {{"Stretch", VText("yes")}})}}).Bytes(),
+         CardReadError::InvalidPropertyValue, "Invalid property value", imgProps + 8},
+        {"DragCursorOfUnknownName",
+         WithObjects({{2, Record("TImage", {{"DragCursor", VIdent("crPointer")}})}}).Bytes(),
+         CardReadError::InvalidPropertyValue, "Invalid property value", imgProps + 11},
+        {"CursorAsBoolean", WithObjects({{1, Record("TLabel", {{"Cursor", VTrue()}})}}).Bytes(),
+         CardReadError::InvalidPropertyValue, "Invalid property value", props + 7},
+        {"FocusControlAsText", WithObjects({{1, Record("TLabel", {{"FocusControl", VText("Edit1")}})}}).Bytes(),
+         CardReadError::InvalidPropertyValue, "Invalid property value", props + 13},
         {"IntegerAsText", WithObjects({{1, Record("TLabel", {{"Left", VText("10")}})}}).Bytes(),
          CardReadError::InvalidPropertyValue, "Invalid property value", props + 5},
         {"TextAsInteger", WithObjects({{1, Record("TLabel", {{"Caption", VInt8(1)}})}}).Bytes(),
@@ -848,6 +880,82 @@ std::vector<ErrorCase> RecordErrors()
 
 INSTANTIATE_TEST_SUITE_P(Records, CardFileError, ::testing::ValuesIn(RecordErrors()),
                          [](const ::testing::TestParamInfo<ErrorCase> &info) { return info.param.Name; });
+
+// ---- Properties of the two controls that the program never writes are read and ignored. ----
+
+struct IgnoredCase {
+    std::string Name;
+    int Kind; // 1 text object, 2 image object
+    QByteArray Property;
+    QByteArray Encoded;
+};
+
+void PrintTo(const IgnoredCase &c, std::ostream *os) { *os << c.Name; }
+
+class CardFileIgnored : public ::testing::TestWithParam<IgnoredCase> {};
+
+// The record with the property in it reads as the same object as without it.
+TEST_P(CardFileIgnored, ReadsAsTheObjectWithout)
+{
+    const IgnoredCase &c = GetParam();
+    const Props base = c.Kind == 1
+        ? Props{{"Left", VInt8(10)}, {"Caption", VText("Hello")}, {"Font.Style", VSet({})},
+                {"ParentFont", VFalse()}}
+        : Props{{"Left", VInt8(10)}, {"AutoSize", VTrue()}, {"Picture.Data", VPicture("TBitmap", Bmp4(3, 2))}};
+    Props with = base;
+    with.insert(with.begin() + 1, {c.Property, c.Encoded});
+    const QByteArray className = c.Kind == 1 ? "TLabel" : "TImage";
+
+    Header plain = WithObjects({{c.Kind, Record(className, base)}});
+    Header ignored = WithObjects({{c.Kind, Record(className, with)}});
+    const CardReadResult a = ReadCard(plain.Bytes(), Context());
+    const CardReadResult b = ReadCard(ignored.Bytes(), Context());
+    ASSERT_TRUE(a.Ok);
+    ASSERT_TRUE(b.Ok) << b.ErrorText().constData() << " at " << b.Offset;
+    EXPECT_EQ(WriteCard(b.Card, b.Names, 1), WriteCard(a.Card, a.Names, 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Properties, CardFileIgnored,
+    ::testing::Values(
+        IgnoredCase{"TextAlign", 1, "Align", VIdent("alClient")},
+        IgnoredCase{"TextAlignment", 1, "Alignment", VIdent("taRightJustify")},
+        IgnoredCase{"TextDragCursor", 1, "DragCursor", VIdent("crDrag")},
+        IgnoredCase{"TextDragCursorNumber", 1, "DragCursor", VInt8(-12)},
+        IgnoredCase{"TextDragMode", 1, "DragMode", VIdent("dmAutomatic")},
+        IgnoredCase{"TextEnabled", 1, "Enabled", VFalse()},
+        IgnoredCase{"TextFocusControl", 1, "FocusControl", VIdent("Edit1")},
+        IgnoredCase{"TextLayout", 1, "Layout", VIdent("tlCenter")},
+        IgnoredCase{"TextParentShowHint", 1, "ParentShowHint", VFalse()},
+        IgnoredCase{"TextShowAccelChar", 1, "ShowAccelChar", VFalse()},
+        IgnoredCase{"TextShowHint", 1, "ShowHint", VTrue()},
+        IgnoredCase{"TextVisible", 1, "Visible", VTrue()},
+        IgnoredCase{"TextWordWrap", 1, "WordWrap", VTrue()},
+        IgnoredCase{"TextNameCase", 1, "wordwrap", VTrue()},
+        IgnoredCase{"ImageAlign", 2, "Align", VIdent("alNone")},
+        IgnoredCase{"ImageCenter", 2, "Center", VTrue()},
+        IgnoredCase{"ImageDragCursor", 2, "DragCursor", VInt16(300)},
+        IgnoredCase{"ImageDragMode", 2, "DragMode", VIdent("DMMANUAL")},
+        IgnoredCase{"ImageEnabled", 2, "Enabled", VTrue()},
+        IgnoredCase{"ImageIncrementalDisplay", 2, "IncrementalDisplay", VTrue()},
+        IgnoredCase{"ImageParentShowHint", 2, "ParentShowHint", VTrue()},
+        IgnoredCase{"ImageProportional", 2, "Proportional", VTrue()},
+        IgnoredCase{"ImageShowHint", 2, "ShowHint", VFalse()},
+        IgnoredCase{"ImageStretch", 2, "Stretch", VTrue()},
+        IgnoredCase{"ImageTransparent", 2, "Transparent", VTrue()},
+        IgnoredCase{"ImageVisible", 2, "Visible", VFalse()}),
+    [](const ::testing::TestParamInfo<IgnoredCase> &info) { return info.param.Name; });
+
+// The object's cursor may also come by name.
+TEST(CardFileRecord, CursorByName)
+{
+    const QByteArray rec = Record("TLabel", {{"Cursor", VIdent("crHandPoint")}});
+    CardObject o;
+    qsizetype offset = 0;
+    ASSERT_EQ(ReadObjectRecord(rec, offset, o, clWhite), CardReadError::None);
+    EXPECT_EQ(o.Cursor, -21);
+    EXPECT_TRUE(WriteObjectRecord(o).contains(Short("Cursor") + VInt8(-21)));
+}
 
 // ---- The header: what the writer never produces. ----
 
@@ -920,4 +1028,251 @@ TEST(CardFileReader, HeaderCutShortIsNotACard)
         ASSERT_FALSE(r.Ok) << len;
         ASSERT_EQ(r.Error, CardReadError::NotACard) << len;
     }
+}
+
+// ---- Pictures: checked when read, decoded when first shown. ----
+
+namespace {
+
+// A 24-bit bitmap of 70 bytes whose header claims 6000 x 5000 pixels: the image reader would
+// allocate 120 MB for it before finding out that its rows are missing.
+QByteArray BitmapClaimingMorePixelsThanItHolds()
+{
+    QByteArray b = Bmp24(4, 4);
+    const QByteArray head = b.left(54);
+    b = head + QByteArray(16, 'x');
+    b.replace(2, 4, I32(int(b.size())));
+    b.replace(18, 4, I32(6000));
+    b.replace(22, 4, I32(5000));
+    return b;
+}
+
+// RLE8 that is nothing but its end mark, for 30000 x 30000 pixels: whole, but the image reader
+// would have to allocate 900 MB for it.
+QByteArray HugeRle8Bitmap()
+{
+    QByteArray palette;
+    for (int i = 0; i < 256; ++i)
+        palette += I32(i * 0x010101);
+    const QByteArray pixels("\x00\x01", 2);
+    const int offset = 14 + 40 + int(palette.size());
+    return "BM" + I32(offset + 2) + I32(0) + I32(offset) + I32(40) + I32(30000) + I32(30000) + I16(1)
+        + I16(8) + I32(1) + I32(2) + I32(0) + I32(0) + I32(0) + I32(0) + palette + pixels;
+}
+
+Header ImageCard(const std::vector<QByteArray> &bitmaps)
+{
+    Header h;
+    h.Count = int(bitmaps.size());
+    for (const QByteArray &bitmap : bitmaps)
+        h.Objects += I32(2) + Record("TImage", {{"AutoSize", VTrue()}, {"Picture.Data", VPicture("TBitmap", bitmap)}});
+    return h;
+}
+
+} // namespace
+
+TEST(CardFilePicture, BitmapsClaimingMorePixelsThanTheyHoldAreNotACard)
+{
+    const QByteArray bitmap = BitmapClaimingMorePixelsThanItHolds();
+    ASSERT_EQ(bitmap.size(), 70);
+    const CardReadResult r = ReadCard(ImageCard(std::vector<QByteArray>(200, bitmap)).Bytes(), Context());
+    EXPECT_FALSE(r.Ok);
+    EXPECT_EQ(r.Error, CardReadError::NotACard);
+    EXPECT_EQ(r.ErrorText(), QByteArray("Not a valid OQCard."));
+    EXPECT_EQ(r.Offset, ObjectsAt() + 4 + 4 + 7 + 1 + 9 + 1 + 13 + 1 + 4 + 8 + 4)
+        << "at the first picture's bitmap";
+}
+
+TEST(CardFilePicture, APictureTooLargeForTheImageReaderSaysSo)
+{
+    const CardReadResult r = ReadCard(ImageCard({Bmp4(3, 3), HugeRle8Bitmap()}).Bytes(), Context());
+    EXPECT_FALSE(r.Ok);
+    EXPECT_EQ(r.Error, CardReadError::PictureTooLarge);
+    EXPECT_EQ(r.ErrorText(),
+              QByteArray("Not a valid OQCard. A picture of 30000 x 30000 pixels in 1080 bytes is too "
+                         "large for the image reader."));
+    EXPECT_EQ(r.Card.ObjectCount(), 0);
+}
+
+// Reading keeps the bitmaps as bytes and sizes the objects from their headers; neither the
+// stored pictures nor the placeholder they replace are decoded until something asks for the
+// image, and copies of an object share that one decoding.
+TEST(CardFilePicture, PicturesAreDecodedWhenFirstShown)
+{
+    const QByteArray rle = [] {
+        QByteArray palette;
+        for (int i = 0; i < 16; ++i)
+            palette += I32(i * 0x111111);
+        const QByteArray pixels("\x03\x12\x00\x00\x03\x34\x00\x01", 8);
+        const int offset = 14 + 40 + 64;
+        return "BM" + I32(offset + 8) + I32(0) + I32(offset) + I32(40) + I32(3) + I32(2) + I16(1)
+            + I16(4) + I32(2) + I32(8) + I32(0) + I32(0) + I32(16) + I32(0) + palette + pixels;
+    }();
+    const CardReadResult r = ReadCard(ImageCard({Bmp24(40, 23), rle, Bmp4(17, 9)}).Bytes(), Context());
+    ASSERT_TRUE(r.Ok) << r.ErrorText().constData() << " at " << r.Offset;
+    const std::vector<QSize> sizes = {{40, 23}, {3, 2}, {17, 9}};
+    for (int k = 0; k < 3; ++k) {
+        const CardObject &o = r.Card.Object(57 + k);
+        SCOPED_TRACE(k);
+        EXPECT_EQ(QSize(o.Width, o.Height), sizes[size_t(k)]);
+        ASSERT_TRUE(o.PictureCache);
+        EXPECT_FALSE(o.PictureCache->Decoded);
+    }
+
+    const CardObject copy = r.Card.Object(58);
+    const QImage &image = copy.Image();
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), QSize(3, 2));
+    EXPECT_EQ(image.pixel(0, 1), qRgb(0x11, 0x11, 0x11)) << "the bottom row comes first";
+    EXPECT_TRUE(r.Card.Object(58).PictureCache->Decoded) << "the original shares the copy's image";
+    EXPECT_EQ(r.Card.Object(58).Image().constBits(), image.constBits());
+
+    // Other bytes in Picture are decoded anew, whoever put them there.
+    CardObject changed = r.Card.Object(57);
+    changed.Picture = Bmp4(5, 6);
+    EXPECT_EQ(changed.Image().size(), QSize(5, 6));
+    EXPECT_EQ(r.Card.Object(57).Image().size(), QSize(40, 23));
+}
+
+// ---- Loading from a path: the signature and the size are checked before the file is read. ----
+
+namespace {
+
+// Runs `body` in a child whose address space may grow by at most `megabytes` beyond what it has,
+// so a reader that allocated what a file's size says fails there instead of passing.
+template <typename Body>
+oq::test::ChildResult WithLittleMemory(std::int64_t megabytes, Body body)
+{
+    return oq::test::RunInChild([&]() -> Result {
+        QFile statm(QStringLiteral("/proc/self/statm"));
+        if (!statm.open(QIODevice::ReadOnly))
+            return {false, QStringLiteral("no /proc/self/statm")};
+        const std::int64_t pages = statm.readAll().split(' ').value(0).toLongLong();
+        const rlim_t limit = rlim_t(pages * sysconf(_SC_PAGESIZE) + (megabytes << 20));
+        const rlimit rl{limit, limit};
+        if (setrlimit(RLIMIT_AS, &rl) != 0)
+            return {false, QStringLiteral("setrlimit failed")};
+        return body();
+    });
+}
+
+// A sparse file: `head` followed by zeros up to `size` bytes, taking no room on the disk.
+bool WriteSparse(const QString &path, const QByteArray &head, qint64 size)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(head) == head.size() && file.resize(size);
+}
+
+} // namespace
+
+class CardFileLoadTest : public ::testing::Test {
+protected:
+    QTemporaryDir Dir;
+    QString Path(const char *name) const { return Dir.filePath(QString::fromLatin1(name)); }
+};
+
+TEST_F(CardFileLoadTest, OutcomesNameTheFile)
+{
+    ASSERT_TRUE(Dir.isValid());
+    Header good;
+    good.Count = 1;
+    good.Objects = I32(1) + MinimalText("hello");
+    Header badRecord = WithObjects({{1, Record("TLabel", {{"Left", VText("10")}})}});
+    const qsizetype badAt = badRecord.Bytes().size() - 2 - 3 - 1; // the value's tag
+
+    struct Case {
+        const char *Name;
+        QByteArray Bytes; // written to the file unless the name says there is none
+        CardFileOutcome Outcome;
+        QString Message; // after "PATH: "
+    };
+    const std::vector<Case> cases = {
+        {"missing.oqc", {}, CardFileOutcome::NoFile, "No such file"},
+        {"good.oqc", good.Bytes(), CardFileOutcome::Loaded, {}},
+        {"template.oqt", good.Bytes(), CardFileOutcome::Loaded, {}},
+        {"empty.oqc", "", CardFileOutcome::NotACard, "Not a valid OQCard."},
+        {"text.oqc", "just some text, not a card", CardFileOutcome::NotACard, "Not a valid OQCard."},
+        {"badcount.oqc", [] { Header h; h.Count = 201; return h.Bytes(); }(), CardFileOutcome::NotACard,
+         "Not a valid OQCard."},
+        {"badrecord.oqc", badRecord.Bytes(), CardFileOutcome::RecordError,
+         QStringLiteral("Invalid property value (at byte %1)").arg(badAt)},
+        {"hugepicture.oqc", ImageCard({HugeRle8Bitmap()}).Bytes(), CardFileOutcome::TooLarge,
+         "Not a valid OQCard. A picture of 30000 x 30000 pixels in 1080 bytes is too large for the image "
+         "reader."},
+    };
+    for (const Case &c : cases) {
+        const QString path = Path(c.Name);
+        if (c.Outcome != CardFileOutcome::NoFile) {
+            ASSERT_TRUE(oq::test::WriteAll(path, c.Bytes)) << c.Name;
+        }
+        const CardFileLoad load = LoadCardFile(path, Context());
+        EXPECT_EQ(load.Outcome, c.Outcome) << c.Name;
+        if (c.Outcome == CardFileOutcome::Loaded) {
+            EXPECT_TRUE(load.Message.isEmpty()) << c.Name;
+            ASSERT_TRUE(load.Read.Ok) << c.Name;
+            EXPECT_EQ(load.Read.Card.Object(57).Caption, QByteArray("hello"));
+            EXPECT_EQ(load.FileSize, c.Bytes.size());
+        } else {
+            EXPECT_EQ(load.Message, path + ": " + c.Message) << c.Name;
+        }
+    }
+    // A folder is no card file either.
+    EXPECT_EQ(LoadCardFile(Dir.path(), Context()).Outcome, CardFileOutcome::NoFile);
+}
+
+// A card's signature in front of gigabytes: refused by its size before it is read, in far less
+// memory than the file has. Without a signature, the size does not matter: not a card.
+TEST_F(CardFileLoadTest, FilesFarLargerThanACardAreNotRead)
+{
+    ASSERT_TRUE(Dir.isValid());
+    const QString big = Path("big.oqc");
+    const QString justOver = Path("over.oqc");
+    const QString junk = Path("junk.oqc");
+    const qint64 sixGigabytes = qint64(6) << 30;
+    if (!WriteSparse(big, Header().Bytes(), sixGigabytes) || !WriteSparse(junk, "MZ", sixGigabytes)
+        || !WriteSparse(justOver, Header().Bytes(), MaxCardFileBytes + 1))
+        GTEST_SKIP() << "no room for sparse files here";
+
+    const auto check = [](const QString &path, CardFileOutcome expected, const QString &message) {
+        return [=]() -> Result {
+            const CardFileLoad load = LoadCardFile(path, Context());
+            if (load.Outcome != expected || load.Message != message)
+                return {false, load.Message};
+            return {true, {}};
+        };
+    };
+    const QString tooLarge = QStringLiteral(
+        ": Not a valid OQCard. It is %1 bytes, larger than any card can be (%2 bytes at most).");
+    for (const auto &[path, outcome, message] :
+         std::vector<std::tuple<QString, CardFileOutcome, QString>>{
+             {big, CardFileOutcome::TooLarge, big + tooLarge.arg(sixGigabytes).arg(MaxCardFileBytes)},
+             {justOver, CardFileOutcome::TooLarge,
+              justOver + tooLarge.arg(MaxCardFileBytes + 1).arg(MaxCardFileBytes)},
+             {junk, CardFileOutcome::NotACard, junk + QStringLiteral(": Not a valid OQCard.")}}) {
+        const oq::test::ChildResult r = WithLittleMemory(256, check(path, outcome, message));
+        EXPECT_TRUE(r.exited) << path.toStdString();
+        EXPECT_TRUE(r.ok) << path.toStdString() << ": " << r.error.toStdString();
+    }
+    EXPECT_GT(MaxCardFileBytes, 200 * MaxBitmapFileBytes);
+    EXPECT_LT(MaxCardFileBytes, qint64(2) << 30);
+}
+
+// A card file the user may not read is reported as such, with its name, not as "not a card".
+TEST_F(CardFileLoadTest, AFileThatCannotBeOpenedSaysSo)
+{
+    ASSERT_TRUE(Dir.isValid());
+    const QString path = Path("locked.oqc");
+    ASSERT_TRUE(oq::test::WriteAll(path, Header().Bytes()));
+    ASSERT_TRUE(QFile::setPermissions(Dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                      | QFile::ReadOther | QFile::ExeOther));
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::WriteOwner));
+    const oq::test::ChildResult r = oq::test::RunInChild([&]() -> Result {
+        if (!oq::test::DropRoot())
+            return {false, QStringLiteral("cannot give up root")};
+        const CardFileLoad load = LoadCardFile(path, Context());
+        return {load.Outcome == CardFileOutcome::CannotOpen && load.Message.startsWith(path + ": "),
+                load.Message};
+    });
+    EXPECT_TRUE(r.exited);
+    EXPECT_TRUE(r.ok) << r.error.toStdString();
 }

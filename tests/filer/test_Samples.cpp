@@ -77,7 +77,7 @@ TEST(Samples, CardsLoadWithTheSeededNames)
         for (int index : card.Card.LayerOrder(PanelId::Card)) {
             const CardObject &o = card.Card.Object(index);
             text |= o.IsText();
-            image |= o.IsImage() && !o.PictureImage.isNull();
+            image |= o.IsImage() && !o.Image().isNull();
             link |= o.Tag != LinkNone;
         }
         EXPECT_TRUE(text && image && link) << path.toStdString();
