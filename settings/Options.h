@@ -1,6 +1,10 @@
 #pragma once
 // The preferences file: where it lies, its keys and their defaults, read and written through the
 // INI stand-in. The dialog shows these values; the rest of the program reads the dialog.
+//
+// The file is UTF-8 text: the directories are Linux paths (a folder named in Cyrillic or Chinese
+// is kept as it is), cut at 255 characters. The font names are a card's font names, Windows-1252
+// bytes here, converted on the way in and out.
 
 #include "card/CardModel.h"
 #include "platform/SafeFile.h"
@@ -13,7 +17,7 @@ struct Options {
     int StartView = 0;   // 0 Builder, 1 Filer
     bool ShowHints = true;
     ColorValue DefTextColor = clBlack;
-    QByteArray DefTextFont = "Arial";
+    QByteArray DefTextFont = "Arial"; // Windows-1252, as a card's font name
     int DefTextSize = 10; // points
     ColorValue DefLinkColor = clBlue;
     QByteArray DefLinkFont = "Arial";
