@@ -33,6 +33,13 @@ printf '[Groups]\r\nTotal=2\r\nGroup0=Group 1\r\nGroup1=Group 2\r\n[Cards]\r\nTo
   >"$run/ini/store.ini"
 printf '[Appear]\nStartMode=1\n; a comment\n[Builder]\nDefaultFont=Arial\n\n[Directories]\nWork=/home/ann/OQCards/Work\n' \
   >"$run/ini/prefs.ini"
+# A store brought over from Windows (Windows-1252), one in UTF-8 beyond that code page (Polish,
+# Cyrillic, Chinese) and one whose Total names far more than the file holds.
+printf '[Groups]\r\nTotal=1\r\nGroup0=Gr\374\337e\r\n[Cards]\r\nTotal=1\r\nLName0=M\374ller\r\nFiles0=C:\\Karten\\m\374.oqc\r\nGroup0=Gr\374\337e\r\n' \
+  >"$run/ini/store-1252.ini"
+printf '\357\273\277[Cards]\nTotal=1\nAffil0=\305\201\303\263d\305\272\nFiles0=/home/\320\260\320\275\320\275\320\260/\345\220\215.oqc\n[\320\232]\n\344\270\255=1\n' \
+  >"$run/ini/store-utf8.ini"
+printf '[Groups]\nTotal=2147483647\n[Cards]\nTotal=-2000000000\n' >"$run/ini/totals.ini"
 
 export QT_QPA_PLATFORM=offscreen
 # Leaks are checked after every input; any sanitizer report ends the run with an error.
