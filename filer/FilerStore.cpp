@@ -25,6 +25,9 @@ constexpr char NotesKey[] = "Notes";
 constexpr char FilesKey[] = "Files";
 // The keys of one reference, in the order compaction copies them.
 constexpr const char *ReferenceKeys[] = {LNameKey, FNameKey, AffilKey, NotesKey, FilesKey, GroupKey};
+static_assert(sizeof LNameKey == 6 && sizeof FNameKey == 6 && sizeof AffilKey == 6
+                  && sizeof NotesKey == 6 && sizeof FilesKey == 6 && sizeof GroupKey == 6,
+              "ReferenceIndex reads five-letter key names");
 
 constexpr char ErrorBadIndex[] = "Error 10147";
 
@@ -32,21 +35,23 @@ constexpr char ErrorBadIndex[] = "Error 10147";
 // as the keys are looked up: decimal, without leading zeros, the name in any letter case.
 int ReferenceIndex(QByteArrayView key)
 {
-    for (const char *name : ReferenceKeys) {
-        const qsizetype n = qsizetype(qstrlen(name));
-        if (key.size() <= n || key.size() > n + 9 || key.first(n).compare(QByteArrayView(name), Qt::CaseInsensitive) != 0)
-            continue;
-        const QByteArrayView digits = key.sliced(n);
-        if (digits.size() > 1 && digits.front() == '0')
+    // Every reference key is a five-letter name and up to nine digits.
+    constexpr qsizetype NameLength = 5;
+    if (key.size() <= NameLength || key.size() > NameLength + 9)
+        return -1;
+    const QByteArrayView digits = key.sliced(NameLength);
+    if (digits.size() > 1 && digits.front() == '0')
+        return -1;
+    int index = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9')
             return -1;
-        int index = 0;
-        for (char c : digits) {
-            if (c < '0' || c > '9')
-                return -1;
-            index = index * 10 + (c - '0');
-        }
-        return index;
+        index = index * 10 + (c - '0');
     }
+    const QByteArrayView name = key.first(NameLength);
+    for (const char *known : ReferenceKeys)
+        if (name.compare(QByteArrayView(known, NameLength), Qt::CaseInsensitive) == 0)
+            return index;
     return -1;
 }
 
@@ -261,6 +266,10 @@ int FilerStore::CardTotal() const
     const int total = m_ini.ReadInteger(CardsSection, TotalKey, 0);
     if (total <= 0)
         return 0;
+    // The usual store holds its last reference: then no scan is needed.
+    for (const char *key : ReferenceKeys)
+        if (m_ini.KeyExists(CardsSection, IndexedKey(key, total - 1)))
+            return total;
     return std::min(total, HeldCards());
 }
 
@@ -270,11 +279,11 @@ int FilerStore::HeldCards() const
     // count of what is there bounds every loop over the references.
     if (!m_held) {
         int held = 0;
-        for (const QByteArray &key : m_ini.ReadSectionKeys(CardsSection)) {
+        m_ini.VisitSectionKeys(CardsSection, [&held](QByteArrayView key) {
             const int index = ReferenceIndex(key);
             if (index >= held)
                 held = index + 1;
-        }
+        });
         m_held = held;
     }
     return *m_held;

@@ -662,6 +662,20 @@ QList<QByteArray> IniFile::ReadSectionKeys(QByteArrayView section) const
     return keys;
 }
 
+void IniFile::VisitSectionKeys(QByteArrayView section,
+                               const std::function<void(QByteArrayView name)> &visit) const
+{
+    QByteArray storage;
+    QByteArrayView name;
+    const int s = ToFileName(section, &name, &storage) ? FindSection(name) : -1;
+    if (s < 0)
+        return;
+    for (int32_t l = m_lines[m_sections[s].header].next; l >= 0 && m_lines[l].kind != Kind::Header;
+         l = m_lines[l].next)
+        if (m_lines[l].kind == Kind::Key)
+            visit(KeyOf(m_lines[l]));
+}
+
 QList<QByteArray> IniFile::ReadSectionNames() const
 {
     QList<QByteArray> names;

@@ -50,6 +50,7 @@
 // is created by the first Save() that has something to write; its folder is not created.
 
 #include "platform/SafeFile.h"
+#include "platform/ShortString.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -57,13 +58,18 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace oq {
 
 // The program's texts cut at 255 characters (code points; a character is never split).
 QByteArray CutText(QByteArrayView utf8);
-inline QByteArray CutText(const QByteArray &utf8) { return CutText(QByteArrayView(utf8)); }
+// The same text shared, without a copy, when it is short enough already.
+inline QByteArray CutText(const QByteArray &utf8)
+{
+    return utf8.size() <= ShortStringMax ? utf8 : CutText(QByteArrayView(utf8));
+}
 QString CutText(const QString &text);
 
 class IniFile {
@@ -94,6 +100,10 @@ public:
     QList<QByteArray> ReadSectionKeys(QByteArrayView section) const;
     // The names of the sections in file order, each name once (first spelling), as stored.
     QList<QByteArray> ReadSectionNames() const;
+    // Calls visit with the name of every key line of the section, in file order, duplicates
+    // included, in the file's own encoding and without a copy: for a scan over many keys.
+    void VisitSectionKeys(QByteArrayView section,
+                          const std::function<void(QByteArrayView name)> &visit) const;
 
     void WriteString(QByteArrayView section, QByteArrayView key, QByteArrayView value);
     void WriteText(QByteArrayView section, QByteArrayView key, const QString &value);
