@@ -13,13 +13,16 @@
 // The store is the program's own text file: its texts (group names, group lists, filing names,
 // notes and paths) are UTF-8, and every value is read cut to 255 characters (not bytes). Two
 // crossings lead into it, both lossless: the filing names of a card file are Windows-1252 bytes,
-// converted by StoreTextFromCard; file names are Linux's, UTF-8, taken by PathToStore. Values are
-// compared and copied as the bytes they are held in.
+// converted by StoreTextFromCard; file names are Linux's, UTF-8, taken by PathToStore. Every
+// other text handed in (group names and lists, notes, paths) is store text already. Values are
+// compared and copied as the bytes they are held in, so an order by bytes is an order by
+// characters.
 //
 // Counts read from the file never reach beyond what it holds: a negative Total reads as 0,
 // Groups/Total is read up to MaxGroups, and Cards/Total up to the references the file holds (one
 // past the highest index of any of the six keys), so a damaged Total can neither make a loop run
 // two billion times nor an allocation fail.
+//
 // Errors (a store that cannot be read, a folder or file that cannot be written) come back as
 // values whose text names the file; the file is then left as it was. The core shows nothing: the
 // plain "Error 10147" box goes to a message callback given by the caller.
