@@ -100,5 +100,12 @@ int main(int argc, char **argv)
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
-    return command->Run(args);
+    const int exitCode = command->Run(args);
+    const QString outputError = OutputError();
+    if (!outputError.isEmpty()) {
+        PrintErr(QStringLiteral("oqctool %1: cannot write the standard output: %2")
+                     .arg(QLatin1String(command->Name), outputError));
+        return ExitFailure;
+    }
+    return exitCode;
 }

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 using namespace oq;
 using namespace oq::testing;
 
@@ -323,6 +325,27 @@ TEST_F(OqcTool, UpgradeInAReadOnlyFolderFailsAndKeepsTheFile)
     EXPECT_EQ(run.Exit, 1);
     EXPECT_TRUE(QString::fromLocal8Bit(run.Err).contains(path)) << run.Err.constData();
     EXPECT_EQ(Contents(path), old);
+}
+
+// Output cut short by a file-size limit fails the command with the reason instead of ending it
+// by signal or leaving a cut JSON file behind as if all were well.
+TEST_F(OqcTool, OutputCutByAFileSizeLimitFails)
+{
+    const QString card = Write("card.oqc", SampleCard().Bytes());
+    QProcess process;
+    process.setStandardOutputFile(Path("card.json"));
+    process.setChildProcessModifier([] {
+        const rlimit limit{100, 100};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    process.start(QStringLiteral(OQCTOOL), {"info", card});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    ASSERT_EQ(process.exitStatus(), QProcess::NormalExit) << "ended by a signal";
+    EXPECT_EQ(process.exitCode(), 1);
+    const QByteArray err = process.readAllStandardError();
+    EXPECT_TRUE(err.contains("oqctool info: cannot write the standard output: File too large"))
+        << err.constData();
+    EXPECT_EQ(QFileInfo(Path("card.json")).size(), 100);
 }
 
 TEST_F(OqcTool, UsageAndWrongArguments)
