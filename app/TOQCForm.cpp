@@ -226,7 +226,7 @@ void TOQCForm::FormShow()
         ThePlatform().ErrorBox(this, seeded.error);
     QString storeError;
     for (const QByteArray &group : LoadGroupNames(SettingsStore->ProgramPath, &storeError))
-        FilerGroup->addItem(ToQString(group));
+        FilerGroup->addItem(QString::fromUtf8(group)); // the store's text is UTF-8
     if (!storeError.isEmpty() && seeded.ok)
         ThePlatform().ErrorBox(this, storeError);
 

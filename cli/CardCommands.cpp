@@ -35,7 +35,7 @@ int RunInfo(const QStringList &args)
     // is what the reader gives them.
     const CardFileRead card = ReadCardFile(files.front(), TextSizing::AsStored);
     if (!card.Ok) {
-        PrintErr(card.Error);
+        PrintErr(QStringLiteral("%1: %2").arg(files.front(), card.Reason()));
         return ExitFailure;
     }
     WriteOut(QJsonDocument(CardToJson(card.Read)).toJson(QJsonDocument::Indented));
@@ -57,9 +57,10 @@ int RunCheck(const QStringList &args)
     return exitCode;
 }
 
-// Each file is read as the program loads it and written as the program saves it, keeping the
-// counter the file holds. A file that does not read, or whose new bytes would be the old ones, is
-// not touched.
+// Each file is read as the program loads it and written as the program saves it after loading
+// it in Builder mode, keeping the counter the file holds: in Builder mode every object shows the
+// default cursor (the link cursor belongs to Filer mode), so no Cursor property is written. A
+// file that does not read, or whose new bytes would be the old ones, is not touched.
 int RunUpgrade(const QStringList &args)
 {
     QStringList files;
@@ -73,7 +74,10 @@ int RunUpgrade(const QStringList &args)
             exitCode = ExitFailure;
             continue;
         }
-        const QByteArray bytes = WriteCard(card.Read.Card, card.Read.Names, card.Read.CardsViewed);
+        // What a save in Builder mode writes: every object with the default cursor.
+        CardModel model = card.Read.Card;
+        model.SetCursorsForMode(true);
+        const QByteArray bytes = WriteCard(model, card.Read.Names, card.Read.CardsViewed);
         if (bytes == card.Bytes) {
             PrintOut(QStringLiteral("%1: already current").arg(path));
             continue;

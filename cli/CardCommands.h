@@ -29,7 +29,7 @@ struct CardFileRead {
     bool Ok = false;
     bool Opened = false; // false: the file could not be read at all
     // On failure, a message of its own: the reader's text (the program's), or "cannot open PATH:
-    // why" for a file that could not be read.
+    // why" for a file that could not be read. Lines that report a file use "PATH: " + Reason().
     QString Error;
     QString OpenProblem; // why the file could not be read, "No such file or directory"
     QByteArray Bytes;    // the file as it was read

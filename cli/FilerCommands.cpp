@@ -25,10 +25,16 @@ QString Fail(const QString &text)
     return QStringLiteral("oqctool filer: ") + text;
 }
 
+// Store text for the terminal.
+QString Text(const QByteArray &value)
+{
+    return QString::fromUtf8(value);
+}
+
 // A field of a tab-separated line: the store holds one line per value, but a tab would split it.
 QString Field(const QByteArray &value)
 {
-    QString text = ToQString(value);
+    QString text = Text(value);
     text.replace(QLatin1Char('\t'), QLatin1Char(' '));
     return text;
 }
@@ -37,10 +43,10 @@ QString Field(const QByteArray &value)
 // no stored group may be named so) or one of the stored groups exactly. Empty when there is none.
 QByteArray ResolveGroup(const FilerStore &store, const QString &name)
 {
-    const QByteArray group = ShortFromQString(name);
+    const QByteArray group = CutText(name.toUtf8());
     if (IsAllGroup(group))
         return AllGroupName;
-    if (ToQString(group) == name && store.GroupNames().contains(group))
+    if (Text(group) == name && store.GroupNames().contains(group))
         return group;
     return QByteArray();
 }
@@ -49,7 +55,7 @@ bool ReportUnknownGroup(const FilerStore &store, const QString &name)
 {
     QStringList names;
     for (const QByteArray &group : store.GroupNames())
-        names.append(ToQString(group));
+        names.append(Text(group));
     PrintErr(Fail(QStringLiteral("no group named \"%1\" (the groups: All, %2)")
                       .arg(name, names.join(QStringLiteral(", ")))));
     return false;
@@ -69,15 +75,13 @@ bool GroupAndFiles(const FilerStore &store, const QStringList &args, const char 
 }
 
 // The path as the program stores it: absolute, cleaned, with native separators. False when the
-// store could not hold it (longer than a short string, or characters Windows-1252 lacks): such a
-// reference could never be found again.
+// store could not hold it (more than 255 characters): such a reference could never be found again.
 bool StoredPath(const QString &file, QByteArray *path)
 {
     const QString full = QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(file).absoluteFilePath()));
-    *path = ShortFromQString(full);
-    if (ToQString(*path) != full) {
-        PrintErr(QStringLiteral("%1: the filer cannot hold this path (more than %2 characters, "
-                                "or characters outside Windows-1252)")
+    *path = PathToStore(full);
+    if (PathFromStore(*path) != full) {
+        PrintErr(QStringLiteral("%1: the filer cannot hold this path (more than %2 characters)")
                      .arg(file)
                      .arg(ShortStringMax));
         return false;
@@ -85,14 +89,26 @@ bool StoredPath(const QString &file, QByteArray *path)
     return true;
 }
 
-int CloseStore(FilerStore &store, int exitCode)
+// Writes the store. What the command did (done, the lines saying so) is reported only once it
+// is on disk; a store that cannot be written fails the command with the reason, which names the
+// file, and none of the done lines is shown.
+int CloseStore(FilerStore &store, int exitCode, const QStringList &done = {})
 {
     const Result saved = store.Close();
     if (!saved.ok) {
         PrintErr(Fail(saved.error));
+        if (!done.isEmpty())
+            PrintErr(Fail(QStringLiteral("nothing was changed")));
         return ExitFailure;
     }
+    for (const QString &line : done)
+        PrintOut(line);
     return exitCode;
+}
+
+QString StoreFullText(const QString &file)
+{
+    return QStringLiteral("%1: not added (%2)").arg(file, ToQString(ComposeAppMessage(14, {})->Text));
 }
 
 int RunGroups(FilerStore &store, const QStringList &args)
@@ -102,7 +118,7 @@ int RunGroups(FilerStore &store, const QStringList &args)
         return ExitUsage;
     }
     for (const QByteArray &group : store.GroupNames())
-        PrintOut(ToQString(group));
+        PrintOut(Text(group));
     return ExitOk;
 }
 
@@ -138,11 +154,12 @@ int RunAdd(FilerStore &store, const QStringList &args)
     if (!GroupAndFiles(store, args, "add", &group))
         return ExitUsage;
     int exitCode = ExitOk;
+    QStringList done;
     for (const QString &file : args.mid(1)) {
         if (store.IsFull()) {
             // The limit counts every reference, so no later file could be added either.
-            PrintErr(ToQString(ComposeAppMessage(14, {})->Text));
-            return CloseStore(store, ExitFailure);
+            PrintErr(StoreFullText(file));
+            return CloseStore(store, ExitFailure, done);
         }
         QByteArray path;
         if (!StoredPath(file, &path)) {
@@ -157,23 +174,23 @@ int RunAdd(FilerStore &store, const QStringList &args)
             continue;
         }
         const AddResult added = store.AddCardToGroup(group, path, card.Read.Names);
-        const QString where = IsAllGroup(group) ? QStringLiteral("every group") : ToQString(group);
+        const QString where = IsAllGroup(group) ? QStringLiteral("every group") : Text(group);
         switch (added.Outcome) {
         case AddOutcome::Appended:
-            PrintOut(QStringLiteral("%1: added to %2").arg(file, where));
+            done.append(QStringLiteral("%1: added to %2").arg(file, where));
             break;
         case AddOutcome::Joined:
-            PrintOut(QStringLiteral("%1: already filed, now also in %2").arg(file, where));
+            done.append(QStringLiteral("%1: already filed, now also in %2").arg(file, where));
             break;
         case AddOutcome::AlreadyInGroup:
-            PrintOut(QStringLiteral("%1: already in %2").arg(file, where));
+            done.append(QStringLiteral("%1: already in %2").arg(file, where));
             break;
         case AddOutcome::StoreFull:
-            PrintErr(ToQString(ComposeAppMessage(14, {})->Text));
-            return CloseStore(store, ExitFailure);
+            PrintErr(StoreFullText(file));
+            return CloseStore(store, ExitFailure, done);
         }
     }
-    return CloseStore(store, exitCode);
+    return CloseStore(store, exitCode, done);
 }
 
 int RunRemove(FilerStore &store, const QStringList &args)
@@ -182,6 +199,7 @@ int RunRemove(FilerStore &store, const QStringList &args)
     if (!GroupAndFiles(store, args, "remove", &group))
         return ExitUsage;
     int exitCode = ExitOk;
+    QStringList done;
     for (const QString &file : args.mid(1)) {
         QByteArray path;
         if (!StoredPath(file, &path)) {
@@ -198,11 +216,11 @@ int RunRemove(FilerStore &store, const QStringList &args)
             continue;
         }
         if (store.CardTotal() < before)
-            PrintOut(QStringLiteral("%1: removed from the filer").arg(file));
+            done.append(QStringLiteral("%1: removed from the filer").arg(file));
         else
-            PrintOut(QStringLiteral("%1: removed from %2").arg(file, ToQString(group)));
+            done.append(QStringLiteral("%1: removed from %2").arg(file, Text(group)));
     }
-    return CloseStore(store, exitCode);
+    return CloseStore(store, exitCode, done);
 }
 
 int RunFiler(const QStringList &arguments)

@@ -1,18 +1,30 @@
 #include "cli/ToolCommand.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace oq::cli {
 
 namespace {
 
+int outputError = 0; // errno of the first failed write to standard output
+
 void Write(std::FILE *stream, const QByteArray &bytes)
 {
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
-    std::fflush(stream);
+    errno = 0;
+    const size_t written = std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+    const bool flushed = std::fflush(stream) == 0;
+    if ((written != size_t(bytes.size()) || !flushed) && stream == stdout && outputError == 0)
+        outputError = errno != 0 ? errno : EIO;
 }
 
 } // namespace
+
+QString OutputError()
+{
+    return outputError == 0 ? QString() : QString::fromLocal8Bit(std::strerror(outputError));
+}
 
 void PrintOut(const QString &line)
 {

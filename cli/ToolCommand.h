@@ -33,6 +33,9 @@ void PrintOut(const QString &line);
 void PrintErr(const QString &line);
 // Text as it is (no newline added), for output that brings its own line ends.
 void WriteOut(const QByteArray &bytes);
+// Why writing to standard output failed (a full disk, a file-size limit), or empty when it did
+// not: output that did not arrive whole makes the command fail.
+QString OutputError();
 
 // The file arguments of a command: every argument, with "--" ending the options so that a file
 // named like an option can still be given. Returns false (and prints why) for an unknown option

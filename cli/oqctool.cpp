@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 
+#include <csignal>
 #include <memory>
 #include <vector>
 
@@ -59,6 +60,10 @@ const ToolCommand *FindCommand(const QString &name)
 
 int main(int argc, char **argv)
 {
+    // A file-size limit (ulimit -f) then makes the write fail with EFBIG, which the safe writer
+    // reports naming the file, instead of ending the tool by signal half way through a command.
+    std::signal(SIGXFSZ, SIG_IGN);
+
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args.append(QString::fromLocal8Bit(argv[i]));
@@ -95,5 +100,12 @@ int main(int argc, char **argv)
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
-    return command->Run(args);
+    const int exitCode = command->Run(args);
+    const QString outputError = OutputError();
+    if (!outputError.isEmpty()) {
+        PrintErr(QStringLiteral("oqctool %1: cannot write the standard output: %2")
+                     .arg(QLatin1String(command->Name), outputError));
+        return ExitFailure;
+    }
+    return exitCode;
 }

@@ -25,8 +25,35 @@ constexpr char NotesKey[] = "Notes";
 constexpr char FilesKey[] = "Files";
 // The keys of one reference, in the order compaction copies them.
 constexpr const char *ReferenceKeys[] = {LNameKey, FNameKey, AffilKey, NotesKey, FilesKey, GroupKey};
+static_assert(sizeof LNameKey == 6 && sizeof FNameKey == 6 && sizeof AffilKey == 6
+                  && sizeof NotesKey == 6 && sizeof FilesKey == 6 && sizeof GroupKey == 6,
+              "ReferenceIndex reads five-letter key names");
 
 constexpr char ErrorBadIndex[] = "Error 10147";
+
+// The index of a reference key ("Files12" gives 12), or -1 for any other key. Indices are read
+// as the keys are looked up: decimal, without leading zeros, the name in any letter case.
+int ReferenceIndex(QByteArrayView key)
+{
+    // Every reference key is a five-letter name and up to nine digits.
+    constexpr qsizetype NameLength = 5;
+    if (key.size() <= NameLength || key.size() > NameLength + 9)
+        return -1;
+    const QByteArrayView digits = key.sliced(NameLength);
+    if (digits.size() > 1 && digits.front() == '0')
+        return -1;
+    int index = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9')
+            return -1;
+        index = index * 10 + (c - '0');
+    }
+    const QByteArrayView name = key.first(NameLength);
+    for (const char *known : ReferenceKeys)
+        if (name.compare(QByteArrayView(known, NameLength), Qt::CaseInsensitive) == 0)
+            return index;
+    return -1;
+}
 
 QByteArray IndexedKey(const char *name, int i)
 {
@@ -105,6 +132,23 @@ QByteArray RenameInGroupList(const QByteArray &oldName, const QByteArray &newNam
     return out;
 }
 
+// ---- The crossings into the store's text ------------------------------------------------------
+
+QByteArray StoreTextFromCard(const QByteArray &cardText)
+{
+    return CutText(ToQString(cardText).toUtf8());
+}
+
+QByteArray PathToStore(const QString &path)
+{
+    return CutText(path.toUtf8());
+}
+
+QString PathFromStore(const QByteArray &path)
+{
+    return QString::fromUtf8(path);
+}
+
 // ---- Sample cards ---------------------------------------------------------------------------
 
 const SampleCard &FirstSampleCard()
@@ -135,6 +179,7 @@ QString FilerStore::StorePath(const QString &programPath)
 bool FilerStore::Open(QString *error)
 {
     m_paths.reset();
+    m_held.reset();
     return m_ini.Load(error);
 }
 
@@ -145,26 +190,29 @@ Result FilerStore::Close()
 
 QByteArray FilerStore::Value(const char *key, int i) const
 {
-    return CutShort(m_ini.ReadString(CardsSection, IndexedKey(key, i)));
+    return CutText(m_ini.ReadString(CardsSection, IndexedKey(key, i)));
 }
 
 void FilerStore::SetValue(const char *key, int i, QByteArrayView value)
 {
     m_paths.reset();
+    if (m_held)
+        m_held = std::max(*m_held, i + 1);
     m_ini.WriteString(CardsSection, IndexedKey(key, i), value);
 }
 
 int FilerStore::GroupTotal() const
 {
-    return m_ini.ReadInteger(GroupsSection, TotalKey, 0);
+    return std::max(m_ini.ReadInteger(GroupsSection, TotalKey, 0), 0);
 }
 
 QList<QByteArray> FilerStore::GroupNames() const
 {
     QList<QByteArray> names;
-    const int n = GroupTotal();
+    // The group dialog keeps at most MaxGroups; a larger Total names defaults it never made.
+    const int n = std::min(GroupTotal(), MaxGroups);
     for (int i = 0; i < n; ++i) {
-        const QByteArray name = CutShort(m_ini.ReadString(
+        const QByteArray name = CutText(m_ini.ReadString(
             GroupsSection, IndexedKey(GroupKey, i), "Group " + QByteArray::number(i)));
         if (!IsAllGroup(name))
             names.append(name);
@@ -194,8 +242,8 @@ bool FilerStore::Seed(const QString &cardDir)
         folder += QDir::separator();
     int written = 0;
     for (const SampleCard *sample : {&FirstSampleCard(), &SecondSampleCard()}) {
-        const QByteArray path = ShortFromQString(folder + QLatin1String(sample->FileName));
-        if (!QFileInfo(ToQString(path)).isFile())
+        const QByteArray path = PathToStore(folder + QLatin1String(sample->FileName));
+        if (!QFileInfo(PathFromStore(path)).isFile())
             continue;
         SetNames(written, sample->Names);
         SetNotes(written, QByteArray());
@@ -215,7 +263,30 @@ void FilerStore::SetCardTotal(int total)
 
 int FilerStore::CardTotal() const
 {
-    return m_ini.ReadInteger(CardsSection, TotalKey, 0);
+    const int total = m_ini.ReadInteger(CardsSection, TotalKey, 0);
+    if (total <= 0)
+        return 0;
+    // The usual store holds its last reference: then no scan is needed.
+    for (const char *key : ReferenceKeys)
+        if (m_ini.KeyExists(CardsSection, IndexedKey(key, total - 1)))
+            return total;
+    return std::min(total, HeldCards());
+}
+
+int FilerStore::HeldCards() const
+{
+    // A Total beyond the last reference key names references that are nowhere in the file; the
+    // count of what is there bounds every loop over the references.
+    if (!m_held) {
+        int held = 0;
+        m_ini.VisitSectionKeys(CardsSection, [&held](QByteArrayView key) {
+            const int index = ReferenceIndex(key);
+            if (index >= held)
+                held = index + 1;
+        });
+        m_held = held;
+    }
+    return *m_held;
 }
 
 CardReference FilerStore::Reference(int i) const
@@ -237,14 +308,14 @@ QByteArray FilerStore::GroupList(int i) const
 
 void FilerStore::SetGroupList(int i, const QByteArray &list)
 {
-    SetValue(GroupKey, i, CutShort(list));
+    SetValue(GroupKey, i, CutText(list));
 }
 
 void FilerStore::SetNames(int i, const CardNames &names)
 {
-    SetValue(LNameKey, i, names.LName);
-    SetValue(FNameKey, i, names.FName);
-    SetValue(AffilKey, i, names.Affil);
+    SetValue(LNameKey, i, StoreTextFromCard(names.LName));
+    SetValue(FNameKey, i, StoreTextFromCard(names.FName));
+    SetValue(AffilKey, i, StoreTextFromCard(names.Affil));
 }
 
 void FilerStore::SetNotes(int i, const QByteArray &notes)
@@ -339,9 +410,9 @@ void FilerStore::RemoveGroupFromCards(const QByteArray &name)
     std::vector<Keys> refs = before;
     int t = total;
     for (int k = total - 1; k >= 0; --k) {
-        const QByteArray list = RemoveFromGroupList(name, CutShort(refs[size_t(k)][GroupSlot]));
+        const QByteArray list = RemoveFromGroupList(name, CutText(refs[size_t(k)][GroupSlot]));
         if (!list.isEmpty()) {
-            refs[size_t(k)][GroupSlot] = CutShort(list);
+            refs[size_t(k)][GroupSlot] = CutText(list);
             continue;
         }
         for (int j = k; j < t - 1; ++j)
@@ -380,7 +451,7 @@ AddResult FilerStore::AddCardToGroup(const QByteArray &group, const QByteArray &
     SetGroupList(k, list);
     if (appended)
         return {AddOutcome::Appended, k};
-    return {CutShort(list) == old ? AddOutcome::AlreadyInGroup : AddOutcome::Joined, k};
+    return {CutText(list) == old ? AddOutcome::AlreadyInGroup : AddOutcome::Joined, k};
 }
 
 AddResult FilerStore::AddCardToGroup(const QByteArray &group, const QByteArray &cardPath,

@@ -10,7 +10,19 @@
 // The free functions below with a program path are whole operations that open and close the store
 // themselves, for callers that need nothing else from it.
 //
-// All texts are short strings (Windows-1252, at most 255 bytes); every value is read cut to 255.
+// The store is the program's own text file: its texts (group names, group lists, filing names,
+// notes and paths) are UTF-8, and every value is read cut to 255 characters (not bytes). Two
+// crossings lead into it, both lossless: the filing names of a card file are Windows-1252 bytes,
+// converted by StoreTextFromCard; file names are Linux's, UTF-8, taken by PathToStore. Every
+// other text handed in (group names and lists, notes, paths) is store text already. Values are
+// compared and copied as the bytes they are held in, so an order by bytes is an order by
+// characters.
+//
+// Counts read from the file never reach beyond what it holds: a negative Total reads as 0,
+// Groups/Total is read up to MaxGroups, and Cards/Total up to the references the file holds (one
+// past the highest index of any of the six keys), so a damaged Total can neither make a loop run
+// two billion times nor an allocation fail.
+//
 // Errors (a store that cannot be read, a folder or file that cannot be written) come back as
 // values whose text names the file; the file is then left as it was. The core shows nothing: the
 // plain "Error 10147" box goes to a message callback given by the caller.
@@ -64,8 +76,17 @@ const SampleCard &SecondSampleCard();
 inline constexpr char SeedGroup1[] = "Group 1";
 inline constexpr char SeedGroup2[] = "Group 2";
 
+// ---- The crossings into the store's text ------------------------------------------------------
+
+// A text of a card file (Windows-1252 bytes) as the store holds it.
+QByteArray StoreTextFromCard(const QByteArray &cardText);
+// A file path as the store holds it: UTF-8, cut to 255 characters.
+QByteArray PathToStore(const QString &path);
+QString PathFromStore(const QByteArray &path);
+
 // ---- One card reference -------------------------------------------------------------------
 
+// Every field is store text (UTF-8, at most 255 characters).
 struct CardReference {
     QByteArray LName;
     QByteArray FName;
@@ -110,10 +131,11 @@ public:
     bool IsChanged() const { return m_ini.IsDirty(); }
 
     // -- Groups
+    // Groups/Total, 0 when negative.
     int GroupTotal() const;
-    // The groups as the group list box shows them after "All": Group + i for i < Total, the
-    // default "Group " + i for a missing key, each cut to 255, names that are "all" in any case
-    // left out.
+    // The groups as the group list box shows them after "All": Group + i for i < Total (at most
+    // MaxGroups of them), the default "Group " + i for a missing key, each cut to 255, names that
+    // are "all" in any case left out.
     QList<QByteArray> GroupNames() const;
     // Total = the count, Group + i = name i; keys of a higher index from earlier stay.
     void WriteGroupNames(const QList<QByteArray> &names);
@@ -124,6 +146,7 @@ public:
     bool Seed(const QString &cardDir);
 
     // -- References
+    // Cards/Total, 0 when negative, and never more than the references the file holds.
     int CardTotal() const;
     bool IsFull() const { return CardTotal() >= MaxCards; }
     // The six keys of reference i, each cut to 255 (empty texts for a missing key).
@@ -131,7 +154,8 @@ public:
     QByteArray GroupList(int i) const;
     void SetGroupList(int i, const QByteArray &list);
     // The three filing names and the notes of reference i (the grid's write-back); notes with
-    // line breaks are stored on one line, each break a blank.
+    // line breaks are stored on one line, each break a blank. The names are a card's (Windows-1252
+    // bytes), the notes store text.
     void SetNames(int i, const CardNames &names);
     void SetNotes(int i, const QByteArray &notes);
     void SetPath(int i, const QByteArray &path);
@@ -175,8 +199,11 @@ private:
     QByteArray Value(const char *key, int i) const;
     void SetValue(const char *key, int i, QByteArrayView value);
     void SetCardTotal(int total);
+    // One past the highest index of any reference key in the file.
+    int HeldCards() const;
 
     IniFile m_ini;
+    mutable std::optional<int> m_held; // HeldCards, counted on first use, raised by every write
     mutable std::optional<QHash<QByteArray, int>> m_paths; // FindCardIndex's table, see there
 };
 

@@ -139,6 +139,17 @@ QString DecodeUtf8(QByteArrayView text)
     return decoder.decode(text);
 }
 
+// Whether UTF-8 text can be held by a Windows-1252 file without loss.
+bool FitsCodePage(QByteArrayView utf8)
+{
+    if (IsAscii(utf8))
+        return true;
+    if (!IsValidUtf8(utf8))
+        return false;
+    const QString text = DecodeUtf8(utf8);
+    return ToQString(FromQString(text)) == text;
+}
+
 bool HasBreak(QByteArrayView text)
 {
     for (char c : text)
@@ -173,6 +184,31 @@ int32_t FirstBreakLength(const char *run, int32_t len)
 
 } // namespace
 
+QByteArray CutText(QByteArrayView utf8)
+{
+    if (utf8.size() <= ShortStringMax)
+        return utf8.toByteArray();
+    // A character starts at every byte that is not a continuation byte.
+    int characters = 0;
+    for (qsizetype i = 0; i < utf8.size(); ++i) {
+        if ((static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80 && ++characters > ShortStringMax)
+            return utf8.first(i).toByteArray();
+    }
+    return utf8.toByteArray();
+}
+
+QString CutText(const QString &text)
+{
+    if (text.size() <= ShortStringMax)
+        return text;
+    int characters = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!text[i].isLowSurrogate() && ++characters > ShortStringMax)
+            return text.first(i);
+    }
+    return text;
+}
+
 IniFile::IniFile(QString path)
     : m_path(std::move(path))
 {
@@ -184,6 +220,7 @@ void IniFile::Clear()
     m_bomLen = 0;
     m_eol = "\n";
     m_utf8 = true;
+    m_validUtf8 = true;
     m_dirty = false;
     m_loadError.clear();
     m_lines.clear();
@@ -231,11 +268,12 @@ void IniFile::Parse(QByteArray bytes)
     const char *data = m_data.constData();
     const int32_t size = int32_t(m_data.size());
 
+    m_validUtf8 = IsValidUtf8(m_data);
     if (size >= 3 && std::memcmp(data, "\xEF\xBB\xBF", 3) == 0) {
         m_bomLen = 3;
         m_utf8 = true;
     } else {
-        m_utf8 = IsValidUtf8(m_data);
+        m_utf8 = m_validUtf8;
     }
 
     // The two scans stay ahead of the current position, so each byte is looked at by memchr
@@ -450,33 +488,56 @@ int IniFile::FindKey(int sectionIndex, QByteArrayView key) const
 
 QByteArray IniFile::ToFile(QByteArrayView text) const
 {
-    if (!m_utf8 || IsAscii(text))
+    if (IsAscii(text))
         return text.toByteArray();
-    return ToQString(text.toByteArray()).toUtf8();
+    if (!m_utf8)
+        return FromQString(DecodeUtf8(text));
+    if (m_validUtf8 && !IsValidUtf8(text))
+        return DecodeUtf8(text).toUtf8();
+    return text.toByteArray();
 }
 
-QByteArrayView IniFile::ToFileView(QByteArrayView text, QByteArray *storage) const
+bool IniFile::ToFileName(QByteArrayView text, QByteArrayView *name, QByteArray *storage) const
 {
-    if (!m_utf8 || IsAscii(text))
-        return text;
-    *storage = ToQString(text.toByteArray()).toUtf8();
-    return *storage;
+    if (m_utf8 || IsAscii(text)) {
+        *name = text;
+        return true;
+    }
+    if (!FitsCodePage(text))
+        return false;
+    *storage = FromQString(DecodeUtf8(text));
+    *name = *storage;
+    return true;
 }
 
 QByteArray IniFile::FromFile(QByteArrayView text) const
 {
-    if (!m_utf8 || IsAscii(text))
+    if (m_utf8 || IsAscii(text))
         return text.toByteArray();
-    return FromQString(DecodeUtf8(text));
+    return ToQString(text.toByteArray()).toUtf8();
+}
+
+void IniFile::ConvertToUtf8()
+{
+    // Every byte of the code page becomes a character of its own and no byte of a line's
+    // structure (brackets, "=", blanks, line breaks) changes, so the file parses into the same
+    // lines, sections and keys.
+    const QString loadError = m_loadError;
+    Parse(ToQString(Serialize()).toUtf8());
+    m_loadError = loadError;
+    m_dirty = true;
 }
 
 bool IniFile::FindValue(QByteArrayView section, QByteArrayView key, QByteArrayView *value) const
 {
     QByteArray sectionStorage, keyStorage;
-    const int s = FindSection(ToFileView(section, &sectionStorage));
+    QByteArrayView sectionName, keyName;
+    if (!ToFileName(section, &sectionName, &sectionStorage) || !ToFileName(key, &keyName, &keyStorage))
+        return false;
+    const int s = FindSection(sectionName);
     if (s < 0)
         return false;
-    const int l = FindKey(s, ToFileView(key, &keyStorage));
+    const int l = FindKey(s, keyName);
     if (l < 0)
         return false;
     QByteArrayView v = ValueOf(m_lines[l]);
@@ -574,21 +635,22 @@ bool IniFile::ReadBool(QByteArrayView section, QByteArrayView key, bool defaultV
 bool IniFile::SectionExists(QByteArrayView section) const
 {
     QByteArray storage;
-    return FindSection(ToFileView(section, &storage)) >= 0;
+    QByteArrayView name;
+    return ToFileName(section, &name, &storage) && FindSection(name) >= 0;
 }
 
 bool IniFile::KeyExists(QByteArrayView section, QByteArrayView key) const
 {
-    QByteArray sectionStorage, keyStorage;
-    const int s = FindSection(ToFileView(section, &sectionStorage));
-    return s >= 0 && FindKey(s, ToFileView(key, &keyStorage)) >= 0;
+    QByteArrayView v;
+    return FindValue(section, key, &v);
 }
 
 QList<QByteArray> IniFile::ReadSectionKeys(QByteArrayView section) const
 {
     QList<QByteArray> keys;
     QByteArray storage;
-    const int s = FindSection(ToFileView(section, &storage));
+    QByteArrayView name;
+    const int s = ToFileName(section, &name, &storage) ? FindSection(name) : -1;
     if (s < 0)
         return keys;
     for (int32_t l = m_lines[m_sections[s].header].next; l >= 0 && m_lines[l].kind != Kind::Header;
@@ -598,6 +660,20 @@ QList<QByteArray> IniFile::ReadSectionKeys(QByteArrayView section) const
             keys.append(FromFile(KeyOf(m_lines[l])));
     }
     return keys;
+}
+
+void IniFile::VisitSectionKeys(QByteArrayView section,
+                               const std::function<void(QByteArrayView name)> &visit) const
+{
+    QByteArray storage;
+    QByteArrayView name;
+    const int s = ToFileName(section, &name, &storage) ? FindSection(name) : -1;
+    if (s < 0)
+        return;
+    for (int32_t l = m_lines[m_sections[s].header].next; l >= 0 && m_lines[l].kind != Kind::Header;
+         l = m_lines[l].next)
+        if (m_lines[l].kind == Kind::Key)
+            visit(KeyOf(m_lines[l]));
 }
 
 QList<QByteArray> IniFile::ReadSectionNames() const
@@ -738,31 +814,38 @@ void IniFile::WriteRaw(QByteArrayView sectionName, QByteArrayView keyName, QByte
 
 void IniFile::WriteString(QByteArrayView section, QByteArrayView key, QByteArrayView value)
 {
+    // A Windows-1252 file is kept so while it can hold what is written; otherwise it becomes a
+    // UTF-8 file first, since a character stored as "?" would be lost for good.
+    if (!m_utf8 && !(FitsCodePage(section) && FitsCodePage(key) && FitsCodePage(value)))
+        ConvertToUtf8();
     WriteRaw(ToFile(section), ToFile(key), ToFile(value));
 }
 
 void IniFile::WriteText(QByteArrayView section, QByteArrayView key, const QString &value)
 {
-    WriteRaw(ToFile(section), ToFile(key), m_utf8 ? value.toUtf8() : FromQString(value));
+    WriteString(section, key, value.toUtf8());
 }
 
 void IniFile::WriteInteger(QByteArrayView section, QByteArrayView key, int32_t value)
 {
-    WriteRaw(ToFile(section), ToFile(key), QByteArray::number(value));
+    WriteString(section, key, QByteArray::number(value));
 }
 
 void IniFile::WriteBool(QByteArrayView section, QByteArrayView key, bool value)
 {
-    WriteRaw(ToFile(section), ToFile(key), value ? QByteArrayView("1") : QByteArrayView("0"));
+    WriteString(section, key, value ? QByteArrayView("1") : QByteArrayView("0"));
 }
 
 void IniFile::DeleteKey(QByteArrayView sectionName, QByteArrayView keyName)
 {
     QByteArray sectionStorage, keyStorage;
-    const int s = FindSection(ToFileView(sectionName, &sectionStorage));
+    QByteArrayView section, key;
+    if (!ToFileName(sectionName, &section, &sectionStorage) || !ToFileName(keyName, &key, &keyStorage))
+        return;
+    const int s = FindSection(section);
     if (s < 0)
         return;
-    const int32_t index = FindKey(s, ToFileView(keyName, &keyStorage));
+    const int32_t index = FindKey(s, key);
     if (index < 0)
         return;
     Section &sec = m_sections[s];
@@ -792,7 +875,9 @@ void IniFile::DeleteKey(QByteArrayView sectionName, QByteArrayView keyName)
 void IniFile::EraseSection(QByteArrayView sectionName)
 {
     QByteArray storage;
-    const QByteArrayView name = ToFileView(sectionName, &storage);
+    QByteArrayView name;
+    if (!ToFileName(sectionName, &name, &storage))
+        return;
     for (Section &sec : m_sections) {
         if (sec.erased || !SameName(KeyOf(m_lines[sec.header]), name))
             continue;

@@ -33,17 +33,24 @@
 //   line gets one first.
 //
 // Encoding
-// - The program's texts are short strings in Windows-1252. A file that starts with a UTF-8
-//   byte-order mark or is valid UTF-8 (which includes plain ASCII) is a UTF-8 file: its values are
-//   converted to Windows-1252 on reading and written as UTF-8. Any other file was brought over
-//   from Windows and is kept in Windows-1252, so that its other lines keep reading right. A new
-//   file is written in UTF-8. ReadText/WriteText hand QStrings for callers that want them.
-//
+// - The program's texts in its own files are UTF-8: every string handed in and out (section and
+//   key names, values) is UTF-8 text. A file that starts with a UTF-8 byte-order mark or is valid
+//   UTF-8 (which includes plain ASCII) is a UTF-8 file: its values are handed out exactly as they
+//   are stored and written as given. Any other file was brought over from Windows and is read as
+//   Windows-1252, each value converted to UTF-8 (losslessly: every byte of the code page is a
+//   character). Such a file stays in Windows-1252 as long as what is written fits the code page;
+//   the first write that does not fit turns the whole file into UTF-8, every line converted, so
+//   nothing is ever stored as "?". A new file is written in UTF-8.
+// - Bytes handed in that are no valid UTF-8 are written with each bad sequence replaced by U+FFFD
+//   into a file that is valid UTF-8, so that it never stops reading as UTF-8.
+// - ReadText/WriteText hand QStrings for callers that want them. CutText cuts the texts kept as
+//   short strings at 255 characters (not bytes).
 // Life of a file: Load() reads it whole once, every read and write works in memory, Save()
 // writes it once, atomically, and only when something changed. A missing file loads as empty and
 // is created by the first Save() that has something to write; its folder is not created.
 
 #include "platform/SafeFile.h"
+#include "platform/ShortString.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -51,9 +58,19 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace oq {
+
+// The program's texts cut at 255 characters (code points; a character is never split).
+QByteArray CutText(QByteArrayView utf8);
+// The same text shared, without a copy, when it is short enough already.
+inline QByteArray CutText(const QByteArray &utf8)
+{
+    return utf8.size() <= ShortStringMax ? utf8 : CutText(QByteArrayView(utf8));
+}
+QString CutText(const QString &text);
 
 class IniFile {
 public:
@@ -83,6 +100,10 @@ public:
     QList<QByteArray> ReadSectionKeys(QByteArrayView section) const;
     // The names of the sections in file order, each name once (first spelling), as stored.
     QList<QByteArray> ReadSectionNames() const;
+    // Calls visit with the name of every key line of the section, in file order, duplicates
+    // included, in the file's own encoding and without a copy: for a scan over many keys.
+    void VisitSectionKeys(QByteArrayView section,
+                          const std::function<void(QByteArrayView name)> &visit) const;
 
     void WriteString(QByteArrayView section, QByteArrayView key, QByteArrayView value);
     void WriteText(QByteArrayView section, QByteArrayView key, const QString &value);
@@ -139,10 +160,15 @@ private:
     int FindKey(int section, QByteArrayView key) const;
     void BuildIndex(const Section &section) const;
     void IndexInsert(const Section &section, int32_t line) const;
+    // UTF-8 text in the file's encoding; the caller made sure it fits (see WriteString).
     QByteArray ToFile(QByteArrayView text) const;
-    // Text in the file's encoding without a copy when none is needed (storage holds a converted one).
-    QByteArrayView ToFileView(QByteArrayView text, QByteArray *storage) const;
+    // A name to look up, in the file's encoding, without a copy when none is needed (storage
+    // holds a converted one). False when a Windows-1252 file cannot hold the name: no line of it
+    // can then match.
+    bool ToFileName(QByteArrayView text, QByteArrayView *name, QByteArray *storage) const;
     QByteArray FromFile(QByteArrayView text) const;
+    // A Windows-1252 file becomes UTF-8: every line converted, the file to be written.
+    void ConvertToUtf8();
     bool FindValue(QByteArrayView section, QByteArrayView key, QByteArrayView *value) const;
     void WriteRaw(QByteArrayView section, QByteArrayView key, QByteArrayView value);
     int32_t NewLine(QByteArray content);
@@ -156,6 +182,7 @@ private:
     int32_t m_bomLen = 0;
     QByteArray m_eol = "\n";
     bool m_utf8 = true;
+    bool m_validUtf8 = true; // a UTF-8 file that is valid UTF-8 (one with a byte-order mark need not be)
     bool m_dirty = false;
     QString m_loadError; // set when the file exists but could not be read: Save() then refuses
     std::vector<Line> m_lines;

@@ -1,7 +1,7 @@
 #pragma once
-// Short strings: Windows-1252 byte strings of at most 255 bytes. Card files, the filer store and
-// the registry values hold them as they are; text crosses to QString only at the UI, through
-// ToQString / FromQString.
+// Short strings: Windows-1252 byte strings of at most 255 bytes. Card files and the registry
+// values hold them as they are; text crosses to QString only at the UI, through ToQString /
+// FromQString. The filer store and the preferences file hold UTF-8 text instead (IniFile.h).
 
 #include <QByteArray>
 #include <QString>

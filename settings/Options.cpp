@@ -2,10 +2,24 @@
 
 #include "card/TextMetrics.h"
 #include "platform/IniFile.h"
+#include "platform/ShortString.h"
 
 #include <QFileInfo>
 
 namespace oq {
+
+namespace {
+
+// A font name: the file holds it as UTF-8 text, a card's font as Windows-1252 bytes. A name the
+// code page cannot hold could never be a card's font, so it reads as the default.
+QByteArray ReadFontName(const IniFile &ini, const char *key, const QByteArray &defaultName)
+{
+    const QString name = CutText(ini.ReadText("Builder", key, ToQString(defaultName)));
+    const QByteArray bytes = FromQString(name);
+    return ToQString(bytes) == name ? bytes : defaultName;
+}
+
+} // namespace
 
 Options Options::Defaults(const QString &programPath)
 {
@@ -54,18 +68,18 @@ Options ReadOptions(const QString &file, const QString &programPath)
     o.StartView = ini.ReadInteger("Appear", "StartView", d.StartView);
     o.ShowHints = ini.ReadBool("Appear", "ShowHints", d.ShowHints);
     o.DefTextColor = ColorValue(ini.ReadInteger("Builder", "DefTextColor", std::int32_t(d.DefTextColor)));
-    o.DefTextFont = ini.ReadString("Builder", "DefTextFont", d.DefTextFont);
+    o.DefTextFont = ReadFontName(ini, "DefTextFont", d.DefTextFont);
     o.DefTextSize = ini.ReadInteger("Builder", "DefTextSize", d.DefTextSize);
     o.DefLinkColor = ColorValue(ini.ReadInteger("Builder", "DefLinkColor", std::int32_t(d.DefLinkColor)));
-    o.DefLinkFont = ini.ReadString("Builder", "DefLinkFont", d.DefLinkFont);
+    o.DefLinkFont = ReadFontName(ini, "DefLinkFont", d.DefLinkFont);
     o.DefLinkSize = ini.ReadInteger("Builder", "DefLinkSize", d.DefLinkSize);
     o.PasteOffset = ini.ReadInteger("Builder", "PasteOffset", d.PasteOffset);
     o.ObjectTools = ini.ReadInteger("Builder", "ObjectTools", d.ObjectTools);
     o.NewLaunch = ini.ReadInteger("Builder", "NewLaunch", d.NewLaunch);
-    o.WorkDir = ini.ReadText("Directories", "WorkDir", d.WorkDir);
-    o.TempDir = ini.ReadText("Directories", "TempDir", d.TempDir);
-    o.ImagDir = ini.ReadText("Directories", "ImagDir", d.ImagDir);
-    o.CardDir = ini.ReadText("Directories", "CardDir", d.CardDir);
+    o.WorkDir = CutText(ini.ReadText("Directories", "WorkDir", d.WorkDir));
+    o.TempDir = CutText(ini.ReadText("Directories", "TempDir", d.TempDir));
+    o.ImagDir = CutText(ini.ReadText("Directories", "ImagDir", d.ImagDir));
+    o.CardDir = CutText(ini.ReadText("Directories", "CardDir", d.CardDir));
     return o;
 }
 
@@ -78,18 +92,18 @@ Result WriteOptions(const QString &file, const Options &o)
     ini.WriteInteger("Appear", "StartView", o.StartView);
     ini.WriteBool("Appear", "ShowHints", o.ShowHints);
     ini.WriteInteger("Builder", "DefTextColor", std::int32_t(o.DefTextColor));
-    ini.WriteString("Builder", "DefTextFont", o.DefTextFont);
+    ini.WriteText("Builder", "DefTextFont", ToQString(o.DefTextFont));
     ini.WriteInteger("Builder", "DefTextSize", o.DefTextSize);
     ini.WriteInteger("Builder", "DefLinkColor", std::int32_t(o.DefLinkColor));
-    ini.WriteString("Builder", "DefLinkFont", o.DefLinkFont);
+    ini.WriteText("Builder", "DefLinkFont", ToQString(o.DefLinkFont));
     ini.WriteInteger("Builder", "DefLinkSize", o.DefLinkSize);
     ini.WriteInteger("Builder", "PasteOffset", o.PasteOffset);
     ini.WriteInteger("Builder", "ObjectTools", o.ObjectTools);
     ini.WriteInteger("Builder", "NewLaunch", o.NewLaunch);
-    ini.WriteText("Directories", "WorkDir", o.WorkDir);
-    ini.WriteText("Directories", "TempDir", o.TempDir);
-    ini.WriteText("Directories", "ImagDir", o.ImagDir);
-    ini.WriteText("Directories", "CardDir", o.CardDir);
+    ini.WriteText("Directories", "WorkDir", CutText(o.WorkDir));
+    ini.WriteText("Directories", "TempDir", CutText(o.TempDir));
+    ini.WriteText("Directories", "ImagDir", CutText(o.ImagDir));
+    ini.WriteText("Directories", "CardDir", CutText(o.CardDir));
     return ini.Save();
 }
 

@@ -2,6 +2,10 @@
 // The preferences: their values, the file they live in (where it lies, its keys and defaults),
 // read and written through the INI stand-in. The preferences dialog edits an Options value; the
 // rest of the program reads the one the window holds.
+//
+// The file is UTF-8 text: the directories are Linux paths (a folder named in Cyrillic or Chinese
+// is kept as it is), cut at 255 characters. The font names are a card's font names, Windows-1252
+// bytes here, converted on the way in and out.
 
 #include "card/CardModel.h"
 #include "platform/Result.h"
@@ -14,7 +18,7 @@ struct Options {
     int StartView = 0;   // 0 Builder, 1 Filer
     bool ShowHints = true;
     ColorValue DefTextColor = clBlack;
-    QByteArray DefTextFont = "Arial";
+    QByteArray DefTextFont = "Arial"; // Windows-1252, as a card's font name
     int DefTextSize = 10; // points
     ColorValue DefLinkColor = clBlue;
     QByteArray DefLinkFont = "Arial";

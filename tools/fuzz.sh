@@ -39,6 +39,13 @@ printf '[Appear]\nStartMode=1\n; a comment\n[Builder]\nDefaultFont=Arial\n\n[Dir
 printf 'Windows Registry Editor Version 5.00\n\n[HKEY_CLASSES_ROOT]\n\n[HKEY_CLASSES_ROOT\\Oqara\\shell\\open\\command]\n@="\\"/opt/oqcards/oqcards\\" \\"%%1\\""\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Vorn\\OQCards\\CurrentVersion\\Builder]\n"LName"="Smith"\n"FName"="Jos\xc3\xa9 \\x0a"\n"NCardsViewed"=hex:07,00,00,00\n"Width"=dword:00000280\n' \
   >"$run/registry/program.reg"
 printf 'Windows Registry Editor Version 5.00\n[A\\B]\n[A\\B]\n@=""\n' >"$run/registry/twice.reg"
+# A store brought over from Windows (Windows-1252), one in UTF-8 beyond that code page (Polish,
+# Cyrillic, Chinese) and one whose Total names far more than the file holds.
+printf '[Groups]\r\nTotal=1\r\nGroup0=Gr\374\337e\r\n[Cards]\r\nTotal=1\r\nLName0=M\374ller\r\nFiles0=C:\\Karten\\m\374.oqc\r\nGroup0=Gr\374\337e\r\n' \
+  >"$run/ini/store-1252.ini"
+printf '\357\273\277[Cards]\nTotal=1\nAffil0=\305\201\303\263d\305\272\nFiles0=/home/\320\260\320\275\320\275\320\260/\345\220\215.oqc\n[\320\232]\n\344\270\255=1\n' \
+  >"$run/ini/store-utf8.ini"
+printf '[Groups]\nTotal=2147483647\n[Cards]\nTotal=-2000000000\n' >"$run/ini/totals.ini"
 
 export QT_QPA_PLATFORM=offscreen
 # Leaks are checked after every input; any sanitizer report ends the run with an error.

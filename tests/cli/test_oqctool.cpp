@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 using namespace oq;
 using namespace oq::testing;
 
@@ -55,14 +57,17 @@ protected:
     }
 
     // What the program does with a card file: read it with its own context (placeholder picture,
-    // text objects re-measured) and save it with the counter it carried.
+    // text objects re-measured), in Builder mode, where every object shows the default cursor,
+    // and save it with the counter it carried.
     static QByteArray SavedByProgram(const QByteArray &file)
     {
         CardReadContext context;
         context.DefaultPicture = DefaultImageBitmap();
         context.Measure = MeasureCaption;
-        const CardReadResult read = ReadCard(file, context);
+        CardReadResult read = ReadCard(file, context);
         EXPECT_TRUE(read.Ok) << read.ErrorText().constData();
+        for (int i = read.Card.BaseIndex(); i < read.Card.BaseIndex() + read.Card.ObjectCount(); ++i)
+            read.Card.Object(i).Cursor = crDefault;
         return WriteCard(read.Card, read.Names, read.CardsViewed);
     }
 
@@ -171,9 +176,7 @@ TEST_F(OqcTool, InfoOnAFileThatIsNoCardShowsTheProgramsTextAndFails)
         EXPECT_TRUE(run.Out.isEmpty()) << c.Name;
         const QString err = QString::fromLocal8Bit(run.Err);
         EXPECT_TRUE(err.contains(c.Expected)) << c.Name << ": " << err.toStdString();
-        if (c.Bytes.isNull()) {
-            EXPECT_TRUE(err.contains(path)) << c.Name << ": " << err.toStdString();
-        }
+        EXPECT_TRUE(err.startsWith(path + ": ")) << c.Name << ": " << err.toStdString();
     }
 }
 
@@ -245,6 +248,46 @@ TEST_F(OqcTool, UpgradeKeepsTheCounterOfACurrentCard)
     EXPECT_EQ(ReadCard(rewritten, CardReadContext{}).CardsViewed, 42);
 }
 
+// A card carrying the link cursor (Cursor = 5) is written without it, as a save in Builder mode
+// writes it; the link itself stays.
+TEST_F(OqcTool, UpgradeLeavesOutTheCursorOfEveryObject)
+{
+    SampleCard sample;
+    ASSERT_EQ(sample.Card.Object(sample.TextIndex).Cursor, crLink);
+    const QByteArray withCursor = sample.Bytes();
+    ASSERT_TRUE(withCursor.contains("Cursor"));
+    const QString path = Write("linked.oqc", withCursor);
+    const ToolRun run = Run({"upgrade", path});
+    ASSERT_EQ(run.Exit, 0) << run.Err.constData();
+    EXPECT_EQ(QString::fromLocal8Bit(run.Out), path + ": rewritten\n");
+    const QByteArray rewritten = Contents(path);
+    EXPECT_FALSE(rewritten.contains("Cursor"));
+    const CardReadResult read = ReadCard(rewritten, CardReadContext{});
+    ASSERT_TRUE(read.Ok);
+    QList<QByteArray> hints;
+    for (int i = read.Card.BaseIndex(); i < read.Card.BaseIndex() + read.Card.ObjectCount(); ++i) {
+        EXPECT_EQ(read.Card.Object(i).Cursor, crDefault) << i;
+        hints.append(read.Card.Object(i).Hint);
+    }
+    EXPECT_TRUE(hints.contains(sample.Card.Object(sample.TextIndex).Hint));
+    EXPECT_EQ(Run({"upgrade", path}).Out, (path + ": already current\n").toLocal8Bit());
+}
+
+// A file-size limit (a full disk) is an error naming the file, never the end of the tool by
+// signal, and the card stays as it was.
+TEST_F(OqcTool, UpgradeOnAFullDiskFailsNamingTheFile)
+{
+    const SampleCard sample;
+    const QByteArray old = OldVersionOf(sample.Bytes(), sample.Names, "");
+    const QString path = Write("old.oqc", old);
+    const ToolRun run = oq::test::RunTool({"upgrade", path}, {}, 64);
+    EXPECT_EQ(run.Exit, 1) << run.Err.constData();
+    EXPECT_TRUE(QString::fromLocal8Bit(run.Err).contains(path)) << run.Err.constData();
+    EXPECT_TRUE(run.Out.isEmpty()) << run.Out.constData();
+    EXPECT_EQ(Contents(path), old);
+    EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files), QStringList{"old.oqc"});
+}
+
 TEST_F(OqcTool, UpgradeLeavesInvalidFilesByteForByteAndGoesOn)
 {
     const SampleCard sample;
@@ -282,6 +325,27 @@ TEST_F(OqcTool, UpgradeInAReadOnlyFolderFailsAndKeepsTheFile)
     EXPECT_EQ(run.Exit, 1);
     EXPECT_TRUE(QString::fromLocal8Bit(run.Err).contains(path)) << run.Err.constData();
     EXPECT_EQ(Contents(path), old);
+}
+
+// Output cut short by a file-size limit fails the command with the reason instead of ending it
+// by signal or leaving a cut JSON file behind as if all were well.
+TEST_F(OqcTool, OutputCutByAFileSizeLimitFails)
+{
+    const QString card = Write("card.oqc", SampleCard().Bytes());
+    QProcess process;
+    process.setStandardOutputFile(Path("card.json"));
+    process.setChildProcessModifier([] {
+        const rlimit limit{100, 100};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    process.start(QStringLiteral(OQCTOOL), {"info", card});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    ASSERT_EQ(process.exitStatus(), QProcess::NormalExit) << "ended by a signal";
+    EXPECT_EQ(process.exitCode(), 1);
+    const QByteArray err = process.readAllStandardError();
+    EXPECT_TRUE(err.contains("oqctool info: cannot write the standard output: File too large"))
+        << err.constData();
+    EXPECT_EQ(QFileInfo(Path("card.json")).size(), 100);
 }
 
 TEST_F(OqcTool, UsageAndWrongArguments)

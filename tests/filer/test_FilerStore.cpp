@@ -321,6 +321,149 @@ TEST_F(StoreTest, NotesWithLineBreaksAreOneLine)
     EXPECT_EQ(store.Reference(1), Ref(1, "Work"));
 }
 
+// ---- Counts read from the file -------------------------------------------------------------------
+
+// A Total never drives a loop or an allocation beyond what the file holds or the limits allow:
+// these stores once hung start-up or aborted with bad_alloc.
+TEST_F(StoreTest, TotalsBeyondTheFileOrNegativeAreBounded)
+{
+    // 26 bytes: Total named two billion groups.
+    WriteStore("[Groups]\nTotal=2147483647\n");
+    QList<QByteArray> defaults;
+    for (int i = 0; i < MaxGroups; ++i)
+        defaults.append("Group " + QByteArray::number(i));
+    EXPECT_EQ(LoadGroupNames(ProgramPath), defaults);
+
+    // Two billion references claimed, three held: they are the references.
+    QByteArray cards = Store({"Work"}, {"Work", "Work", "Work"});
+    cards.replace("[Cards]\nTotal=3\n", "[Cards]\nTotal=2000000000\n");
+    WriteStore(cards);
+    {
+        FilerStore store = Opened();
+        EXPECT_EQ(store.CardTotal(), 3);
+        EXPECT_FALSE(store.IsFull());
+        EXPECT_EQ(store.FindCardIndex("/cards/c1.oqc"), 1);
+        EXPECT_TRUE(store.RemoveCardFromGroup("Work", "/cards/c1.oqc", {}));
+        EXPECT_EQ(store.CardTotal(), 2);
+        EXPECT_EQ(store.Reference(1), Ref(2, "Work"));
+        EXPECT_EQ(store.AddCardToGroup("Work", "/cards/new.oqc", {"N", "M", "C"}).Index, 2);
+        EXPECT_EQ(store.CardTotal(), 3);
+        ASSERT_TRUE(store.Close().ok);
+    }
+    EXPECT_TRUE(StoreBytes().contains("[Cards]\nTotal=3\n"));
+    WriteStore(cards);
+    ASSERT_TRUE(RemoveGroupFromCards(ProgramPath, "Work").ok);
+    EXPECT_EQ(Opened().CardTotal(), 0);
+    WriteStore(cards);
+    ASSERT_TRUE(RenameGroupInCards(ProgramPath, "Work", "Office").ok);
+    EXPECT_EQ(Opened().GroupList(2), "Office");
+
+    // Stale keys beyond Total do not raise it; keys that are no reference key do not count.
+    WriteStore("[Cards]\nTotal=1\nFiles0=/a.oqc\nFiles9=/stale.oqc\n");
+    EXPECT_EQ(Opened().CardTotal(), 1);
+    WriteStore("[Cards]\nTotal=99\nFILES1=/a.oqc\nFiles07=/b.oqc\nFilesX9=/c.oqc\nOther50=x\n");
+    EXPECT_EQ(Opened().CardTotal(), 2);
+
+    // Negative totals read as 0: the groups are seeded, no reference is listed.
+    WriteStore("[Groups]\nTotal=-5\nGroup0=Kept\n[Cards]\nTotal=-1\nFiles0=/a.oqc\n");
+    {
+        FilerStore store = Opened();
+        EXPECT_EQ(store.GroupTotal(), 0);
+        EXPECT_TRUE(store.GroupNames().isEmpty());
+        EXPECT_EQ(store.CardTotal(), 0);
+        EXPECT_FALSE(store.RemoveCardReference("All", 0, {}));
+        EXPECT_TRUE(store.Seed(Dir.path()));
+        EXPECT_EQ(store.GroupNames(), (QList<QByteArray>{"Group 1", "Group 2"}));
+    }
+}
+
+// ---- Text: UTF-8 in the store, Windows-1252 in card files ------------------------------------------
+
+// Compaction copies values exactly as stored, in any script.
+TEST_F(StoreTest, CompactionCopiesTextAsStored)
+{
+    const QByteArray lodz = "\xC5\x81\xC3\xB3" "d\xC5\xBA";            // Łódź
+    const QByteArray path = "/home/\xD0\xB0\xD0\xBD\xD0\xBD\xD0\xB0/\xE5\x90\x8D.oqc"; // анна/名
+    QByteArray file = Store({"Work"}, {"Work", "Work"});
+    file.replace("Affil1=Affil1", "Affil1=" + lodz);
+    file.replace("Files1=/cards/c1.oqc", "Files1=" + path);
+    file.replace("Notes1=Notes1", "Notes1=\xE4\xB8\xAD\xE6\x96\x87 " + lodz);
+    WriteStore(file);
+    ASSERT_TRUE(RemoveCardReference(ProgramPath, "Work", 0, {}).ok);
+    FilerStore store = Opened();
+    ASSERT_EQ(store.CardTotal(), 1);
+    EXPECT_EQ(store.Reference(0), (CardReference{"Last1", "First1", lodz,
+                                                 "\xE4\xB8\xAD\xE6\x96\x87 " + lodz, path, "Work"}));
+    EXPECT_EQ(store.FindCardIndex(path), 0);
+    EXPECT_FALSE(StoreBytes().contains('?')) << StoreBytes().constData();
+}
+
+// The filing names of a card are Windows-1252 bytes; the store holds them as UTF-8 text, and
+// values are cut at 255 characters, not bytes.
+TEST_F(StoreTest, CardNamesBecomeUtf8AndValuesAreCutByCharacters)
+{
+    WriteStore(Store({"Work"}, {}));
+    const CardNames names{"Jos\xE9", "M\xFCller", "\x80uro \x81 Caf\xE9"};
+    EXPECT_EQ(StoreTextFromCard(names.Affil), "\xE2\x82\xACuro \xC2\x81 Caf\xC3\xA9");
+    {
+        FilerStore store = Opened();
+        const int k = store.AppendCardReference(names, "/cards/jose.oqc");
+        EXPECT_EQ(store.Reference(k), (CardReference{"M\xC3\xBCller", "Jos\xC3\xA9",
+                                                     "\xE2\x82\xACuro \xC2\x81 Caf\xC3\xA9", "",
+                                                     "/cards/jose.oqc", ""}));
+        ASSERT_TRUE(store.Close().ok);
+    }
+    EXPECT_TRUE(StoreBytes().contains("\nLName0=M\xC3\xBCller\n")) << StoreBytes().constData();
+
+    const QByteArray cyrillic = QByteArray("\xD0\x96").repeated(300);
+    FilerStore store = Opened();
+    store.SetNotes(0, cyrillic);
+    EXPECT_EQ(store.Reference(0).Notes, QByteArray("\xD0\x96").repeated(255));
+    const QString longPath = QStringLiteral("/") + QString(300, QChar(0x540D));
+    EXPECT_EQ(PathFromStore(PathToStore(longPath)), longPath.left(255));
+}
+
+// A store brought over from Windows (Windows-1252) reads as UTF-8 text and stays whole when a
+// path it cannot hold is added.
+TEST_F(StoreTest, Windows1252StoreReadsAndTakesAnyPath)
+{
+    WriteStore("[Groups]\r\nTotal=1\r\nGroup0=Gr\xFC\xDF" "e\r\n[Cards]\r\nTotal=1\r\nLName0=M\xFCller\r\n"
+               "FName0=Ren\xE9\r\nAffil0=\r\nNotes0=\r\nFiles0=C:\\Karten\\m\xFC.oqc\r\nGroup0=Gr\xFC\xDF" "e\r\n");
+    const QByteArray group = "Gr\xC3\xBC\xC3\x9F" "e";
+    const QByteArray path = PathToStore(QString::fromUtf8("/home/\u0430\u043D\u043D\u0430/\u540D.oqc"));
+    {
+        FilerStore store = Opened();
+        EXPECT_EQ(store.GroupNames(), QList<QByteArray>{group});
+        EXPECT_EQ(store.Reference(0).LName, "M\xC3\xBCller");
+        EXPECT_EQ(store.FindCardIndex("C:\\Karten\\m\xC3\xBC.oqc"), 0);
+        EXPECT_EQ(store.AddCardToGroup(group, path, {"Ann", "Lee", ""}).Outcome, AddOutcome::Appended);
+        ASSERT_TRUE(store.Close().ok);
+    }
+    FilerStore store = Opened();
+    EXPECT_EQ(store.Reference(0), (CardReference{"M\xC3\xBCller", "Ren\xC3\xA9", "", "",
+                                                 "C:\\Karten\\m\xC3\xBC.oqc", group}));
+    EXPECT_EQ(store.Reference(1), (CardReference{"Lee", "Ann", "", "", path, group}));
+}
+
+// The sample cards are seeded from a card folder named in any script.
+TEST_F(StoreTest, SeedsFromACardFolderInAnyScript)
+{
+    for (const QString &folder : {QString::fromUtf8("\u041A\u0430\u0440\u0442\u044B"),
+                                  QString::fromUtf8("\u540D\u7247")}) {
+        const QString cardDir = Dir.path() + QLatin1Char('/') + folder;
+        ASSERT_TRUE(QDir().mkpath(cardDir));
+        QFile sample(cardDir + QLatin1Char('/') + QLatin1String(FirstSampleCard().FileName));
+        ASSERT_TRUE(sample.open(QIODevice::WriteOnly));
+        sample.close();
+        QFile::remove(StoreFile);
+        ASSERT_TRUE(SeedStore(ProgramPath, cardDir).ok);
+        FilerStore store = Opened();
+        ASSERT_EQ(store.CardTotal(), 1) << folder.toStdString();
+        EXPECT_EQ(PathFromStore(store.Reference(0).Files), sample.fileName());
+        EXPECT_EQ(store.FindCardIndex(PathToStore(sample.fileName())), 0);
+    }
+}
+
 // ---- Seeding ----------------------------------------------------------------------------------
 
 struct SeedCase {

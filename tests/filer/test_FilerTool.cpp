@@ -27,14 +27,31 @@ protected:
 
     void SetUp() override { ASSERT_TRUE(QDir().mkpath(Cards)); }
 
-    ToolRun Run(const QStringList &args, const QString &workingDirectory = {}) const
+    ToolRun Run(const QStringList &args, const QString &workingDirectory = {},
+                rlim_t fileSizeLimit = 0) const
     {
         return oq::test::RunTool(QStringList{QStringLiteral("filer"), QStringLiteral("--program-dir"), Program} + args,
-                                 workingDirectory);
+                                 workingDirectory, fileSizeLimit);
+    }
+
+    QByteArray StoreBytes() const
+    {
+        QFile f(FilerStore::StorePath(Program));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    void WriteStore(const QByteArray &bytes) const
+    {
+        QFile f(FilerStore::StorePath(Program));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(f.write(bytes), bytes.size());
     }
 
     // A card file with the filing names given, written by the card writer.
     QString Card(const QString &name, const CardNames &names) const
+    {
+        return CardIn(Cards, name, names);
+    }
+    QString CardIn(const QString &folder, const QString &name, const CardNames &names) const
     {
         CardModel card;
         card.Measure = [](const QByteArray &, const FontSpec &, std::int32_t &w, std::int32_t &h) {
@@ -42,17 +59,19 @@ protected:
             h = 16;
         };
         card.CreateLabel(10, 10, PanelId::Card, names.FName + " " + names.LName, FontSpec{});
-        const QString path = Cards + QLatin1Char('/') + name;
+        EXPECT_TRUE(QDir().mkpath(folder));
+        const QString path = folder + QLatin1Char('/') + name;
         QFile f(path);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(WriteCard(card, names, 0));
         return path;
     }
 
+    // A line of list: the card's names (Windows-1252) and the path, as UTF-8 text.
     static QByteArray Line(const CardNames &n, const QString &path, const QByteArray &notes = {})
     {
-        return n.LName + '\t' + n.FName + '\t' + n.Affil + '\t' + notes + '\t'
-               + FromQString(path) + '\n';
+        return StoreTextFromCard(n.LName) + '\t' + StoreTextFromCard(n.FName) + '\t'
+               + StoreTextFromCard(n.Affil) + '\t' + notes + '\t' + path.toUtf8() + '\n';
     }
 };
 
@@ -93,7 +112,7 @@ TEST_F(FilerTool, FirstRunAddListRemove)
     {
         FilerStore store(Program);
         ASSERT_TRUE(store.Open());
-        EXPECT_EQ(store.GroupList(store.FindCardIndex(FromQString(boPath))), "Group 1,Group 2");
+        EXPECT_EQ(store.GroupList(store.FindCardIndex(PathToStore(boPath))), "Group 1,Group 2");
     }
 
     // Removing from one group keeps the card in the other; from "All" deletes the reference.
@@ -163,10 +182,73 @@ TEST_F(FilerTool, FullStoreRefusesWithMessage14)
     ASSERT_EQ(r.Exit, 0) << r.Err.constData();
     r = Run({"add", "Home", card});
     EXPECT_EQ(r.Exit, 1);
-    EXPECT_EQ(r.Err, "Maximum number of OQCards reached.\n");
+    EXPECT_EQ(QString::fromUtf8(r.Err), card + ": not added (Maximum number of OQCards reached.)\n");
     ASSERT_TRUE(store.Open());
     EXPECT_EQ(store.CardTotal(), MaxCards);
     EXPECT_EQ(store.GroupList(MaxCards - 1), "Work");
+}
+
+// Card folders named in Cyrillic or Chinese: the samples are seeded from there, cards are added
+// and listed with their names and paths as they are, never as "?".
+TEST_F(FilerTool, CardFoldersInAnyScript)
+{
+    const QString cyrillic = Program + QString::fromUtf8("/\u041A\u0430\u0440\u0442\u044B");
+    const QString chinese = Program + QString::fromUtf8("/\u540D\u7247");
+    QFile prefs(Program + QStringLiteral("/oqcards.INI"));
+    ASSERT_TRUE(prefs.open(QIODevice::WriteOnly));
+    prefs.write("[Directories]\nCardDir=" + cyrillic.toUtf8() + "\n");
+    prefs.close();
+    const QString oqc = CardIn(cyrillic, QLatin1String(FirstSampleCard().FileName), FirstSampleCard().Names);
+    const CardNames jose{"Jos\xE9", "M\xFCller", "\x80uro Caf\xE9"};
+    const QString josePath = CardIn(chinese, QString::fromUtf8("\u540D.oqc"), jose);
+
+    ToolRun r = Run({"list"});
+    ASSERT_EQ(r.Exit, 0) << r.Err.constData();
+    EXPECT_EQ(r.Out, Line(FirstSampleCard().Names, oqc));
+    r = Run({"add", "Group 2", josePath});
+    ASSERT_EQ(r.Exit, 0) << r.Err.constData();
+    r = Run({"list", "Group 2"});
+    EXPECT_EQ(r.Out, "M\xC3\xBCller\tJos\xC3\xA9\t\xE2\x82\xACuro Caf\xC3\xA9\t\t" + josePath.toUtf8() + "\n");
+    r = Run({"remove", "All", josePath});
+    ASSERT_EQ(r.Exit, 0) << r.Err.constData();
+    EXPECT_EQ(Run({"list"}).Out, Line(FirstSampleCard().Names, oqc));
+    EXPECT_FALSE(StoreBytes().contains('?')) << StoreBytes().constData();
+}
+
+// A store that cannot be written (here a full disk): add says so naming the store file, exits 1
+// and reports nothing as added; the store stays as it was.
+TEST_F(FilerTool, AddReportsSuccessOnlyOnceTheStoreIsWritten)
+{
+    const QString card = Card("a.oqc", {"A", "B", "C"});
+    ASSERT_EQ(Run({"groups"}).Exit, 0);
+    const QByteArray before = StoreBytes();
+    ASSERT_FALSE(before.isEmpty());
+    const ToolRun r = Run({"add", "Group 1", card}, {}, rlim_t(before.size()));
+    EXPECT_EQ(r.Exit, 1) << r.Err.constData();
+    EXPECT_TRUE(QString::fromUtf8(r.Err).contains(FilerStore::StorePath(Program))) << r.Err.constData();
+    EXPECT_FALSE(r.Out.contains("added")) << r.Out.constData();
+    EXPECT_EQ(StoreBytes(), before);
+    EXPECT_EQ(QDir(Program).entryList(QDir::Files), QStringList{"OQCFiler.ini"});
+    // With room on the disk the same command files the card.
+    EXPECT_EQ(Run({"add", "Group 1", card}).Exit, 0);
+}
+
+// Totals that name more than the file holds neither hang the tool nor end it with bad_alloc.
+TEST_F(FilerTool, HugeTotalsAreBoundedByWhatTheStoreHolds)
+{
+    WriteStore("[Groups]\nTotal=2147483647\n");
+    ToolRun r = Run({"groups"});
+    ASSERT_EQ(r.Exit, 0) << r.Err.constData();
+    EXPECT_EQ(r.Out.count('\n'), MaxGroups);
+    EXPECT_TRUE(r.Out.startsWith("Group 0\nGroup 1\n")) << r.Out.constData();
+
+    const QString card = Card("a.oqc", {"A", "B", "C"});
+    WriteStore("[Groups]\nTotal=1\nGroup0=Work\n[Cards]\nTotal=2000000000\nLName0=B\nFName0=A\n"
+               "Affil0=C\nNotes0=\nFiles0=" + card.toUtf8() + "\nGroup0=Work\n");
+    r = Run({"remove", "Work", card});
+    ASSERT_EQ(r.Exit, 0) << r.Err.constData();
+    EXPECT_TRUE(r.Out.contains("removed from the filer")) << r.Out.constData();
+    EXPECT_TRUE(StoreBytes().contains("[Cards]\nTotal=0\n")) << StoreBytes().constData();
 }
 
 } // namespace

@@ -110,11 +110,17 @@ const ReadCase kReadCases[] = {
     {"OpenBracketWithoutCloseIsNoHeader", "[A]\n[B\nk=v\n", "A", "k", "v"},
     {"LineWithoutEqualsIsNoKey", "[A]\nk\nk=v\n", "A", "k", "v"},
     {"KeyIsTrimmedBeforeEquals", "[A]\n  long key   = v\n", "A", "long key", "v"},
-    {"Windows1252KeptAsItIs", "[A]\nk=caf\xE9 \x80\n", "A", "k", "caf\xE9 \x80"},
-    {"Utf8ReadAsShortString", "[A]\nk=caf\xC3\xA9 \xE2\x82\xAC\n", "A", "k", "caf\xE9 \x80"},
-    {"Utf8OutsideCodePage", "[A]\nk=\xE4\xB8\xAD\n", "A", "k", "?"},
+    // Values are UTF-8 text: as stored in a UTF-8 file, converted from a Windows-1252 one.
+    {"Windows1252ReadAsUtf8", "[A]\nk=caf\xE9 \x80\n", "A", "k", "caf\xC3\xA9 \xE2\x82\xAC"},
+    {"Windows1252UndefinedByteKept", "[A]\nk=\x81\xE9\n", "A", "k", "\xC2\x81\xC3\xA9"},
+    {"Windows1252KeyName", "[A]\ncl\xE9=1\n", "A", "cl\xC3\xA9", "1"},
+    {"Windows1252FileCannotHoldTheKeyName", "[A]\n?=1\n\xE9=2\n", "A", "\xE4\xB8\xAD", kDefault},
+    {"Utf8AsStored", "[A]\nk=caf\xC3\xA9 \xE2\x82\xAC\n", "A", "k", "caf\xC3\xA9 \xE2\x82\xAC"},
+    {"Utf8OutsideWindows1252", "[A]\nk=\xC5\x81\xC3\xB3" "d\xC5\xBA \xE4\xB8\xAD\n", "A", "k",
+     "\xC5\x81\xC3\xB3" "d\xC5\xBA \xE4\xB8\xAD"},
+    {"Utf8KeyName", "[\xD0\x9A]\n\xE4\xB8\xAD=1\n", "\xD0\x9A", "\xE4\xB8\xAD", "1"},
     {"Utf8ByteOrderMark", "\xEF\xBB\xBF[A]\nk=v\n", "A", "k", "v"},
-    {"ByteOrderMarkInsideValue", "[A]\nk=\xEF\xBB\xBF" "1\n", "A", "k", "?1"},
+    {"ByteOrderMarkInsideValue", "[A]\nk=\xEF\xBB\xBF" "1\n", "A", "k", "\xEF\xBB\xBF" "1"},
     {"NulByteIsText", QByteArray("[A]\nk=a\0b\n", 10), "A", "k", QByteArray("a\0b", 3)},
 };
 
@@ -211,6 +217,30 @@ TEST(IniFileRead, ReadTextGivesUnicodeFromEitherEncoding)
     EXPECT_EQ(Parsed("[A]\n").ReadText("A", "k", QStringLiteral("dflt")), QStringLiteral("dflt"));
 }
 
+TEST(IniFileText, CutTextCountsCharactersNotBytes)
+{
+    const struct {
+        const char *name;
+        QByteArray text;
+        qsizetype cutBytes; // the length of what is kept
+    } cases[] = {
+        {"ShortAsIs", "abc", 3},
+        {"Ascii255", QByteArray(255, 'a'), 255},
+        {"Ascii256", QByteArray(256, 'a'), 255},
+        {"Cyrillic255", QByteArray("\xD0\x96").repeated(255), 510},
+        {"Cyrillic300", QByteArray("\xD0\x96").repeated(300), 510},
+        {"Chinese256", QByteArray("\xE4\xB8\xAD").repeated(256), 765},
+        {"FourByte256", QByteArray("\xF0\x9F\x82\xA1").repeated(256), 1020},
+        {"MixedNeverSplit", QByteArray(254, 'a') + "\xE4\xB8\xAD\xE4\xB8\xAD", 257},
+    };
+    for (const auto &c : cases) {
+        const QByteArray cut = CutText(c.text);
+        EXPECT_EQ(cut, c.text.left(c.cutBytes)) << c.name;
+        const QString text = CutText(QString::fromUtf8(c.text));
+        EXPECT_EQ(text, QString::fromUtf8(c.text.left(c.cutBytes))) << c.name;
+    }
+}
+
 // ---- Writing: the file before and after ------------------------------------------------------
 
 struct WriteCase {
@@ -301,10 +331,19 @@ const WriteCase kWriteCases[] = {
     {"KeyBeforeSectionsUntouched", "k=v\n[A]\n", Write("A", "k", "w"), "k=v\n[A]\nk=w\n"},
     {"ByteOrderMarkKept", "\xEF\xBB\xBF[A]\r\nk=1\r\n", Write("A", "k", "2"),
      "\xEF\xBB\xBF[A]\r\nk=2\r\n"},
-    {"Windows1252FileStaysWindows1252", "[A]\nk=caf\xE9\n", Write("A", "j", "\xE9t\xE9 \x80"),
-     "[A]\nk=caf\xE9\nj=\xE9t\xE9 \x80\n"},
-    {"Utf8FileGetsUtf8", "[A]\nk=caf\xC3\xA9\n", Write("A", "j", "\xE9t\xE9 \x80"),
-     "[A]\nk=caf\xC3\xA9\nj=\xC3\xA9t\xC3\xA9 \xE2\x82\xAC\n"},
+    {"Windows1252FileStaysWindows1252", "[A]\nk=caf\xE9\n",
+     Write("A", "j", "\xC3\xA9t\xC3\xA9 \xE2\x82\xAC"), "[A]\nk=caf\xE9\nj=\xE9t\xE9 \x80\n"},
+    // "Łódź" does not fit Windows-1252: the whole file turns UTF-8 rather than store "?ód?".
+    {"Windows1252FileTurnsUtf8ForTextOutsideIt", "; caf\xE9\r\n[A]\r\nk=caf\xE9\r\n\r\n[B]\r\n",
+     Write("A", "j", "\xC5\x81\xC3\xB3" "d\xC5\xBA"),
+     "; caf\xC3\xA9\r\n[A]\r\nk=caf\xC3\xA9\r\nj=\xC5\x81\xC3\xB3" "d\xC5\xBA\r\n\r\n[B]\r\n"},
+    {"Windows1252FileTurnsUtf8ForAKeyName", "[A]\nk=\xE9\n", Write("A", "\xE4\xB8\xAD", "1"),
+     "[A]\nk=\xC3\xA9\n\xE4\xB8\xAD=1\n"},
+    {"Utf8FileGetsUtf8AsGiven", "[A]\nk=caf\xC3\xA9\n", Write("A", "j", "\xC5\x81\xC3\xB3" "d\xC5\xBA"),
+     "[A]\nk=caf\xC3\xA9\nj=\xC5\x81\xC3\xB3" "d\xC5\xBA\n"},
+    // Bytes that are no text never make a UTF-8 file stop reading as one.
+    {"InvalidUtf8IsReplaced", "[A]\nk=\xC3\xA9\n", Write("A", "j", "a\xFF\xC3"),
+     "[A]\nk=\xC3\xA9\nj=a\xEF\xBF\xBD\xEF\xBF\xBD\n"},
     {"NewFileGetsUtf8", "", [](IniFile &ini) { ini.WriteText("D", "WorkDir", QStringLiteral("/h\u00F6me/\u4E2D")); },
      "[D]\nWorkDir=/h\xC3\xB6me/\xE4\xB8\xAD\n"},
     {"DeleteKeepsBlankLines", "[A]\na=1\nb=2\n\n[B]\n", [](IniFile &ini) { ini.DeleteKey("A", "B"); },

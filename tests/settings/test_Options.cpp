@@ -67,6 +67,40 @@ TEST(OptionsTest, WritesEveryKeyAndKeepsTheRest)
     EXPECT_EQ(back.DefLinkSize, 12);
 }
 
+// Folders named in any script are kept as they are, cut at 255 characters; a preferences file
+// brought over in Windows-1252 keeps reading right after a folder it cannot hold is written.
+TEST(OptionsTest, DirectoriesAreUtf8TextCutAt255Characters)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("oqcards.INI"));
+    WriteAll(file, "[Builder]\r\nDefTextFont=Caf\xE9 Sans\r\n[Directories]\r\n"
+                   "ImagDir=C:\\Programme\\Gr\xFC\xDF\xE9\r\n");
+    Options o = ReadOptions(file, QStringLiteral("/p/"));
+    EXPECT_EQ(o.ImagDir, QString::fromUtf8("C:\\Programme\\Gr\u00FC\u00DF\u00E9"));
+    EXPECT_EQ(o.DefTextFont, QByteArray("Caf\xE9 Sans")); // a card's font name: Windows-1252
+
+    const QString cyrillic = QString::fromUtf8("/home/\u0430\u043D\u043D\u0430/\u041A\u0430\u0440\u0442\u044B");
+    const QString chinese = QStringLiteral("/srv/") + QString(300, QChar(0x540D));
+    o.CardDir = cyrillic;
+    o.WorkDir = chinese;
+    ASSERT_TRUE(WriteOptions(file, o).ok);
+    const QByteArray text = ReadAll(file);
+    EXPECT_TRUE(text.contains("CardDir=" + cyrillic.toUtf8() + "\r\n")) << text.constData();
+    EXPECT_TRUE(text.contains("ImagDir=C:\\Programme\\Gr\xC3\xBC\xC3\x9F\xC3\xA9\r\n")) << text.constData();
+    EXPECT_TRUE(text.contains("DefTextFont=Caf\xC3\xA9 Sans\r\n")) << text.constData();
+    EXPECT_FALSE(text.contains('?')) << text.constData();
+
+    const Options back = ReadOptions(file, QStringLiteral("/p/"));
+    EXPECT_EQ(back.CardDir, cyrillic);
+    EXPECT_EQ(back.WorkDir, chinese.left(255));
+    EXPECT_EQ(back.ImagDir, o.ImagDir);
+    EXPECT_EQ(back.DefTextFont, QByteArray("Caf\xE9 Sans"));
+
+    // A font name a card could not hold reads as the default, never as "?".
+    WriteAll(file, "[Builder]\nDefLinkFont=\xE5\xAE\x8B\xE4\xBD\x93\n");
+    EXPECT_EQ(ReadOptions(file, QStringLiteral("/p/")).DefLinkFont, QByteArray("Arial"));
+}
+
 TEST(OptionsTest, PointsAndPixelHeights)
 {
     EXPECT_EQ(HeightFromPoints(10), -13);

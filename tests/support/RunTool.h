@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 namespace oq::test {
 
 struct ToolRun {
@@ -17,9 +19,17 @@ struct ToolRun {
     QByteArray Err;
 };
 
-inline ToolRun RunTool(const QStringList &args, const QString &workingDirectory = {})
+// fileSizeLimit, when not 0, is the tool's RLIMIT_FSIZE in bytes: a disk that fills up.
+inline ToolRun RunTool(const QStringList &args, const QString &workingDirectory = {},
+                       rlim_t fileSizeLimit = 0)
 {
     QProcess process;
+    if (fileSizeLimit != 0) {
+        process.setChildProcessModifier([fileSizeLimit] {
+            const rlimit limit{fileSizeLimit, fileSizeLimit};
+            setrlimit(RLIMIT_FSIZE, &limit);
+        });
+    }
     if (!workingDirectory.isEmpty())
         process.setWorkingDirectory(workingDirectory);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
