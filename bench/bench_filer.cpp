@@ -37,7 +37,7 @@ QByteArray StoreBytes()
 {
     QTemporaryDir dir;
     FilerStore store(dir.path());
-    store.Open();
+    (void)store.Open(); // a new folder: an empty store
     QList<QByteArray> names;
     for (int g = 0; g < Groups; ++g)
         names.append(GroupName(g));
@@ -79,7 +79,7 @@ void BM_OpenAndReadEveryReference(benchmark::State &state)
     StoreFolder folder;
     for (auto _ : state) {
         FilerStore store(folder.Path());
-        if (!store.Open()) {
+        if (!store.Open().ok) {
             state.SkipWithError("cannot read the store");
             return;
         }
@@ -106,7 +106,7 @@ void BM_OpenReadEveryReferenceAndSave(benchmark::State &state)
     int edit = 0;
     for (auto _ : state) {
         FilerStore store(folder.Path());
-        if (!store.Open()) {
+        if (!store.Open().ok) {
             state.SkipWithError("cannot read the store");
             return;
         }
@@ -132,7 +132,7 @@ void BM_FindCardIndexForEveryPath(benchmark::State &state)
         paths.push_back(CardPath(i));
     for (auto _ : state) {
         FilerStore store(folder.Path());
-        if (!store.Open()) {
+        if (!store.Open().ok) {
             state.SkipWithError("cannot read the store");
             return;
         }
@@ -160,7 +160,7 @@ void BM_RemoveGroupFromCards(benchmark::State &state)
         }
         state.ResumeTiming();
         FilerStore store(folder.Path());
-        if (!store.Open()) {
+        if (!store.Open().ok) {
             state.SkipWithError("cannot read the store");
             return;
         }

@@ -125,7 +125,7 @@ void BM_IniLoadReadWriteSave(benchmark::State &state)
     int n = 0;
     for (auto _ : state) {
         oq::IniFile ini(path);
-        if (!ini.Load()) {
+        if (!ini.Load().ok) {
             state.SkipWithError("cannot read the store");
             return;
         }
@@ -153,7 +153,10 @@ void BM_IniLoadReadAll(benchmark::State &state)
     }
     for (auto _ : state) {
         oq::IniFile ini(path);
-        ini.Load();
+        if (!ini.Load().ok) {
+            state.SkipWithError("the store could not be read");
+            break;
+        }
         benchmark::DoNotOptimize(ReadAll(ini));
     }
 }

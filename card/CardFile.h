@@ -117,7 +117,7 @@ struct CardFileLoad {
 // Opens the file at `path`, checks the signature from its first bytes and its size against
 // MaxCardFileBytes, and only then reads it whole and parses it. A file of any size that is not a
 // card costs its first bytes; one too large to be a card is never read.
-CardFileLoad LoadCardFile(const QString &path, const CardReadContext &context);
+[[nodiscard]] CardFileLoad LoadCardFile(const QString &path, const CardReadContext &context);
 
 // One object as a "TPF0" record, exactly as the card file holds it.
 QByteArray WriteObjectRecord(const CardObject &object);
@@ -126,14 +126,14 @@ QByteArray WriteObjectRecord(const CardObject &object);
 // caller empties the trash before saving, so this is the same card).
 QByteArray WriteCard(const CardModel &card, const CardNames &names, std::int32_t cardsViewed);
 
-CardReadResult ReadCard(QByteArrayView fileBytes, const CardReadContext &context);
+[[nodiscard]] CardReadResult ReadCard(QByteArrayView fileBytes, const CardReadContext &context);
 
 // Reads the record at `offset` into `object`, whose Kind says which properties exist, and moves
 // `offset` past it. `surface` is the card colour the object shows while its colour follows the
 // surface. The object is not re-sized here; on failure `offset` is where reading stopped.
 // Picture problems give NotACard (another kind than "TBitmap", a bitmap that fails the structure
 // check) or PictureTooLarge.
-CardReadError ReadObjectRecord(QByteArrayView data, qsizetype &offset, CardObject &object,
+[[nodiscard]] CardReadError ReadObjectRecord(QByteArrayView data, qsizetype &offset, CardObject &object,
                                ColorValue surface);
 
 } // namespace oq

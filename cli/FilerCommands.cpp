@@ -271,9 +271,8 @@ int RunFiler(const QStringList &arguments)
     if (!programPath.endsWith(QDir::separator()))
         programPath += QDir::separator();
     FilerStore store(programPath);
-    QString error;
-    if (!store.Open(&error)) {
-        PrintErr(Fail(error));
+    if (const Result opened = store.Open(); !opened.ok) {
+        PrintErr(Fail(opened.error));
         return ExitFailure;
     }
     // A store the program has never opened is seeded as its first start would, with the card

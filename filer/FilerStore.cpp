@@ -176,11 +176,11 @@ QString FilerStore::StorePath(const QString &programPath)
     return path + QLatin1String(FilerStoreFileName);
 }
 
-bool FilerStore::Open(QString *error)
+Result FilerStore::Open()
 {
     m_paths.reset();
     m_held.reset();
-    return m_ini.Load(error);
+    return m_ini.Load();
 }
 
 Result FilerStore::Close()
@@ -471,9 +471,8 @@ bool FilerStore::RemoveCardFromGroup(const QByteArray &group, const QByteArray &
 Result UseStore(const QString &programPath, const std::function<void(FilerStore &)> &work)
 {
     FilerStore store(programPath);
-    QString error;
-    if (!store.Open(&error))
-        return {false, error};
+    if (Result opened = store.Open(); !opened.ok)
+        return opened;
     work(store);
     return store.Close();
 }

@@ -125,7 +125,7 @@ public:
     // Reads the file whole. A missing file is an empty store (true). False, with an error naming
     // the file, when it exists but cannot be read; the store is then empty and Close() refuses to
     // write, so the file is never overwritten with what could not be read.
-    bool Open(QString *error = nullptr);
+    [[nodiscard]] Result Open();
     // Writes the file once, atomically, if something changed. On failure the file is as it was.
     Result Close();
     bool IsChanged() const { return m_ini.IsDirty(); }

@@ -59,54 +59,9 @@ bool IsAscii(QByteArrayView text)
     return true;
 }
 
-// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
 bool IsValidUtf8(QByteArrayView text)
 {
-    const auto *p = reinterpret_cast<const unsigned char *>(text.data());
-    const auto *end = p + text.size();
-    while (p < end) {
-        // Runs of ASCII, the usual content, are checked eight bytes at a time.
-        while (end - p >= 8) {
-            uint64_t word;
-            std::memcpy(&word, p, 8);
-            if (word & 0x8080808080808080ull)
-                break;
-            p += 8;
-        }
-        if (p == end)
-            break;
-        const unsigned char c = *p;
-        if (c < 0x80) {
-            ++p;
-            continue;
-        }
-        int extra;
-        uint32_t cp;
-        if (c >= 0xC2 && c <= 0xDF) {
-            extra = 1;
-            cp = c & 0x1F;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            extra = 2;
-            cp = c & 0x0F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            extra = 3;
-            cp = c & 0x07;
-        } else {
-            return false;
-        }
-        if (end - p <= extra)
-            return false;
-        for (int i = 1; i <= extra; ++i) {
-            if ((p[i] & 0xC0) != 0x80)
-                return false;
-            cp = (cp << 6) | (p[i] & 0x3F);
-        }
-        if ((extra == 2 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF)))
-            || (extra == 3 && (cp < 0x10000 || cp > 0x10FFFF)))
-            return false;
-        p += extra + 1;
-    }
-    return true;
+    return text.isValidUtf8();
 }
 
 // A value is one line: each line break (CR LF, CR or LF) becomes one blank.
@@ -229,12 +184,12 @@ void IniFile::Clear()
     m_head = m_tail = -1;
 }
 
-bool IniFile::Load(QString *error)
+Result IniFile::Load()
 {
     QFile file(m_path);
     if (!file.exists()) {
         Parse(QByteArray());
-        return true;
+        return Result::Ok();
     }
     QString failure;
     if (!file.open(QIODevice::ReadOnly)) {
@@ -247,16 +202,14 @@ bool IniFile::Load(QString *error)
             failure = QStringLiteral("Cannot read file %1").arg(QDir::toNativeSeparators(m_path));
         else {
             Parse(std::move(bytes));
-            return true;
+            return Result::Ok();
         }
     }
     // Reads give defaults, and Save() refuses: writing our few keys over a file we could not
     // read would lose everything else in it.
     Parse(QByteArray());
     m_loadError = failure;
-    if (error)
-        *error = failure;
-    return false;
+    return Result::Failed(failure);
 }
 
 void IniFile::Parse(QByteArray bytes)

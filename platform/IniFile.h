@@ -80,7 +80,7 @@ public:
 
     // Reads the whole file. A missing file is an empty one (true); false with error set when
     // the file exists but cannot be read. Parse() does the same for bytes already in memory.
-    bool Load(QString *error = nullptr);
+    Result Load();
     void Parse(QByteArray bytes);
 
     // Reads answer from memory; a missing section or key gives the default.
@@ -147,7 +147,8 @@ private:
         int32_t header = -1;      // its header line
         int32_t lastContent = -1; // its last non-blank line (the header when it has none)
         bool erased = false;
-        // Open-addressed table of key lines, first key of a name only; built on first use.
+        // Open-addressed table of key lines, first key of a name only; built on first use. A QHash
+        // keyed by the lower-cased name made reading a 500-reference store five times slower.
         mutable std::vector<int32_t> table;
         mutable int32_t used = 0;
         mutable bool indexed = false;

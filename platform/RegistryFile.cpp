@@ -275,7 +275,7 @@ void RegistryFile::Clear()
     Changed = false;
 }
 
-bool RegistryFile::Load()
+Result RegistryFile::Load()
 {
     Clear();
     Original.clear();
@@ -283,7 +283,7 @@ bool RegistryFile::Load()
     QFile file(FilePath);
     if (!file.exists()) {
         State = FileState::Missing;
-        return true;
+        return Result::Ok();
     }
     QByteArray bytes;
     if (file.open(QIODevice::ReadOnly))
@@ -292,11 +292,11 @@ bool RegistryFile::Load()
         State = FileState::CannotRead;
         ProblemText = QStringLiteral("Cannot read file %1: %2; it is left as it is")
                           .arg(NativePath(FilePath), file.errorString());
-        return false;
+        return Result::Failed(ProblemText);
     }
     State = FileState::Read;
     if (Parse(bytes))
-        return true;
+        return Result::Ok();
     Original = std::move(bytes);
     QStringList numbers;
     for (size_t i = 0; i < Unreadable.size() && i < 10; ++i)
@@ -306,7 +306,7 @@ bool RegistryFile::Load()
     ProblemText = QStringLiteral("Cannot read line %1 of file %2; the rest of it is used, and the file is "
                                  "kept as %3 before it is next written")
                       .arg(numbers.join(QStringLiteral(", ")), NativePath(FilePath), NativePath(BackupPath()));
-    return false;
+    return Result::Failed(ProblemText);
 }
 
 bool RegistryFile::Parse(const QByteArray &text)

@@ -61,7 +61,7 @@ public:
     // Reads the file. A missing file leaves the registry empty and is no problem. Returns false,
     // with Problem() naming the file, when it exists but cannot be read (then Save refuses to
     // replace it) or when some of its lines cannot be read (the rest is kept).
-    bool Load();
+    Result Load();
     // Reads registry text; returns whether every line could be read. Unreadable lines are
     // skipped and listed in UnreadableLines().
     bool Parse(const QByteArray &text);

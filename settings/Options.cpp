@@ -63,7 +63,8 @@ Options ReadOptions(const QString &file, const QString &programPath)
 {
     const Options d = Options::Defaults(programPath);
     IniFile ini(file);
-    ini.Load();
+    // A file that cannot be read gives the defaults, as a missing one does.
+    (void)ini.Load();
     Options o;
     o.StartView = ini.ReadInteger("Appear", "StartView", d.StartView);
     o.ShowHints = ini.ReadBool("Appear", "ShowHints", d.ShowHints);
@@ -86,9 +87,8 @@ Options ReadOptions(const QString &file, const QString &programPath)
 Result WriteOptions(const QString &file, const Options &o)
 {
     IniFile ini(file);
-    QString error;
-    if (!ini.Load(&error))
-        return Result{false, error};
+    if (Result loaded = ini.Load(); !loaded.ok)
+        return loaded;
     ini.WriteInteger("Appear", "StartView", o.StartView);
     ini.WriteBool("Appear", "ShowHints", o.ShowHints);
     ini.WriteInteger("Builder", "DefTextColor", std::int32_t(o.DefTextColor));

@@ -20,7 +20,8 @@ const QString MainFormKey = BaseKey + QStringLiteral("\\MainForm");
 RegistryFile OpenRegistry(const QString &path, QString &problem)
 {
     RegistryFile registry(path);
-    registry.Load();
+    // What cannot be read is kept aside by the registry file; the problem is told to the caller.
+    (void)registry.Load();
     problem = registry.Problem();
     return registry;
 }

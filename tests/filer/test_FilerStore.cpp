@@ -140,8 +140,8 @@ protected:
     FilerStore Opened()
     {
         FilerStore store(ProgramPath);
-        QString error;
-        EXPECT_TRUE(store.Open(&error)) << error.toStdString();
+        const Result opened = store.Open();
+        EXPECT_TRUE(opened.ok) << opened.error.toStdString();
         return store;
     }
 };

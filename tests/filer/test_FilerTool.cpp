@@ -111,7 +111,7 @@ TEST_F(FilerTool, FirstRunAddListRemove)
     ASSERT_EQ(r.Exit, 0) << r.Err.constData();
     {
         FilerStore store(Program);
-        ASSERT_TRUE(store.Open());
+        ASSERT_TRUE(store.Open().ok);
         EXPECT_EQ(store.GroupList(store.FindCardIndex(PathToStore(boPath))), "Group 1,Group 2");
     }
 
@@ -172,7 +172,7 @@ TEST_F(FilerTool, FullStoreRefusesWithMessage14)
 {
     const QString card = Card("a.oqc", {"A", "B", "C"});
     FilerStore store(Program);
-    ASSERT_TRUE(store.Open());
+    ASSERT_TRUE(store.Open().ok);
     store.WriteGroupNames({"Work", "Home"});
     for (int i = 0; i < MaxCards - 1; ++i)
         store.AppendCardReference({"F", "L", "A"}, "/cards/c" + QByteArray::number(i) + ".oqc");
@@ -183,7 +183,7 @@ TEST_F(FilerTool, FullStoreRefusesWithMessage14)
     r = Run({"add", "Home", card});
     EXPECT_EQ(r.Exit, 1);
     EXPECT_EQ(QString::fromUtf8(r.Err), card + ": not added (Maximum number of OQCards reached.)\n");
-    ASSERT_TRUE(store.Open());
+    ASSERT_TRUE(store.Open().ok);
     EXPECT_EQ(store.CardTotal(), MaxCards);
     EXPECT_EQ(store.GroupList(MaxCards - 1), "Work");
 }

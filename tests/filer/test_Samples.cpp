@@ -111,7 +111,7 @@ TEST(Samples, FirstRunFilesBothSamples)
     const QString cardDir = ProgramDir + "/Cards";
     ASSERT_TRUE(SeedStore(programPath, cardDir).ok);
     FilerStore store(programPath);
-    ASSERT_TRUE(store.Open());
+    ASSERT_TRUE(store.Open().ok);
     EXPECT_EQ(store.GroupNames(), (QList<QByteArray>{"Group 1", "Group 2"}));
     ASSERT_EQ(store.CardTotal(), 2);
     for (int i = 0; i < 2; ++i) {

@@ -412,8 +412,7 @@ protected:
 TEST_F(IniDiskTest, MissingFileReadsDefaultsAndIsCreatedByFirstWrite)
 {
     IniFile ini(path);
-    QString error;
-    ASSERT_TRUE(ini.Load(&error));
+    ASSERT_TRUE(ini.Load().ok);
     EXPECT_EQ(ini.ReadInteger("Groups", "Total", 0), 0);
     EXPECT_TRUE(ini.Save().ok);
     EXPECT_FALSE(QFileInfo::exists(path)) << "nothing to write, so no file";
@@ -425,7 +424,7 @@ TEST_F(IniDiskTest, MissingFileReadsDefaultsAndIsCreatedByFirstWrite)
     EXPECT_FALSE(ini.IsDirty());
 
     IniFile again(path);
-    ASSERT_TRUE(again.Load());
+    ASSERT_TRUE(again.Load().ok);
     EXPECT_EQ(again.ReadInteger("groups", "total", 0), 2);
 }
 
@@ -435,7 +434,7 @@ TEST_F(IniDiskTest, UntouchedFileIsNotRewritten)
     const ino_t before = Inode();
     {
         IniFile ini(path);
-        ASSERT_TRUE(ini.Load());
+        ASSERT_TRUE(ini.Load().ok);
         EXPECT_EQ(ini.ReadInteger("A", "k", 0), 1);
         ini.WriteString("A", "k", "1"); // rewrites "k = 1" as "k=1"
         ASSERT_TRUE(ini.Save().ok);
@@ -443,7 +442,7 @@ TEST_F(IniDiskTest, UntouchedFileIsNotRewritten)
     EXPECT_NE(Inode(), before) << "a changed file is replaced by the saved copy";
     const ino_t saved = Inode();
     IniFile ini(path);
-    ASSERT_TRUE(ini.Load());
+    ASSERT_TRUE(ini.Load().ok);
     ini.WriteString("A", "k", "1");
     EXPECT_FALSE(ini.IsDirty());
     ASSERT_TRUE(ini.Save().ok);
@@ -454,7 +453,7 @@ TEST_F(IniDiskTest, SaveIntoMissingFolderNamesTheFileAndCreatesNothing)
 {
     const QString inMissing = dir.filePath("gone/OQCards.INI");
     IniFile ini(inMissing);
-    ASSERT_TRUE(ini.Load());
+    ASSERT_TRUE(ini.Load().ok);
     ini.WriteInteger("Appear", "StartView", 1);
     const Result r = ini.Save();
     EXPECT_FALSE(r.ok);
@@ -467,9 +466,9 @@ TEST_F(IniDiskTest, UnreadableFileIsNeverOverwritten)
 {
     ASSERT_TRUE(QDir(dir.path()).mkdir("OQCFiler.ini")); // a folder where the file should be
     IniFile ini(path);
-    QString error;
-    EXPECT_FALSE(ini.Load(&error));
-    EXPECT_TRUE(error.contains(path)) << error.toStdString();
+    const Result loaded = ini.Load();
+    EXPECT_FALSE(loaded.ok);
+    EXPECT_TRUE(loaded.error.contains(path)) << loaded.error.toStdString();
     EXPECT_EQ(ini.ReadInteger("Groups", "Total", 0), 0);
     ini.WriteInteger("Groups", "Total", 2);
     const Result r = ini.Save();
@@ -484,7 +483,7 @@ TEST_F(IniDiskTest, RoundTripOfAWholeStoreKeepsForeignLines)
     Put(foreign + "[Cards]\r\nTotal=0\r\n");
     {
         IniFile ini(path);
-        ASSERT_TRUE(ini.Load());
+        ASSERT_TRUE(ini.Load().ok);
         for (int i = 0; i < 50; ++i) {
             ini.WriteString("Cards", "LName" + QByteArray::number(i), "Name " + QByteArray::number(i));
             ini.WriteString("Cards", "Notes" + QByteArray::number(i), "line one\r\nline two");
@@ -496,7 +495,7 @@ TEST_F(IniDiskTest, RoundTripOfAWholeStoreKeepsForeignLines)
     EXPECT_TRUE(written.startsWith(foreign + "[Cards]\r\nTotal=50\r\nLName0=Name 0\r\n"));
     EXPECT_FALSE(written.contains("\n\n")) << "no blank line added between new keys";
     IniFile ini(path);
-    ASSERT_TRUE(ini.Load());
+    ASSERT_TRUE(ini.Load().ok);
     EXPECT_EQ(ini.ReadInteger("Cards", "Total", 0), 50);
     EXPECT_EQ(ini.ReadString("Cards", "Notes49"), "line one line two");
     EXPECT_EQ(ini.ReadString("other", "X"), "1");

@@ -222,7 +222,7 @@ TEST_F(RegistryFileOnDiskTest, ASaveThatChangesNothingLeavesTheFileAsItIs)
     const QByteArray text = "; by hand\r\n" + Head + "[K]\r\n\"A\"=dword:00000001\r\n\"B\"=\"b\"\r\n";
     ASSERT_TRUE(WriteAll(Path(), text));
     RegistryFile reg(Path());
-    ASSERT_TRUE(reg.Load());
+    ASSERT_TRUE(reg.Load().ok);
     EXPECT_TRUE(reg.Problem().isEmpty());
     reg.WriteInt32("k", "a", 1);
     reg.WriteString("K", "B", "b");
@@ -242,7 +242,7 @@ TEST_F(RegistryFileOnDiskTest, ADamagedFileIsKeptBesideBeforeItIsRewritten)
     const QString backup = Path() + QStringLiteral(".bak");
     {
         RegistryFile reg(Path());
-        EXPECT_FALSE(reg.Load());
+        EXPECT_FALSE(reg.Load().ok);
         EXPECT_TRUE(reg.Problem().contains(QDir::toNativeSeparators(Path()))) << reg.Problem().toStdString();
         EXPECT_TRUE(reg.Problem().contains(QStringLiteral("line 4"))) << reg.Problem().toStdString();
         EXPECT_TRUE(reg.Save().ok); // nothing changed: nothing written, nothing kept
@@ -253,7 +253,7 @@ TEST_F(RegistryFileOnDiskTest, ADamagedFileIsKeptBesideBeforeItIsRewritten)
         EXPECT_TRUE(reg.Save().ok);
         EXPECT_EQ(ReadAll(backup), damaged);
         RegistryFile again(Path());
-        EXPECT_TRUE(again.Load());
+        EXPECT_TRUE(again.Load().ok);
         EXPECT_EQ(again.ReadString("K", "A"), QStringLiteral("a"));
         EXPECT_EQ(again.ReadString("K", "C"), QStringLiteral("c"));
         EXPECT_EQ(again.ReadString("K", "D"), QStringLiteral("d"));
@@ -261,7 +261,7 @@ TEST_F(RegistryFileOnDiskTest, ADamagedFileIsKeptBesideBeforeItIsRewritten)
     // A second damaged file does not replace the first one kept.
     ASSERT_TRUE(WriteAll(Path(), damaged + "second damage\n"));
     RegistryFile reg(Path());
-    EXPECT_FALSE(reg.Load());
+    EXPECT_FALSE(reg.Load().ok);
     reg.WriteString("K", "E", "e");
     EXPECT_TRUE(reg.Save().ok);
     EXPECT_EQ(ReadAll(backup), damaged);
@@ -274,7 +274,7 @@ TEST_F(RegistryFileOnDiskTest, AFileThatCannotBeReadIsNeverReplaced)
     ASSERT_TRUE(QDir().mkpath(Path()));
     ASSERT_TRUE(WriteAll(Path() + QStringLiteral("/inside"), "x"));
     RegistryFile reg(Path());
-    EXPECT_FALSE(reg.Load());
+    EXPECT_FALSE(reg.Load().ok);
     EXPECT_TRUE(reg.Problem().contains(QDir::toNativeSeparators(Path())));
     reg.WriteString("K", "A", "a");
     const Result saved = reg.Save();
@@ -287,7 +287,7 @@ TEST_F(RegistryFileOnDiskTest, AFileThatCannotBeReadIsNeverReplaced)
 TEST_F(RegistryFileOnDiskTest, AMissingFileIsAnEmptyRegistry)
 {
     RegistryFile reg(dir.filePath(QStringLiteral("Vorn/OQCards.reg")));
-    EXPECT_TRUE(reg.Load());
+    EXPECT_TRUE(reg.Load().ok);
     EXPECT_TRUE(reg.Keys().empty());
     EXPECT_TRUE(reg.Save().ok); // nothing to write
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Vorn/OQCards.reg"))));

@@ -150,7 +150,7 @@ TEST_F(RegistryStoreTest, PathsAreWrittenWhole)
         EXPECT_EQ(settings.OpenCommand(), command);
 
         RegistryFile reg(RegPath());
-        ASSERT_TRUE(reg.Load());
+        ASSERT_TRUE(reg.Load().ok);
         EXPECT_EQ(reg.ReadString(QStringLiteral("HKEY_CLASSES_ROOT\\Oqara\\shell\\open\\command"), {}), command);
         EXPECT_EQ(reg.ReadString(QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Vorn\\OQCards\\CurrentVersion"),
                                  QStringLiteral("Path")),
@@ -201,7 +201,7 @@ TEST_F(RegistryStoreTest, NamesOutsideTheCodePageReadAsQuestionMarks)
         expected += "\xE9?";
     EXPECT_EQ(settings.BuilderAffil, expected.left(255));
     RegistryFile reg(RegPath());
-    reg.Load();
+    ASSERT_TRUE(reg.Load().ok);
     EXPECT_EQ(reg.ReadString(BuilderKey, QStringLiteral("Other")), QStringLiteral("after"));
 }
 
