@@ -134,6 +134,23 @@ CardFileRead ReadCardFile(const QString &path, TextSizing sizing)
     if (!file.open(QIODevice::ReadOnly))
         return CannotOpen(path, file.errorString());
     CardFileRead out;
+    // The signature and the size first, as the program loads: a huge file that is no card costs
+    // its first bytes, not its whole size in memory.
+    if (!CardSignatureOf(file.read(CardSignatureBytes))) {
+        out.Opened = true;
+        out.Error = ToQString(CardReadErrorText(CardReadError::NotACard));
+        return out;
+    }
+    if (file.size() > MaxCardFileBytes) {
+        out.Opened = true;
+        out.Error = QStringLiteral("%1 It is %2 bytes, larger than any card can be (%3 bytes at most).")
+                        .arg(ToQString(CardReadErrorText(CardReadError::NotACard)))
+                        .arg(file.size())
+                        .arg(MaxCardFileBytes);
+        return out;
+    }
+    if (!file.seek(0))
+        return CannotOpen(path, file.errorString());
     out.Bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return CannotOpen(path, file.errorString());

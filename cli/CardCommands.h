@@ -42,7 +42,7 @@ struct CardFileRead {
     }
 };
 
-// Reads the file whole and then the card from it.
+// Checks the signature and the size, then reads the file whole and the card from it.
 CardFileRead ReadCardFile(const QString &path, TextSizing sizing);
 
 } // namespace oq::cli

@@ -288,6 +288,27 @@ TEST_F(OqcTool, UpgradeOnAFullDiskFailsNamingTheFile)
     EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files), QStringList{"old.oqc"});
 }
 
+// A card's signature in front of more than any card can hold: refused by its size, without
+// reading it (the file is sparse, so it takes no room on the disk).
+TEST_F(OqcTool, FilesLargerThanAnyCardAreRefusedUnread)
+{
+    const SampleCard sample;
+    const QString path = Write("huge.oqc", sample.Bytes());
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadWrite) || !file.resize(MaxCardFileBytes + 1))
+            GTEST_SKIP() << "no room for a sparse file here";
+    }
+    for (const char *command : {"check", "info", "upgrade"}) {
+        const ToolRun run = Run({QString::fromLatin1(command), path});
+        EXPECT_EQ(run.Exit, 1) << command;
+        const QString said = QString::fromLocal8Bit(run.Out + run.Err);
+        EXPECT_TRUE(said.contains(path)) << command << ": " << said.toStdString();
+        EXPECT_TRUE(said.contains(QStringLiteral("larger than any card can be"))) << command;
+    }
+    EXPECT_EQ(QFileInfo(path).size(), MaxCardFileBytes + 1);
+}
+
 TEST_F(OqcTool, UpgradeLeavesInvalidFilesByteForByteAndGoesOn)
 {
     const SampleCard sample;
