@@ -1,12 +1,15 @@
 #include "app/Glyphs.h"
 
 #include <QBitmap>
+#include <QIconEngine>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 
+#include <algorithm>
 #include <array>
+#include <map>
 #include <functional>
 #include <string_view>
 
@@ -440,17 +443,6 @@ QImage Greyed(const QImage &source)
     return image;
 }
 
-QIcon MakeIcon(const std::function<QImage(int)> &render, std::initializer_list<int> sizes)
-{
-    QIcon icon;
-    for (int size : sizes) {
-        const QImage image = render(size);
-        icon.addPixmap(QPixmap::fromImage(image), QIcon::Normal);
-        icon.addPixmap(QPixmap::fromImage(Greyed(image)), QIcon::Disabled);
-    }
-    return icon;
-}
-
 QImage RenderWindowIcon(int size)
 {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
@@ -524,9 +516,59 @@ QCursor PatternCursor(const std::string_view *rows, int count, const std::string
 
 } // namespace
 
+namespace {
+// Draws a glyph when a size of it is first asked for, not when the button is made: a window
+// that shows a dozen buttons at start should not draw six images for each of its twenty-odd.
+class GlyphEngine : public QIconEngine {
+public:
+    explicit GlyphEngine(Glyph glyph) : Which(glyph) {}
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State) override
+    {
+        // The drawn size nearest above what is asked for, as an icon of pixmaps answers.
+        int drawn = 32;
+        for (int s : {16, 24, 32})
+            if (s >= std::min(size.width(), size.height())) {
+                drawn = s;
+                break;
+            }
+        const bool disabled = mode == QIcon::Disabled;
+        QPixmap &cached = Cache[drawn * 2 + (disabled ? 1 : 0)];
+        if (cached.isNull()) {
+            const QImage image = RenderGlyph(Which, drawn);
+            cached = QPixmap::fromImage(disabled ? Greyed(image) : image);
+        }
+        const int shown = std::min({drawn, size.width(), size.height()});
+        return shown == drawn ? cached : cached.scaled(shown, shown, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        const int side = std::min({32, size.width(), size.height()});
+        return QSize(side, side);
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        return {QSize(16, 16), QSize(24, 24), QSize(32, 32)};
+    }
+
+    QIconEngine *clone() const override { return new GlyphEngine(*this); }
+
+private:
+    Glyph Which;
+    std::map<int, QPixmap> Cache;
+};
+} // namespace
+
 QIcon GlyphIcon(Glyph g)
 {
-    return MakeIcon([g](int size) { return RenderGlyph(g, size); }, {16, 24, 32});
+    return QIcon(new GlyphEngine(g));
 }
 
 QIcon WindowIcon()

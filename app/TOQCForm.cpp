@@ -233,6 +233,16 @@ void TOQCForm::FormShow()
     SetMode(Prefs.StartView == 1 ? ModeFiler : ModeBuilder);
     ApplyShowHints(Prefs.ShowHints);
 
+    // The rest follows the first paint; a window that is never painted gets it a little later.
+    StartPending = true;
+    QTimer::singleShot(250, this, &TOQCForm::FinishStartUp);
+}
+
+void TOQCForm::FinishStartUp()
+{
+    if (!StartPending)
+        return;
+    StartPending = false;
     // The argument is taken whole and made absolute, so the filer's exact path comparisons hold;
     // anything that exists (a folder or a pipe too) is for the card reader to accept or refuse.
     const QString first = Arguments.isEmpty() ? QString() : Arguments.first();
@@ -241,6 +251,8 @@ void TOQCForm::FormShow()
     else
         CallAs(this, &TOQCForm::New1Click);
 
+    StartedUp = true;
+    emit StartUpFinished();
     if (SplashForm) {
         QTimer::singleShot(0, this, [] {
             if (SplashForm)
@@ -359,7 +371,10 @@ bool TOQCForm::event(QEvent *event)
     // The status line shows the hints of our own controls; Qt's status tips would overwrite it.
     if (event->type() == QEvent::StatusTip)
         return true;
-    return QMainWindow::event(event);
+    const bool handled = QMainWindow::event(event);
+    if (event->type() == QEvent::Paint && StartPending)
+        QTimer::singleShot(0, this, &TOQCForm::FinishStartUp);
+    return handled;
 }
 
 bool TOQCForm::eventFilter(QObject *watched, QEvent *event)

@@ -124,6 +124,13 @@ public:
     // The client area, the window's part below the menu bar.
     QWidget *Client() const { return ClientArea; }
 
+    // True once the start-up is over: the card named on the command line (or a new card) is on
+    // the window and the splash has been asked for.
+    bool StartUpDone() const { return StartedUp; }
+
+signals:
+    void StartUpFinished();
+
 protected:
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -191,6 +198,10 @@ private:
 
     void FormCreate();
     void FormShow();
+    // The last steps of showing: the card of the command line, or a new card, then the splash.
+    // They run once the window has been painted, so a large card does not keep the window from
+    // appearing.
+    void FinishStartUp();
     bool FormCloseQuery();
 
     // Brings the view up to date with what an operation reported.
@@ -243,6 +254,8 @@ private:
     std::vector<QObject *> ComponentList;
     bool HelpCursorMode = false;
     bool Shown = false;
+    bool StartPending = false;
+    bool StartedUp = false;
     QString CurrentHint;
     QObject *ExplicitSender = nullptr;
 

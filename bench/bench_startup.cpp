@@ -49,11 +49,19 @@ static void BM_StartToMainWindowShown(benchmark::State &state)
 }
 BENCHMARK(BM_StartToMainWindowShown)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
-static void BM_StartWithTheLargeCardShown(benchmark::State &state)
+// The window painted with the large card named: the card comes after the first paint.
+static void BM_StartWithTheLargeCardWindowShown(benchmark::State &state)
 {
     RunUntilShown(state, QStringLiteral(OQ_PROGRAM), {QStringLiteral("--startup-probe"), BenchCard()});
 }
-BENCHMARK(BM_StartWithTheLargeCardShown)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_StartWithTheLargeCardWindowShown)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+// Until the large card is on the window.
+static void BM_StartUntilTheLargeCardIsShown(benchmark::State &state)
+{
+    RunUntilShown(state, QStringLiteral(OQ_PROGRAM), {QStringLiteral("--startup-probe-card"), BenchCard()});
+}
+BENCHMARK(BM_StartUntilTheLargeCardIsShown)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 int main(int argc, char **argv)
 {

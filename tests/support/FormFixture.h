@@ -10,7 +10,9 @@
 #include "platform/ShortString.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QDir>
 #include <QTemporaryDir>
@@ -107,6 +109,13 @@ public:
     {
         CreateWindows(Dir.filePath(QStringLiteral("oqcards")), arguments);
         OQCForm->show();
+        // The card of the command line comes once the window has been painted.
+        QElapsedTimer waited;
+        waited.start();
+        while (!OQCForm->StartUpDone() && waited.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (!OQCForm->StartUpDone())
+            qFatal("the main window did not finish starting");
         return OQCForm;
     }
 
