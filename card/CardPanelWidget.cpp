@@ -6,16 +6,26 @@
 
 #include <QContextMenuEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace oq {
 
 void PaintCard(QPainter &painter, const CardModel &model)
 {
-    painter.fillRect(QRect(0, 0, model.Width, model.Height), ToQColor(model.Color));
+    PaintCard(painter, model, QRegion(0, 0, model.Width, model.Height));
+}
+
+void PaintCard(QPainter &painter, const CardModel &model, const QRegion &exposed)
+{
+    const QRect surface(0, 0, model.Width, model.Height);
+    for (const QRect &part : exposed & surface)
+        painter.fillRect(part, ToQColor(model.Color));
     for (int index : model.LayerOrder(PanelId::Card)) {
         const CardObject &o = model.Object(index);
         const QRect box(o.Left, o.Top, o.Width, o.Height);
+        if (!exposed.intersects(box))
+            continue;
         if (o.IsText()) {
             if (!o.Transparent)
                 painter.fillRect(box, ToQColor(o.EffectiveColor(model.Color)));
@@ -119,13 +129,25 @@ void CardPanelWidget::leaveEvent(QEvent *)
     LastHint.clear();
 }
 
+namespace {
+// The pixels an outline's frame covers: its four edges.
+QRegion FrameRegion(const QRect &outline)
+{
+    if (outline.isEmpty())
+        return {};
+    QRegion frame(outline);
+    if (outline.width() > 2 && outline.height() > 2)
+        frame -= QRegion(outline.adjusted(1, 1, -1, -1));
+    return frame;
+}
+} // namespace
+
 void CardPanelWidget::ShowDrag(const QRect &outline, bool accepted)
 {
     const QRect shown = accepted ? outline : QRect();
     if (!DragActive || shown != Outline) {
-        // Only the two frames need painting again.
-        update(Outline.adjusted(-1, -1, 1, 1));
-        update(shown.adjusted(-1, -1, 1, 1));
+        // Only the two frames need painting again, not the objects inside them.
+        update(FrameRegion(Outline) + FrameRegion(shown));
     }
     DragActive = true;
     Outline = shown;
@@ -136,16 +158,16 @@ void CardPanelWidget::EndDrag()
 {
     if (!DragActive)
         return;
-    update(Outline.adjusted(-1, -1, 1, 1));
+    update(FrameRegion(Outline));
     DragActive = false;
     Outline = QRect();
     UpdateHover(underMouse() ? mapFromGlobal(QCursor::pos()) : QPoint(-1, -1));
 }
 
-void CardPanelWidget::paintEvent(QPaintEvent *)
+void CardPanelWidget::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    PaintCard(painter, Model);
+    PaintCard(painter, Model, event->region());
     if (DragActive)
         PaintDragOutline(painter, Outline);
 }

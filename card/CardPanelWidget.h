@@ -81,6 +81,9 @@ private:
 
 // Paints the card surface and its objects into a painter at the origin.
 void PaintCard(QPainter &painter, const CardModel &model);
+// The same for a part of the card: objects outside `exposed` are left out (what they would draw
+// lies within their boxes).
+void PaintCard(QPainter &painter, const CardModel &model, const QRegion &exposed);
 // The outline of a moving object: a dotted frame that shows on any background.
 void PaintDragOutline(QPainter &painter, const QRect &outline);
 
