@@ -74,6 +74,8 @@ private slots:
     void editStepFromMouseAndKeys();
     void filerModeSelectsNothing();
     void theSavedCardHoldsTheLayers();
+    void helpCursorModeAsksForHelpInstead();
+    void theObjectLimitShowsItsNotice();
 };
 
 void BuilderTest::creatingWithTheTools_data()
@@ -549,6 +551,64 @@ void BuilderTest::theSavedCardHoldsTheLayers()
     QCOMPARE(QPoint(front.Left, front.Top), QPoint(30, 15));
     QVERIFY(!w->Edit().IsModified());
     QCOMPARE(w->Edit().UndoKind(), 0);
+}
+
+void BuilderTest::helpCursorModeAsksForHelpInstead()
+{
+    FormFixture f;
+    TOQCForm *w = f.Start();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    const int base = w->Card().BaseIndex();
+    w->CreateImage(100, 30, PanelId::Card, {});
+    w->SetShapes(base);
+    auto helpOn = [&] { QTest::mouseClick(Find<QToolButton>(w, "HelpCursorBtn1"), Qt::LeftButton); };
+
+    // A command shows its help and does not act.
+    helpOn();
+    QTest::keyClick(w, Qt::Key_Delete);
+    QCOMPARE(w->Card().Object(base).Parent, PanelId::Card);
+    QCOMPARE(int(f.Messages.size()), 1);
+    QVERIFY(!w->HelpCursorOn());
+    // Presses on the card and on objects do nothing at all.
+    helpOn();
+    Click(w, QPoint(300, 200));
+    Drag(w, QPoint(110, 40), QPoint(150, 80));
+    QCOMPARE(w->Edit().SelectedObject(), base);
+    QCOMPARE(Place(w, base), QPoint(100, 30));
+    QVERIFY(w->HelpCursorOn());
+    // A double click on an object shows its help and opens no dialog.
+    QTest::mouseDClick(w->windowHandle(), Qt::LeftButton, {}, InWindow(w, QPoint(110, 40)));
+    QVERIFY(f.Dialogs.empty());
+    QCOMPARE(int(f.Messages.size()), 2);
+    // A tool button shows its help and still changes the tool.
+    helpOn();
+    QTest::mouseClick(Find<QToolButton>(w, "TextButton"), Qt::LeftButton);
+    QCOMPARE(int(f.Messages.size()), 3);
+    QCOMPARE(CardSurface(w)->cursor().shape(), Qt::IBeamCursor);
+    QVERIFY(!w->Edit().IsModified());
+}
+
+void BuilderTest::theObjectLimitShowsItsNotice()
+{
+    FormFixture f;
+    TOQCForm *w = f.Start();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    const int base = w->Card().BaseIndex();
+    for (int i = 0; i < CardModel::MaxObjects; ++i)
+        w->CreateLabel(i, i, PanelId::Card, "x");
+    w->SetShapes(base);
+    QTest::keyClick(w, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(w, Qt::Key_Delete); // in the trash, still counted
+    QTest::mouseClick(Find<QToolButton>(w, "ImageButton"), Qt::LeftButton);
+    Click(w, QPoint(300, 200));
+    QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(int(f.Messages.size()), 2);
+    for (const AppMessage &m : f.Messages)
+        QCOMPARE(m.Number, 13);
+    QCOMPARE(w->Card().ObjectCount(), CardModel::MaxObjects);
+    QVERIFY(Find<QToolButton>(w, "ArrowButton")->isChecked());
+    QCOMPARE(CardSurface(w)->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(w->Edit().UndoKind(), 6);
 }
 
 QTEST_MAIN(BuilderTest)
