@@ -1,9 +1,11 @@
 // Building on a full card: 200 objects (180 text objects in a dozen fonts, 20 pictures), as a
-// user reaches the limit. Figures for a full paint of the card into an image, one step of a move
-// (the pointer moves: the outline follows and the card panel repaints what changed), and a drop
+// user reaches the limit, and the shared benchmark card when it is there. Figures for a full
+// paint of the card into an image, one step of a move (the pointer moves: the outline follows and
+// the card panel repaints what changed), the same step repainting the whole panel, and a drop
 // (the move recorded and applied, then the card painted whole).
 
 #include "builder/EditSession.h"
+#include "card/CardFile.h"
 #include "card/CardPanelWidget.h"
 #include "card/DefaultImage.h"
 #include "card/FontCache.h"
@@ -11,6 +13,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 
@@ -57,10 +60,47 @@ EditSession FullCard()
     return session;
 }
 
+// Argument 1: the shared benchmark card (OQ_BENCH_CARD, or /work/shared/bench/card200.oqc) when
+// it is there, with its 166 fonts; argument 0: the card above.
+bool Card(benchmark::State &state, EditSession &session)
+{
+    session = FullCard();
+    if (state.range(0) == 0)
+        return true;
+    const char *named = std::getenv("OQ_BENCH_CARD");
+    QFile file(QString::fromLocal8Bit(named ? named : "/work/shared/bench/card200.oqc"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        state.SkipWithError("no shared card");
+        return false;
+    }
+    CardReadContext context;
+    context.BaseIndex = 100;
+    context.Measure = MeasureCaption;
+    context.DefaultPicture = DefaultImageBitmap();
+    CardReadResult read = ReadCard(file.readAll(), context);
+    if (!read.Ok) {
+        state.SkipWithError("the shared card does not read");
+        return false;
+    }
+    session.ReplaceCard(std::move(read.Card));
+    return true;
+}
+
+// The object a move takes hold of: the first picture.
+int HeldObject(const CardModel &card)
+{
+    for (int i = card.BaseIndex(); i < card.BaseIndex() + card.ObjectCount(); ++i)
+        if (card.Object(i).IsImage())
+            return i;
+    return card.BaseIndex();
+}
+
 // The whole card into an image, as the export and the first paint of a card do.
 void BM_PaintFullCard(benchmark::State &state)
 {
-    EditSession session = FullCard();
+    EditSession session;
+    if (!Card(state, session))
+        return;
     QImage image(session.Card().Width, session.Card().Height, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         QPainter painter(&image);
@@ -75,11 +115,13 @@ void BM_PaintFullCard(benchmark::State &state)
 // object follows, and the panel repaints (only the outline's old and new frame need it).
 void BM_DragStep(benchmark::State &state)
 {
-    EditSession session = FullCard();
+    EditSession session;
+    if (!Card(state, session))
+        return;
     CardPanelWidget panel(session.Card());
     panel.show();
     QCoreApplication::processEvents();
-    const CardObject &held = session.Card().Object(100 + 19); // a 120 x 60 picture
+    const CardObject &held = session.Card().Object(HeldObject(session.Card()));
     int step = 0;
     for (auto _ : state) {
         step = (step + 3) % 200;
@@ -93,11 +135,13 @@ void BM_DragStep(benchmark::State &state)
 // every step paints all 200 objects.
 void BM_DragStepWholePanel(benchmark::State &state)
 {
-    EditSession session = FullCard();
+    EditSession session;
+    if (!Card(state, session))
+        return;
     CardPanelWidget panel(session.Card());
     panel.show();
     QCoreApplication::processEvents();
-    const CardObject &held = session.Card().Object(100 + 19);
+    const CardObject &held = session.Card().Object(HeldObject(session.Card()));
     int step = 0;
     for (auto _ : state) {
         step = (step + 3) % 200;
@@ -111,13 +155,16 @@ void BM_DragStepWholePanel(benchmark::State &state)
 // The drop at the end of a move: recorded, applied, and the card painted whole again.
 void BM_DropAndRepaint(benchmark::State &state)
 {
-    EditSession session = FullCard();
+    EditSession session;
+    if (!Card(state, session))
+        return;
     const CreationSettings settings;
+    const int held = HeldObject(session.Card());
     QImage image(session.Card().Width, session.Card().Height, QImage::Format_ARGB32_Premultiplied);
     int step = 0;
     for (auto _ : state) {
         step = (step + 7) % 100;
-        session.ItemMouseDown(100 + 19, -1, QPoint(5, 5), true, true, settings);
+        session.ItemMouseDown(held, -1, QPoint(5, 5), true, true, settings);
         session.AllDragDrop(DropTarget::Card, -1, QPoint(50 + step, 40 + step / 2));
         QPainter painter(&image);
         PaintCard(painter, session.Card());
@@ -126,10 +173,15 @@ void BM_DropAndRepaint(benchmark::State &state)
     }
 }
 
-BENCHMARK(BM_PaintFullCard)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DragStep)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DragStepWholePanel)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DropAndRepaint)->Unit(benchmark::kMillisecond);
+void Cards(benchmark::internal::Benchmark *b)
+{
+    b->ArgName("card")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_PaintFullCard)->Apply(Cards);
+BENCHMARK(BM_DragStep)->Apply(Cards);
+BENCHMARK(BM_DragStepWholePanel)->Apply(Cards);
+BENCHMARK(BM_DropAndRepaint)->Apply(Cards);
 
 } // namespace
 
