@@ -170,8 +170,11 @@ void TOQCForm::AllDragDrop(QPoint cardPos)
 void TOQCForm::CardPanelMove(Qt::MouseButtons buttons, QPoint pos)
 {
     const int dragged = Session.DragObject();
-    if (dragged < 0 || !(buttons & Qt::LeftButton))
+    // A move ends with the Builder: a mode switch by key while the button is held lets go.
+    if (dragged < 0 || !(buttons & Qt::LeftButton) || CurrentMode != ModeBuilder) {
+        CardPanel->EndDrag();
         return;
+    }
     // The move starts once the pointer has gone the platform's distance with the button held.
     if (!MoveStarted && (pos - PressPoint).manhattanLength() < QApplication::startDragDistance())
         return;
@@ -182,13 +185,16 @@ void TOQCForm::CardPanelMove(Qt::MouseButtons buttons, QPoint pos)
 
 void TOQCForm::CardPanelRelease(Qt::MouseButton button, QPoint pos)
 {
-    if (button != Qt::LeftButton || Session.DragObject() < 0)
+    if (button != Qt::LeftButton)
         return;
     const bool moved = MoveStarted;
     MoveStarted = false;
     CardPanel->EndDrag();
+    // The object may have gone meanwhile (a key loaded, cleared or saved the card).
+    if (Session.DragObject() < 0)
+        return;
     // A click without a move only selects; a release over a refusing place does nothing.
-    if (moved && AllDragOver(pos))
+    if (moved && CurrentMode == ModeBuilder && AllDragOver(pos))
         AllDragDrop(pos);
     else
         Session.CancelDrag();

@@ -76,6 +76,7 @@ private slots:
     void theSavedCardHoldsTheLayers();
     void helpCursorModeAsksForHelpInstead();
     void theObjectLimitShowsItsNotice();
+    void keysDuringAMoveLetItGo();
 };
 
 void BuilderTest::creatingWithTheTools_data()
@@ -609,6 +610,37 @@ void BuilderTest::theObjectLimitShowsItsNotice()
     QVERIFY(Find<QToolButton>(w, "ArrowButton")->isChecked());
     QCOMPARE(CardSurface(w)->cursor().shape(), Qt::ArrowCursor);
     QCOMPARE(w->Edit().UndoKind(), 6);
+}
+
+void BuilderTest::keysDuringAMoveLetItGo()
+{
+    FormFixture f;
+    TOQCForm *w = f.Start();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    const int base = w->Card().BaseIndex();
+    w->CreateImage(100, 30, PanelId::Card, {});
+    // The mode changes under the held button: the release moves nothing.
+    Press(w, QPoint(110, 40));
+    Move(w, QPoint(140, 60));
+    QVERIFY(CardSurface(w)->Dragging());
+    QTest::keyClick(w, Qt::Key_M, Qt::ControlModifier);
+    QCOMPARE(w->Mode(), ModeFiler);
+    Move(w, QPoint(150, 70));
+    QVERIFY(!CardSurface(w)->Dragging());
+    Release(w, QPoint(150, 70));
+    QCOMPARE(Place(w, base), QPoint(100, 30));
+    QVERIFY(!w->Edit().IsModified());
+
+    // A new card under the held button: the object is gone, the release does nothing.
+    QTest::keyClick(w, Qt::Key_M, Qt::ControlModifier);
+    QCOMPARE(w->Mode(), ModeBuilder);
+    Press(w, QPoint(110, 40));
+    Move(w, QPoint(140, 60));
+    QTest::keyClick(w, Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(w->Card().ObjectCount(), 0);
+    Release(w, QPoint(140, 60));
+    QVERIFY(!CardSurface(w)->Dragging());
+    QCOMPARE(w->Edit().UndoKind(), 0);
 }
 
 QTEST_MAIN(BuilderTest)
