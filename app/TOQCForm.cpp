@@ -148,6 +148,8 @@ void TOQCForm::BuildClient()
         shape->setObjectName(QStringLiteral("Shape%1").arg(i + 1));
         shape->resize(6, 6);
         shape->setAutoFillBackground(true);
+        // The card panel sorts presses on the handles out itself (they are part of the object).
+        shape->setAttribute(Qt::WA_TransparentForMouseEvents);
         QPalette pal = shape->palette();
         pal.setColor(QPalette::Window, Qt::black);
         shape->setPalette(pal);
@@ -192,6 +194,7 @@ void TOQCForm::FormCreate()
 
     // The card objects follow the window's own components.
     Session = EditSession(std::int32_t(ComponentList.size()), MeasureCaption);
+    Session.LimitNotice = [this] { ShowAppMessage(13); };
     Prefs = ReadOptions(OptionsFileName(ProgramFile), SettingsStore->ProgramPath);
     FilerGroup->addItem(QStringLiteral("All"));
     FilerState = FilerCore();
@@ -265,25 +268,31 @@ void TOQCForm::Sync(Changes changes)
 {
     if (changes & (ObjectsChanged | SurfaceChanged))
         CardPanel->SyncFromModel();
-    if (changes & (SelectionChanged | ObjectsChanged)) {
+    if (changes & (SelectionChanged | ObjectsChanged | SurfaceChanged)) {
         const int selected = Session.SelectedObject();
         if (selected < 0) {
             for (QWidget *shape : Shape)
                 shape->hide();
         } else {
-            // The eight handles sit on the corners and edge middles of the selected object.
-            const CardObject &o = Session.Card().Object(selected);
-            const int xs[3] = {o.Left - 3, o.Left + o.Width / 2 - 3, o.Left + o.Width - 3};
-            const int ys[3] = {o.Top - 3, o.Top + o.Height / 2 - 3, o.Top + o.Height - 3};
-            const int at[8][2] = {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}, {1, 2}, {0, 2}, {0, 1}};
+            // White handles on a card of exactly black, black ones on any other colour.
+            QPalette pal = Shape[0]->palette();
+            pal.setColor(QPalette::Window, Session.Card().Color == clBlack ? Qt::white : Qt::black);
             for (int i = 0; i < 8; ++i) {
-                Shape[i]->move(xs[at[i][0]], ys[at[i][1]]);
+                Shape[i]->setPalette(pal);
+                Shape[i]->setGeometry(Session.ShapeRect(i));
                 Shape[i]->show();
                 Shape[i]->raise();
             }
         }
     }
-    if (changes & (UndoChanged | SelectionChanged))
+    if (changes & ToolChanged) {
+        // A creation may have made the Arrow tool current again; the panel follows the tool.
+        ArrowButton->setChecked(Session.CurrentTool == ObjectTool::Arrow);
+        TextButton->setChecked(Session.CurrentTool == ObjectTool::Text);
+        ImageButton->setChecked(Session.CurrentTool == ObjectTool::Image);
+        ApplyToolCursor();
+    }
+    if (changes & (UndoChanged | SelectionChanged | PasteChanged))
         EnableEditActions(CurrentMode == ModeBuilder);
     if (changes & DocumentChanged)
         UpdateCaption(CurrentMode == ModeBuilder);

@@ -136,6 +136,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private slots:
     // File
@@ -172,8 +173,24 @@ private slots:
     void CallForHelp();
     // Card surface and objects
     void ObjectButtonClick();
-    void CardPanelMouseDown(int object, Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
-    void CardPanelDblClick(int object);
+    // A press on the empty card (card coordinates).
+    void CardPanelMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
+    // A press on an object, or on a selection handle (handle 0..7, object -1); `local` is in the
+    // pressed object's or handle's coordinates.
+    void ItemMouseDown(int object, int handle, Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint local);
+    void CardPanelDblClick();
+    void ItemDblClick(int object);
+    // The pointer over a place while an object is moved: true when the place takes it.
+    bool AllDragOver(QPoint cardPos);
+    // The object let go over a place that takes it (card coordinates of the pointer).
+    void AllDragDrop(QPoint cardPos);
+    void FormKeyDown(int key, Qt::KeyboardModifiers shift);
+    // The card panel's raw mouse, sorted out to the handlers above.
+    void CardPanelPress(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
+    void CardPanelMove(Qt::MouseButtons buttons, QPoint pos);
+    void CardPanelRelease(Qt::MouseButton button, QPoint pos);
+    void CardPanelDoubleClick(QPoint pos);
+    void CardPanelContextMenu(QPoint pos, QPoint globalPos);
     // Filer
     void FilerGroupClick();
     void FilerGridClick();
@@ -237,6 +254,13 @@ private:
     // True when help-cursor mode turned this command into a help request.
     bool HelpInstead();
     void ApplyToolCursor();
+    // What a creation takes from the preferences now.
+    CreationSettings Creation() const;
+    // The edit step of a double click, the Edit command, Enter and F2: the object's dialog in
+    // Builder mode, its link in Filer mode.
+    void EditObject(int index);
+    // The control the pointer is over while a move is under way, for the drop rules.
+    QWidget *DropTargetAt(QPoint cardPos) const;
     void ApplyShowHints(bool on);
     void SetNotesColSize();
     void SaveGroup(int index);
@@ -258,6 +282,10 @@ private:
     bool StartedUp = false;
     QString CurrentHint;
     QObject *ExplicitSender = nullptr;
+    // A press that took hold of an object: where it was, and whether the pointer has moved far
+    // enough since for the move to be under way.
+    QPoint PressPoint;
+    bool MoveStarted = false;
 
     // Components, by their names.
     QFrame *Bevel1 = nullptr;
@@ -307,17 +335,19 @@ private:
     QAction *New1 = nullptr, *Open1 = nullptr, *Templates1 = nullptr, *Save1 = nullptr,
             *SaveAs1 = nullptr, *ExportBitmap1 = nullptr, *Info1 = nullptr, *Print1 = nullptr,
             *Exit1 = nullptr;
-    QAction *Undo1 = nullptr, *Cut1 = nullptr, *Copy1 = nullptr, *Paste1 = nullptr,
-            *Replicate1 = nullptr, *Delete1 = nullptr;
+    // The Edit menu.
+    QAction *Undo1 = nullptr, *Cut2 = nullptr, *Copy2 = nullptr, *Paste3 = nullptr,
+            *Replicate2 = nullptr, *Delete2 = nullptr;
     QAction *Add1 = nullptr, *Remove1 = nullptr, *LastName1 = nullptr, *FirstName1 = nullptr,
             *Affiliation1 = nullptr, *Notes1 = nullptr;
     QAction *Modify1 = nullptr, *OQCardBuilder1 = nullptr, *OQCardFiler1 = nullptr,
             *Options1 = nullptr;
     QAction *Contents1 = nullptr, *GettingStarted1 = nullptr, *ContactUs1 = nullptr, *About1 = nullptr;
+    // The object menu and the card menu (Paste2).
     QMenu *PopupMenu1 = nullptr, *PopupMenu2 = nullptr;
-    QAction *Edit1 = nullptr, *Cut2 = nullptr, *Copy2 = nullptr, *Paste2 = nullptr,
-            *Replicate2 = nullptr, *Delete2 = nullptr, *BringToFront1 = nullptr,
-            *SendToBack1 = nullptr, *Paste3 = nullptr;
+    QAction *Edit1 = nullptr, *Cut1 = nullptr, *Copy1 = nullptr, *Paste1 = nullptr,
+            *Replicate1 = nullptr, *Delete1 = nullptr, *BringToFront1 = nullptr,
+            *SendToBack1 = nullptr, *Paste2 = nullptr;
 };
 
 } // namespace oq

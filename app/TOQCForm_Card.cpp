@@ -6,8 +6,18 @@
 #include "app/TOQCFormParts.h"
 #include "card/CardPanelWidget.h"
 
+#include "app/Globals.h"
+#include "builder/TImageDial.h"
+#include "builder/TLabelDial.h"
+#include "card/TextMetrics.h"
+#include "platform/Platform.h"
+#include "platform/ShortString.h"
+
+#include <QApplication>
 #include <QButtonGroup>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QToolButton>
 
 namespace oq {
@@ -56,8 +66,11 @@ void TOQCForm::SetupCardActions()
     }
     ArrowButton->setChecked(true);
 
-    connect(CardPanel, &CardPanelWidget::MouseDown, this, &TOQCForm::CardPanelMouseDown);
-    connect(CardPanel, &CardPanelWidget::DoubleClicked, this, &TOQCForm::CardPanelDblClick);
+    connect(CardPanel, &CardPanelWidget::MouseDown, this, &TOQCForm::CardPanelPress);
+    connect(CardPanel, &CardPanelWidget::MouseMove, this, &TOQCForm::CardPanelMove);
+    connect(CardPanel, &CardPanelWidget::MouseUp, this, &TOQCForm::CardPanelRelease);
+    connect(CardPanel, &CardPanelWidget::DoubleClicked, this, &TOQCForm::CardPanelDoubleClick);
+    connect(CardPanel, &CardPanelWidget::ContextMenu, this, &TOQCForm::CardPanelContextMenu);
     connect(CardPanel, &CardPanelWidget::HintChanged, this, &TOQCForm::DisplayHint);
 }
 
@@ -75,6 +88,11 @@ void TOQCForm::ApplyToolCursor()
     }
 }
 
+CreationSettings TOQCForm::Creation() const
+{
+    return CreationSettings{Prefs.ObjectTools == 0, Prefs.TextFont(), DefaultPicture};
+}
+
 void TOQCForm::ObjectButtonClick()
 {
     // The tool buttons show their help and still switch the tool.
@@ -86,23 +104,191 @@ void TOQCForm::ObjectButtonClick()
     ApplyToolCursor();
 }
 
-void TOQCForm::CardPanelMouseDown(int object, Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos)
+// ---- the mouse on the card ----
+
+void TOQCForm::CardPanelPress(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos)
+{
+    // The handles lie in front of every object; then the front-most object under the point.
+    MoveStarted = false;
+    PressPoint = pos;
+    const int handle = Session.HandleAt(pos);
+    const int object = handle >= 0 ? -1 : Session.Card().ObjectAt(pos.x(), pos.y());
+    if (handle >= 0)
+        ItemMouseDown(-1, handle, button, shift, pos - Session.ShapeRect(handle).topLeft());
+    else if (object >= 0)
+        ItemMouseDown(object, -1, button, shift,
+                      pos - QPoint(Session.Card().Object(object).Left, Session.Card().Object(object).Top));
+    else
+        CardPanelMouseDown(button, shift, pos);
+}
+
+void TOQCForm::CardPanelMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, QPoint pos)
 {
     if (HelpCursorMode)
         return;
-    Q_UNUSED(object);
-    Q_UNUSED(button);
-    Q_UNUSED(shift);
-    Q_UNUSED(pos);
-    if (CurrentMode != ModeBuilder)
-        ClearShapes();
+    Sync(Session.CardPanelMouseDown(pos, button == Qt::LeftButton, CurrentMode == ModeBuilder, Creation()));
 }
 
-void TOQCForm::CardPanelDblClick(int object)
+void TOQCForm::ItemMouseDown(int object, int handle, Qt::MouseButton button, Qt::KeyboardModifiers, QPoint local)
+{
+    if (HelpCursorMode)
+        return;
+    Sync(Session.ItemMouseDown(object, handle, local, button == Qt::LeftButton, CurrentMode == ModeBuilder,
+                               Creation()));
+}
+
+QWidget *TOQCForm::DropTargetAt(QPoint cardPos) const
+{
+    return childAt(CardPanel->mapTo(this, cardPos));
+}
+
+bool TOQCForm::AllDragOver(QPoint cardPos)
+{
+    // The card, its handles and objects, and the window's own background take a dragged object;
+    // the frame around the card, the toolbars, the object tools and the status line refuse it.
+    QWidget *target = DropTargetAt(cardPos);
+    return target && (target == ClientArea || target == CardPanel || target->parentWidget() == CardPanel);
+}
+
+void TOQCForm::AllDragDrop(QPoint cardPos)
+{
+    if (DropTargetAt(cardPos) == ClientArea) {
+        Sync(Session.AllDragDrop(DropTarget::Background, -1, cardPos));
+        return;
+    }
+    const int handle = Session.HandleAt(cardPos);
+    const int object = handle >= 0 ? -1 : Session.Card().ObjectAt(cardPos.x(), cardPos.y());
+    if (handle >= 0)
+        Sync(Session.AllDragDrop(DropTarget::Handle, handle, cardPos - Session.ShapeRect(handle).topLeft()));
+    else if (object >= 0)
+        Sync(Session.AllDragDrop(DropTarget::Object, object,
+                                 cardPos - QPoint(Session.Card().Object(object).Left, Session.Card().Object(object).Top)));
+    else
+        Sync(Session.AllDragDrop(DropTarget::Card, -1, cardPos));
+}
+
+void TOQCForm::CardPanelMove(Qt::MouseButtons buttons, QPoint pos)
+{
+    const int dragged = Session.DragObject();
+    // A move ends with the Builder: a mode switch by key while the button is held lets go.
+    if (dragged < 0 || !(buttons & Qt::LeftButton) || CurrentMode != ModeBuilder) {
+        CardPanel->EndDrag();
+        return;
+    }
+    // The move starts once the pointer has gone the platform's distance with the button held.
+    if (!MoveStarted && (pos - PressPoint).manhattanLength() < QApplication::startDragDistance())
+        return;
+    MoveStarted = true;
+    const CardObject &o = Session.Card().Object(dragged);
+    CardPanel->ShowDrag(QRect(pos - Session.Grab, QSize(o.Width, o.Height)), AllDragOver(pos));
+}
+
+void TOQCForm::CardPanelRelease(Qt::MouseButton button, QPoint pos)
+{
+    if (button != Qt::LeftButton)
+        return;
+    const bool moved = MoveStarted;
+    MoveStarted = false;
+    CardPanel->EndDrag();
+    // The object may have gone meanwhile (a key loaded, cleared or saved the card).
+    if (Session.DragObject() < 0)
+        return;
+    // A click without a move only selects; a release over a refusing place does nothing.
+    if (moved && CurrentMode == ModeBuilder && AllDragOver(pos))
+        AllDragDrop(pos);
+    else
+        Session.CancelDrag();
+}
+
+void TOQCForm::CardPanelDoubleClick(QPoint pos)
+{
+    // The handles have no double click of their own.
+    if (Session.HandleAt(pos) >= 0)
+        return;
+    const int object = Session.Card().ObjectAt(pos.x(), pos.y());
+    if (object >= 0)
+        ItemDblClick(object);
+    else
+        CallAs(CardPanel, &TOQCForm::CardPanelDblClick);
+}
+
+void TOQCForm::CardPanelContextMenu(QPoint pos, QPoint globalPos)
+{
+    if (CurrentMode != ModeBuilder)
+        return;
+    const bool onObject = Session.HandleAt(pos) >= 0 || Session.Card().ObjectAt(pos.x(), pos.y()) >= 0;
+    (onObject ? PopupMenu1 : PopupMenu2)->popup(globalPos);
+}
+
+namespace {
+ColorValue FromQColor(const QColor &c)
+{
+    return ColorValue(c.red()) | ColorValue(c.green()) << 8 | ColorValue(c.blue()) << 16;
+}
+} // namespace
+
+void TOQCForm::CardPanelDblClick()
 {
     if (HelpInstead())
         return;
-    Q_UNUSED(object);
+    if (CurrentMode != ModeBuilder)
+        return;
+    const std::optional<QColor> chosen = ThePlatform().ChooseColor(this, ToQColor(Session.Card().Color));
+    if (chosen)
+        Sync(Session.SetCardColor(FromQColor(*chosen)));
+}
+
+void TOQCForm::ItemDblClick(int object)
+{
+    if (!Session.Card().IsObjectIndex(object))
+        return;
+    if (HelpCursorMode) {
+        ToggleHelpCursor(false);
+        ShowHelpTopic(Session.Card().Object(object).IsText() ? 203 : 205);
+        return;
+    }
+    // The press that belongs to the double click must neither select nor start a move.
+    Session.SkipNextMouseDown = true;
+    EditObject(object);
+}
+
+void TOQCForm::EditObject(int index)
+{
+    if (!Session.Card().IsObjectIndex(index))
+        return;
+    const CardObject &o = Session.Card().Object(index);
+    if (CurrentMode == ModeBuilder) {
+        QDialog *dialog = o.IsText() ? static_cast<QDialog *>(LabelDial) : static_cast<QDialog *>(ImageDial);
+        if (dialog && ThePlatform().ExecDialog(*dialog) == mrOk)
+            SetShapes(index);
+        return;
+    }
+    const bool web = o.Tag == LinkWWW && o.Hint.startsWith("http://");
+    const bool mail = o.Tag == LinkEmail && o.Hint.startsWith("mailto:");
+    if (web || mail)
+        OpenDocument(ToQString(o.Hint.left(255)), QString(), QString(), 1);
+}
+
+// ---- the keyboard ----
+
+void TOQCForm::keyPressEvent(QKeyEvent *event)
+{
+    FormKeyDown(event->key(), event->modifiers());
+}
+
+void TOQCForm::FormKeyDown(int key, Qt::KeyboardModifiers shift)
+{
+    if (CurrentMode != ModeBuilder) {
+        if (key == Qt::Key_Insert)
+            CallAs(CardAddBtn, &TOQCForm::CardAddBtnClick);
+        else if (key == Qt::Key_Delete)
+            CallAs(CardRemoveBtn, &TOQCForm::CardRemoveBtnClick);
+        return;
+    }
+    KeyRequest request = KeyRequest::None;
+    Sync(Session.FormKeyDown(key, shift, Prefs.PasteOffset == 0, &request));
+    if (request == KeyRequest::EditObject)
+        EditObject(Session.SelectedObject());
 }
 
 } // namespace oq

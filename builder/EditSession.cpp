@@ -7,6 +7,16 @@ namespace oq {
 EditSession::EditSession(std::int32_t baseIndex, TextMeasure measure) : m_card(baseIndex)
 {
     m_card.Measure = std::move(measure);
+    m_oldImage.Kind = ObjectKind::Image;
+}
+
+bool EditSession::CanAddItem()
+{
+    if (!m_card.IsFull())
+        return true;
+    if (LimitNotice)
+        LimitNotice();
+    return false;
 }
 
 Changes EditSession::ReplaceCard(CardModel &&card)
@@ -16,12 +26,14 @@ Changes EditSession::ReplaceCard(CardModel &&card)
     if (!m_card.Measure)
         m_card.Measure = std::move(measure);
     m_shapesVisible = false;
+    m_dragObject = -1;
     return Modified(false, 0) | AllChanged;
 }
 
 Changes EditSession::ClearPanel(PanelId panel)
 {
     const CardModel::Renumbering renumber = m_card.ClearPanel(panel);
+    m_dragObject = -1;
     const int base = m_card.BaseIndex();
     const int n = int(renumber.size());
     // The handles' tag follows its object down; a tag pointing at a destroyed object, or past
@@ -70,6 +82,392 @@ Changes EditSession::ClearShapes()
     const bool was = m_shapesVisible;
     m_shapesVisible = false;
     return was ? SelectionChanged : NothingChanged;
+}
+
+QRect EditSession::ShapeRect(int handle) const
+{
+    if (!m_card.IsObjectIndex(m_shapeTag) || handle < 0 || handle > 7)
+        return {};
+    const CardObject &o = m_card.Object(m_shapeTag);
+    // Shape1..Shape8: the corners and edge middles, top row, middle row, bottom row.
+    const int left[3] = {o.Left - 2, o.Left + o.Width / 2 - 2, o.Left + o.Width - 3};
+    const int top[3] = {o.Top - 2, o.Top + o.Height / 2 - 2, o.Top + o.Height - 3};
+    static constexpr int place[8][2] = {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {2, 1}, {0, 2}, {1, 2}, {2, 2}};
+    return QRect(left[place[handle][0]], top[place[handle][1]], 6, 6);
+}
+
+int EditSession::HandleAt(QPoint cardPos) const
+{
+    if (!m_shapesVisible)
+        return -1;
+    // Later handles were brought to the front last.
+    for (int handle = 7; handle >= 0; --handle)
+        if (ShapeRect(handle).contains(cardPos))
+            return handle;
+    return -1;
+}
+
+int EditSession::NextSelection(int start, int step, Changes *changes)
+{
+    const int n = m_card.ObjectCount();
+    if (n <= 0)
+        return -1;
+    const int base = m_card.BaseIndex();
+    int cur = start;
+    // At most n steps: a start outside the objects would otherwise never come round again.
+    for (int steps = 0; steps < n; ++steps) {
+        cur += step;
+        if (cur >= base + n)
+            cur = base;
+        else if (cur < base)
+            cur = base + n - 1;
+        if (cur == start || m_card.Object(cur).Parent == PanelId::Card)
+            break;
+    }
+    if (cur == start || m_card.Object(cur).Parent != PanelId::Card) {
+        cur = start;
+        const Changes cleared = ClearShapes();
+        if (changes)
+            *changes |= cleared;
+    }
+    return cur;
+}
+
+int EditSession::CreateAtPoint(QPoint pos, const CreationSettings &settings, Changes &changes)
+{
+    const ObjectTool tool = CurrentTool;
+    if (settings.RevertTool)
+        CurrentTool = ObjectTool::Arrow;
+    changes |= ToolChanged;
+    if (!CanAddItem())
+        return -1;
+    int index;
+    if (tool == ObjectTool::Text)
+        index = m_card.CreateLabel(pos.x(), pos.y(), PanelId::Card,
+                                   "Label" + QByteArray::number(m_card.TextCount() + 1), settings.TextFont);
+    else
+        index = m_card.CreateImage(pos.x(), pos.y(), PanelId::Card, settings.Picture);
+    if (index < 0)
+        return -1;
+    changes |= ObjectsChanged | SetShapes(index);
+    changes |= Modified(true, 1);
+    return index;
+}
+
+Changes EditSession::CardPanelMouseDown(QPoint pos, bool leftButton, bool builder,
+                                        const CreationSettings &settings)
+{
+    Changes changes = ClearShapes();
+    if (!leftButton || !builder)
+        return changes;
+    if (CurrentTool != ObjectTool::Arrow)
+        CreateAtPoint(pos, settings, changes);
+    return changes;
+}
+
+Changes EditSession::ItemMouseDown(int object, int handle, QPoint local, bool leftButton, bool builder,
+                                   const CreationSettings &settings)
+{
+    if (SkipNextMouseDown) {
+        SkipNextMouseDown = false;
+        return NothingChanged;
+    }
+    if (handle >= 0) {
+        // A handle is part of the selected object: the point moves into the object's coordinates.
+        if (!m_shapesVisible)
+            return NothingChanged;
+        object = m_shapeTag;
+        const CardObject &o = m_card.Object(object);
+        local += ShapeRect(handle).topLeft() - QPoint(o.Left, o.Top);
+    }
+    if (!m_card.IsObjectIndex(object))
+        return NothingChanged;
+    Changes changes = NothingChanged;
+    if (builder)
+        changes |= SetShapes(object);
+    if (!leftButton || !builder)
+        return changes;
+    const CardObject &o = m_card.Object(object);
+    if (CurrentTool != ObjectTool::Arrow) {
+        // A creation tool creates on top of the pressed object, at the press point.
+        if (o.Parent == PanelId::Card)
+            changes |= CardPanelMouseDown(local + QPoint(o.Left, o.Top), leftButton, builder, settings);
+    } else {
+        m_dragObject = object;
+        Grab = local;
+    }
+    return changes;
+}
+
+Changes EditSession::AllDragDrop(DropTarget target, int which, QPoint point)
+{
+    const int dragged = m_dragObject;
+    m_dragObject = -1;
+    if (!m_card.IsObjectIndex(dragged))
+        return NothingChanged;
+    Changes changes = Modified(true, 2, dragged) | ObjectsChanged;
+    if (target == DropTarget::Handle) {
+        if (!m_shapesVisible)
+            return changes;
+        const CardObject &o = m_card.Object(m_shapeTag);
+        point += ShapeRect(which).topLeft() - QPoint(o.Left, o.Top);
+        target = DropTarget::Object;
+        which = m_shapeTag;
+    }
+    PanelId panel = PanelId::Card;
+    CardObject &moved = m_card.Object(dragged);
+    switch (target) {
+    case DropTarget::Object:
+        if (m_card.IsObjectIndex(which)) {
+            const CardObject &on = m_card.Object(which);
+            panel = on.Parent;
+            point += QPoint(on.Left, on.Top);
+        }
+        break;
+    case DropTarget::Background:
+        // Into the trash where it stands, so bringing it back puts it there again.
+        panel = PanelId::Trash;
+        point = QPoint(moved.Left, moved.Top);
+        Grab = QPoint(0, 0);
+        break;
+    case DropTarget::Card:
+    case DropTarget::Handle:
+        break;
+    }
+    moved.Parent = panel;
+    moved.Left = point.x() - Grab.x();
+    moved.Top = point.y() - Grab.y();
+    if (target == DropTarget::Background) {
+        m_undoKind = 6;
+        changes |= ClearShapes();
+    } else {
+        changes |= SetShapes(dragged);
+    }
+    return changes;
+}
+
+Changes EditSession::FormKeyDown(int key, Qt::KeyboardModifiers modifiers, bool pasteOffset, KeyRequest *request)
+{
+    if (request)
+        *request = KeyRequest::None;
+    Changes changes = NothingChanged;
+    const bool shift = modifiers & Qt::ShiftModifier;
+    if (key == Qt::Key_Insert && shift)
+        changes |= Paste(pasteOffset);
+    const bool pageKey = key == Qt::Key_PageUp || key == Qt::Key_PageDown;
+    if (!m_shapesVisible) {
+        if (pageKey && m_card.ObjectCount() >= 1) {
+            const int first = NextSelection(m_card.BaseIndex() + m_card.ObjectCount() - 1, +1, &changes);
+            if (first >= 0)
+                changes |= SetShapes(first);
+        }
+        return changes;
+    }
+    int index = m_shapeTag;
+    const bool arrow = key == Qt::Key_Left || key == Qt::Key_Up || key == Qt::Key_Right || key == Qt::Key_Down;
+    if (arrow) {
+        // Recorded even when the bound stops the move.
+        changes |= Modified(true, 5) | ObjectsChanged;
+        CardObject &o = m_card.Object(index);
+        switch (key) {
+        case Qt::Key_Left:
+            if (o.Left > 1)
+                --o.Left;
+            break;
+        case Qt::Key_Up:
+            if (o.Top > 1)
+                --o.Top;
+            break;
+        case Qt::Key_Right:
+            if (o.Left + o.Width < m_card.Width - 1)
+                ++o.Left;
+            break;
+        case Qt::Key_Down:
+            if (o.Top + o.Height < m_card.Height - 1)
+                ++o.Top;
+            break;
+        }
+    } else {
+        switch (key) {
+        case Qt::Key_PageUp: index = NextSelection(index, -1, &changes); break;
+        case Qt::Key_PageDown: index = NextSelection(index, +1, &changes); break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_F2:
+            if (request)
+                *request = KeyRequest::EditObject;
+            break;
+        case Qt::Key_Escape: return changes | ClearShapes();
+        case Qt::Key_Delete:
+            if (shift)
+                changes |= Cut();
+            break;
+        default: break;
+        }
+    }
+    if (index >= 0)
+        changes |= SetShapes(index);
+    return changes;
+}
+
+Changes EditSession::Copy()
+{
+    const int selected = SelectedObject();
+    if (selected < 0)
+        return NothingChanged;
+    const bool first = m_copyKind == CopyNone;
+    const CardObject &o = m_card.Object(selected);
+    // The buffer is a plain value apart from the card; it keeps the position too, which the
+    // paste offset then steps on.
+    if (o.IsText()) {
+        m_copyKind = CopyText;
+        m_copyLabel = o;
+        m_copyLabel.Parent = PanelId::Trash;
+    } else {
+        m_copyKind = CopyPicture;
+        m_copyImage = o;
+        m_copyImage.Parent = PanelId::Trash;
+    }
+    return first ? PasteChanged : NothingChanged;
+}
+
+Changes EditSession::Paste(bool offset)
+{
+    if (!CanAddItem() || m_copyKind == CopyNone)
+        return NothingChanged;
+    CardObject &buffer = m_copyKind == CopyText ? m_copyLabel : m_copyImage;
+    if (offset) {
+        // The buffer itself moves, so successive pastes step down and to the right.
+        buffer.Left += 8;
+        buffer.Top += 8;
+    }
+    int index;
+    if (m_copyKind == CopyText) {
+        index = m_card.CreateLabel(buffer.Left, buffer.Top, PanelId::Card, buffer.Caption.left(255), buffer.Font);
+        if (index < 0)
+            return NothingChanged;
+        CardObject &o = m_card.Object(index);
+        o.AutoSize = buffer.AutoSize;
+        o.Color = buffer.Color;
+        o.ParentColor = buffer.ParentColor;
+        o.Transparent = buffer.Transparent;
+    } else {
+        index = m_card.CreateImage(buffer.Left, buffer.Top, PanelId::Card, buffer.Picture);
+        if (index < 0)
+            return NothingChanged;
+        m_card.Object(index).AutoSize = buffer.AutoSize;
+    }
+    CardObject &o = m_card.Object(index);
+    o.Hint = buffer.Hint;
+    o.Tag = buffer.Tag;
+    Changes changes = ObjectsChanged | SetShapes(index);
+    return changes | Modified(true, 1);
+}
+
+Changes EditSession::Cut()
+{
+    if (SelectedObject() < 0)
+        return NothingChanged;
+    const Changes copied = Copy();
+    return copied | Delete();
+}
+
+Changes EditSession::Replicate(bool offset)
+{
+    if (SelectedObject() < 0)
+        return NothingChanged;
+    const Changes copied = Copy();
+    return copied | Paste(offset);
+}
+
+Changes EditSession::Delete()
+{
+    const int selected = SelectedObject();
+    if (selected < 0)
+        return NothingChanged;
+    m_card.Object(selected).Parent = PanelId::Trash;
+    Changes changes = ObjectsChanged | Modified(true, 6);
+    return changes | ClearShapes();
+}
+
+Changes EditSession::BringToFront()
+{
+    Changes changes = NothingChanged;
+    if (SelectedObject() >= 0)
+        MoveToLayer(SelectedObject(), m_card.ObjectCount(), &changes);
+    return changes;
+}
+
+Changes EditSession::SendToBack()
+{
+    Changes changes = NothingChanged;
+    if (SelectedObject() >= 0)
+        MoveToLayer(SelectedObject(), 1, &changes);
+    return changes;
+}
+
+int EditSession::MoveToLayer(int index, int layer, Changes *changes)
+{
+    const int old = m_card.FindLayer(index);
+    if (old == 0 || layer == old || layer < 1 || layer > m_card.ObjectCount())
+        return old;
+    Changes c = Modified(true, 8, index);
+    m_card.MoveToLayer(index, layer);
+    c |= ObjectsChanged | SetShapes(index);
+    if (changes)
+        *changes |= c;
+    return old;
+}
+
+Changes EditSession::SetCardColor(ColorValue color)
+{
+    const Changes changes = Modified(true, 7);
+    m_card.Color = color;
+    return changes | SurfaceChanged;
+}
+
+Changes EditSession::Undo()
+{
+    if (m_undoKind == 0)
+        return NothingChanged;
+    const int index = m_undoIndex;
+    if (m_undoKind != 7 && !m_card.IsObjectIndex(index))
+        return NothingChanged;
+    Changes changes = ObjectsChanged | UndoChanged;
+    switch (m_undoKind) {
+    case 1:
+        m_card.Object(index).Parent = PanelId::Trash;
+        m_undoKind = 6;
+        break;
+    case 2:
+    case 5: {
+        CardObject &o = m_card.Object(index);
+        std::swap(o.Left, m_undoLeft);
+        std::swap(o.Top, m_undoTop);
+        break;
+    }
+    case 3:
+    case 4:
+        SwapObjectProperties(m_card.Object(index), m_undoKind == 3 ? m_oldLabel : m_oldImage);
+        m_card.AutoSizeObject(index);
+        break;
+    case 6:
+        // Back on the card in its own layer slot, at its old depth.
+        m_card.Object(index).Parent = PanelId::Card;
+        m_undoKind = 1;
+        break;
+    case 7:
+        std::swap(m_card.Color, m_undoColor);
+        changes |= SurfaceChanged;
+        break;
+    case 8:
+        m_undoLayer = MoveToLayer(index, m_undoLayer, &changes);
+        break;
+    default: break;
+    }
+    if (m_undoKind != 7)
+        changes |= SetShapes(index);
+    return changes;
 }
 
 Changes EditSession::Modified(bool flag, int kind, int object)
@@ -141,6 +539,17 @@ void CopyObjectProperties(CardObject &dest, const CardObject &source)
         dest.Picture = source.Picture;
         dest.PictureCache = source.PictureCache; // the decoded picture is shared, not decoded again
     }
+}
+
+void SwapObjectProperties(CardObject &a, CardObject &b)
+{
+    if (a.Kind != b.Kind)
+        return;
+    CardObject temporary;
+    temporary.Kind = a.Kind;
+    CopyObjectProperties(temporary, a);
+    CopyObjectProperties(a, b);
+    CopyObjectProperties(b, temporary);
 }
 
 } // namespace oq

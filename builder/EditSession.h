@@ -10,8 +10,10 @@
 #include "card/CardModel.h"
 
 #include <QPoint>
+#include <QRect>
 
 #include <cstdint>
+#include <functional>
 
 namespace oq {
 
@@ -25,7 +27,9 @@ enum Change : unsigned {
     SurfaceChanged = 4,   // the card's size or colour
     UndoChanged = 8,      // the undo record (the Undo command's availability)
     DocumentChanged = 16, // the file name or password (the caption)
-    AllChanged = 31,
+    ToolChanged = 32,     // the current object tool (its button and the panel's cursor and hint)
+    PasteChanged = 64,    // the copy buffer got its first content: Paste is offered from now on
+    AllChanged = 127,
 };
 using Changes = unsigned;
 
@@ -33,6 +37,21 @@ using Changes = unsigned;
 constexpr int CopyNone = 0;
 constexpr int CopyText = 1;
 constexpr int CopyPicture = 2;
+
+// What a creation takes from the preferences.
+struct CreationSettings {
+    bool RevertTool = true; // the Arrow tool comes back at every press that tries to create
+    FontSpec TextFont;      // the default text style
+    QByteArray Picture;     // the placeholder picture of new image objects (a bitmap file)
+};
+
+// Where a dragged object is let go: the empty card (a point in card coordinates), a card object
+// (a point in its coordinates), a selection handle (in its coordinates) or the window's own
+// background outside the card.
+enum class DropTarget { Card, Object, Handle, Background };
+
+// What a key asked of the window beyond the session's own changes.
+enum class KeyRequest { None, EditObject };
 
 class EditSession {
 public:
@@ -52,8 +71,11 @@ public:
     Changes ClearPanel(PanelId panel);
 
     // -- Creating objects
-    // False when the card already holds MaxObjects objects (those in the trash count).
-    bool CanAddItem() const { return !m_card.IsFull(); }
+    // False when the card already holds MaxObjects objects (those in the trash count); the
+    // limit notice is shown then.
+    bool CanAddItem();
+    // Shows the object-limit notice (message 13); the window supplies it.
+    std::function<void()> LimitNotice;
     int CreateLabel(std::int32_t x, std::int32_t y, PanelId panel, const QByteArray &caption,
                     const FontSpec &font);
     int CreateImage(std::int32_t x, std::int32_t y, PanelId panel, const QByteArray &bitmapFile);
@@ -67,6 +89,51 @@ public:
     // selection instead.
     Changes SetShapes(int index);
     Changes ClearShapes();
+    // Where handle 0..7 (Shape1..Shape8) sits around the selected object, 6 x 6 pixels.
+    QRect ShapeRect(int handle) const;
+    // The handle at a card point while the handles show (they lie in front of every object), or -1.
+    int HandleAt(QPoint cardPos) const;
+    // The next object on the card after `start` in object-index order, wrapping around and
+    // skipping the trash; -1 for a card without objects. Coming back to `start` clears the
+    // selection (added to `changes`).
+    int NextSelection(int start, int step, Changes *changes = nullptr);
+
+    // -- Presses on the card
+    // A press on the empty card at a card point: clears the selection and, with a creation
+    // tool, creates an object there (left button, Builder mode).
+    Changes CardPanelMouseDown(QPoint pos, bool leftButton, bool builder, const CreationSettings &settings);
+    // A press on an object (handle < 0, `local` in the object's coordinates) or on a selection
+    // handle (handle 0..7, `local` in the handle's): selects it and, with the Arrow tool, takes
+    // hold of it for a move that starts once the pointer moves; with a creation tool it creates.
+    Changes ItemMouseDown(int object, int handle, QPoint local, bool leftButton, bool builder,
+                          const CreationSettings &settings);
+    // The object a press took hold of for a move, or -1.
+    int DragObject() const { return m_dragObject; }
+    // The press ended without a move, or over a place that refuses the object.
+    void CancelDrag() { m_dragObject = -1; }
+    // Lets the held object go. Records the move, then places it by the grab point on the card,
+    // or puts it into the trash for a drop on the window's background.
+    Changes AllDragDrop(DropTarget target, int which, QPoint point);
+    // A key in Builder mode (Qt key code and modifiers); `pasteOffset` is the paste preference.
+    Changes FormKeyDown(int key, Qt::KeyboardModifiers modifiers, bool pasteOffset, KeyRequest *request);
+
+    // -- The editing commands; each does nothing without a selection (Paste aside).
+    Changes Copy();
+    // `offset`: the copy buffer steps 8 pixels right and down before each paste.
+    Changes Paste(bool offset);
+    Changes Cut();
+    Changes Replicate(bool offset);
+    Changes Delete();
+    Changes BringToFront();
+    Changes SendToBack();
+    // Moves an object to a layer (1..n), recording the old one; returns the layer it had.
+    int MoveToLayer(int index, int layer, Changes *changes = nullptr);
+    // The card colour from the colour dialog, recorded for undo.
+    Changes SetCardColor(ColorValue color);
+    // Reverses the recorded change; a second Undo brings it back.
+    Changes Undo();
+    bool CanUndo(bool builder) const { return builder && m_undoKind != 0; }
+    bool CanPaste() const { return m_copyKind != CopyNone; }
 
     // -- The tool and the pointer
     ObjectTool CurrentTool = ObjectTool::Arrow;
@@ -90,11 +157,17 @@ public:
     // with nothing to undo) and sets the mark to flag. Kinds 2-5, 7 and 8 are recorded before the
     // change, 1 and 6 after it; `object` is the object concerned (the selection by default).
     Changes Modified(bool flag, int kind, int object = -1);
+    // The properties a dialog change replaced (kinds 3 and 4).
+    const CardObject &OldLabel() const { return m_oldLabel; }
+    const CardObject &OldImage() const { return m_oldImage; }
     // Drops the mark and keeps the record (the user chose not to save the changes).
     void MarkUnmodified() { m_isModified = false; }
 
 private:
+    int CreateAtPoint(QPoint pos, const CreationSettings &settings, Changes &changes);
+
     CardModel m_card;
+    int m_dragObject = -1;
     bool m_shapesVisible = false;
     int m_shapeTag = -1;
     int m_copyKind = CopyNone;
@@ -114,5 +187,7 @@ private:
 // Dest takes Source's text, link, link type, font, background and transparency (text objects)
 // or its picture, link and link type (image objects); position, size and auto-size stay.
 void CopyObjectProperties(CardObject &dest, const CardObject &source);
+// Exchanges those properties between two objects of one kind.
+void SwapObjectProperties(CardObject &a, CardObject &b);
 
 } // namespace oq

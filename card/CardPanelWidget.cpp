@@ -5,18 +5,27 @@
 #include "platform/ShortString.h"
 
 #include <QContextMenuEvent>
-#include <QMenu>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace oq {
 
 void PaintCard(QPainter &painter, const CardModel &model)
 {
-    painter.fillRect(QRect(0, 0, model.Width, model.Height), ToQColor(model.Color));
+    PaintCard(painter, model, QRegion(0, 0, model.Width, model.Height));
+}
+
+void PaintCard(QPainter &painter, const CardModel &model, const QRegion &exposed)
+{
+    const QRect surface(0, 0, model.Width, model.Height);
+    for (const QRect &part : exposed & surface)
+        painter.fillRect(part, ToQColor(model.Color));
     for (int index : model.LayerOrder(PanelId::Card)) {
         const CardObject &o = model.Object(index);
         const QRect box(o.Left, o.Top, o.Width, o.Height);
+        if (!exposed.intersects(box))
+            continue;
         if (o.IsText()) {
             if (!o.Transparent)
                 painter.fillRect(box, ToQColor(o.EffectiveColor(model.Color)));
@@ -36,6 +45,20 @@ void PaintCard(QPainter &painter, const CardModel &model)
             painter.restore();
         }
     }
+}
+
+void PaintDragOutline(QPainter &painter, const QRect &outline)
+{
+    if (outline.isEmpty())
+        return;
+    const QRect frame = outline.adjusted(0, 0, -1, -1);
+    painter.save();
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::white, 1));
+    painter.drawRect(frame);
+    painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    painter.drawRect(frame);
+    painter.restore();
 }
 
 CardPanelWidget::CardPanelWidget(const CardModel &model, QWidget *parent) : QWidget(parent), Model(model)
@@ -79,7 +102,9 @@ void CardPanelWidget::UpdateHover(const QPoint &pos)
 {
     Hovered = rect().contains(pos) ? Model.ObjectAt(pos.x(), pos.y()) : -1;
     int number = Hovered >= 0 ? Model.Object(Hovered).Cursor : crDefault;
-    if (number != crDefault && CursorFor)
+    if (DragActive)
+        ; // the move's cursor stays until the move ends
+    else if (number != crDefault && CursorFor)
         setCursor(CursorFor(number));
     else
         setCursor(Cursor);
@@ -104,51 +129,79 @@ void CardPanelWidget::leaveEvent(QEvent *)
     LastHint.clear();
 }
 
-void CardPanelWidget::paintEvent(QPaintEvent *)
+namespace {
+// The pixels an outline's frame covers: its four edges.
+QRegion FrameRegion(const QRect &outline)
+{
+    if (outline.isEmpty())
+        return {};
+    QRegion frame(outline);
+    if (outline.width() > 2 && outline.height() > 2)
+        frame -= QRegion(outline.adjusted(1, 1, -1, -1));
+    return frame;
+}
+} // namespace
+
+void CardPanelWidget::ShowDrag(const QRect &outline, bool accepted)
+{
+    const QRect shown = accepted ? outline : QRect();
+    if (!DragActive || shown != Outline) {
+        // Only the two frames need painting again, not the objects inside them.
+        update(FrameRegion(Outline) + FrameRegion(shown));
+    }
+    DragActive = true;
+    Outline = shown;
+    setCursor(accepted ? Qt::DragMoveCursor : Qt::ForbiddenCursor);
+}
+
+void CardPanelWidget::EndDrag()
+{
+    if (!DragActive)
+        return;
+    update(FrameRegion(Outline));
+    DragActive = false;
+    Outline = QRect();
+    UpdateHover(underMouse() ? mapFromGlobal(QCursor::pos()) : QPoint(-1, -1));
+}
+
+void CardPanelWidget::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    PaintCard(painter, Model);
+    PaintCard(painter, Model, event->region());
+    if (DragActive)
+        PaintDragOutline(painter, Outline);
 }
 
 void CardPanelWidget::mousePressEvent(QMouseEvent *event)
 {
-    const QPoint pos = event->position().toPoint();
-    const int index = Model.ObjectAt(pos.x(), pos.y());
-    QPoint local = pos;
-    if (index >= 0)
-        local -= QPoint(Model.Object(index).Left, Model.Object(index).Top);
-    emit MouseDown(index, event->button(), event->modifiers(), local);
+    emit MouseDown(event->button(), event->modifiers(), event->position().toPoint());
 }
 
 void CardPanelWidget::mouseMoveEvent(QMouseEvent *event)
 {
     const QPoint pos = event->position().toPoint();
     UpdateHover(pos);
-    emit MouseMove(Hovered, event->buttons(), pos);
+    emit MouseMove(event->buttons(), pos);
 }
 
 void CardPanelWidget::mouseReleaseEvent(QMouseEvent *event)
 {
-    const QPoint pos = event->position().toPoint();
-    emit MouseUp(Model.ObjectAt(pos.x(), pos.y()), event->button(), pos);
+    emit MouseUp(event->button(), event->position().toPoint());
 }
 
 void CardPanelWidget::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton)
-        return;
     const QPoint pos = event->position().toPoint();
-    emit DoubleClicked(Model.ObjectAt(pos.x(), pos.y()));
+    if (event->button() == Qt::LeftButton)
+        emit DoubleClicked(pos);
+    // The press that comes with the double click.
+    emit MouseDown(event->button(), event->modifiers(), pos);
 }
 
 void CardPanelWidget::contextMenuEvent(QContextMenuEvent *event)
 {
-    if (!AutoPopup)
-        return;
-    const int index = Model.ObjectAt(event->pos().x(), event->pos().y());
-    QMenu *menu = index >= 0 ? ObjectMenu : PanelMenu;
-    if (menu)
-        menu->popup(event->globalPos());
+    if (AutoPopup)
+        emit ContextMenu(event->pos(), event->globalPos());
 }
 
 } // namespace oq

@@ -9,7 +9,6 @@
 
 #include <functional>
 
-class QMenu;
 
 namespace oq {
 
@@ -30,11 +29,16 @@ public:
     // Cursor numbers of the objects (the link cursor) to real cursors.
     std::function<QCursor(int cursorNumber)> CursorFor;
 
-    // Context menus: `ObjectMenu` on a card object, `PanelMenu` on the empty card; only while
-    // `AutoPopup` holds.
-    QMenu *ObjectMenu = nullptr;
-    QMenu *PanelMenu = nullptr;
+    // Context menus are asked for (ContextMenu) only while `AutoPopup` holds.
     bool AutoPopup = true;
+
+    // A move in progress: the outline where the object would land, in card coordinates, and
+    // whether the place under the pointer takes it (the move cursor) or refuses it (the refusal
+    // cursor, no outline). EndDrag gives the pointer back to the tool and the objects.
+    void ShowDrag(const QRect &outline, bool accepted);
+    void EndDrag();
+    bool Dragging() const { return DragActive; }
+    QRect DragOutline() const { return Outline; }
 
     // The object under the pointer, or -1.
     int HoveredObject() const { return Hovered; }
@@ -42,12 +46,14 @@ public:
     QString HintAt(const QPoint &pos) const;
 
 signals:
-    // A press on the card: `object` is the front-most object under the point, or -1 for the empty
-    // card; `local` is in the pressed object's coordinates (card coordinates for the empty card).
-    void MouseDown(int object, Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint local);
-    void MouseMove(int object, Qt::MouseButtons buttons, QPoint cardPos);
-    void MouseUp(int object, Qt::MouseButton button, QPoint cardPos);
-    void DoubleClicked(int object);
+    // The mouse on the card, in card coordinates. While a button is held the panel keeps the
+    // mouse, so moves and the release arrive here wherever the pointer is. The second press of a
+    // double click follows DoubleClicked as a press of its own.
+    void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint cardPos);
+    void MouseMove(Qt::MouseButtons buttons, QPoint cardPos);
+    void MouseUp(Qt::MouseButton button, QPoint cardPos);
+    void DoubleClicked(QPoint cardPos);
+    void ContextMenu(QPoint cardPos, QPoint globalPos);
     // The long hint to show in the status line changed.
     void HintChanged(const QString &hint);
 
@@ -69,9 +75,16 @@ private:
     QString Hint;
     int Hovered = -1;
     QString LastHint;
+    bool DragActive = false;
+    QRect Outline;
 };
 
 // Paints the card surface and its objects into a painter at the origin.
 void PaintCard(QPainter &painter, const CardModel &model);
+// The same for a part of the card: objects outside `exposed` are left out (what they would draw
+// lies within their boxes).
+void PaintCard(QPainter &painter, const CardModel &model, const QRegion &exposed);
+// The outline of a moving object: a dotted frame that shows on any background.
+void PaintDragOutline(QPainter &painter, const QRect &outline);
 
 } // namespace oq

@@ -112,6 +112,12 @@ Platform MakeDefault()
     p.OpenUrl = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
     p.ShowSplash = [](QDialog &splash) { splash.exec(); };
     p.ChooseFont = ChooseFontDialog;
+    p.ChooseColor = [](QWidget *parent, const QColor &initial) -> std::optional<QColor> {
+        const QColor chosen = QColorDialog::getColor(initial, parent);
+        if (!chosen.isValid())
+            return std::nullopt;
+        return chosen;
+    };
     p.ChooseDirectory = [](QWidget *parent, const QString &start) {
         return QFileDialog::getExistingDirectory(parent, QObject::tr("Choose a Folder"), start);
     };

@@ -6,6 +6,7 @@
 #include "platform/FontChoice.h"
 #include "platform/MessageBox.h"
 
+#include <QColor>
 #include <QString>
 #include <QUrl>
 
@@ -40,6 +41,8 @@ struct Platform {
         GetSaveFileName;
     // The font dialog, preset with a font; nothing when cancelled. The colour is chosen with it.
     std::function<std::optional<FontChoice>(QWidget *parent, const FontChoice &initial)> ChooseFont;
+    // The colour dialog, preset with a colour; nothing when cancelled.
+    std::function<std::optional<QColor>(QWidget *parent, const QColor &initial)> ChooseColor;
     // The folder dialog, starting at `start`, allowing a new folder to be made; empty when cancelled.
     std::function<QString(QWidget *parent, const QString &start)> ChooseDirectory;
     // Shows the splash window at start; benchmarks and tests leave it out.

@@ -34,6 +34,7 @@ private slots:
     void mainWindow();
     void dialogs();
     void messageBoxes();
+    void builder();
 };
 
 namespace {
@@ -147,6 +148,34 @@ void ScreenshotTest::messageBoxes()
         auto box = MakeMessageBox(w, *ComposeAppMessage(b.number, "Ann Smith, Acme Widgets"));
         QVERIFY(Shoot(box.get(), QString::fromLatin1(b.name)));
     }
+}
+
+// The builder at work: a selected object with its handles, then a move under way with the
+// outline where the object would land.
+void ScreenshotTest::builder()
+{
+    FormFixture f;
+    TOQCForm *w = f.Start();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    DecorateCard(w);
+    auto *panel = w->findChild<CardPanelWidget *>(QStringLiteral("CardPanel"));
+    QVERIFY(panel);
+    const int picture = w->Card().BaseIndex();
+    auto at = [&](QPoint cardPos) { return panel->mapTo(w, cardPos); };
+    QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, at(QPoint(40, 40)));
+    QCOMPARE(w->Edit().SelectedObject(), picture);
+    QApplication::processEvents();
+    const QString dir = QStringLiteral(OQ_SCREENSHOT_DIR);
+    QVERIFY(w->grab().save(dir + QStringLiteral("/builder-selection.png")));
+
+    QTest::mousePress(w->windowHandle(), Qt::LeftButton, {}, at(QPoint(40, 40)));
+    for (int step = 1; step <= 4; ++step)
+        QTest::mouseMove(w->windowHandle(), at(QPoint(40 + 55 * step, 40 + 12 * step)));
+    QVERIFY(panel->Dragging());
+    QApplication::processEvents();
+    QVERIFY(w->grab().save(dir + QStringLiteral("/builder-drag.png")));
+    QTest::mouseRelease(w->windowHandle(), Qt::LeftButton, {}, at(QPoint(260, 88)));
+    QCOMPARE(QPoint(w->Card().Object(picture).Left, w->Card().Object(picture).Top), QPoint(238, 66));
 }
 
 QTEST_MAIN(ScreenshotTest)

@@ -83,6 +83,14 @@ public:
             FontAnswers.pop_front();
             return ChoiceFromSpec(answer);
         };
+        p.ChooseColor = [this](QWidget *, const QColor &initial) -> std::optional<QColor> {
+            ColorsAsked.push_back(initial);
+            if (ColorAnswers.empty())
+                return std::nullopt;
+            const std::optional<QColor> answer = ColorAnswers.front();
+            ColorAnswers.pop_front();
+            return answer;
+        };
         p.ChooseDirectory = [this](QWidget *, const QString &start) {
             DirectoryStarts.push_back(start);
             if (DirectoryAnswers.empty())
@@ -167,6 +175,8 @@ public:
     std::deque<QString> FileAnswers;
     std::vector<FontSpec> FontsAsked;
     std::deque<FontSpec> FontAnswers;
+    std::vector<QColor> ColorsAsked;
+    std::deque<std::optional<QColor>> ColorAnswers; // nothing: the dialog was cancelled
     std::vector<QString> DirectoryStarts;
     std::deque<QString> DirectoryAnswers;
     QByteArray SavedConfigHome;

@@ -1,0 +1,647 @@
+// Building a card in the real window with the mouse and the keyboard: the tools, the handles, the
+// move with its outline and cursors, the drop rules, the keys, the menus and their shortcuts.
+#include "app/TOQCForm.h"
+#include "app/Application.h"
+#include "app/Panel.h"
+#include "card/CardFile.h"
+#include "card/CardPanelWidget.h"
+#include "card/DefaultImage.h"
+#include "../support/FormFixture.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QTest>
+#include <QToolButton>
+
+using namespace oq;
+using oq::test::FormFixture;
+
+namespace {
+
+CardPanelWidget *CardSurface(TOQCForm *w) { return Find<CardPanelWidget>(w, "CardPanel"); }
+QPoint InWindow(TOQCForm *w, QPoint cardPos) { return CardSurface(w)->mapTo(w, cardPos); }
+QPoint OnCard(TOQCForm *w, QWidget *widget, QPoint local) { return CardSurface(w)->mapFrom(w, widget->mapTo(w, local)); }
+
+void Press(TOQCForm *w, QPoint cardPos, Qt::MouseButton button = Qt::LeftButton)
+{
+    QTest::mousePress(w->windowHandle(), button, {}, InWindow(w, cardPos));
+}
+void Move(TOQCForm *w, QPoint cardPos) { QTest::mouseMove(w->windowHandle(), InWindow(w, cardPos)); }
+void Release(TOQCForm *w, QPoint cardPos, Qt::MouseButton button = Qt::LeftButton)
+{
+    QTest::mouseRelease(w->windowHandle(), button, {}, InWindow(w, cardPos));
+}
+void Click(TOQCForm *w, QPoint cardPos, Qt::MouseButton button = Qt::LeftButton)
+{
+    Press(w, cardPos, button);
+    Release(w, cardPos, button);
+}
+// A press, a move in steps to the target and the release there.
+void Drag(TOQCForm *w, QPoint from, QPoint to)
+{
+    Press(w, from);
+    for (int step = 1; step <= 4; ++step)
+        Move(w, from + (to - from) * step / 4);
+    Release(w, to);
+}
+
+QPoint Place(TOQCForm *w, int index) { return {w->Card().Object(index).Left, w->Card().Object(index).Top}; }
+QWidget *Shape(TOQCForm *w, int n) { return Find<QWidget>(w, QStringLiteral("Shape%1").arg(n).toLatin1().constData()); }
+bool Enabled(TOQCForm *w, const char *name) { return Find<QAction>(w, name)->isEnabled(); }
+
+} // namespace
+
+class BuilderTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { SetUpApplication(); }
+    void creatingWithTheTools_data();
+    void creatingWithTheTools();
+    void theToolHintReachesTheStatusLine();
+    void handlesFollowTheSelection();
+    void dragFromAHandle();
+    void dropOutsideTheCardThenUndo();
+    void releaseOverARefusingPlace_data();
+    void releaseOverARefusingPlace();
+    void arrowKeysThenUndo();
+    void pageKeysWrap();
+    void rightClickMenus();
+    void editMenuAndShortcutsFollowAvailability();
+    void keysOfTheWindow();
+    void cardColourByDoubleClick();
+    void editStepFromMouseAndKeys();
+    void filerModeSelectsNothing();
+    void theSavedCardHoldsTheLayers();
+    void helpCursorModeAsksForHelpInstead();
+    void theObjectLimitShowsItsNotice();
+    void keysDuringAMoveLetItGo();
+};
+
+void BuilderTest::creatingWithTheTools_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<bool>("multiple");
+    QTest::newRow("text, revert") << "TextButton" << false;
+    QTest::newRow("text, multiple") << "TextButton" << true;
+    QTest::newRow("image, revert") << "ImageButton" << false;
+    QTest::newRow("image, multiple") << "ImageButton" << true;
+}
+
+void BuilderTest::creatingWithTheTools()
+{
+    QFETCH(QString, tool);
+    QFETCH(bool, multiple);
+    FormFixture f;
+    f.StoreOptions([&](Options &o) { o.ObjectTools = multiple ? 1 : 0; });
+    TOQCForm *w = f.Start();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    const bool text = tool == QLatin1String("TextButton");
+    const int base = w->Card().BaseIndex();
+
+    QTest::mouseClick(Find<QToolButton>(w, tool.toLatin1().constData()), Qt::LeftButton);
+    QCOMPARE(CardSurface(w)->cursor().shape(), text ? Qt::IBeamCursor : Qt::BitmapCursor);
+    QVERIFY(!Find<QToolButton>(w, "UndoBtn1")->isEnabled());
+    Click(w, QPoint(50, 60));
+    QCOMPARE(w->Card().ObjectCount(), 1);
+    QCOMPARE(w->Card().Object(base).Kind, text ? ObjectKind::Text : ObjectKind::Image);
+    QCOMPARE(Place(w, base), QPoint(50, 60));
+    if (text)
+        QCOMPARE(w->Card().Object(base).Caption, QByteArray("Label1"));
+    else
+        QCOMPARE(QSize(w->Card().Object(base).Width, w->Card().Object(base).Height), QSize(65, 65));
+    QCOMPARE(w->Edit().SelectedObject(), base);
+    QCOMPARE(w->Edit().UndoKind(), 1);
+    QVERIFY(w->Edit().IsModified());
+    QVERIFY(Find<QToolButton>(w, "UndoBtn1")->isEnabled());
+    QVERIFY(Find<QToolButton>(w, "DeleteBtn1")->isEnabled());
+    QCOMPARE(Find<QToolButton>(w, "ArrowButton")->isChecked(), !multiple);
+    QCOMPARE(CardSurface(w)->cursor().shape(), multiple ? (text ? Qt::IBeamCursor : Qt::BitmapCursor) : Qt::ArrowCursor);
+
+    // A second press on the new object: another object on top of it, or (back on the Arrow tool)
+    // only the selection.
+    Click(w, QPoint(55, 62));
+    QCOMPARE(w->Card().ObjectCount(), multiple ? 2 : 1);
+    QCOMPARE(w->Edit().SelectedObject(), multiple ? base + 1 : base);
+    if (multiple) {
+        QCOMPARE(Place(w, base + 1), QPoint(55, 62));
+        QCOMPARE(w->Card().FindLayer(base + 1), 2);
+    }
+    QVERIFY(f.Messages.empty());
+}
+
+void BuilderTest::theToolHintReachesTheStatusLine()
+{
+    FormFixture f;
+    TOQCForm *w = f.Start();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QTest::mouseClick(Find<QToolButton>(w, "TextButton"), Qt::LeftButton);
+    Move(w, QPoint(100, 100));
+    QTRY_COMPARE(Find<QLabel>(w, "StatusPanel1")->text(), QStringLiteral("Click to Add a Text Object"));
+    QTest::mouseClick(Find<QToolButton>(w, "ImageButton"), Qt::LeftButton);
+    Move(w, QPoint(120, 100));
+    QTRY_COMPARE(Find<QLabel>(w, "StatusPanel1")->text(), QStringLiteral("Click to Add an Image Object"));
+}
+
+void BuilderTest::handlesFollowTheSelection()
+{
+    FormFixture f;
+    TOQCForm *w = f.Start();
+    const int base = w->Card().BaseIndex();
+    w->CreateImage(100, 30, PanelId::Card, {});
+    w->CreateLabel(10, 10, PanelId::Card, "x");
+    w->EditCard().Object(base + 1).Width = 1; // the middle and far handles fall on the near ones
+    w->SetShapes(base);
+    const QPoint places[8] = {{98, 28}, {130, 28}, {162, 28}, {98, 60}, {162, 60}, {98, 92}, {130, 92}, {162, 92}};
+    for (int n = 1; n <= 8; ++n) {
+        QCOMPARE(Shape(w, n)->geometry(), QRect(places[n - 1], QSize(6, 6)));
+        QVERIFY(Shape(w, n)->isVisible());
+        QCOMPARE(Shape(w, n)->palette().color(QPalette::Window), QColor(Qt::black));
+    }
+    // In front of every object: the last child of the card panel.
+    QCOMPARE(CardSurface(w)->children().last(), Shape(w, 8));
+    w->SetShapes(base + 1);
+    for (int n : {2, 3})
+        QCOMPARE(Shape(w, n)->x(), 8);
+    // On a black card the handles are white; on a card one step from black, black.
+    f.ColorAnswers = {QColor(0, 0, 0), QColor(1, 0, 0)};
+    QTest::mouseDClick(w->windowHandle(), Qt::LeftButton, {}, InWindow(w, QPoint(300, 200)));
+    w->SetShapes(base);
+    QCOMPARE(Shape(w, 1)->palette().color(QPalette::Window), QColor(Qt::white));
+    QTest::mouseDClick(w->windowHandle(), Qt::LeftButton, {}, InWindow(w, QPoint(300, 200)));
+    w->SetShapes(base);
+    QCOMPARE(Shape(w, 1)->palette().color(QPalette::Window), QColor(Qt::black));
+}
+
+void BuilderTest::dragFromAHandle()
+{
+    FormFixture f;
+    TOQCForm *w = f.Start();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    const int base = w->Card().BaseIndex();
+    w->CreateImage(100, 30, PanelId::Card, {});
+    w->CreateLabel(150, 60, PanelId::Card, "over"); // in front of the image, under the pointer
+    w->SetShapes(base);
+    // Shape8 lies at (162, 92); take hold 2 pixels inside it.
+    Press(w, QPoint(164, 94));
+    Move(w, QPoint(169, 96));
+    QVERIFY(!CardSurface(w)->Dragging()); // not yet the platform's distance
+    Move(w, QPoint(174, 99));
+    QVERIFY(CardSurface(w)->Dragging());
+    QCOMPARE(CardSurface(w)->DragOutline(), QRect(110, 35, 65, 65));
+    QCOMPARE(CardSurface(w)->cursor().shape(), Qt::DragMoveCursor);
+    QCOMPARE(Place(w, base), QPoint(100, 30)); // nothing moves before the drop
+    Release(w, QPoint(174, 99));
+    QVERIFY(!CardSurface(w)->Dragging());
+    QCOMPARE(Place(w, base), QPoint(110, 35));
+    QCOMPARE(w->Edit().SelectedObject(), base);
+    QCOMPARE(Shape(w, 1)->pos(), QPoint(108, 33));
+    QCOMPARE(w->Edit().UndoKind(), 2);
+    QCOMPARE(w->Card().FindLayer(base), 1); // the stacking stays
+    QCOMPARE(CardSurface(w)->cursor().shape(), Qt::ArrowCursor);
+
+    // A click without a move only selects; beyond the card's edge the object is kept.
+    Click(w, QPoint(170, 63));
+    QCOMPARE(w->Edit().SelectedObject(), base + 1);
+    QCOMPARE(Place(w, base + 1), QPoint(150, 60));
+    Drag(w, QPoint(155, 65), QPoint(390, 65));
+    QCOMPARE(Place(w, base + 1), QPoint(385, 60));
+}
+
+void BuilderTest::dropOutsideTheCardThenUndo()
+{
+    FormFixture f;
+    TOQCForm *w = f.Start();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    const int base = w->Card().BaseIndex();
+    w->CreateImage(100, 30, PanelId::Card, {});
+    auto *border = Find<Panel>(w, "CardBorder");
+    const QPoint background = OnCard(w, border, QPoint(50, border->height() + 20));
+    QCOMPARE(w->childAt(InWindow(w, background)), Find<QWidget>(w, "ClientArea"));
+
+    Drag(w, QPoint(110, 40), background);
+    QCOMPARE(w->Card().Object(base).Parent, PanelId::Trash);
+    QCOMPARE(Place(w, base), QPoint(100, 30));
+    QVERIFY(!Shape(w, 1)->isVisible());
+    QCOMPARE(w->Edit().UndoKind(), 6);
+    QCOMPARE(w->Edit().Grab, QPoint(0, 0));
+    QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w->Card().Object(base).Parent, PanelId::Card);
+    QCOMPARE(Place(w, base), QPoint(100, 30));
+    QCOMPARE(w->Edit().SelectedObject(), base);
+    QVERIFY(Shape(w, 1)->isVisible());
+}
+
+void BuilderTest::releaseOverARefusingPlace_data()
+{
+    QTest::addColumn<QString>("place");
+    QTest::newRow("card border") << "CardBorder";
+    QTest::newRow("toolbar") << "Toolbar1";
+    QTest::newRow("toolbar button") << "CutBtn1";
+    QTest::newRow("object panel") << "ObjectPanel";
+    QTest::newRow("status bar") << "StatusBar1";
+}
+
+void BuilderTest::releaseOverARefusingPlace()
+{
+    QFETCH(QString, place);
+    FormFixture f;
+    TOQCForm *w = f.Start();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    const int base = w->Card().BaseIndex();
+    w->CreateImage(100, 30, PanelId::Card, {});
+    auto *target = Find<QWidget>(w, place.toLatin1().constData());
+    // The frame's edge beside the card, the middle of anything else.
+    const QPoint local = place == QLatin1String("CardBorder") ? QPoint(2, 100) : target->rect().center();
+    const QPoint to = OnCard(w, target, local);
+
+    Press(w, QPoint(110, 40));
+    Move(w, QPoint(130, 60));
+    QCOMPARE(CardSurface(w)->cursor().shape(), Qt::DragMoveCursor);
+    Move(w, to);
+    QCOMPARE(CardSurface(w)->cursor().shape(), Qt::ForbiddenCursor);
+    QVERIFY(CardSurface(w)->DragOutline().isEmpty());
+    Release(w, to);
+    QCOMPARE(Place(w, base), QPoint(100, 30));
+    QCOMPARE(w->Card().Object(base).Parent, PanelId::Card);
+    QCOMPARE(w->Edit().UndoKind(), 0);
+    QVERIFY(!w->Edit().IsModified());
+    QCOMPARE(w->Edit().SelectedObject(), base);
+    // The press no longer holds the object: moving on moves nothing.
+    Move(w, QPoint(200, 100));
+    QVERIFY(!CardSurface(w)->Dragging());
+}
+
+void BuilderTest::arrowKeysThenUndo()
+{
+    FormFixture f;
+    TOQCForm *w = f.Start();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    const int base = w->Card().BaseIndex();
+    w->CreateImage(100, 30, PanelId::Card, {});
+    Click(w, QPoint(110, 40));
+    for (int i = 0; i < 10; ++i)
+        QTest::keyClick(w, Qt::Key_Right);
+    QCOMPARE(Place(w, base), QPoint(110, 30));
+    QCOMPARE(Shape(w, 1)->pos(), QPoint(108, 28));
+    QTest::keyClick(w, Qt::Key_Down, Qt::ShiftModifier);
+    QCOMPARE(Place(w, base), QPoint(110, 31));
+    QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Place(w, base), QPoint(100, 30));
+    QCOMPARE(w->Edit().SelectedObject(), base);
+    // At the bound nothing moves, but the card is marked.
+    w->EditCard().Object(base).Left = 1;
+    w->Modified(false, 0);
+    QTest::keyClick(w, Qt::Key_Left);
+    QCOMPARE(Place(w, base), QPoint(1, 30));
+    QVERIFY(w->Edit().IsModified());
+    QCOMPARE(w->Edit().UndoKind(), 5);
+}
+
+void BuilderTest::pageKeysWrap()
+{
+    FormFixture f;
+    TOQCForm *w = f.Start();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    const int base = w->Card().BaseIndex();
+    for (int i = 0; i < 3; ++i)
+        w->CreateLabel(10 + 60 * i, 10, PanelId::Card, "x");
+    QTest::keyClick(w, Qt::Key_PageUp);
+    QCOMPARE(w->Edit().SelectedObject(), base);
+    QTest::keyClick(w, Qt::Key_PageUp);
+    QCOMPARE(w->Edit().SelectedObject(), base + 2);
+    QTest::keyClick(w, Qt::Key_PageDown);
+    QCOMPARE(w->Edit().SelectedObject(), base);
+    QTest::keyClick(w, Qt::Key_Escape);
+    QVERIFY(!Shape(w, 1)->isVisible());
+    QTest::keyClick(w, Qt::Key_PageDown);
+    QCOMPARE(w->Edit().SelectedObject(), base);
+}
+
+void BuilderTest::rightClickMenus()
+{
+    FormFixture f;
+    TOQCForm *w = f.Start();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    const int base = w->Card().BaseIndex();
+    w->CreateImage(100, 30, PanelId::Card, {});
+    auto *objectMenu = Find<QMenu>(w, "PopupMenu1");
+    auto *cardMenu = Find<QMenu>(w, "PopupMenu2");
+
+    Click(w, QPoint(110, 40), Qt::RightButton);
+    QTRY_VERIFY(objectMenu->isVisible());
+    QCOMPARE(w->Edit().SelectedObject(), base);
+    objectMenu->close();
+    // The object menu's commands act on the selected object.
+    Find<QAction>(w, "Copy1")->trigger();
+    QVERIFY(Enabled(w, "Paste1") && Enabled(w, "Paste2") && Enabled(w, "Paste3"));
+    QVERIFY(Find<QToolButton>(w, "PasteBtn1")->isEnabled());
+
+    Click(w, QPoint(300, 200), Qt::RightButton);
+    QTRY_VERIFY(cardMenu->isVisible());
+    QVERIFY(!objectMenu->isVisible());
+    QCOMPARE(w->Edit().SelectedObject(), -1);
+    Find<QAction>(w, "Paste2")->trigger();
+    cardMenu->close();
+    QCOMPARE(w->Card().ObjectCount(), 2);
+    QCOMPARE(Place(w, base + 1), QPoint(108, 38));
+
+    w->Modified(false, 0);
+    w->SetMode(ModeFiler);
+    QCOMPARE(w->Mode(), ModeFiler);
+    Click(w, QPoint(110, 40), Qt::RightButton);
+    Click(w, QPoint(300, 200), Qt::RightButton);
+    QTest::qWait(20);
+    QVERIFY(!objectMenu->isVisible());
+    QVERIFY(!cardMenu->isVisible());
+}
+
+void BuilderTest::editMenuAndShortcutsFollowAvailability()
+{
+    FormFixture f;
+    TOQCForm *w = f.Start();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    const int base = w->Card().BaseIndex();
+    w->CreateLabel(20, 30, PanelId::Card, "A");
+
+    // Nothing selected, nothing copied, nothing recorded: the keys do nothing.
+    for (const char *item : {"Undo1", "Cut2", "Copy2", "Paste3", "Replicate2", "Delete2"})
+        QVERIFY2(!Enabled(w, item), item);
+    for (const auto &[key, modifiers] : std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>>{
+             {Qt::Key_Z, Qt::ControlModifier}, {Qt::Key_X, Qt::ControlModifier}, {Qt::Key_C, Qt::ControlModifier},
+             {Qt::Key_V, Qt::ControlModifier}, {Qt::Key_R, Qt::ControlModifier}, {Qt::Key_Delete, Qt::NoModifier},
+             {Qt::Key_Delete, Qt::ShiftModifier}})
+        QTest::keyClick(w, key, modifiers);
+    QCOMPARE(w->Card().ObjectCount(), 1);
+    QCOMPARE(w->Card().Object(base).Parent, PanelId::Card);
+    QCOMPARE(w->Edit().CopyKind(), CopyNone);
+    QVERIFY(!w->Edit().IsModified());
+
+    Click(w, QPoint(22, 32));
+    for (const char *item : {"Cut2", "Copy2", "Replicate2", "Delete2"})
+        QVERIFY2(Enabled(w, item), item);
+    QVERIFY(!Enabled(w, "Undo1"));
+    QTest::keyClick(w, Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(Enabled(w, "Paste3"));
+    QVERIFY(!w->Edit().IsModified()); // a copy marks nothing
+    QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(w->Card().ObjectCount(), 2);
+    QCOMPARE(Place(w, base + 1), QPoint(28, 38));
+    QVERIFY(Enabled(w, "Undo1"));
+    QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w->Card().Object(base + 1).Parent, PanelId::Trash);
+    QVERIFY(!Enabled(w, "Delete2"));
+    QTest::keyClick(w, Qt::Key_Delete); // nothing selected now
+    QCOMPARE(w->Card().Object(base).Parent, PanelId::Card);
+
+    Click(w, QPoint(22, 32));
+    QTest::keyClick(w, Qt::Key_R, Qt::ControlModifier);
+    QCOMPARE(w->Card().ObjectCount(), 3);
+    QCOMPARE(Place(w, base + 2), QPoint(28, 38));
+    QCOMPARE(w->Edit().SelectedObject(), base + 2);
+    QTest::keyClick(w, Qt::Key_Delete);
+    QCOMPARE(w->Card().Object(base + 2).Parent, PanelId::Trash);
+    QCOMPARE(w->Edit().UndoKind(), 6);
+    Click(w, QPoint(22, 32));
+    QTest::keyClick(w, Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(w->Card().Object(base).Parent, PanelId::Trash);
+    QVERIFY(!Find<QToolButton>(w, "CutBtn1")->isEnabled());
+
+    // The opened menu shows the same states.
+    Find<QMenu>(w, "Edit2")->popup(w->mapToGlobal(QPoint(40, 0)));
+    QVERIFY(Enabled(w, "Undo1"));
+    QVERIFY(!Enabled(w, "Copy2"));
+    Find<QMenu>(w, "Edit2")->close();
+
+    // In Filer mode Undo is not offered, record or not.
+    QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(w->Card().ObjectCount(), 4);
+    w->Modified(false, 1); // the paste's record, without the mark that would ask on leaving
+    w->SetMode(ModeFiler);
+    QCOMPARE(w->Mode(), ModeFiler);
+    QCOMPARE(w->Edit().UndoKind(), 1);
+    QVERIFY(!Enabled(w, "Undo1"));
+    QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w->Card().Object(base + 3).Parent, PanelId::Card);
+}
+
+void BuilderTest::keysOfTheWindow()
+{
+    FormFixture f;
+    TOQCForm *w = f.Start();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    const int base = w->Card().BaseIndex();
+    w->CreateImage(100, 30, PanelId::Card, {});
+    Click(w, QPoint(110, 40));
+    QTest::keyClick(w, Qt::Key_Delete, Qt::ShiftModifier); // Cut
+    QCOMPARE(w->Card().Object(base).Parent, PanelId::Trash);
+    QCOMPARE(w->Edit().CopyKind(), CopyPicture);
+    QVERIFY(!Shape(w, 1)->isVisible());
+    QTest::keyClick(w, Qt::Key_Insert, Qt::ShiftModifier); // Paste, with no selection
+    QCOMPARE(w->Card().ObjectCount(), 2);
+    QCOMPARE(Place(w, base + 1), QPoint(108, 38));
+    QCOMPARE(w->Edit().SelectedObject(), base + 1);
+    QCOMPARE(w->Edit().UndoKind(), 1);
+}
+
+void BuilderTest::cardColourByDoubleClick()
+{
+    FormFixture f;
+    TOQCForm *w = f.Start();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    f.ColorAnswers = {std::nullopt, QColor(0x12, 0x34, 0x56)};
+    QTest::mouseDClick(w->windowHandle(), Qt::LeftButton, {}, InWindow(w, QPoint(200, 100)));
+    QCOMPARE(int(f.ColorsAsked.size()), 1);
+    QCOMPARE(f.ColorsAsked[0], QColor(Qt::white));
+    QCOMPARE(w->Card().Color, clWhite); // cancelled
+    QCOMPARE(w->Edit().UndoKind(), 0);
+    QTest::mouseDClick(w->windowHandle(), Qt::LeftButton, {}, InWindow(w, QPoint(200, 100)));
+    QCOMPARE(w->Card().Color, ColorValue(0x563412));
+    QCOMPARE(w->Edit().UndoKind(), 7);
+    QVERIFY(w->Edit().IsModified());
+    QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w->Card().Color, clWhite);
+    // In Filer mode the card's double click does nothing.
+    w->Modified(false, 0);
+    w->SetMode(ModeFiler);
+    QTest::mouseDClick(w->windowHandle(), Qt::LeftButton, {}, InWindow(w, QPoint(200, 100)));
+    QCOMPARE(int(f.ColorsAsked.size()), 2);
+}
+
+void BuilderTest::editStepFromMouseAndKeys()
+{
+    FormFixture f;
+    TOQCForm *w = f.Start();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    const int base = w->Card().BaseIndex();
+    w->CreateLabel(20, 30, PanelId::Card, "Label1");
+    w->CreateImage(100, 30, PanelId::Card, {});
+
+    QTest::mouseDClick(w->windowHandle(), Qt::LeftButton, {}, InWindow(w, QPoint(110, 40)));
+    QCOMPARE(f.Dialogs, (std::vector<QString>{"ImageDial"}));
+    // The double click's own press is spent: moving now drags nothing; the next press selects.
+    w->ClearShapes();
+    Move(w, QPoint(150, 90));
+    QVERIFY(!CardSurface(w)->Dragging());
+    Click(w, QPoint(110, 40));
+    QCOMPARE(w->Edit().SelectedObject(), base + 1);
+
+    Click(w, QPoint(22, 32));
+    QTest::keyClick(w, Qt::Key_F2);
+    QTest::keyClick(w, Qt::Key_Return);
+    QCOMPARE(f.Dialogs, (std::vector<QString>{"ImageDial", "LabelDial", "LabelDial"}));
+    // After the keys' dialog the next press is a full press: it takes hold for a move.
+    Drag(w, QPoint(22, 32), QPoint(42, 52));
+    QCOMPARE(Place(w, base), QPoint(40, 50));
+    QCOMPARE(w->Edit().SelectedObject(), base);
+}
+
+void BuilderTest::filerModeSelectsNothing()
+{
+    FormFixture f;
+    TOQCForm *w = f.Start();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    const int base = w->Card().BaseIndex();
+    w->CreateImage(100, 30, PanelId::Card, {});
+    w->SetShapes(base);
+    w->SetMode(ModeFiler);
+    QCOMPARE(w->Mode(), ModeFiler);
+    QTest::mouseClick(Find<QToolButton>(w, "ArrowButton"), Qt::LeftButton); // hidden: no effect
+    Drag(w, QPoint(110, 40), QPoint(150, 80));
+    QCOMPARE(w->Edit().SelectedObject(), -1);
+    QCOMPARE(Place(w, base), QPoint(100, 30));
+    QVERIFY(!w->Edit().IsModified());
+    QTest::keyClick(w, Qt::Key_PageDown);
+    QCOMPARE(w->Edit().SelectedObject(), -1);
+}
+
+void BuilderTest::theSavedCardHoldsTheLayers()
+{
+    FormFixture f;
+    f.StoreOptions([&](Options &o) { o.ObjectTools = 1; });
+    TOQCForm *w = f.Start();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    const int base = w->Card().BaseIndex();
+    QTest::mouseClick(Find<QToolButton>(w, "TextButton"), Qt::LeftButton);
+    Click(w, QPoint(10, 10));
+    Click(w, QPoint(10, 100));
+    QTest::mouseClick(Find<QToolButton>(w, "ImageButton"), Qt::LeftButton);
+    Click(w, QPoint(200, 50));
+    QTest::mouseClick(Find<QToolButton>(w, "ArrowButton"), Qt::LeftButton);
+    Click(w, QPoint(12, 102)); // Label2 to the back, then gone
+    Find<QAction>(w, "SendToBack1")->trigger();
+    QCOMPARE(w->Card().FindLayer(base + 1), 1);
+    Click(w, QPoint(210, 60));
+    Find<QAction>(w, "SendToBack1")->trigger();
+    Click(w, QPoint(12, 102));
+    QTest::keyClick(w, Qt::Key_Delete);
+    Drag(w, QPoint(12, 12), QPoint(32, 17)); // Label1 moves by (20, 5)
+
+    QVERIFY(w->WriteCardFile());
+    QFile file(w->Card().CardFileName);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const CardReadResult read = ReadCard(file.readAll(), CardReadContext{0, {}, DefaultImageBitmap(), {}});
+    QVERIFY(read.Ok);
+    QCOMPARE(read.Card.ObjectCount(), 2);
+    const CardObject &back = read.Card.Object(read.Card.Layers()[1]);
+    const CardObject &front = read.Card.Object(read.Card.Layers()[2]);
+    QCOMPARE(back.Kind, ObjectKind::Image);
+    QCOMPARE(QPoint(back.Left, back.Top), QPoint(200, 50));
+    QCOMPARE(front.Caption, QByteArray("Label1"));
+    QCOMPARE(QPoint(front.Left, front.Top), QPoint(30, 15));
+    QVERIFY(!w->Edit().IsModified());
+    QCOMPARE(w->Edit().UndoKind(), 0);
+}
+
+void BuilderTest::helpCursorModeAsksForHelpInstead()
+{
+    FormFixture f;
+    TOQCForm *w = f.Start();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    const int base = w->Card().BaseIndex();
+    w->CreateImage(100, 30, PanelId::Card, {});
+    w->SetShapes(base);
+    auto helpOn = [&] { QTest::mouseClick(Find<QToolButton>(w, "HelpCursorBtn1"), Qt::LeftButton); };
+
+    // A command shows its help and does not act.
+    helpOn();
+    QTest::keyClick(w, Qt::Key_Delete);
+    QCOMPARE(w->Card().Object(base).Parent, PanelId::Card);
+    QCOMPARE(int(f.Messages.size()), 1);
+    QVERIFY(!w->HelpCursorOn());
+    // Presses on the card and on objects do nothing at all.
+    helpOn();
+    Click(w, QPoint(300, 200));
+    Drag(w, QPoint(110, 40), QPoint(150, 80));
+    QCOMPARE(w->Edit().SelectedObject(), base);
+    QCOMPARE(Place(w, base), QPoint(100, 30));
+    QVERIFY(w->HelpCursorOn());
+    // A double click on an object shows its help and opens no dialog.
+    QTest::mouseDClick(w->windowHandle(), Qt::LeftButton, {}, InWindow(w, QPoint(110, 40)));
+    QVERIFY(f.Dialogs.empty());
+    QCOMPARE(int(f.Messages.size()), 2);
+    // A tool button shows its help and still changes the tool.
+    helpOn();
+    QTest::mouseClick(Find<QToolButton>(w, "TextButton"), Qt::LeftButton);
+    QCOMPARE(int(f.Messages.size()), 3);
+    QCOMPARE(CardSurface(w)->cursor().shape(), Qt::IBeamCursor);
+    QVERIFY(!w->Edit().IsModified());
+}
+
+void BuilderTest::theObjectLimitShowsItsNotice()
+{
+    FormFixture f;
+    TOQCForm *w = f.Start();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    const int base = w->Card().BaseIndex();
+    for (int i = 0; i < CardModel::MaxObjects; ++i)
+        w->CreateLabel(i, i, PanelId::Card, "x");
+    w->SetShapes(base);
+    QTest::keyClick(w, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(w, Qt::Key_Delete); // in the trash, still counted
+    QTest::mouseClick(Find<QToolButton>(w, "ImageButton"), Qt::LeftButton);
+    Click(w, QPoint(300, 200));
+    QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(int(f.Messages.size()), 2);
+    for (const AppMessage &m : f.Messages)
+        QCOMPARE(m.Number, 13);
+    QCOMPARE(w->Card().ObjectCount(), CardModel::MaxObjects);
+    QVERIFY(Find<QToolButton>(w, "ArrowButton")->isChecked());
+    QCOMPARE(CardSurface(w)->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(w->Edit().UndoKind(), 6);
+}
+
+void BuilderTest::keysDuringAMoveLetItGo()
+{
+    FormFixture f;
+    TOQCForm *w = f.Start();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    const int base = w->Card().BaseIndex();
+    w->CreateImage(100, 30, PanelId::Card, {});
+    // The mode changes under the held button: the release moves nothing.
+    Press(w, QPoint(110, 40));
+    Move(w, QPoint(140, 60));
+    QVERIFY(CardSurface(w)->Dragging());
+    QTest::keyClick(w, Qt::Key_M, Qt::ControlModifier);
+    QCOMPARE(w->Mode(), ModeFiler);
+    Move(w, QPoint(150, 70));
+    QVERIFY(!CardSurface(w)->Dragging());
+    Release(w, QPoint(150, 70));
+    QCOMPARE(Place(w, base), QPoint(100, 30));
+    QVERIFY(!w->Edit().IsModified());
+
+    // A new card under the held button: the object is gone, the release does nothing.
+    QTest::keyClick(w, Qt::Key_M, Qt::ControlModifier);
+    QCOMPARE(w->Mode(), ModeBuilder);
+    Press(w, QPoint(110, 40));
+    Move(w, QPoint(140, 60));
+    QTest::keyClick(w, Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(w->Card().ObjectCount(), 0);
+    Release(w, QPoint(140, 60));
+    QVERIFY(!CardSurface(w)->Dragging());
+    QCOMPARE(w->Edit().UndoKind(), 0);
+}
+
+QTEST_MAIN(BuilderTest)
+#include "test_Builder.moc"
