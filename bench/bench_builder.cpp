@@ -17,6 +17,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include "bench/BenchSupport.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -24,6 +26,7 @@
 namespace {
 
 using namespace oq;
+using oq::bench::Bitmap24;
 
 QByteArray Picture(int w, int h, int seed)
 {
@@ -67,9 +70,8 @@ bool Card(benchmark::State &state, EditSession &session)
     session = FullCard();
     if (state.range(0) == 0)
         return true;
-    const char *named = std::getenv("OQ_BENCH_CARD");
-    QFile file(named ? QString::fromLocal8Bit(named) : QStringLiteral(OQ_SHARED_BENCH "/card200.oqc"));
-    if (!file.open(QIODevice::ReadOnly)) {
+    const QByteArray &bytes = oq::bench::SharedCardBytes();
+    if (bytes.isEmpty()) {
         state.SkipWithError("no shared card");
         return false;
     }
@@ -77,7 +79,7 @@ bool Card(benchmark::State &state, EditSession &session)
     context.BaseIndex = 100;
     context.Measure = MeasureCaption;
     context.DefaultPicture = DefaultImageBitmap();
-    CardReadResult read = ReadCard(file.readAll(), context);
+    CardReadResult read = ReadCard(bytes, context);
     if (!read.Ok) {
         state.SkipWithError("the shared card does not read");
         return false;
@@ -187,14 +189,5 @@ BENCHMARK(BM_DropAndRepaint)->Apply(Cards);
 
 int main(int argc, char **argv)
 {
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    oq::InstallFontSubstitutes();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return oq::bench::RunBenchmarks<QApplication>(argc, argv);
 }

@@ -2,7 +2,7 @@
 // bitmaps of 200 x 100 pixels at 24 bits, read and written in memory and read from a file. Reading
 // is measured against merely copying the same bytes, the floor any reader has to pay.
 //
-// BM_ReadCardFile/shared reads /work/shared/bench/card200.oqc, a card of the same make written
+// BM_ReadCardFile/shared reads ../shared/bench/card200.oqc beside the project, a card of the same make written
 // independently of this program, and is skipped when that file is missing, so figures can be
 // compared on the same bytes; BM_ReadCardFile/own reads this benchmark's own card from a
 // temporary file. Both read as the window does (LoadCardFile), without measuring text objects.
@@ -20,6 +20,8 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include "bench/BenchSupport.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -29,22 +31,11 @@
 namespace {
 
 using namespace oq;
+using oq::bench::Bitmap24;
 
 constexpr int TextObjects = 180;
 constexpr int ImageObjects = 20;
 
-QByteArray Bitmap24(int w, int h, int seed)
-{
-    QImage image(w, h, QImage::Format_RGB888);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            image.setPixelColor(x, y, QColor((x * 7 + seed) % 256, (y * 13 + seed) % 256, (x + y) % 256));
-    QByteArray out;
-    QBuffer buffer(&out);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "BMP");
-    return out;
-}
 
 // Text objects of the kinds a real card has: names, addresses, links, in a few fonts.
 CardModel FullCard()
@@ -245,9 +236,9 @@ BENCHMARK(BM_ReadCardFile_Own)->Name("BM_ReadCardFile/own")->Unit(benchmark::kMi
 
 void BM_ReadCardFile_Shared(benchmark::State &state)
 {
-    const QString path = QStringLiteral("/work/shared/bench/card200.oqc");
+    const QString path = oq::bench::SharedCardPath();
     if (!QFileInfo::exists(path)) {
-        state.SkipWithError("/work/shared/bench/card200.oqc is missing");
+        state.SkipWithError("the shared benchmark card is missing");
         return;
     }
     ReadCardFile(state, path);
@@ -258,15 +249,5 @@ BENCHMARK(BM_ReadCardFile_Shared)->Name("BM_ReadCardFile/shared")->Unit(benchmar
 
 int main(int argc, char **argv)
 {
-    // Bitmaps and fonts need a QGuiApplication; no display is needed.
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QGuiApplication app(argc, argv);
-    oq::InstallFontSubstitutes();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return oq::bench::RunBenchmarks<QGuiApplication>(argc, argv);
 }

@@ -25,6 +25,8 @@
 #include <QPainter>
 #include <QSet>
 
+#include "bench/BenchSupport.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -32,23 +34,12 @@
 namespace {
 
 using namespace oq;
+using oq::bench::Bitmap24;
 
 constexpr int TextObjects = 180;
 constexpr int ImageObjects = 20;
 constexpr int DistinctFonts = 166;
 
-QByteArray Bitmap24(int w, int h, int seed)
-{
-    QImage image(w, h, QImage::Format_RGB888);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            image.setPixelColor(x, y, QColor((x * 7 + seed) % 256, (y * 13 + seed) % 256, (x + y) % 256));
-    QByteArray out;
-    QBuffer buffer(&out);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "BMP");
-    return out;
-}
 
 // Font number k of the card: ten faces (some installed, most matched to a substitute) in ten
 // heights, three of them cell heights, with styles, three character sets and three pitches.
@@ -120,19 +111,9 @@ const QByteArray &ManyFontsBytes()
     return bytes;
 }
 
-const QByteArray &SharedCardBytes()
-{
-    static const QByteArray bytes = [] {
-        const char *named = std::getenv("OQ_BENCH_CARD");
-        QFile file(named ? QString::fromLocal8Bit(named) : QStringLiteral(OQ_SHARED_BENCH "/card200.oqc"));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }();
-    return bytes;
-}
-
 const QByteArray &Bytes(int which)
 {
-    return which == 0 ? ManyFontsBytes() : SharedCardBytes();
+    return which == 0 ? ManyFontsBytes() : oq::bench::SharedCardBytes();
 }
 
 CardReadContext MeasuringContext()
@@ -270,7 +251,7 @@ void BM_LoadAndFirstPaintUncached(benchmark::State &state) { LoadAndFirstPaint(s
 void Cards(benchmark::internal::Benchmark *b)
 {
     b->ArgName("card")->Arg(0);
-    if (!SharedCardBytes().isEmpty())
+    if (!oq::bench::SharedCardBytes().isEmpty())
         b->Arg(1);
     b->Unit(benchmark::kMillisecond);
 }
@@ -288,14 +269,5 @@ BENCHMARK(BM_LoadAndFirstPaintUncached)->Apply(Cards);
 
 int main(int argc, char **argv)
 {
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    oq::InstallFontSubstitutes();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return oq::bench::RunBenchmarks<QApplication>(argc, argv);
 }

@@ -31,24 +31,27 @@ Options Options::Defaults(const QString &programPath)
     return o;
 }
 
-FontSpec Options::TextFont() const
+namespace {
+// A default style as a card font: the stored name, size and colour with the run's style.
+FontSpec StyleFont(const QByteArray &name, int points, ColorValue color, std::uint8_t style)
 {
     FontSpec font;
-    font.Name = DefTextFont;
-    font.Height = HeightFromPoints(DefTextSize);
-    font.Color = DefTextColor;
-    font.Style = DefTextStyle;
+    font.Name = name;
+    font.Height = HeightFromPoints(points);
+    font.Color = color;
+    font.Style = style;
     return font;
+}
+} // namespace
+
+FontSpec Options::TextFont() const
+{
+    return StyleFont(DefTextFont, DefTextSize, DefTextColor, DefTextStyle);
 }
 
 FontSpec Options::LinkFont() const
 {
-    FontSpec font;
-    font.Name = DefLinkFont;
-    font.Height = HeightFromPoints(DefLinkSize);
-    font.Color = DefLinkColor;
-    font.Style = DefLinkStyle;
-    return font;
+    return StyleFont(DefLinkFont, DefLinkSize, DefLinkColor, DefLinkStyle);
 }
 
 QString OptionsFileName(const QString &programFile)
