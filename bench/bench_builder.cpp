@@ -113,9 +113,10 @@ void BM_PaintFullCard(benchmark::State &state)
     state.counters["objects"] = session.Card().ObjectCount();
 }
 
-// One step of a move on the card panel: the pointer moves a few pixels, the outline of the held
-// object follows, and the panel repaints (only the outline's old and new frame need it).
-void BM_DragStep(benchmark::State &state)
+// Steps of a move on the card panel: the pointer moves a few pixels, the outline of the held
+// object follows, and the panel repaints (only the outline's old and new frame need it). With
+// `wholePanel` every step repaints all 200 objects, for comparison.
+void DragSteps(benchmark::State &state, bool wholePanel)
 {
     EditSession session;
     if (!Card(state, session))
@@ -128,31 +129,15 @@ void BM_DragStep(benchmark::State &state)
     for (auto _ : state) {
         step = (step + 3) % 200;
         panel.ShowDrag(QRect(held.Left + step - 100, held.Top + step / 2 - 50, held.Width, held.Height), true);
+        if (wholePanel)
+            panel.update();
         QCoreApplication::processEvents();
     }
     panel.EndDrag();
 }
 
-// The same step with the whole panel repainted each time, for comparison: what a move costs when
-// every step paints all 200 objects.
-void BM_DragStepWholePanel(benchmark::State &state)
-{
-    EditSession session;
-    if (!Card(state, session))
-        return;
-    CardPanelWidget panel(session.Card());
-    panel.show();
-    QCoreApplication::processEvents();
-    const CardObject &held = session.Card().Object(HeldObject(session.Card()));
-    int step = 0;
-    for (auto _ : state) {
-        step = (step + 3) % 200;
-        panel.ShowDrag(QRect(held.Left + step - 100, held.Top + step / 2 - 50, held.Width, held.Height), true);
-        panel.update();
-        QCoreApplication::processEvents();
-    }
-    panel.EndDrag();
-}
+void BM_DragStep(benchmark::State &state) { DragSteps(state, false); }
+void BM_DragStepWholePanel(benchmark::State &state) { DragSteps(state, true); }
 
 // The drop at the end of a move: recorded, applied, and the card painted whole again.
 void BM_DropAndRepaint(benchmark::State &state)
