@@ -28,7 +28,7 @@ void CreateWindows(const QString &programFile, const QStringList &arguments)
 {
     OQCForm = new TOQCForm(programFile, arguments);
     // The dialogs are owned by the main window, so they centre on it and die with it.
-    Preferences = new TPreferences(OptionsFileName(programFile), OQCForm->Settings()->ProgramPath, OQCForm);
+    Preferences = new TPreferences(OQCForm->Settings()->Home.OptionsFile, OQCForm->Settings()->ProgramPath, OQCForm);
     LabelDial = new TLabelDial(OQCForm);
     ImageDial = new TImageDial(OQCForm);
     CardInfo = new TCardInfo(OQCForm);

@@ -187,7 +187,7 @@ void TOQCForm::FormCreate()
     (void)SettingsStore->SaveSettings();
     // The status line follows the control under the pointer.
     qApp->installEventFilter(this);
-    setProperty("helpFile", SettingsStore->ProgramPath + QStringLiteral("help/")
+    setProperty("helpFile", SettingsStore->Home.HelpPath
                                 + QFileInfo(SettingsStore->ProgramName).completeBaseName() + QStringLiteral(".hlp"));
     // The two cursors (the link hand and the image tool) are made on demand by LinkCursor() and
     // ImageToolCursor(), under their numbers 5 and 6.
@@ -195,7 +195,9 @@ void TOQCForm::FormCreate()
     // The card objects follow the window's own components.
     Session = EditSession(std::int32_t(ComponentList.size()), MeasureCaption);
     Session.LimitNotice = [this] { ShowAppMessage(13); };
-    Prefs = ReadOptions(OptionsFileName(ProgramFile), SettingsStore->ProgramPath);
+    // An installed program's home is laid out and seeded on its first start.
+    HomeProblem = LayOutProgramHome(SettingsStore->Home);
+    Prefs = ReadOptions(SettingsStore->Home.OptionsFile, SettingsStore->ProgramPath);
     FilerGroup->addItem(QStringLiteral("All"));
     FilerState = FilerCore();
     FilerGridModel->RowsReset();
@@ -223,6 +225,8 @@ void TOQCForm::FormShow()
     GroupPanel->move(GroupPanel->x(), CardBorder->y());
     ToolBar2->move(0, ToolBar2->y());
 
+    if (!HomeProblem.ok)
+        ThePlatform().ErrorBox(this, HomeProblem.error);
     // The filer store: seeded on the first run, then its groups follow "All" in stored order.
     const Result seeded = SeedStore(SettingsStore->ProgramPath, Prefs.CardDir);
     if (!seeded.ok)

@@ -279,6 +279,7 @@ private:
     bool HelpCursorMode = false;
     bool Shown = false;
     bool StartPending = false;
+    Result HomeProblem = Result::Ok();
     bool StartedUp = false;
     QString CurrentHint;
     QObject *ExplicitSender = nullptr;

@@ -49,10 +49,10 @@ TOQCreg::TOQCreg(const QString &programFile, QString registryPath)
     : RegistryPath(registryPath.isEmpty() ? RegistryFile::DefaultPath() : std::move(registryPath))
 {
     const QFileInfo info(programFile);
-    ProgramPath = QDir::toNativeSeparators(info.absolutePath());
-    if (!ProgramPath.endsWith(QDir::separator()))
-        ProgramPath += QDir::separator();
+    Home = FindProgramHome(programFile);
+    ProgramPath = Home.ProgramPath;
     ProgramName = info.fileName();
+    ProgramFile = QDir::toNativeSeparators(info.absoluteFilePath());
     ClearCardNames();
     // At start a registry file that cannot be written is not reported; the program goes on.
     (void)RegisterFileType();
@@ -74,7 +74,8 @@ void TOQCreg::CountCardViewed()
 
 QString TOQCreg::OpenCommand() const
 {
-    return u'"' + ProgramPath + ProgramName + QStringLiteral("\" \"%1\"");
+    // The program file itself, wherever the home is.
+    return u'"' + ProgramFile + QStringLiteral("\" \"%1\"");
 }
 
 Result TOQCreg::RegisterFileType()

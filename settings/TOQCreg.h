@@ -7,6 +7,7 @@
 
 #include "platform/SafeFile.h"
 #include "platform/ShortString.h"
+#include "settings/ProgramHome.h"
 
 #include <QByteArray>
 #include <QRect>
@@ -22,8 +23,11 @@ public:
     // file to use (the user's own when empty).
     explicit TOQCreg(const QString &programFile, QString registryPath = QString());
 
-    QString ProgramPath; // the program's folder, with its trailing separator
-    QString ProgramName; // the program file's name
+    // The program's home (its own folder when portable, the user's data folder when installed),
+    // with its trailing separator; the program file's name; and where the rest of the home lies.
+    QString ProgramPath;
+    QString ProgramName;
+    ProgramHome Home;
     // The six filing names are short strings (Windows-1252, at most 255 characters).
     QByteArray BuilderLName;
     QByteArray BuilderFName;
@@ -57,6 +61,7 @@ public:
 
 private:
     QString RegistryPath;
+    QString ProgramFile;
     QString Problem;
 };
 

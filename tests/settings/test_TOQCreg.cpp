@@ -24,7 +24,14 @@ class RegistryStoreTest : public ::testing::Test {
 protected:
     QTemporaryDir dir;
     QString RegPath() const { return dir.filePath(QStringLiteral("Vorn/OQCards.reg")); }
-    QString Program() const { return dir.filePath(QStringLiteral("my cards/oqcards")); }
+    QString Program() const { return LaidOut(dir.filePath(QStringLiteral("my cards"))) + QStringLiteral("/oqcards"); }
+    // A portable program folder: its own home.
+    static QString LaidOut(const QString &folder)
+    {
+        for (const QString &sub : ProgramFolders())
+            QDir(folder).mkpath(sub);
+        return folder;
+    }
 
     // A first run that leaves names, a counter and a placement behind.
     void FirstRun()
@@ -143,7 +150,7 @@ TEST_F(RegistryStoreTest, PathsAreWrittenWhole)
         QStringLiteral(u"Карты 山田 😀"),
     };
     for (const QString &folder : folders) {
-        const QString program = dir.filePath(folder + QStringLiteral("/oqcards"));
+        const QString program = LaidOut(dir.filePath(folder)) + QStringLiteral("/oqcards");
         TOQCreg settings(program, RegPath());
         ASSERT_TRUE(settings.SaveSettings().ok);
         const QString command = u'"' + program + QStringLiteral("\" \"%1\"");
