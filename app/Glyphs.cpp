@@ -648,4 +648,9 @@ QCursor ImageToolCursor()
     return PatternCursor(Arrow, int(std::size(Arrow)), Picture, int(std::size(Picture)), QPoint(12, 15));
 }
 
+QImage WindowIconImage(int size)
+{
+    return RenderWindowIcon(size);
+}
+
 } // namespace oq

@@ -4,6 +4,7 @@
 
 #include <QCursor>
 #include <QIcon>
+#include <QImage>
 
 namespace oq {
 
@@ -35,6 +36,8 @@ QIcon GlyphIcon(Glyph g);
 
 // The main window's icon: a business card, 16, 32, 48 and 64 pixels.
 QIcon WindowIcon();
+// The same picture at any size, for the desktop's icon theme.
+QImage WindowIconImage(int size);
 
 // Screen cursor 5: a 32 x 32 monochrome hand with raised index finger, hot spot at the fingertip
 // in the top-left pixel. Shown over linked card objects in Filer mode.

@@ -5,6 +5,7 @@
 #include "messages/AppMessages.h"
 #include "platform/ShortString.h"
 #include "settings/Options.h"
+#include "settings/ProgramHome.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -227,6 +228,7 @@ int RunFiler(const QStringList &arguments)
 {
     QStringList args = arguments;
     QString programDir = QCoreApplication::applicationDirPath();
+    bool named = false; // a folder named with --program-dir is the home as it stands
     while (!args.isEmpty() && args.front().startsWith(QLatin1String("--"))) {
         const QString option = args.takeFirst();
         if (option == QLatin1String("--program-dir")) {
@@ -235,8 +237,10 @@ int RunFiler(const QStringList &arguments)
                 return ExitUsage;
             }
             programDir = args.takeFirst();
+            named = true;
         } else if (option.startsWith(QLatin1String("--program-dir="))) {
             programDir = option.mid(int(qstrlen("--program-dir=")));
+            named = true;
         } else if (option == QLatin1String("--")) {
             break;
         } else {
@@ -267,9 +271,22 @@ int RunFiler(const QStringList &arguments)
                           .arg(sub, QLatin1String(FilerSynopsis))));
         return ExitUsage;
     }
-    QString programPath = QDir::toNativeSeparators(QDir(programDir).absolutePath());
-    if (!programPath.endsWith(QDir::separator()))
-        programPath += QDir::separator();
+    // The program's home, as the program finds it from the folder it lies in: that folder when it
+    // is a portable program folder, the user's data folder for an installed program. A folder
+    // named with --program-dir is taken as it is.
+    ProgramHome home = FindProgramHome(QDir(programDir).filePath(QLatin1String(ProgramFileName)));
+    if (named) {
+        home = ProgramHome{};
+        home.ProgramPath = QDir::toNativeSeparators(QDir(programDir).absolutePath());
+        if (!home.ProgramPath.endsWith(QDir::separator()))
+            home.ProgramPath += QDir::separator();
+        home.OptionsFile = OptionsFileName(home.ProgramPath + QLatin1String(ProgramFileName));
+    }
+    const QString programPath = home.ProgramPath;
+    if (const Result laidOut = LayOutProgramHome(home); !laidOut.ok) {
+        PrintErr(Fail(laidOut.error));
+        return ExitFailure;
+    }
     FilerStore store(programPath);
     if (const Result opened = store.Open(); !opened.ok) {
         PrintErr(Fail(opened.error));
@@ -279,8 +296,7 @@ int RunFiler(const QStringList &arguments)
     // directory of the program's preferences, so the tool and the program see the same filer.
     if (store.GroupTotal() == 0) {
         const QString cardDir =
-            ReadOptions(OptionsFileName(programPath + QLatin1String(ProgramFileName)), programPath)
-                .CardDir;
+            ReadOptions(home.OptionsFile, programPath).CardDir;
         store.Seed(cardDir);
         const Result seeded = store.Close();
         if (!seeded.ok) {

@@ -45,8 +45,10 @@ ProgramHome FindProgramHome(const QString &programFile, const QString &userHome)
         home.Portable = true;
         return home;
     }
+    // The same folder for the program and its tool, whatever the running program's name.
     const QString data = userHome.isEmpty()
-                             ? QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
+                             ? QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+                                   + QStringLiteral("/OQCards")
                              : userHome;
     home.ProgramPath = WithSeparator(QDir(data).absolutePath());
     home.OptionsFile = OptionsFileName(home.ProgramPath + program.fileName());

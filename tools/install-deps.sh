@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-liberation2
   xvfb xauth
+  desktop-file-utils appstream shared-mime-info xdg-utils dpkg-dev
 )
 
 if [ "$(id -u)" -eq 0 ]; then
