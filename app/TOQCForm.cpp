@@ -194,8 +194,7 @@ void TOQCForm::FormCreate()
     Session = EditSession(std::int32_t(ComponentList.size()), MeasureCaption);
     Prefs = ReadOptions(OptionsFileName(ProgramFile), SettingsStore->ProgramPath);
     FilerGroup->addItem(QStringLiteral("All"));
-    FilerState = FilerCore();
-    FilerGridModel->RowsReset();
+    StartFiler();
 }
 
 void TOQCForm::showEvent(QShowEvent *event)
