@@ -374,8 +374,9 @@ int FilerCore::BuildKey(int row, int column, char *slot) const
     for (int c = 0; c < FilerColumns; ++c) {
         const QString &cell = cells.Cells[size_t(c)];
         AppendKeyText(cell, slot, bytes, chars);
+        // The tie-break fields are padded with blanks, an empty one too; notes are not padded.
         if (c < FilerColumns - 1)
-            AppendPad(cell.isEmpty() ? 'z' : ' ', m_columnChars[size_t(c)] - int(cell.size()), slot, bytes, chars);
+            AppendPad(' ', m_columnChars[size_t(c)] - int(cell.size()), slot, bytes, chars);
     }
     return bytes;
 }
