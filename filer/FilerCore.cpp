@@ -392,8 +392,16 @@ QByteArray FilerCore::SortKey(int row, int column) const
 
 void FilerCore::SortFiler(int column)
 {
-    if (column < 0 || column >= FilerColumns || m_rows.empty() || m_rows[0].Cells[size_t(column)].isEmpty())
+    if (!SortRows(column))
         return;
+    Shown();
+    GridClick();
+}
+
+bool FilerCore::SortRows(int column)
+{
+    if (column < 0 || column >= FilerColumns || m_rows.empty() || m_rows[0].Cells[size_t(column)].isEmpty())
+        return false;
     const int n = int(m_rows.size());
     const int y = m_current;
     m_keys.resize(size_t(n) * SortSlotBytes);
@@ -437,8 +445,7 @@ void FilerCore::SortFiler(int column)
     m_files.swap(m_sortedFiles);
     SortColumn = descending ? -1 : column;
     m_current = newY;
-    Shown();
-    GridClick();
+    return true;
 }
 
 // ---- Adding and removing cards ----------------------------------------------------------------

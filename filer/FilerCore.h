@@ -115,6 +115,9 @@ public:
     // last ascending sort. Nothing happens when the top row's cell is empty. The current card
     // stays current.
     void SortFiler(int column);
+    // The sort itself, without showing a card: false when nothing was sorted. For a caller with
+    // no card panel (the command-line tool).
+    bool SortRows(int column);
     // Adds a card to the selected group: the current card when it is not the current row's,
     // else one chosen in the open-file dialog.
     void AddCard();
