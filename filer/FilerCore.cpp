@@ -6,7 +6,10 @@
 #include "platform/IniFile.h"
 #include "platform/ShortString.h"
 
+#include <QtEndian>
+
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace oq {
@@ -32,16 +35,27 @@ QString CardArgument(const QString &last, const QString &first, const QString &a
 // never beyond SortKeyChars characters. chars counts the characters in the slot so far.
 void AppendKeyText(QStringView text, char *slot, int &bytes, int &chars)
 {
+    const char16_t *p = text.utf16();
     const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n && chars < SortKeyChars; ++i) {
-        char32_t u = text[i].unicode();
-        if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(text[i + 1].unicode())) {
-            u = QChar::surrogateToUcs4(char16_t(u), text[i + 1].unicode());
+    qsizetype i = 0;
+    while (i < n && chars < SortKeyChars) {
+        // Names and notes are mostly ASCII: a run of it goes straight in.
+        const qsizetype run = std::min<qsizetype>(n, i + (SortKeyChars - chars));
+        char *out = slot + bytes;
+        const qsizetype start = i;
+        while (i < run && p[i] < 0x80) {
+            const char16_t c = p[i];
+            *out++ = char(c - 'A' < 26u ? c + ('a' - 'A') : c);
             ++i;
         }
-        if (u < 0x80) {
-            slot[bytes++] = char(u >= 'A' && u <= 'Z' ? u + ('a' - 'A') : u);
-        } else if (u < 0x800) {
+        bytes += int(i - start);
+        chars += int(i - start);
+        if (i >= n || chars >= SortKeyChars)
+            break;
+        char32_t u = p[i++];
+        if (QChar::isHighSurrogate(u) && i < n && QChar::isLowSurrogate(p[i]))
+            u = QChar::surrogateToUcs4(char16_t(u), p[i++]);
+        if (u < 0x800) {
             slot[bytes++] = char(0xC0 | (u >> 6));
             slot[bytes++] = char(0x80 | (u & 0x3F));
         } else if (u < 0x10000) {
@@ -56,6 +70,24 @@ void AppendKeyText(QStringView text, char *slot, int &bytes, int &chars)
         }
         ++chars;
     }
+}
+
+// Byte order, eight bytes at a time: keys of one column share long starts ("smith     ...").
+inline bool KeyLess(const char *a, int la, const char *b, int lb)
+{
+    const int common = std::min(la, lb);
+    int i = 0;
+    for (; i + 8 <= common; i += 8) {
+        std::uint64_t x, y;
+        std::memcpy(&x, a + i, 8);
+        std::memcpy(&y, b + i, 8);
+        if (x != y)
+            return qFromBigEndian(x) < qFromBigEndian(y);
+    }
+    for (; i < common; ++i)
+        if (a[i] != b[i])
+            return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]);
+    return la < lb;
 }
 
 void AppendPad(char pad, int count, char *slot, int &bytes, int &chars)
@@ -407,19 +439,26 @@ bool FilerCore::SortRows(int column)
     m_keys.resize(size_t(n) * SortSlotBytes);
     m_keyLength.resize(size_t(n) + 1);
     m_order.resize(size_t(n) + 1);
-    for (int r = 0; r < n; ++r)
-        m_keyLength[size_t(r) + 1] = BuildKey(r, column, m_keys.data() + size_t(r) * SortSlotBytes);
+    int longest = 1;
+    for (int r = 0; r < n; ++r) {
+        const int length = BuildKey(r, column, m_keys.data() + size_t(r) * SortSlotBytes);
+        m_keyLength[size_t(r) + 1] = length;
+        longest = std::max(longest, length);
+    }
+    // The slots shrink to the longest key, so the comparisons stay within a small block of memory
+    // (each slot moves down, never onto a slot not yet moved).
+    const size_t stride = size_t(longest);
+    for (int r = 1; r < n; ++r)
+        std::memmove(m_keys.data() + size_t(r) * stride, m_keys.data() + size_t(r) * SortSlotBytes,
+                     size_t(m_keyLength[size_t(r) + 1]));
 
     // Byte order; a key that is the start of another is the smaller.
     const char *keys = m_keys.data();
     const int *lengths = m_keyLength.data();
-    const auto less = [keys, lengths](int a, int b) {
+    const auto less = [keys, lengths, stride](int a, int b) {
         const int la = lengths[a];
         const int lb = lengths[b];
-        const int common = std::min(la, lb);
-        const int c = std::memcmp(keys + size_t(a - 1) * SortSlotBytes, keys + size_t(b - 1) * SortSlotBytes,
-                                  size_t(common));
-        return c != 0 ? c < 0 : la < lb;
+        return KeyLess(keys + size_t(a - 1) * stride, la, keys + size_t(b - 1) * stride, lb);
     };
     IndexHeapSort(n, less, m_order.data());
 

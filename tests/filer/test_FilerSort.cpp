@@ -1,6 +1,7 @@
 // Sorting the filer grid: the key layout, the heapsort's order of equal keys, the direction per
 // column, and what stays put.
 #include "FilerScript.h"
+#include "platform/ShortString.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,8 @@ struct Grid {
         for (const FilerRow &row : rows) {
             const QString file = QStringLiteral("/c/%1.oqc").arg(i++);
             S.Core.AppendRow(row, file);
-            S.Cards[file] = CardNames{row.Cells[1].toUtf8(), row.Cells[0].toUtf8(), row.Cells[2].toUtf8()};
+            // A card's names are Windows-1252 bytes.
+            S.Cards[file] = CardNames{FromQString(row.Cells[1]), FromQString(row.Cells[0]), FromQString(row.Cells[2])};
         }
     }
     // The rows by their original numbers.
@@ -116,6 +118,17 @@ TEST(SortFilerTest, AnEmptyAffiliationGoesLastThenFirstThenStopsTheSort)
     g.S.Core.SortFiler(4);
     g.S.Core.SortFiler(-1);
     EXPECT_EQ(g.Order(), (std::vector<int>{1, 0, 2}));
+}
+
+TEST(SortFilerTest, KeysCompareAsUnsignedBytes)
+{
+    // "ü" is 0xC3 0xBC in the key: after every ASCII letter, in the first eight bytes and after them.
+    Grid g({Row("Ünal", "A", "", ""), Row("Zed", "B", "", ""), Row("Yxa", "C", "", "")});
+    g.S.Core.SortFiler(0);
+    EXPECT_EQ(g.Order(), (std::vector<int>{2, 1, 0}));
+    Grid h({Row("Lindqvist-Ünal", "A", "", ""), Row("Lindqvist-Zed", "B", "", ""), Row("Lindqvist-Ab", "C", "", "")});
+    h.S.Core.SortFiler(0);
+    EXPECT_EQ(h.Order(), (std::vector<int>{2, 1, 0}));
 }
 
 TEST(SortFilerTest, ThreeClicksOnOneColumnGoUpDownUp)
