@@ -262,8 +262,10 @@ void FilerCore::OpenGroup(const QByteArray &group, int groupIndex, const QString
 
 void FilerCore::GroupClick()
 {
-    SortColumn = -1;
     const FilerGroupChoice chosen = Ask.SelectedGroup();
+    if (chosen.Index < 0)
+        return; // nothing chosen: the grid stays as it is
+    SortColumn = -1;
     OpenGroup(chosen.Name, chosen.Index, QString());
     GridClick();
 }
