@@ -268,12 +268,14 @@ void FilerTest::insertAndDeleteKeys()
     QCOMPARE(SelectedRow(w), 0);
     QCOMPARE(int(References(f).size()), 4);
 
-    // In Builder mode the keys are the builder's.
+    // In Builder mode the keys are the builder's, the Cards menu's too.
     w->SetMode(ModeBuilder);
     const size_t asked = f.Messages.size();
     QTest::keyClick(w, Qt::Key_Insert);
+    QTest::keyClick(w, Qt::Key_F, Qt::ControlModifier);
     QCOMPARE(f.FileDialogs.size(), size_t(1));
     QCOMPARE(f.Messages.size(), asked);
+    QCOMPARE(w->Filer().SortColumn, 0);
 }
 
 void FilerTest::menuKeysActInTheMemo()
