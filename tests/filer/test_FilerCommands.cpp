@@ -138,6 +138,38 @@ TEST(MissingCardTest, DeletingWhileFillingAllNeverAsksBeyondTheNewTotal)
     EXPECT_EQ(s.References()[0].Files, "/c/ann.oqc");
 }
 
+// The store is never held open while the user answers: what another operation writes meanwhile
+// (here, while each question and the file dialog wait) is still there afterwards.
+TEST(MissingCardTest, WritesMadeWhileTheUserAnswersAreKept)
+{
+    FilerScript s;
+    s.Store({Ann, Bo, Di});
+    s.Missing("/c/bo.oqc");
+    s.Cards[QStringLiteral("/new/bo.oqc")] = CardNames{"Bo", "Berg", "Wide Widgets"};
+    int writes = 0;
+    const auto meanwhile = [&] {
+        const QByteArray note = "written meanwhile " + QByteArray::number(++writes);
+        ASSERT_TRUE(UseStore(s.Core.ProgramPath, [&](FilerStore &store) { store.SetNotes(2, note); }).ok);
+    };
+    const auto message = s.Core.Ask.Message;
+    s.Core.Ask.Message = [&](int number, const QString &argument) {
+        meanwhile();
+        return message(number, argument);
+    };
+    const auto browse = s.Core.Ask.BrowseCard;
+    s.Core.Ask.BrowseCard = [&](const QString &missing) {
+        meanwhile();
+        return browse(missing);
+    };
+    s.Answers = {mrYes};
+    s.Browse = {"/new/bo.oqc"};
+    s.Choose("Work");
+    EXPECT_EQ(writes, 2);
+    const std::vector<CardReference> refs = s.References();
+    EXPECT_EQ(refs[2].Notes, "written meanwhile 2");
+    EXPECT_EQ(refs[1].Files, "/new/bo.oqc");
+}
+
 TEST(GridClickTest, OtherFilingNamesAskMessageTwo)
 {
     for (const int answer : {mrYes, mrNo}) {
