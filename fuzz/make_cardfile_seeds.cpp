@@ -150,9 +150,9 @@ int main(int argc, char **argv)
             ok = false;
         }
     }
-    kinds.Object(kinds.BaseIndex).Tag = LinkWWW;
-    kinds.Object(kinds.BaseIndex).Hint = "http://example.org";
-    kinds.Object(kinds.BaseIndex).Cursor = crLink;
+    kinds.Object(kinds.BaseIndex()).Tag = LinkWWW;
+    kinds.Object(kinds.BaseIndex()).Hint = "http://example.org";
+    kinds.Object(kinds.BaseIndex()).Cursor = crLink;
     i = kinds.CreateLabel(5, 5, PanelId::Card, "pointing", font);
     kinds.Object(i).Cursor = crLink;
     ok &= Save(dir, "bitmaps.oqc", WriteCard(kinds, {"Bit", "Maps", ""}, 5));
@@ -162,10 +162,10 @@ int main(int argc, char **argv)
     CardModel refused;
     refused.CreateImage(0, 0, PanelId::Card, BitmapBytes(40, 6000, 5000, 24, 0, {}, {}, QByteArray(16, 'x')));
     ok &= Save(dir, "claims-more-pixels.oqc", WriteCard(refused, {}, 0));
-    refused.Object(refused.BaseIndex).SetPictureBytes(
+    refused.Object(refused.BaseIndex()).SetPictureBytes(
         BitmapBytes(40, INT32_MAX, INT32_MAX, 32, 0, {}, {}, QByteArray(16, 'x')));
     ok &= Save(dir, "pixels-beyond-64-bits.oqc", WriteCard(refused, {}, 0));
-    refused.Object(refused.BaseIndex).SetPictureBytes(
+    refused.Object(refused.BaseIndex()).SetPictureBytes(
         BitmapBytes(40, 30000, 30000, 8, 1, {}, GreyTable(256), QByteArray("\x00\x01", 2)));
     ok &= Save(dir, "rle-too-large.oqc", WriteCard(refused, {}, 0));
 
