@@ -199,8 +199,7 @@ void TOQCForm::FormCreate()
     HomeProblem = LayOutProgramHome(SettingsStore->Home);
     Prefs = ReadOptions(SettingsStore->Home.OptionsFile, SettingsStore->ProgramPath);
     FilerGroup->addItem(QStringLiteral("All"));
-    FilerState = FilerCore();
-    FilerGridModel->RowsReset();
+    StartFiler();
 }
 
 void TOQCForm::showEvent(QShowEvent *event)

@@ -264,6 +264,12 @@ private:
     void ApplyShowHints(bool on);
     void SetNotesColSize();
     void SaveGroup(int index);
+    // The filer core, fresh, with its questions asked through this window.
+    void StartFiler();
+    // The grid shows the core's rows and current row.
+    void ShowFilerRows();
+    // The group list box's groups after "All", as store text.
+    QList<QByteArray> FilerGroupNames() const;
 
     QString ProgramFile;
     QStringList Arguments;
@@ -329,6 +335,14 @@ private:
     QStandardItemModel *FilerHeadModel = nullptr;
     QTableView *FilerGrid = nullptr;
     FilerTableModel *FilerGridModel = nullptr;
+    // Insert and Delete in Filer mode (Add and Remove).
+    QAction *InsertKey = nullptr;
+    QAction *DeleteKey = nullptr;
+    // The window is moving the list's or the grid's current row itself: that chooses nothing.
+    bool FilerSyncing = false;
+    // The current row moved since the last press, so the click that follows chooses nothing more.
+    bool GroupRowMoved = false;
+    bool GridRowMoved = false;
 
     QMenuBar *MainMenu1 = nullptr;
     QMenu *File1 = nullptr, *Edit2 = nullptr, *Cards1 = nullptr, *Sort1 = nullptr, *Groups1 = nullptr,

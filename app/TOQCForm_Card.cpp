@@ -278,13 +278,9 @@ void TOQCForm::keyPressEvent(QKeyEvent *event)
 
 void TOQCForm::FormKeyDown(int key, Qt::KeyboardModifiers shift)
 {
-    if (CurrentMode != ModeBuilder) {
-        if (key == Qt::Key_Insert)
-            CallAs(CardAddBtn, &TOQCForm::CardAddBtnClick);
-        else if (key == Qt::Key_Delete)
-            CallAs(CardRemoveBtn, &TOQCForm::CardRemoveBtnClick);
+    // In Filer mode Insert and Delete are the filer's keys (InsertKey, DeleteKey): nothing here.
+    if (CurrentMode != ModeBuilder)
         return;
-    }
     KeyRequest request = KeyRequest::None;
     Sync(Session.FormKeyDown(key, shift, Prefs.PasteOffset == 0, &request));
     if (request == KeyRequest::EditObject)

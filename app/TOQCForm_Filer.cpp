@@ -4,9 +4,16 @@
 #include "app/Glyphs.h"
 #include "app/Panel.h"
 #include "app/TOQCFormParts.h"
+#include "app/Globals.h"
+#include "filer/FilerStore.h"
 #include "filer/FilerTableModel.h"
+#include "filer/TGroupForm.h"
+#include "messages/AppMessages.h"
+#include "platform/Platform.h"
 
 #include <QAction>
+#include <QFileInfo>
+#include <QKeyEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
@@ -19,6 +26,61 @@
 namespace oq {
 
 using namespace form;
+
+namespace {
+
+// The Cards menu's keys act wherever the focus is in the window, the notes memo included: the
+// memo would take Ctrl+Insert (copy), Ctrl+Delete (delete a word) and Ctrl+A (select all) for
+// itself. The keys the menu does not claim (Delete and Insert among them) stay the memo's.
+class MenuKeysFirst : public QObject {
+public:
+    MenuKeysFirst(QObject *parent, QList<QAction *> actions) : QObject(parent), Actions(std::move(actions)) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ShortcutOverride) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            const QKeySequence pressed(key->keyCombination());
+            for (const QAction *action : Actions) {
+                if (action->isEnabled() && !action->shortcut().isEmpty()
+                    && action->shortcut().matches(pressed) == QKeySequence::ExactMatch) {
+                    event->ignore(); // not the memo's: the shortcut goes to the menu
+                    return true;
+                }
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QList<QAction *> Actions;
+};
+
+// Calls back when a mouse button goes down on the watched widget, before the widget sees it.
+class PressWatcher : public QObject {
+public:
+    PressWatcher(QObject *parent, std::function<void()> pressed) : QObject(parent), Pressed(std::move(pressed)) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+            Pressed();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> Pressed;
+};
+
+// "OQCard files (*.oqc)|*.oqc" to Qt's "OQCard files (*.oqc)".
+QString QtFilterOf(const QString &filter)
+{
+    return filter.section(QLatin1Char('|'), 0, 0);
+}
+
+} // namespace
 
 void TOQCForm::SetupFilerActions()
 {
@@ -115,6 +177,22 @@ void TOQCForm::SetupFilerActions()
     FilerGrid->setShowGrid(true);
     SetHelpContext(FilerGrid, 401);
 
+    // Insert and Delete reach Add and Remove in Filer mode without a modifier, wherever the focus
+    // is, except where a control takes the key for itself (the memo edits with them).
+    InsertKey = new QAction(this);
+    InsertKey->setObjectName(QStringLiteral("InsertKey"));
+    InsertKey->setShortcut(QKeySequence(Qt::Key_Insert));
+    addAction(InsertKey);
+    DeleteKey = new QAction(this);
+    DeleteKey->setObjectName(QStringLiteral("DeleteKey"));
+    DeleteKey->setShortcut(QKeySequence(Qt::Key_Delete));
+    addAction(DeleteKey);
+    Notes->installEventFilter(new MenuKeysFirst(this, {Add1, Remove1, LastName1, FirstName1, Affiliation1, Notes1}));
+    for (QAction *a : {Add1, Remove1, LastName1, FirstName1, Affiliation1, Notes1})
+        a->setEnabled(false);
+
+    connect(InsertKey, &QAction::triggered, this, [this] { CallAs(CardAddBtn, &TOQCForm::CardAddBtnClick); });
+    connect(DeleteKey, &QAction::triggered, this, [this] { CallAs(CardRemoveBtn, &TOQCForm::CardRemoveBtnClick); });
     connect(Add1, &QAction::triggered, this, &TOQCForm::CardAddBtnClick);
     connect(Remove1, &QAction::triggered, this, &TOQCForm::CardRemoveBtnClick);
     for (QAction *a : {LastName1, FirstName1, Affiliation1, Notes1})
@@ -123,8 +201,37 @@ void TOQCForm::SetupFilerActions()
     connect(CardAddBtn, &QToolButton::clicked, this, &TOQCForm::CardAddBtnClick);
     connect(CardRemoveBtn, &QToolButton::clicked, this, &TOQCForm::CardRemoveBtnClick);
     connect(GrpModBtn, &QToolButton::clicked, this, &TOQCForm::Modify1Click);
-    connect(FilerGroup, &QListWidget::itemClicked, this, &TOQCForm::FilerGroupClick);
-    connect(FilerGrid, &QTableView::clicked, this, &TOQCForm::FilerGridClick);
+    // A click, or a move with the keys, chooses a group or a row; a click on the chosen one
+    // chooses it again. The window's own changes of either (FilerSyncing) choose nothing.
+    // A click, or a move with the keys, chooses a group or a row; a click on the chosen one
+    // chooses it again. The selection tells, not the current item: taking the focus makes an
+    // item current without choosing it. The window's own changes (FilerSyncing) choose nothing.
+    connect(FilerGroup, &QListWidget::itemSelectionChanged, this, [this] {
+        if (FilerSyncing || FilerGroup->selectedItems().isEmpty())
+            return;
+        GroupRowMoved = true;
+        CallAs(FilerGroup, &TOQCForm::FilerGroupClick);
+    });
+    connect(FilerGroup, &QListWidget::itemClicked, this, [this] {
+        if (!GroupRowMoved)
+            CallAs(FilerGroup, &TOQCForm::FilerGroupClick);
+    });
+    FilerGroup->viewport()->installEventFilter(new PressWatcher(this, [this] { GroupRowMoved = false; }));
+    connect(FilerGrid->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        const QModelIndexList rows = FilerGrid->selectionModel()->selectedRows();
+        if (FilerSyncing || rows.isEmpty())
+            return;
+        GridRowMoved = true;
+        FilerState.SetCurrentRow(rows.front().row());
+        CallAs(FilerGrid, &TOQCForm::FilerGridClick);
+    });
+    FilerGrid->viewport()->installEventFilter(new PressWatcher(this, [this] { GridRowMoved = false; }));
+    connect(FilerGrid, &QTableView::clicked, this, [this](const QModelIndex &index) {
+        if (GridRowMoved || !index.isValid())
+            return;
+        FilerState.SetCurrentRow(index.row());
+        CallAs(FilerGrid, &TOQCForm::FilerGridClick);
+    });
     connect(FilerHead, &QHeaderView::sectionClicked, this, &TOQCForm::FilerHeadSectionClick);
     connect(FilerHead, &QHeaderView::sectionResized, this, &TOQCForm::FilerHeadSectionResize);
     connect(Notes, &QPlainTextEdit::textChanged, this, &TOQCForm::NotesChange);
@@ -137,25 +244,119 @@ void TOQCForm::EnableFilerActions(bool builder)
     ToolBar2->setVisible(!builder);
     Cards1->menuAction()->setVisible(!builder);
     Groups1->menuAction()->setVisible(!builder);
+    InsertKey->setEnabled(!builder);
+    DeleteKey->setEnabled(!builder);
+}
+
+void TOQCForm::StartFiler()
+{
+    FilerState = FilerCore();
+    FilerState.ProgramPath = SettingsStore->ProgramPath;
+    FilerAsk &ask = FilerState.Ask;
+    ask.Message = [this](int number, const QString &argument) { return ShowAppMessage(number, argument); };
+    ask.ErrorBox = [this](const QByteArray &text) {
+        ThePlatform().MessageBox(this, AppMessage{0, BoxKind::Plain, BtnOK, "OQCards", text, {}});
+    };
+    ask.StoreError = [this](const QString &text) { ThePlatform().ErrorBox(this, text); };
+    ask.BrowseCard = [this](const QString &missingPath) {
+        // The dialog shared with Open and Add: its title, filter and folder stay as last set.
+        OpenDialog1->setProperty("fileName", missingPath);
+        return ThePlatform().GetOpenFileName(this, OpenDialog1->property("title").toString(),
+                                             OpenDialog1->property("initialDir").toString(), missingPath,
+                                             QtFilterOf(OpenDialog1->property("filter").toString()));
+    };
+    ask.ChooseCardToAdd = [this] {
+        const QString title = QStringLiteral("Add an OQCard to this Group");
+        const QString fileName = QStringLiteral("*.oqc");
+        const QString filter = QStringLiteral("OQCard files (*.oqc)|*.oqc");
+        OpenDialog1->setProperty("title", title);
+        OpenDialog1->setProperty("fileName", fileName);
+        OpenDialog1->setProperty("filter", filter);
+        OpenDialog1->setProperty("initialDir", Prefs.CardDir);
+        return ThePlatform().GetOpenFileName(this, title, Prefs.CardDir, fileName, QtFilterOf(filter));
+    };
+    ask.ClearCard = [this] {
+        ClearPanel(PanelId::Card);
+        EditCard().CardFileName.clear();
+        UpdateCaption(CurrentMode == ModeBuilder);
+    };
+    ask.LoadCard = [this](const QString &path) { return LoadCard(path) == LoadOutcome::Loaded; };
+    ask.CardFile = [this] { return Card().CardFileName; };
+    ask.CardNamesNow = [this] {
+        return CardNames{Settings()->CardFName, Settings()->CardLName, Settings()->CardAffil};
+    };
+    ask.FileExists = [](const QString &path) { return !path.isEmpty() && QFileInfo::exists(path); };
+    ask.SelectedGroup = [this] {
+        const QList<QListWidgetItem *> selected = FilerGroup->selectedItems();
+        if (selected.isEmpty())
+            return FilerGroupChoice{};
+        return FilerGroupChoice{selected.front()->text().toUtf8(), FilerGroup->row(selected.front())};
+    };
+    ask.GroupNames = [this] { return FilerGroupNames(); };
+    ask.ShowNotes = [this](const QString &notes) { Notes->setPlainText(notes); };
+    ask.RowsShown = [this] { ShowFilerRows(); };
+    FilerGridModel->RowsReset();
+}
+
+QList<QByteArray> TOQCForm::FilerGroupNames() const
+{
+    QList<QByteArray> names;
+    for (int i = 1; i < FilerGroup->count(); ++i)
+        names.append(FilerGroup->item(i)->text().toUtf8());
+    return names;
+}
+
+void TOQCForm::ShowFilerRows()
+{
+    // The view follows the core: its rows, then its current row, choosing nothing on the way.
+    const bool syncing = std::exchange(FilerSyncing, true);
+    FilerGridModel->RowsReset();
+    const QModelIndex current = FilerGridModel->index(FilerState.CurrentRow(), 0);
+    FilerGrid->selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    FilerSyncing = syncing;
+    SetNotesColSize();
 }
 
 void TOQCForm::FilerGroupClick()
 {
-    if (HelpInstead())
+    if (HelpInstead()) {
+        // The list shows the open group again.
+        const bool syncing = std::exchange(FilerSyncing, true);
+        if (FilerState.OpenGroupIndex >= 0)
+            FilerGroup->setCurrentRow(FilerState.OpenGroupIndex);
+        else
+            FilerGroup->clearSelection();
+        FilerSyncing = syncing;
         return;
+    }
+    FilerState.GroupClick();
+    if (!FilerGroup->selectedItems().isEmpty() && !CardAddBtn->isEnabled()) {
+        // From the first group chosen on, the Cards commands stay enabled.
+        Cards1->menuAction()->setEnabled(true);
+        for (QAction *a : {Add1, Remove1, LastName1, FirstName1, Affiliation1, Notes1})
+            a->setEnabled(true);
+        CardAddBtn->setEnabled(true);
+        CardRemoveBtn->setEnabled(true);
+    }
 }
 
 void TOQCForm::FilerGridClick()
 {
-    if (HelpInstead())
+    if (HelpInstead()) {
+        if (FilerState.NotesRow != -1) {
+            FilerState.SetCurrentRow(FilerState.NotesRow);
+            ShowFilerRows();
+        }
         return;
+    }
+    FilerState.GridClick();
 }
 
 void TOQCForm::FilerHeadSectionClick(int section)
 {
     if (HelpInstead())
         return;
-    Q_UNUSED(section);
+    FilerState.SortFiler(section >= 0 && section < FilerColumns ? section : 0);
 }
 
 void TOQCForm::FilerHeadSectionResize(int section, int oldSize, int newSize)
@@ -163,45 +364,101 @@ void TOQCForm::FilerHeadSectionResize(int section, int oldSize, int newSize)
     Q_UNUSED(section);
     Q_UNUSED(oldSize);
     Q_UNUSED(newSize);
+    // The grid's columns stay one pixel narrower than their header sections.
+    for (int c = 0; c < 3; ++c)
+        FilerGrid->setColumnWidth(c, FilerHead->sectionSize(c) - 1);
+    SetNotesColSize();
 }
 
-void TOQCForm::NotesChange() {}
+void TOQCForm::NotesChange()
+{
+    const int row = FilerState.NotesRow;
+    FilerState.NotesChange(Notes->toPlainText());
+    if (row >= 0 && row < int(FilerState.Rows().size()))
+        FilerGridModel->RowChanged(row);
+}
 
 void TOQCForm::CardAddBtnClick()
 {
     if (HelpInstead())
         return;
+    FilerState.AddCard();
 }
 
 void TOQCForm::CardRemoveBtnClick()
 {
     if (HelpInstead())
         return;
+    FilerState.RemoveCard();
 }
 
 void TOQCForm::SortClick()
 {
     if (HelpInstead())
         return;
+    QObject *who = Sender();
+    const int column = who == LastName1 ? 0 : who == FirstName1 ? 1 : who == Affiliation1 ? 2 : who == Notes1 ? 3 : -1;
+    FilerState.SortFiler(column);
 }
 
 void TOQCForm::Modify1Click()
 {
     if (HelpInstead())
         return;
+    if (FilerState.FilerChanged)
+        SaveGroup(FilerState.OpenGroupIndex);
+    if (!GroupForm)
+        return;
+    // Renaming and removing reach the card references at once.
+    const QString programPath = SettingsStore->ProgramPath;
+    GroupForm->Ask.RenameInCards = [this, programPath](const QByteArray &oldName, const QByteArray &newName) {
+        if (const Result r = RenameGroupInCards(programPath, oldName, newName); !r.ok)
+            ThePlatform().ErrorBox(GroupForm, r.error);
+    };
+    GroupForm->Ask.RemoveFromCards = [this, programPath](const QByteArray &name) {
+        if (const Result r = RemoveGroupFromCards(programPath, name); !r.ok)
+            ThePlatform().ErrorBox(GroupForm, r.error);
+    };
+    connect(GroupForm, &TGroupForm::HelpRequested, this, &TOQCForm::ShowHelpTopic, Qt::UniqueConnection);
+    const QList<QListWidgetItem *> selected = FilerGroup->selectedItems();
+    GroupForm->FormShow(FilerGroupNames(), selected.isEmpty() ? -1 : FilerGroup->row(selected.front()));
+    ThePlatform().ExecDialog(*GroupForm);
+
+    // However the dialog closed, its names are the groups now, in its order, and the group that
+    // was current in it is chosen.
+    const QList<QByteArray> names = GroupForm->Entries();
+    if (const Result r = WriteGroupNames(programPath, names); !r.ok)
+        ThePlatform().ErrorBox(this, r.error);
+    {
+        const bool syncing = std::exchange(FilerSyncing, true);
+        FilerGroup->clear();
+        FilerGroup->addItem(QString::fromLatin1(AllGroupName));
+        for (const QByteArray &name : names)
+            FilerGroup->addItem(QString::fromUtf8(name));
+        FilerGroup->setCurrentRow(GroupForm->CurrentEntry() + 1);
+        FilerSyncing = syncing;
+    }
+    CallAs(FilerGroup, &TOQCForm::FilerGroupClick);
 }
 
 void TOQCForm::SetNotesColSize()
 {
-    // The notes column takes the grid's width that the other three leave.
-    const int used = FilerGrid->columnWidth(0) + FilerGrid->columnWidth(1) + FilerGrid->columnWidth(2);
-    FilerGrid->setColumnWidth(3, std::max(20, FilerGrid->viewport()->width() - used));
+    // The notes column takes the width the other three leave, less room for the scroll bar when
+    // the rows do not all fit; its header section keeps that room.
+    const int rowHeight = FilerGrid->verticalHeader()->defaultSectionSize();
+    const int visibleRows = rowHeight > 0 ? FilerGrid->viewport()->height() / rowHeight : 0;
+    const int allowance = visibleRows < FilerGridModel->rowCount() - 1 ? 22 : 0;
+    const int width = FilerGrid->width() - FilerGrid->columnWidth(0) - FilerGrid->columnWidth(1)
+                      - FilerGrid->columnWidth(2) - allowance;
+    FilerGrid->setColumnWidth(3, width);
+    const bool blocked = FilerHead->blockSignals(true);
+    FilerHead->resizeSection(3, width + allowance);
+    FilerHead->blockSignals(blocked);
 }
 
 void TOQCForm::SaveGroup(int index)
 {
-    Q_UNUSED(index);
-    FilerState.FilerChanged = false;
+    FilerState.SaveGroup(index);
 }
 
 } // namespace oq

@@ -3,8 +3,13 @@
 // file, the work and, when something changed, the atomic write. The parse is set against merely
 // splitting the same file into lines.
 
+#include "card/CardFile.h"
+#include "filer/FilerCore.h"
 #include "filer/FilerStore.h"
 #include "LineSplit.h"
+#include "platform/MessageBox.h"
+
+#include <QFileInfo>
 
 #include <QByteArray>
 #include <QFile>
@@ -13,6 +18,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -203,5 +209,115 @@ void BM_ParseStore(benchmark::State &state)
 BENCHMARK(BM_ParseStore)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+// ---- The filer grid ------------------------------------------------------------------------
+
+// A group of MaxCards references to card files that exist (each a small card of its own), in a
+// scrambled order of last names so that the sort has work to do.
+class FullGroup {
+public:
+    FullGroup()
+    {
+        CardModel card;
+        card.Measure = Measure;
+        card.CreateLabel(10, 10, PanelId::Card, "Ann Lindqvist", FontSpec{});
+        card.CreateLabel(10, 40, PanelId::Card, "Senior Engineer, Acme Widgets", FontSpec{});
+        card.CreateLabel(10, 70, PanelId::Card, "http://www.example.org", FontSpec{});
+        FilerStore store(Program());
+        (void)store.Open();
+        store.WriteGroupNames({"Group 1", "Group 2"});
+        for (int i = 0; i < References; ++i) {
+            const int scrambled = (i * 7919) % References;
+            const CardNames names{"First" + QByteArray::number(i % 37), "Lastname" + QByteArray::number(scrambled),
+                                  "Affiliation " + QByteArray::number(i % 11)};
+            const QString path = m_dir.path() + QStringLiteral("/card%1.oqc").arg(i);
+            QFile f(path);
+            if (!f.open(QIODevice::WriteOnly) || f.write(WriteCard(card, names, 0)) < 0)
+                throw std::runtime_error("cannot write a card");
+            const int k = store.AppendCardReference(names, PathToStore(path));
+            store.SetNotes(k, "Met at the fair, call back in spring about order " + QByteArray::number(i));
+            store.SetGroupList(k, "Group 1");
+        }
+        if (!store.Close().ok)
+            throw std::runtime_error("cannot write the store");
+    }
+    QString Program() const { return m_dir.path() + QLatin1Char('/'); }
+
+    // The core as the window sets it up, its card panel a card read into memory.
+    void Connect(FilerCore &core, CardReadResult &shown, QString &shownFile) const
+    {
+        core.ProgramPath = Program();
+        FilerAsk &a = core.Ask;
+        a.Message = [](int, const QString &) { return mrNo; };
+        a.ErrorBox = [](const QByteArray &) {};
+        a.StoreError = [](const QString &) {};
+        a.BrowseCard = [](const QString &) { return QString(); };
+        a.ChooseCardToAdd = [] { return QString(); };
+        a.ClearCard = [&] { shownFile.clear(); };
+        a.LoadCard = [&](const QString &path) {
+            CardReadContext context;
+            context.Measure = Measure;
+            CardFileLoad load = LoadCardFile(path, context);
+            if (load.Outcome != CardFileOutcome::Loaded)
+                return false;
+            shown = std::move(load.Read);
+            shownFile = path;
+            return true;
+        };
+        a.CardFile = [&] { return shownFile; };
+        a.CardNamesNow = [&] { return shown.Names; };
+        a.FileExists = [](const QString &path) { return QFileInfo::exists(path); };
+        a.SelectedGroup = [] { return FilerGroupChoice{"Group 1", 1}; };
+        a.GroupNames = [] { return QList<QByteArray>{"Group 1", "Group 2"}; };
+        a.ShowNotes = [](const QString &) {};
+        a.RowsShown = [] {};
+    }
+
+private:
+    static void Measure(const QByteArray &caption, const FontSpec &, std::int32_t &w, std::int32_t &h)
+    {
+        w = std::int32_t(caption.size() * 7);
+        h = 16;
+    }
+    QTemporaryDir m_dir;
+};
+
+// Choosing a group of 500 references: the store read, 500 existence checks, the rows filled and
+// sorted by last name, and the selected card read.
+void BM_OpenFullGroup(benchmark::State &state)
+{
+    FullGroup group;
+    CardReadResult shown;
+    QString shownFile;
+    for (auto _ : state) {
+        FilerCore core;
+        group.Connect(core, shown, shownFile);
+        shownFile.clear();
+        core.GroupClick();
+        benchmark::DoNotOptimize(core.Rows().data());
+        if (core.Rows().size() != size_t(References) || shownFile.isEmpty())
+            state.SkipWithError("the group did not fill");
+    }
+}
+BENCHMARK(BM_OpenFullGroup)->Unit(benchmark::kMillisecond);
+
+// SortFiler over 500 rows (keys, heapsort, permutation; the card is current, so nothing loads),
+// alternating columns so that every sort is ascending.
+void BM_SortFiler500(benchmark::State &state)
+{
+    FullGroup group;
+    CardReadResult shown;
+    QString shownFile;
+    FilerCore core;
+    group.Connect(core, shown, shownFile);
+    core.GroupClick();
+    int column = 1;
+    for (auto _ : state) {
+        core.SortFiler(column);
+        column = column == 1 ? 2 : 1;
+        benchmark::DoNotOptimize(core.Rows().data());
+    }
+}
+BENCHMARK(BM_SortFiler500)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -1,7 +1,9 @@
 #include "cli/FilerCommands.h"
 
 #include "cli/CardCommands.h"
+#include "filer/FilerCore.h"
 #include "filer/FilerStore.h"
+#include "filer/GroupEditor.h"
 #include "messages/AppMessages.h"
 #include "platform/ShortString.h"
 #include "settings/Options.h"
@@ -19,7 +21,8 @@ namespace {
 const char ProgramFileName[] = "oqcards";
 
 const char FilerSynopsis[] =
-    "[--program-dir DIR] groups | list [GROUP] | add GROUP FILE... | remove GROUP FILE...";
+    "[--program-dir DIR] groups [add NAME | rename OLD NEW | remove NAME... | move NAME up|down | sort]"
+    " | list [--sort C[,C...]] [GROUP] | add GROUP FILE... | remove GROUP FILE...";
 
 QString Fail(const QString &text)
 {
@@ -112,21 +115,156 @@ QString StoreFullText(const QString &file)
     return QStringLiteral("%1: not added (%2)").arg(file, ToQString(ComposeAppMessage(14, {})->Text));
 }
 
-int RunGroups(FilerStore &store, const QStringList &args)
+// The text of a numbered message, as the tool's error.
+QString MessageText(int number, const QString &text = {})
 {
-    if (!args.isEmpty()) {
-        PrintErr(Fail(QStringLiteral("groups takes no arguments")));
-        return ExitUsage;
-    }
-    for (const QByteArray &group : store.GroupNames())
-        PrintOut(Text(group));
-    return ExitOk;
+    const auto message = ComposeAppMessage(number, FromQString(text));
+    return message ? ToQString(message->Text) : QString();
 }
 
-// The references of a group as the filer grid lists them: the first MaxCards references, those
-// whose group list holds the group, in store order.
-int RunList(FilerStore &store, const QStringList &args)
+// The group dialog's commands on the stored groups: what the dialog refuses with a message the
+// tool refuses with that message's text, exit 1, the store unchanged.
+int RunGroups(FilerStore &store, const QStringList &args)
 {
+    if (args.isEmpty()) {
+        for (const QByteArray &group : store.GroupNames())
+            PrintOut(Text(group));
+        return ExitOk;
+    }
+    const QString verb = args.front();
+    const QStringList rest = args.mid(1);
+    GroupEditor editor;
+    editor.Entries = store.GroupNames();
+    QStringList refused;
+    QString typed;
+    GroupAsk ask;
+    ask.Input = [&](const QString &, const QString &, const QString &) { return std::optional<QString>(typed); };
+    ask.Message = [&](int number, const QString &text) {
+        if (number == 5)
+            return mrYes; // the command line is the confirmation
+        refused.append(MessageText(number, text));
+        return mrOk;
+    };
+    ask.RenameInCards = [&](const QByteArray &o, const QByteArray &n) { store.RenameGroupInCards(o, n); };
+    ask.RemoveFromCards = [&](const QByteArray &name) { store.RemoveGroupFromCards(name); };
+    // A group named on the command line: one of the stored groups, exactly.
+    const auto entry = [&](const QString &name) {
+        const int i = int(editor.Entries.indexOf(CutText(name.toUtf8())));
+        if (i < 0)
+            ReportUnknownGroup(store, name);
+        return i;
+    };
+    const auto usage = [&](const char *text) {
+        PrintErr(Fail(QStringLiteral("groups %1 needs %2").arg(verb, QLatin1String(text))));
+        return ExitUsage;
+    };
+    QStringList done;
+    if (verb == QLatin1String("add")) {
+        if (rest.size() != 1)
+            return usage("one group name");
+        typed = rest.front();
+        const qsizetype before = editor.Entries.size();
+        editor.Add(ask);
+        if (refused.isEmpty() && editor.Entries.size() == before)
+            refused.append(QStringLiteral("a group needs a name"));
+        else if (refused.isEmpty())
+            done.append(QStringLiteral("added %1").arg(Text(editor.Entries.back())));
+    } else if (verb == QLatin1String("rename")) {
+        if (rest.size() != 2)
+            return usage("the old and the new name");
+        const int i = entry(rest[0]);
+        if (i < 0)
+            return ExitFailure;
+        typed = rest[1];
+        const QByteArray old = editor.Entries[i];
+        editor.Rename(i, true, ask);
+        if (refused.isEmpty() && editor.Entries[i] == old && GroupEditor::GroupNameFromInput(typed) != old)
+            refused.append(QStringLiteral("a group needs a name"));
+        else if (refused.isEmpty())
+            done.append(QStringLiteral("renamed %1 to %2").arg(Text(old), Text(editor.Entries[i])));
+    } else if (verb == QLatin1String("remove")) {
+        if (rest.isEmpty())
+            return usage("at least one group name");
+        QList<int> selected;
+        for (const QString &name : rest) {
+            const int i = entry(name);
+            if (i < 0)
+                return ExitFailure;
+            selected.append(i);
+        }
+        if (selected.size() >= editor.Entries.size()) {
+            // The dialog would keep the first; the tool does not guess.
+            PrintErr(Fail(QStringLiteral("the filer keeps at least one group")));
+            return ExitFailure;
+        }
+        const QList<QByteArray> before = editor.Entries;
+        editor.Remove(selected, ask);
+        for (const QByteArray &name : before)
+            if (!editor.Entries.contains(name))
+                done.append(QStringLiteral("removed %1").arg(Text(name)));
+    } else if (verb == QLatin1String("move")) {
+        if (rest.size() != 2 || (rest[1] != QLatin1String("up") && rest[1] != QLatin1String("down")))
+            return usage("a group name and up or down");
+        const int i = entry(rest[0]);
+        if (i < 0)
+            return ExitFailure;
+        if (rest[1] == QLatin1String("up"))
+            editor.MoveUp(i);
+        else
+            editor.MoveDown(i);
+    } else if (verb == QLatin1String("sort")) {
+        if (!rest.isEmpty())
+            return usage("no arguments");
+        editor.Sort();
+    } else {
+        PrintErr(Fail(QStringLiteral("unknown groups command %1").arg(verb)));
+        return ExitUsage;
+    }
+    if (!refused.isEmpty()) {
+        for (const QString &text : refused)
+            PrintErr(Fail(text));
+        return ExitFailure; // nothing was written: the store is not closed
+    }
+    store.WriteGroupNames(editor.Entries);
+    return CloseStore(store, ExitOk, done);
+}
+
+// The columns of --sort: "0,2,2" sorts as clicks on the header sections 0, 2 and 2 would.
+bool SortColumns(const QString &text, QList<int> *columns)
+{
+    for (const QString &part : text.split(QLatin1Char(','))) {
+        bool ok = false;
+        const int c = part.trimmed().toInt(&ok);
+        if (!ok || c < 0 || c >= FilerColumns) {
+            PrintErr(Fail(QStringLiteral("--sort takes columns 0 to 3 (last name, first name, affiliation, "
+                                         "notes), separated by commas")));
+            return false;
+        }
+        columns->append(c);
+    }
+    return true;
+}
+
+// The references of a group as the filer grid shows them right after the group is chosen: the
+// first MaxCards references whose group list holds the group, sorted by last name; then each
+// --sort column as a header click. Card files that are not there are reported and left in the
+// store, which the tool does not change.
+int RunList(FilerStore &store, const QStringList &arguments)
+{
+    QStringList args;
+    QList<int> columns;
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString &a = arguments[i];
+        if (a == QLatin1String("--sort")) {
+            if (i + 1 >= arguments.size() || !SortColumns(arguments[++i], &columns))
+                return ExitUsage;
+        } else if (a.startsWith(QLatin1String("--sort="))) {
+            if (!SortColumns(a.mid(7), &columns))
+                return ExitUsage;
+        } else {
+            args.append(a);
+        }
+    }
     if (args.size() > 1) {
         PrintErr(Fail(QStringLiteral("list takes at most one group")));
         return ExitUsage;
@@ -137,14 +275,30 @@ int RunList(FilerStore &store, const QStringList &args)
         ReportUnknownGroup(store, name);
         return ExitUsage;
     }
+    FilerCore grid;
     const int n = std::min(store.CardTotal(), MaxCards);
     for (int i = 0; i < n; ++i) {
         if (!IsInGroup(group, store.GroupList(i)))
             continue;
         const CardReference ref = store.Reference(i);
-        PrintOut(QStringList{Field(ref.LName), Field(ref.FName), Field(ref.Affil), Field(ref.Notes),
-                             Field(ref.Files)}
-                     .join(QLatin1Char('\t')));
+        const QString path = PathFromStore(ref.Files);
+        if (!QFileInfo::exists(path)) {
+            PrintErr(QStringLiteral("%1: not found (%2 %3, %4), left in the filer")
+                         .arg(path, Text(ref.FName), Text(ref.LName), Text(ref.Affil)));
+            continue;
+        }
+        grid.AppendRow(FilerRow{{Text(ref.LName), Text(ref.FName), Text(ref.Affil), Text(ref.Notes)}}, path);
+    }
+    grid.SortRows(0);
+    for (const int c : columns)
+        grid.SortRows(c);
+    for (size_t r = 0; r < grid.Rows().size(); ++r) {
+        const FilerRow &row = grid.Rows()[r];
+        QStringList fields;
+        for (const QString &cell : row.Cells)
+            fields.append(Field(cell.toUtf8()));
+        fields.append(Field(grid.FilerFiles()[r].toUtf8()));
+        PrintOut(fields.join(QLatin1Char('\t')));
     }
     return ExitOk;
 }
@@ -313,8 +467,9 @@ std::vector<ToolCommand> FilerCommands()
 {
     return {
         {"filer", "[--program-dir DIR] groups|list|add|remove ...",
-         "the program folder's filer: groups; list [GROUP] (tab-separated); add GROUP FILE...; "
-         "remove GROUP FILE...",
+         "the program folder's filer: groups [add NAME | rename OLD NEW | remove NAME... | "
+         "move NAME up|down | sort]; list [--sort C[,C...]] [GROUP] (tab-separated, in the grid's "
+         "order); add GROUP FILE...; remove GROUP FILE...",
          false, RunFiler},
     };
 }

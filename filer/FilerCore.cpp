@@ -1,8 +1,106 @@
 #include "filer/FilerCore.h"
 
+#include "filer/FilerStore.h"
+#include "messages/AppMessages.h"
+#include "platform/MessageBox.h"
+#include "platform/IniFile.h"
+#include "platform/ShortString.h"
+
+#include <QtEndian>
+
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace oq {
+
+namespace {
+
+constexpr char ErrorNoReference[] = "Error 9297"; // a row opened whose path has no reference
+constexpr char ErrorNotSaved[] = "Error 9277";    // a row written back whose path has no reference
+constexpr int SortSlotBytes = SortKeyChars * 4;
+
+QString StoreText(const QByteArray &value)
+{
+    return QString::fromUtf8(value);
+}
+
+// "First Last, Affiliation": the card named in messages 3 and 4.
+QString CardArgument(const QString &last, const QString &first, const QString &affil)
+{
+    return first + QLatin1Char(' ') + last + QStringLiteral(", ") + affil;
+}
+
+// Appends the text to a key slot: letters A to Z lowered, everything else as its UTF-8 bytes,
+// never beyond SortKeyChars characters. chars counts the characters in the slot so far.
+void AppendKeyText(QStringView text, char *slot, int &bytes, int &chars)
+{
+    const char16_t *p = text.utf16();
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n && chars < SortKeyChars) {
+        // Names and notes are mostly ASCII: a run of it goes straight in.
+        const qsizetype run = std::min<qsizetype>(n, i + (SortKeyChars - chars));
+        char *out = slot + bytes;
+        const qsizetype start = i;
+        while (i < run && p[i] < 0x80) {
+            const char16_t c = p[i];
+            *out++ = char(unsigned(c - 'A') < 26u ? c + ('a' - 'A') : c);
+            ++i;
+        }
+        bytes += int(i - start);
+        chars += int(i - start);
+        if (i >= n || chars >= SortKeyChars)
+            break;
+        char32_t u = p[i++];
+        if (QChar::isHighSurrogate(u) && i < n && QChar::isLowSurrogate(p[i]))
+            u = QChar::surrogateToUcs4(char16_t(u), p[i++]);
+        if (u < 0x800) {
+            slot[bytes++] = char(0xC0 | (u >> 6));
+            slot[bytes++] = char(0x80 | (u & 0x3F));
+        } else if (u < 0x10000) {
+            slot[bytes++] = char(0xE0 | (u >> 12));
+            slot[bytes++] = char(0x80 | ((u >> 6) & 0x3F));
+            slot[bytes++] = char(0x80 | (u & 0x3F));
+        } else {
+            slot[bytes++] = char(0xF0 | (u >> 18));
+            slot[bytes++] = char(0x80 | ((u >> 12) & 0x3F));
+            slot[bytes++] = char(0x80 | ((u >> 6) & 0x3F));
+            slot[bytes++] = char(0x80 | (u & 0x3F));
+        }
+        ++chars;
+    }
+}
+
+// Byte order, eight bytes at a time: keys of one column share long starts ("smith     ...").
+inline bool KeyLess(const char *a, int la, const char *b, int lb)
+{
+    const int common = std::min(la, lb);
+    int i = 0;
+    for (; i + 8 <= common; i += 8) {
+        std::uint64_t x, y;
+        std::memcpy(&x, a + i, 8);
+        std::memcpy(&y, b + i, 8);
+        if (x != y)
+            return qFromBigEndian(x) < qFromBigEndian(y);
+    }
+    for (; i < common; ++i)
+        if (a[i] != b[i])
+            return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]);
+    return la < lb;
+}
+
+void AppendPad(char pad, int count, char *slot, int &bytes, int &chars)
+{
+    count = std::min(count, SortKeyChars - chars);
+    if (count <= 0)
+        return;
+    std::memset(slot + bytes, pad, size_t(count));
+    bytes += count;
+    chars += count;
+}
+
+} // namespace
 
 QString FilerCore::Cell(int row, int column) const
 {
@@ -15,6 +113,7 @@ void FilerCore::ClearRows()
 {
     m_rows.clear();
     m_files.clear();
+    m_current = std::min(m_current, GridRowCount() - 1);
 }
 
 void FilerCore::AppendRow(const FilerRow &row, const QString &file)
@@ -44,6 +143,409 @@ void FilerCore::SetNotes(int row, const QString &notes)
     line.replace(QLatin1Char('\r'), QLatin1Char(' '));
     m_rows[size_t(row)].Cells[3] = line;
     FilerChanged = true;
+}
+
+void FilerCore::Shown() const
+{
+    if (Ask.RowsShown)
+        Ask.RowsShown();
+}
+
+bool FilerCore::RemoveReference(const QByteArray &group, int k)
+{
+    bool removed = false;
+    const Result r = oq::RemoveCardReference(ProgramPath, group, k, Ask.ErrorBox, &removed);
+    if (!r.ok)
+        Ask.StoreError(r.error);
+    return removed;
+}
+
+// ---- Opening a group --------------------------------------------------------------------------
+
+void FilerCore::OpenGroup(const QByteArray &group, int groupIndex, const QString &fileToSelect)
+{
+    if (FilerChanged)
+        SaveGroup(OpenGroupIndex);
+
+    FilerStore store(ProgramPath);
+    if (const Result opened = store.Open(); !opened.ok) {
+        Ask.StoreError(opened.error);
+        return;
+    }
+    int n = std::min(store.CardTotal(), MaxCards);
+    std::vector<FilerRow> rows;
+    std::vector<QString> files;
+    rows.reserve(size_t(n));
+    files.reserve(size_t(n));
+    for (int i = 0; i < n;) {
+        if (!IsInGroup(group, store.GroupList(i))) {
+            ++i;
+            continue;
+        }
+        const CardReference ref = store.Reference(i);
+        FilerRow row{{StoreText(ref.LName), StoreText(ref.FName), StoreText(ref.Affil), StoreText(ref.Notes)}};
+        QString path = PathFromStore(ref.Files);
+        bool deleted = false;
+        if (!Ask.FileExists(path)) {
+            // Nothing of the store is held while the user answers: the answers change it.
+            (void)store.Close();
+            const QString argument = CardArgument(row.Cells[0], row.Cells[1], row.Cells[2]);
+            for (;;) {
+                if (Ask.Message(3, argument) == mrYes) {
+                    if (GetCardFile(i, path)) {
+                        path = Ask.CardFile();
+                        break;
+                    }
+                } else if (Ask.Message(4, argument) == mrYes) {
+                    if (RemoveReference(AllGroupName, i)) {
+                        deleted = true;
+                        break;
+                    }
+                }
+            }
+            store = FilerStore(ProgramPath);
+            if (const Result opened = store.Open(); !opened.ok) {
+                Ask.StoreError(opened.error);
+                return;
+            }
+            // Never beyond what the store now holds.
+            n = std::min(n, std::min(store.CardTotal(), MaxCards) + (deleted ? 1 : 0));
+        }
+        if (deleted) {
+            --n; // index i now holds the next reference
+            continue;
+        }
+        if (Ask.FileExists(path)) {
+            for (int c = 0; c < FilerColumns; ++c)
+                m_columnChars[size_t(c)] = std::max(m_columnChars[size_t(c)], int(row.Cells[size_t(c)].size()));
+            rows.push_back(std::move(row));
+            files.push_back(path);
+        }
+        ++i;
+    }
+    m_rows = std::move(rows);
+    m_files = std::move(files);
+    m_current = std::min(m_current, GridRowCount() - 1);
+    if (m_rows.empty()) {
+        // An empty group: no card on show, and a memo that edits nothing.
+        Ask.ClearCard();
+        NotesRow = -1;
+        Ask.ShowNotes(QString());
+    }
+    if (const Result closed = store.Close(); !closed.ok)
+        Ask.StoreError(closed.error);
+    FilerChanged = false;
+    OpenGroupIndex = groupIndex;
+    SortColumn = -1;
+    Shown();
+
+    bool clicked = false;
+    if (!m_rows.empty() && !m_rows[0].Cells[0].isEmpty()) {
+        SortFiler(0); // shows the current row's card
+        clicked = true;
+    }
+    int select = 0;
+    for (int r = 0; r < int(m_files.size()); ++r) {
+        if (m_files[size_t(r)].compare(fileToSelect, Qt::CaseInsensitive) == 0) {
+            select = r;
+            break;
+        }
+    }
+    // A refill not followed by a sort also shows its row: the memo must never show another
+    // row's notes than NotesRow's.
+    if (select != m_current || (!clicked && !m_rows.empty())) {
+        m_current = select;
+        Shown();
+        GridClick();
+    }
+}
+
+void FilerCore::GroupClick()
+{
+    const FilerGroupChoice chosen = Ask.SelectedGroup();
+    if (chosen.Index < 0)
+        return; // nothing chosen: the grid stays as it is
+    SortColumn = -1;
+    OpenGroup(chosen.Name, chosen.Index, QString());
+    GridClick();
+}
+
+// ---- Selecting a row --------------------------------------------------------------------------
+
+void FilerCore::GridClick()
+{
+    const int r = m_current;
+    if (r >= int(m_files.size()))
+        return;
+    const QString file = m_files[size_t(r)];
+    if (file != Ask.CardFile()) {
+        Ask.ClearCard();
+        if (Ask.LoadCard(file)) {
+            const CardNames names = Ask.CardNamesNow();
+            const QString last = StoreText(StoreTextFromCard(names.LName));
+            const QString first = StoreText(StoreTextFromCard(names.FName));
+            const QString affil = StoreText(StoreTextFromCard(names.Affil));
+            FilerRow &row = m_rows[size_t(r)];
+            if ((row.Cells[0] != last || row.Cells[1] != first || row.Cells[2] != affil)
+                && Ask.Message(2, QString()) == mrYes) {
+                row.Cells[0] = last;
+                row.Cells[1] = first;
+                row.Cells[2] = affil;
+                FilerChanged = true;
+                Shown();
+            }
+        } else {
+            int k = -1;
+            const Result found = UseStore(ProgramPath, [&](FilerStore &store) {
+                k = store.FindCardIndex(PathToStore(file));
+            });
+            if (!found.ok) {
+                Ask.StoreError(found.error);
+                return;
+            }
+            if (k < 0) {
+                Ask.ErrorBox(ErrorNoReference);
+                return;
+            }
+            const FilerRow row = m_rows[size_t(r)];
+            const QString argument = CardArgument(row.Cells[0], row.Cells[1], row.Cells[2]);
+            const auto removeAndRefill = [&] {
+                if (!RemoveReference(AllGroupName, k))
+                    return false;
+                const FilerGroupChoice chosen = Ask.SelectedGroup();
+                OpenGroup(chosen.Name, chosen.Index, Ask.CardFile());
+                return true;
+            };
+            // A file that is there but no card is first offered for removal.
+            bool resolved = Ask.FileExists(file) && Ask.Message(4, argument) == mrYes && removeAndRefill();
+            while (!resolved) {
+                if (Ask.Message(3, argument) == mrYes) {
+                    if (GetCardFile(k, file)) {
+                        m_files[size_t(r)] = Ask.CardFile();
+                        resolved = true;
+                    }
+                } else if (Ask.Message(4, argument) == mrYes) {
+                    resolved = removeAndRefill();
+                }
+            }
+        }
+    }
+    FillMemo();
+}
+
+void FilerCore::FillMemo()
+{
+    // The current row is read again: a refill may have moved it.
+    NotesRow = -1;
+    Ask.ShowNotes(Cell(m_current, 3));
+    NotesRow = m_current;
+}
+
+bool FilerCore::GetCardFile(int k, const QString &missingPath)
+{
+    // The dialog and the load come first: the store is opened only to write what they found.
+    const QString chosen = Ask.BrowseCard(missingPath);
+    if (chosen.isEmpty() || !Ask.LoadCard(chosen))
+        return false;
+    const CardNames names = Ask.CardNamesNow();
+    const QByteArray path = PathToStore(Ask.CardFile());
+    const Result r = UseStore(ProgramPath, [&](FilerStore &store) {
+        store.SetNames(k, names);
+        store.SetPath(k, path);
+    });
+    if (!r.ok)
+        Ask.StoreError(r.error);
+    return true;
+}
+
+// ---- Writing the grid back --------------------------------------------------------------------
+
+void FilerCore::SaveGroup(int groupIndex)
+{
+    // No group open: nothing in the grid belongs to a reference, and nothing stays pending.
+    if (groupIndex == -1) {
+        FilerChanged = false;
+        return;
+    }
+    int missing = 0;
+    const Result r = UseStore(ProgramPath, [&](FilerStore &store) {
+        for (size_t i = 0; i < m_files.size(); ++i) {
+            const int k = store.FindCardIndex(PathToStore(m_files[i]));
+            if (k < 0) {
+                ++missing;
+                continue;
+            }
+            const FilerRow &row = m_rows[i];
+            store.SetStoreNames(k, row.Cells[0].toUtf8(), row.Cells[1].toUtf8(), row.Cells[2].toUtf8());
+            store.SetNotes(k, row.Cells[3].toUtf8());
+        }
+    });
+    // The boxes come once the store is closed again.
+    for (int i = 0; i < missing; ++i)
+        Ask.ErrorBox(ErrorNotSaved);
+    if (!r.ok)
+        Ask.StoreError(r.error);
+    FilerChanged = false;
+}
+
+void FilerCore::NotesChange(const QString &text)
+{
+    if (NotesRow >= 0)
+        SetNotes(NotesRow, text);
+}
+
+// ---- Sorting ----------------------------------------------------------------------------------
+
+int FilerCore::BuildKey(int row, int column, char *slot) const
+{
+    const FilerRow &cells = m_rows[size_t(row)];
+    int bytes = 0;
+    int chars = 0;
+    const QString &main = cells.Cells[size_t(column)];
+    AppendKeyText(main, slot, bytes, chars);
+    // An empty sort cell becomes a run of "z": it goes after every text below "z".
+    AppendPad(main.isEmpty() ? 'z' : ' ', m_columnChars[size_t(column)] - int(main.size()), slot, bytes, chars);
+    for (int c = 0; c < FilerColumns; ++c) {
+        const QString &cell = cells.Cells[size_t(c)];
+        AppendKeyText(cell, slot, bytes, chars);
+        // The tie-break fields are padded with blanks, an empty one too; notes are not padded.
+        if (c < FilerColumns - 1)
+            AppendPad(' ', m_columnChars[size_t(c)] - int(cell.size()), slot, bytes, chars);
+    }
+    return bytes;
+}
+
+QByteArray FilerCore::SortKey(int row, int column) const
+{
+    if (row < 0 || row >= int(m_rows.size()) || column < 0 || column >= FilerColumns)
+        return QByteArray();
+    QByteArray key(SortSlotBytes, Qt::Uninitialized);
+    key.truncate(BuildKey(row, column, key.data()));
+    return key;
+}
+
+void FilerCore::SortFiler(int column)
+{
+    if (!SortRows(column))
+        return;
+    Shown();
+    GridClick();
+}
+
+bool FilerCore::SortRows(int column)
+{
+    if (column < 0 || column >= FilerColumns || m_rows.empty() || m_rows[0].Cells[size_t(column)].isEmpty())
+        return false;
+    const int n = int(m_rows.size());
+    const int y = m_current;
+    m_keys.resize(size_t(n) * SortSlotBytes);
+    m_keyLength.resize(size_t(n) + 1);
+    m_order.resize(size_t(n) + 1);
+    int longest = 1;
+    for (int r = 0; r < n; ++r) {
+        const int length = BuildKey(r, column, m_keys.data() + size_t(r) * SortSlotBytes);
+        m_keyLength[size_t(r) + 1] = length;
+        longest = std::max(longest, length);
+    }
+    // The slots shrink to the longest key, so the comparisons stay within a small block of memory
+    // (each slot moves down, never onto a slot not yet moved).
+    const size_t stride = size_t(longest);
+    for (int r = 1; r < n; ++r)
+        std::memmove(m_keys.data() + size_t(r) * stride, m_keys.data() + size_t(r) * SortSlotBytes,
+                     size_t(m_keyLength[size_t(r) + 1]));
+
+    // Byte order; a key that is the start of another is the smaller.
+    const char *keys = m_keys.data();
+    const int *lengths = m_keyLength.data();
+    const auto less = [keys, lengths, stride](int a, int b) {
+        const int la = lengths[a];
+        const int lb = lengths[b];
+        return KeyLess(keys + size_t(a - 1) * stride, la, keys + size_t(b - 1) * stride, lb);
+    };
+    IndexHeapSort(n, less, m_order.data());
+
+    // Descending is the exact reverse of ascending, ties included.
+    const bool descending = SortColumn == column;
+    m_sortedRows.resize(size_t(n));
+    m_sortedFiles.resize(size_t(n));
+    int newY = 0;
+    for (int k = 1; k <= n; ++k) {
+        const int from = m_order[size_t(k)] - 1;
+        const int to = descending ? n - k : k - 1;
+        FilerRow &row = m_rows[size_t(from)];
+        // Cells pass through a buffer of 255 characters on the way.
+        for (QString &cell : row.Cells)
+            if (cell.size() > ShortStringMax)
+                cell = CutText(cell);
+        m_sortedRows[size_t(to)] = std::move(row);
+        m_sortedFiles[size_t(to)] = std::move(m_files[size_t(from)]);
+        if (from == y)
+            newY = to;
+    }
+    m_rows.swap(m_sortedRows);
+    m_files.swap(m_sortedFiles);
+    SortColumn = descending ? -1 : column;
+    m_current = newY;
+    return true;
+}
+
+// ---- Adding and removing cards ----------------------------------------------------------------
+
+void FilerCore::AddCard()
+{
+    const FilerGroupChoice group = Ask.SelectedGroup();
+    if (group.Index < 0)
+        return; // no group chosen yet
+    int total = 0;
+    if (const Result r = UseStore(ProgramPath, [&](FilerStore &store) { total = store.CardTotal(); }); !r.ok) {
+        Ask.StoreError(r.error);
+        return;
+    }
+    if (total >= MaxCards) {
+        Ask.Message(14, QString());
+        return;
+    }
+    // The current card is taken when it is not the current row's: it was opened after the group
+    // was shown. Otherwise the user chooses one.
+    const bool takeCurrent = !m_files.empty() && m_files[size_t(m_current)] != Ask.CardFile();
+    if (!takeCurrent) {
+        const QString chosen = Ask.ChooseCardToAdd();
+        if (chosen.isEmpty() || !Ask.LoadCard(chosen))
+            return;
+    }
+    const QString cardFile = Ask.CardFile();
+    const CardNames names = Ask.CardNamesNow();
+    const QList<QByteArray> groups = Ask.GroupNames();
+    const Result r = UseStore(ProgramPath, [&](FilerStore &store) {
+        (void)store.AddCardToGroup(group.Name, PathToStore(cardFile), names, groups);
+    });
+    if (!r.ok) {
+        Ask.StoreError(r.error);
+        return;
+    }
+    OpenGroup(group.Name, group.Index, cardFile);
+}
+
+void FilerCore::RemoveCard()
+{
+    const FilerGroupChoice group = Ask.SelectedGroup();
+    if (group.Index < 0)
+        return; // no group chosen yet
+    // The empty group (or a single row without a last name) has nothing to remove.
+    if (GridRowCount() <= 1 && Cell(m_current, 0).isEmpty())
+        return;
+    const QString argument = CardArgument(Cell(m_current, 0), Cell(m_current, 1), Cell(m_current, 2));
+    if (Ask.Message(4, argument) == mrYes) {
+        int k = -1;
+        const QByteArray path = PathToStore(m_current < int(m_files.size()) ? m_files[size_t(m_current)] : QString());
+        const Result found = UseStore(ProgramPath, [&](FilerStore &store) { k = store.FindCardIndex(path); });
+        if (!found.ok)
+            Ask.StoreError(found.error);
+        else
+            RemoveReference(group.Name, k);
+    }
+    OpenGroup(group.Name, group.Index, QString());
+    GridClick();
 }
 
 } // namespace oq

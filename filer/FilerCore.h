@@ -3,23 +3,72 @@
 // card file of each row, and the state the filer commands share. The grid widget only shows these
 // rows (FilerTableModel); notes typed and filing names refreshed from a card stay here until they
 // are written back to the store.
+//
+// The filer commands live here too: opening a group, selecting a row, looking for a missing card,
+// writing the grid back, sorting, adding and removing cards. What they must ask the user, and what
+// they need of the card on show, reaches them through FilerAsk, so the whole of a rule (the
+// "browse or remove" loop of a missing card included) runs without a window. The store is opened
+// and closed by each step that needs it, and is never open while a question waits.
+
+#include "card/CardFile.h"
 
 #include <QByteArray>
-
+#include <QList>
 #include <QString>
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <vector>
 
 namespace oq {
 
 constexpr int FilerColumns = 4; // last name, first name, affiliation, notes
+// A sort key holds at most this many characters (each up to four UTF-8 bytes).
+constexpr int SortKeyChars = 255;
 
 struct FilerRow {
     std::array<QString, FilerColumns> Cells;
 
     bool operator==(const FilerRow &) const = default;
+};
+
+// The group list box's selected entry: its name (store text) and index ("All" is 0; -1 none).
+struct FilerGroupChoice {
+    QByteArray Name;
+    int Index = -1;
+};
+
+// What the filer commands ask of the user and of the window. Every member must be set.
+struct FilerAsk {
+    // Numbered messages 2, 3, 4 (Yes/No: 6 or 7) and 14 (a notice); argument is inserted.
+    std::function<int(int number, const QString &argument)> Message;
+    // The plain boxes of the filer's internal errors ("Error 9297", "Error 9277", "Error 10147").
+    std::function<void(const QByteArray &text)> ErrorBox;
+    // A store that could not be read or written; the text names the file.
+    std::function<void(const QString &text)> StoreError;
+    // The open-file dialog looking for a missing card, its file name set to the missing path;
+    // empty when cancelled.
+    std::function<QString(const QString &missingPath)> BrowseCard;
+    // The open-file dialog of Add ("Add an OQCard to this Group" in the card directory); empty
+    // when cancelled.
+    std::function<QString()> ChooseCardToAdd;
+    // Clears the card panel: the current card's path and filing names become empty.
+    std::function<void()> ClearCard;
+    // Reads the card at path onto the card panel; true when it became the current card. A file
+    // that is not a card has been reported (message 7) when this returns false.
+    std::function<bool(const QString &path)> LoadCard;
+    // The current card's file path and filing names (Windows-1252 bytes, as a card holds them).
+    std::function<QString()> CardFile;
+    std::function<CardNames()> CardNamesNow;
+    std::function<bool(const QString &path)> FileExists;
+    // The group list box: the selected entry, and its groups after "All" in order.
+    std::function<FilerGroupChoice()> SelectedGroup;
+    std::function<QList<QByteArray>()> GroupNames;
+    // The notes memo is to show this text (NotesRow is -1 meanwhile, so it marks nothing).
+    std::function<void(const QString &notes)> ShowNotes;
+    // The rows or the current row changed: the grid is to show them.
+    std::function<void()> RowsShown;
 };
 
 class FilerCore {
@@ -43,6 +92,49 @@ public:
     // keeps notes on one line. Marks the grid changed.
     void SetNotes(int row, const QString &notes);
 
+    // ---- The commands -----------------------------------------------------------------------
+
+    // Fills the grid with the references of group (name and index in the group list box): the
+    // pending edits are written first, missing card files are resolved with the user, the rows
+    // are sorted by last name, and the row of fileToSelect (ignoring case; else row 0) becomes
+    // current, its card shown.
+    void OpenGroup(const QByteArray &group, int groupIndex, const QString &fileToSelect);
+    // A group chosen in the list box: the grid filled from scratch, its current row shown.
+    void GroupClick();
+    // The current row was chosen: its card is loaded (unless it is the current card already), a
+    // missing or broken one resolved with the user, and the memo filled with its notes.
+    void GridClick();
+    // Browses for the card of reference k, whose file was not at missingPath. True when a card was
+    // chosen and loaded: the reference then holds its filing names and path.
+    bool GetCardFile(int k, const QString &missingPath);
+    // Writes the names and notes of every row to the reference of its file (-1: no group open).
+    void SaveGroup(int groupIndex);
+    // The memo's text changed: the row whose notes it shows takes it.
+    void NotesChange(const QString &text);
+    // Sorts by column 0..3 (other values do nothing): ascending, or descending when it was the
+    // last ascending sort. Nothing happens when the top row's cell is empty. The current card
+    // stays current.
+    void SortFiler(int column);
+    // The sort itself, without showing a card: false when nothing was sorted. For a caller with
+    // no card panel (the command-line tool).
+    bool SortRows(int column);
+    // Adds a card to the selected group: the current card when it is not the current row's,
+    // else one chosen in the open-file dialog.
+    void AddCard();
+    // Removes the current row's card from the selected group (message 4 first).
+    void RemoveCard();
+
+    // The sort key of a row for a column, as SortFiler compares it (UTF-8 bytes).
+    QByteArray SortKey(int row, int column) const;
+
+    int CurrentRow() const { return m_current; }
+    // Makes a row current without running GridClick (the view reports what the user chose).
+    void SetCurrentRow(int row) { m_current = std::clamp(row, 0, GridRowCount() - 1); }
+
+    FilerAsk Ask;
+    // The program's folder, where the store lies.
+    QString ProgramPath;
+
     bool FilerChanged = false;
     int OpenGroupIndex = -1;
     int NotesRow = -1;
@@ -51,9 +143,65 @@ public:
     const std::array<int, FilerColumns> &ColumnChars() const { return m_columnChars; }
 
 private:
+    // Writes the key into a slot of SortSlotBytes; returns its length in bytes.
+    int BuildKey(int row, int column, char *slot) const;
+    bool RemoveReference(const QByteArray &group, int k);
+    void FillMemo();
+    void Shown() const;
+
     std::vector<FilerRow> m_rows;
     std::vector<QString> m_files;
     std::array<int, FilerColumns> m_columnChars{0, 0, 0, 0};
+    int m_current = 0;
+    // The sort's key slots and permutation, kept between sorts so a sort allocates nothing.
+    std::vector<char> m_keys;
+    std::vector<int> m_keyLength;
+    std::vector<int> m_order;
+    std::vector<FilerRow> m_sortedRows;
+    std::vector<QString> m_sortedFiles;
 };
+
+// A heapsort over an index array: P[1..n] (P[0] unused) becomes the permutation with
+// K[P[1]] <= ... <= K[P[n]], where less(a, b) compares K[a] < K[b] for 1-based a and b. It is
+// not stable; rows with equal keys come out in the order these steps give.
+template <class Less> void IndexHeapSort(int n, Less less, int *P)
+{
+    for (int j = 1; j <= n; ++j)
+        P[j] = j;
+    if (n < 2)
+        return;
+    int l = n / 2 + 1;
+    int ir = n;
+    for (;;) {
+        int t;
+        if (l > 1) {
+            l = l - 1;
+            t = P[l];
+        } else {
+            t = P[ir];
+            P[ir] = P[1];
+            ir = ir - 1;
+            if (ir == 1) {
+                P[1] = t;
+                return;
+            }
+        }
+        const int q = t;
+        int i = l;
+        int j = l + l;
+        while (j <= ir) {
+            if (j < ir && less(P[j], P[j + 1]))
+                j = j + 1;
+            if (less(q, P[j])) {
+                P[i] = P[j];
+                i = j;
+                j = j + j;
+            } else {
+                j = ir + 1;
+            }
+        }
+        P[i] = t;
+    }
+}
 
 } // namespace oq

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <iterator>
 #include <vector>
 
@@ -195,7 +196,10 @@ QByteArray FilerStore::Value(const char *key, int i) const
 
 void FilerStore::SetValue(const char *key, int i, QByteArrayView value)
 {
-    m_paths.reset();
+    // Only a path changes what FindCardIndex finds (names and notes are written row by row when
+    // the grid is saved, each after a look-up).
+    if (std::strcmp(key, FilesKey) == 0)
+        m_paths.reset();
     if (m_held)
         m_held = std::max(*m_held, i + 1);
     m_ini.WriteString(CardsSection, IndexedKey(key, i), value);
@@ -316,6 +320,14 @@ void FilerStore::SetNames(int i, const CardNames &names)
     SetValue(LNameKey, i, StoreTextFromCard(names.LName));
     SetValue(FNameKey, i, StoreTextFromCard(names.FName));
     SetValue(AffilKey, i, StoreTextFromCard(names.Affil));
+}
+
+void FilerStore::SetStoreNames(int i, const QByteArray &lname, const QByteArray &fname,
+                               const QByteArray &affil)
+{
+    SetValue(LNameKey, i, CutText(lname));
+    SetValue(FNameKey, i, CutText(fname));
+    SetValue(AffilKey, i, CutText(affil));
 }
 
 void FilerStore::SetNotes(int i, const QByteArray &notes)

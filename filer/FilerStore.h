@@ -158,6 +158,8 @@ public:
     // bytes), the notes store text.
     void SetNames(int i, const CardNames &names);
     void SetNotes(int i, const QByteArray &notes);
+    // The three filing names of reference i as the grid holds them: store text already.
+    void SetStoreNames(int i, const QByteArray &lname, const QByteArray &fname, const QByteArray &affil);
     void SetPath(int i, const QByteArray &path);
 
     // The highest index whose Files (cut to 255) equals path exactly, or -1.

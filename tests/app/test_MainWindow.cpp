@@ -112,7 +112,8 @@ void MainWindowTest::startState()
     QVERIFY(QFileInfo::exists(f.Path(QStringLiteral("OQCFiler.ini"))));
     QCOMPARE(Find<QTableView>(w, "FilerGrid")->model()->rowCount(), 1); // never fewer than one row
     QCOMPARE(Find<QHeaderView>(w, "FilerHead")->count(), 4);
-    QCOMPARE(Find<QHeaderView>(w, "FilerHead")->sectionSize(3), 200);
+    // The notes section takes what the grid's other three columns leave (no scroll bar yet).
+    QCOMPARE(Find<QHeaderView>(w, "FilerHead")->sectionSize(3), Find<QTableView>(w, "FilerGrid")->width() - 3 * 150);
     QVERIFY(Find<QToolButton>(w, "ArrowButton")->isChecked());
     QVERIFY(!Find<QToolButton>(w, "PasteBtn1")->isEnabled());
     QVERIFY(!Find<QAction>(w, "Paste1")->isEnabled());

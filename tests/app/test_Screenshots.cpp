@@ -7,12 +7,16 @@
 #include "card/DefaultImage.h"
 #include "card/TCardInfo.h"
 #include "card/TPasswordDlg.h"
+#include "filer/FilerStore.h"
+#include "filer/TGroupForm.h"
 #include "messages/AppMessages.h"
 #include "platform/Platform.h"
 #include "settings/TPreferences.h"
 #include "../support/FormFixture.h"
 
 #include <QDir>
+#include <QFile>
+#include <QTableView>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTabWidget>
@@ -35,6 +39,7 @@ private slots:
     void dialogs();
     void messageBoxes();
     void builder();
+    void filerGroup();
 };
 
 namespace {
@@ -176,6 +181,56 @@ void ScreenshotTest::builder()
     QVERIFY(w->grab().save(dir + QStringLiteral("/builder-drag.png")));
     QTest::mouseRelease(w->windowHandle(), Qt::LeftButton, {}, at(QPoint(260, 88)));
     QCOMPARE(QPoint(w->Card().Object(picture).Left, w->Card().Object(picture).Top), QPoint(238, 66));
+}
+
+// The filer with a group filled and sorted, a row selected with its card and notes, and the
+// group dialog over it.
+void ScreenshotTest::filerGroup()
+{
+    FormFixture f;
+    f.StoreOptions([](Options &o) { o.StartView = 1; });
+    const struct {
+        const char *Last, *First, *Affil, *Notes, *Groups;
+    } people[] = {
+        {"Smith", "Ann", "Acme Widgets", "Met at the spring fair; call about the order", "Customers,Friends"},
+        {"Lindqvist", "Ann", "Lindqvist & Co", "", "Customers"},
+        {"Berg", "Bo", "Wide Widgets Ltd", "New office from May", "Customers"},
+        {"Castro", "Cy", "", "Owes us lunch", "Customers,Friends"},
+        {"Dahl", "Di", "Dahl Design", "", "Customers"},
+    };
+    const Result r = UseStore(f.Path(QString()), [&](FilerStore &store) {
+        store.WriteGroupNames({"Customers", "Friends", "Suppliers"});
+        int i = 0;
+        for (const auto &p : people) {
+            CardModel card;
+            card.Measure = MeasureCaption;
+            FontSpec name;
+            name.Height = -20;
+            name.Style = fsBold;
+            card.CreateLabel(20, 20, PanelId::Card, QByteArray(p.First) + ' ' + p.Last, name);
+            card.CreateLabel(20, 60, PanelId::Card, p.Affil, FontSpec{});
+            const QString path = f.Path(QStringLiteral("Cards/card%1.oqc").arg(i++));
+            QFile file(path);
+            if (!file.open(QIODevice::WriteOnly) || file.write(WriteCard(card, CardNames{p.First, p.Last, p.Affil}, 0)) < 0)
+                return;
+            const int k = store.AppendCardReference({p.First, p.Last, p.Affil}, PathToStore(path));
+            store.SetNotes(k, p.Notes);
+            store.SetGroupList(k, p.Groups);
+        }
+    });
+    QVERIFY(r.ok);
+    TOQCForm *w = f.Start();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    auto *list = w->findChild<QListWidget *>(QStringLiteral("FilerGroup"));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+    auto *grid = w->findChild<QTableView *>(QStringLiteral("FilerGrid"));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(4, 0)).center());
+    QCOMPARE(w->Settings()->CardLName, QByteArray("Smith"));
+    QApplication::processEvents();
+    QVERIFY(w->grab().save(QStringLiteral(OQ_SCREENSHOT_DIR "/filer-group.png")));
+
+    GroupForm->FormShow({"Customers", "Friends", "Suppliers"}, 2);
+    QVERIFY(Shoot(GroupForm, QStringLiteral("group-dialog")));
 }
 
 QTEST_MAIN(ScreenshotTest)

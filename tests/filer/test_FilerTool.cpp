@@ -93,8 +93,9 @@ TEST_F(FilerTool, FirstRunAddListRemove)
     // A relative path is filed as the full one.
     r = Run({"add", "Group 2", adaPath, "./bo.oqc"}, Cards);
     ASSERT_EQ(r.Exit, 0) << r.Err.constData();
+    // Listed as the grid shows them: by last name.
     r = Run({"list", "Group 2"});
-    EXPECT_EQ(r.Out, Line(ada, adaPath) + Line(bo, boPath));
+    EXPECT_EQ(r.Out, Line(bo, boPath) + Line(ada, adaPath));
     r = Run({"list", "Group 1"});
     EXPECT_EQ(r.Out, Line(FirstSampleCard().Names, oqc));
 
@@ -102,7 +103,7 @@ TEST_F(FilerTool, FirstRunAddListRemove)
     r = Run({"add", "Group 1", adaPath});
     ASSERT_EQ(r.Exit, 0) << r.Err.constData();
     r = Run({"list", "Group 1"});
-    EXPECT_EQ(r.Out, Line(FirstSampleCard().Names, oqc) + Line(ada, adaPath));
+    EXPECT_EQ(r.Out, Line(ada, adaPath) + Line(FirstSampleCard().Names, oqc));
     r = Run({"list"});
     EXPECT_EQ(r.Out.count('\n'), 3);
 
@@ -123,7 +124,7 @@ TEST_F(FilerTool, FirstRunAddListRemove)
     r = Run({"remove", "All", boPath});
     ASSERT_EQ(r.Exit, 0) << r.Err.constData();
     r = Run({"list"});
-    EXPECT_EQ(r.Out, Line(FirstSampleCard().Names, oqc) + Line(ada, adaPath));
+    EXPECT_EQ(r.Out, Line(ada, adaPath) + Line(FirstSampleCard().Names, oqc));
 
     // A file with no reference: the filer's error, exit 1, the store unchanged.
     const QByteArray before = [&] {
@@ -249,6 +250,88 @@ TEST_F(FilerTool, HugeTotalsAreBoundedByWhatTheStoreHolds)
     ASSERT_EQ(r.Exit, 0) << r.Err.constData();
     EXPECT_TRUE(r.Out.contains("removed from the filer")) << r.Out.constData();
     EXPECT_TRUE(StoreBytes().contains("[Cards]\nTotal=0\n")) << StoreBytes().constData();
+}
+
+// list sorts as the grid does: by last name when the group is chosen, then each --sort column as
+// a header click (the same column twice reverses). A missing card file is reported and kept.
+TEST_F(FilerTool, ListSortsAsTheGridAndKeepsMissingCards)
+{
+    const CardNames ann{"Ann", "Smith", "Acme"};
+    const CardNames bea{"Bea", "smith", ""};
+    const CardNames cy{"Cy", "Smithson", "Beta"};
+    const QString annPath = Card("ann.oqc", ann);
+    const QString beaPath = Card("bea.oqc", bea);
+    const QString cyPath = Card("cy.oqc", cy);
+    const QString gone = Card("gone.oqc", {"Di", "Dahl", "Dahl & Co"});
+    ASSERT_EQ(Run({"add", "Group 2", cyPath, beaPath, annPath, gone}).Exit, 0);
+    ASSERT_TRUE(QFile::remove(gone));
+    const QByteArray store = StoreBytes();
+
+    ToolRun r = Run({"list", "Group 2"});
+    ASSERT_EQ(r.Exit, 0) << r.Err.constData();
+    EXPECT_EQ(r.Out, Line(ann, annPath) + Line(bea, beaPath) + Line(cy, cyPath));
+    EXPECT_EQ(QString::fromUtf8(r.Err), gone + QStringLiteral(": not found (Di Dahl, Dahl & Co), left in the filer\n"));
+    // Sorted by last name already: a click on Last Name reverses.
+    r = Run({"list", "--sort", "0", "Group 2"});
+    EXPECT_EQ(r.Out, Line(cy, cyPath) + Line(bea, beaPath) + Line(ann, annPath));
+    // Affiliation: the empty one last, then first; then the top cell is empty and nothing moves.
+    EXPECT_EQ(Run({"list", "Group 2", "--sort=2"}).Out, Line(ann, annPath) + Line(cy, cyPath) + Line(bea, beaPath));
+    EXPECT_EQ(Run({"list", "Group 2", "--sort=2,2"}).Out, Line(bea, beaPath) + Line(cy, cyPath) + Line(ann, annPath));
+    EXPECT_EQ(Run({"list", "Group 2", "--sort=2,2,2"}).Out, Line(bea, beaPath) + Line(cy, cyPath) + Line(ann, annPath));
+    EXPECT_EQ(StoreBytes(), store);
+
+    EXPECT_EQ(Run({"list", "--sort", "4"}).Exit, 2);
+    EXPECT_EQ(Run({"list", "--sort"}).Exit, 2);
+}
+
+// groups add, rename, remove, move and sort follow the group dialog, with its messages as errors.
+TEST_F(FilerTool, GroupsCommandsFollowTheDialog)
+{
+    const QString card = Card("a.oqc", {"A", "B", "C"});
+    ASSERT_EQ(Run({"add", "Group 1", card}).Exit, 0);
+    ToolRun r = Run({"groups", "add", "  Work   "});
+    ASSERT_EQ(r.Exit, 0) << r.Err.constData();
+    EXPECT_EQ(Run({"groups"}).Out, "Group 1\nGroup 2\nWork\n"); // the store trims the leading blanks
+
+    const QByteArray before = StoreBytes();
+    struct Refusal {
+        QStringList Args;
+        const char *Text;
+    };
+    for (const Refusal &c : std::vector<Refusal>{
+             {{"add", "ALL"}, "The group name \"All\" is reserved."},
+             {{"add", "all "}, "The group name \"All\" is reserved."},
+             {{"add", "work"}, "The group, \"work\", already exists!"},
+             {{"rename", "Work", "WORK"}, "The group, \"WORK\", already exists!"},
+             {{"rename", "Work", "group 2"}, "The group, \"group 2\", already exists!"},
+             {{"remove", "Group 1", "Group 2", "Work"}, "the filer keeps at least one group"},
+         }) {
+        r = Run(QStringList{"groups"} + c.Args);
+        EXPECT_EQ(r.Exit, 1) << c.Args.join(' ').toStdString();
+        EXPECT_TRUE(r.Err.contains(c.Text)) << r.Err.constData();
+        EXPECT_EQ(StoreBytes(), before);
+    }
+    EXPECT_EQ(Run({"groups", "rename", "Nowhere", "X"}).Exit, 1);
+    EXPECT_EQ(Run({"groups", "move", "Work"}).Exit, 2);
+
+    // Rename reaches the card's group list; move and sort reorder; remove deletes the cards
+    // left without a group.
+    ASSERT_EQ(Run({"groups", "rename", "Group 1", "Office"}).Exit, 0);
+    EXPECT_EQ(Run({"list", "Office"}).Out, Line({"A", "B", "C"}, card));
+    ASSERT_EQ(Run({"groups", "move", "Work", "up"}).Exit, 0);
+    EXPECT_EQ(Run({"groups"}).Out, "Office\nWork\nGroup 2\n");
+    ASSERT_EQ(Run({"groups", "sort"}).Exit, 0);
+    EXPECT_EQ(Run({"groups"}).Out, "Group 2\nOffice\nWork\n");
+    ASSERT_EQ(Run({"groups", "remove", "Office"}).Exit, 0);
+    EXPECT_EQ(Run({"groups"}).Out, "Group 2\nWork\n");
+    EXPECT_EQ(Run({"list"}).Out, "");
+
+    // Twenty groups at most.
+    for (int i = 3; i <= MaxGroups; ++i)
+        ASSERT_EQ(Run({"groups", "add", QStringLiteral("G%1").arg(i)}).Exit, 0);
+    r = Run({"groups", "add", "One more"});
+    EXPECT_EQ(r.Exit, 1);
+    EXPECT_TRUE(r.Err.contains("Maximum number of Groups reached.")) << r.Err.constData();
 }
 
 } // namespace

@@ -1,0 +1,125 @@
+#include "filer/GroupEditor.h"
+
+#include "filer/FilerStore.h"
+#include "platform/IniFile.h"
+#include "platform/MessageBox.h"
+
+#include <algorithm>
+
+namespace oq {
+
+QByteArray GroupEditor::GroupNameFromInput(const QString &typed)
+{
+    QString name = CutText(typed);
+    qsizetype end = name.size();
+    while (end > 0 && name[end - 1] == QLatin1Char(' '))
+        --end;
+    name.truncate(end);
+    return name.toUtf8();
+}
+
+bool GroupEditor::CanAdd() const
+{
+    return Entries.size() < MaxGroups;
+}
+
+std::optional<QByteArray> GroupEditor::TypedName(const std::optional<QString> &typed, const GroupAsk &ask) const
+{
+    if (!typed)
+        return std::nullopt;
+    const QByteArray name = GroupNameFromInput(*typed);
+    if (IsAllGroup(name)) {
+        ask.Message(19, QString());
+        return std::nullopt;
+    }
+    if (name.isEmpty())
+        return std::nullopt;
+    return name;
+}
+
+int GroupEditor::Find(const QByteArray &name) const
+{
+    const QString wanted = QString::fromUtf8(name);
+    for (int i = 0; i < Entries.size(); ++i)
+        if (QString::fromUtf8(Entries[i]).compare(wanted, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+void GroupEditor::Add(const GroupAsk &ask)
+{
+    if (!CanAdd()) {
+        ask.Message(16, QString());
+        return;
+    }
+    const auto name = TypedName(ask.Input(QStringLiteral("Add Group"), QStringLiteral("Enter the Group title:"), QString()), ask);
+    if (!name)
+        return;
+    if (Find(*name) >= 0) {
+        ask.Message(18, QString::fromUtf8(*name));
+        return;
+    }
+    Entries.append(*name);
+}
+
+void GroupEditor::Rename(int current, bool anySelected, const GroupAsk &ask)
+{
+    if (!anySelected || current < 0 || current >= Entries.size()) {
+        ask.Message(20, QString());
+        return;
+    }
+    const QByteArray old = Entries[current];
+    // A cancelled input box keeps the old name.
+    const auto typed = ask.Input(QStringLiteral("Rename Group"), QStringLiteral("Rename the Group title:"),
+                                 QString::fromUtf8(old));
+    const auto name = TypedName(typed ? typed : std::optional<QString>(QString::fromUtf8(old)), ask);
+    if (!name || *name == old)
+        return;
+    if (Find(*name) >= 0) {
+        ask.Message(18, QString::fromUtf8(*name));
+        return;
+    }
+    Entries[current] = *name;
+    ask.RenameInCards(old, *name);
+}
+
+void GroupEditor::Remove(const QList<int> &selected, const GroupAsk &ask)
+{
+    if (selected.isEmpty()) {
+        ask.Message(20, QString());
+        return;
+    }
+    if (ask.Message(5, QString()) != mrYes)
+        return;
+    for (int i = int(Entries.size()) - 1; i >= 0; --i) {
+        if (!selected.contains(i) || Entries.size() <= 1)
+            continue;
+        const QByteArray name = Entries.takeAt(i);
+        ask.RemoveFromCards(name);
+    }
+}
+
+void GroupEditor::Sort()
+{
+    std::stable_sort(Entries.begin(), Entries.end(), [](const QByteArray &a, const QByteArray &b) {
+        return QString::fromUtf8(a).compare(QString::fromUtf8(b), Qt::CaseInsensitive) < 0;
+    });
+}
+
+int GroupEditor::MoveUp(int current)
+{
+    if (current <= 0 || current >= Entries.size())
+        return current;
+    Entries.swapItemsAt(current, current - 1);
+    return current - 1;
+}
+
+int GroupEditor::MoveDown(int current)
+{
+    if (current < 0 || current >= Entries.size() - 1)
+        return current;
+    Entries.swapItemsAt(current, current + 1);
+    return current + 1;
+}
+
+} // namespace oq

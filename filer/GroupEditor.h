@@ -1,0 +1,60 @@
+#pragma once
+// The rules of the group dialog: the group names in their order, added, renamed, removed, sorted
+// and moved. Renaming and removing change the card references at once (through the store
+// functions given in GroupAsk); the names themselves are written when the dialog closes.
+// Names are store text (UTF-8).
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace oq {
+
+struct GroupAsk {
+    // The input box: caption, prompt, default text; nothing when cancelled.
+    std::function<std::optional<QString>(const QString &caption, const QString &prompt, const QString &text)> Input;
+    // Numbered messages 5 (Yes/No), 16, 18 (the name inserted), 19, 20.
+    std::function<int(int number, const QString &text)> Message;
+    // Every reference in group oldName now names newName.
+    std::function<void(const QByteArray &oldName, const QByteArray &newName)> RenameInCards;
+    // The group leaves every reference; references left without a group are deleted.
+    std::function<void(const QByteArray &name)> RemoveFromCards;
+};
+
+class GroupEditor {
+public:
+    // A typed name as a group name: cut to 255 characters, trailing blanks removed (leading ones
+    // stay).
+    static QByteArray GroupNameFromInput(const QString &typed);
+
+    QList<QByteArray> Entries;
+
+    bool CanAdd() const;
+    bool CanModify() const { return !Entries.isEmpty(); }
+    bool CanRemove() const { return Entries.size() > 1; }
+
+    // Appends a name asked for; refused at MaxGroups (16), for "all" (19) and for a name that
+    // exists ignoring case (18).
+    void Add(const GroupAsk &ask);
+    // Renames the current entry (20 when nothing is selected); a name that exists ignoring case,
+    // the current one included, is refused (18), so a change of case alone is too.
+    void Rename(int current, bool anySelected, const GroupAsk &ask);
+    // Asks message 5, then removes the selected entries from the last to the first while more
+    // than one is left: with every entry selected the first stays.
+    void Remove(const QList<int> &selected, const GroupAsk &ask);
+    // Alphabetically, ignoring case.
+    void Sort();
+    // Swaps the entry with the one above / below; returns its new index (unchanged at the end).
+    int MoveUp(int current);
+    int MoveDown(int current);
+
+private:
+    // The name typed, or nothing when there is nothing to do (a reserved name has been reported).
+    std::optional<QByteArray> TypedName(const std::optional<QString> &typed, const GroupAsk &ask) const;
+    int Find(const QByteArray &name) const;
+};
+
+} // namespace oq

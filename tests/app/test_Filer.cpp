@@ -1,0 +1,450 @@
+// The filer in the real window: choosing groups, the grid and the card, notes, sorting from the
+// header and the menu, the Insert and Delete keys, the group dialog, the notes column's width.
+#include "app/Application.h"
+#include "app/Globals.h"
+#include "app/TOQCForm.h"
+#include "card/CardFile.h"
+#include "card/TextMetrics.h"
+#include "filer/FilerStore.h"
+#include "filer/TGroupForm.h"
+#include "../support/FormFixture.h"
+#include "../support/TestFiles.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+
+using namespace oq;
+using oq::test::FormFixture;
+using oq::test::WriteAll;
+
+namespace {
+
+struct Person {
+    const char *Last, *First, *Affil, *Notes, *Groups;
+};
+
+// A card file with these filing names and one text object.
+QString MakeCard(FormFixture &f, const QString &name, const Person &p)
+{
+    CardModel card;
+    card.Measure = MeasureCaption;
+    card.CreateLabel(10, 10, PanelId::Card, QByteArray(p.First) + ' ' + p.Last, FontSpec{});
+    const QString path = f.Path(QStringLiteral("Cards/") + name);
+    if (!WriteAll(path, WriteCard(card, CardNames{p.First, p.Last, p.Affil}, 0)))
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+// The store before the program starts: the groups, and one card file and reference per person.
+QStringList FileStore(FormFixture &f, const QList<QByteArray> &groups, const std::vector<Person> &people)
+{
+    QStringList paths;
+    int i = 0;
+    for (const Person &p : people)
+        paths.append(MakeCard(f, QStringLiteral("card%1.oqc").arg(i++), p));
+    const Result r = UseStore(f.Path(QString()), [&](FilerStore &store) {
+        store.WriteGroupNames(groups);
+        for (int k = 0; k < int(people.size()); ++k) {
+            const Person &p = people[size_t(k)];
+            const int n = store.AppendCardReference({p.First, p.Last, p.Affil}, PathToStore(paths[k]));
+            store.SetNotes(n, p.Notes);
+            store.SetGroupList(n, p.Groups);
+        }
+    });
+    if (!r.ok)
+        qFatal("cannot write the store");
+    return paths;
+}
+
+std::vector<CardReference> References(FormFixture &f)
+{
+    std::vector<CardReference> refs;
+    (void)UseStore(f.Path(QString()), [&](FilerStore &store) {
+        for (int i = 0; i < store.CardTotal(); ++i)
+            refs.push_back(store.Reference(i));
+    });
+    return refs;
+}
+
+TOQCForm *StartFiler(FormFixture &f)
+{
+    f.StoreOptions([](Options &o) { o.StartView = 1; });
+    TOQCForm *w = f.Start();
+    if (!QTest::qWaitForWindowExposed(w))
+        qFatal("the window is not shown");
+    return w;
+}
+
+void ClickGroup(TOQCForm *w, int row)
+{
+    auto *list = Find<QListWidget>(w, "FilerGroup");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+}
+
+void ClickRow(TOQCForm *w, int row)
+{
+    auto *grid = Find<QTableView>(w, "FilerGrid");
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(row, 0)).center());
+}
+
+QStringList GridColumn(TOQCForm *w, int column)
+{
+    const QAbstractItemModel *model = Find<QTableView>(w, "FilerGrid")->model();
+    QStringList cells;
+    for (int r = 0; r < model->rowCount(); ++r)
+        cells.append(model->index(r, column).data().toString());
+    return cells;
+}
+
+int SelectedRow(TOQCForm *w)
+{
+    const QModelIndexList rows = Find<QTableView>(w, "FilerGrid")->selectionModel()->selectedRows();
+    return rows.size() == 1 ? rows.front().row() : -1;
+}
+
+const std::vector<Person> People{
+    {"Lindqvist", "Ann", "Acme", "met at the fair", "Work"},
+    {"Berg", "Bo", "Wide Widgets", "", "Work,Friends"},
+    {"Castro", "Cy", "", "owes us lunch", "Friends"},
+    {"Dahl", "Di", "Dahl & Co", "", "Work"},
+};
+
+} // namespace
+
+class FilerTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { SetUpApplication(); }
+    void choosingAGroupFillsSortsAndShowsTheCard();
+    void notesTypedAreWrittenWhenAnotherGroupOpens();
+    void headerAndMenuSortAndKeepTheCard();
+    void insertAndDeleteKeys();
+    void menuKeysActInTheMemo();
+    void helpCursorPutsTheRowBack();
+    void groupDialog();
+    void groupDialogFromAll();
+    void notesColumnAllowance();
+};
+
+void FilerTest::choosingAGroupFillsSortsAndShowsTheCard()
+{
+    FormFixture f;
+    const QStringList paths = FileStore(f, {"Work", "Friends", "Empty"}, People);
+    TOQCForm *w = StartFiler(f);
+    QVERIFY(!Find<QToolButton>(w, "CardAddBtn")->isEnabled());
+    QVERIFY(!Find<QMenu>(w, "Cards1")->menuAction()->isEnabled());
+
+    ClickGroup(w, 1); // Work
+    QCOMPARE(GridColumn(w, 0), (QStringList{"Berg", "Dahl", "Lindqvist"}));
+    QCOMPARE(GridColumn(w, 3), (QStringList{"", "", "met at the fair"}));
+    QCOMPARE(SelectedRow(w), 0);
+    QCOMPARE(w->Card().CardFileName, paths[1]);
+    QCOMPARE(w->Card().ObjectCount(), 1);
+    QCOMPARE(w->Settings()->CardLName, QByteArray("Berg"));
+    QVERIFY(f.Messages.empty());
+    QVERIFY(Find<QToolButton>(w, "CardAddBtn")->isEnabled());
+    QVERIFY(Find<QToolButton>(w, "CardRemoveBtn")->isEnabled());
+    QVERIFY(Find<QMenu>(w, "Cards1")->menuAction()->isEnabled());
+
+    // A row clicked: its card and its notes.
+    ClickRow(w, 2);
+    QCOMPARE(w->Card().CardFileName, paths[0]);
+    QCOMPARE(Find<QPlainTextEdit>(w, "Notes")->toPlainText(), QStringLiteral("met at the fair"));
+    QCOMPARE(w->Filer().NotesRow, 2);
+    // The keys move the row as a click does.
+    Find<QTableView>(w, "FilerGrid")->setFocus();
+    QTest::keyClick(Find<QTableView>(w, "FilerGrid"), Qt::Key_Up);
+    QCOMPARE(w->Card().CardFileName, paths[3]);
+
+    ClickGroup(w, 2); // Friends
+    QCOMPARE(GridColumn(w, 0), (QStringList{"Berg", "Castro"}));
+    ClickGroup(w, 0); // All
+    QCOMPARE(GridColumn(w, 0), (QStringList{"Berg", "Castro", "Dahl", "Lindqvist"}));
+
+    // An empty group: one empty row, no card, an empty memo.
+    ClickGroup(w, 3);
+    QCOMPARE(GridColumn(w, 0), QStringList{QString()});
+    QCOMPARE(w->Card().CardFileName, QString());
+    QCOMPARE(w->Card().ObjectCount(), 0);
+    QCOMPARE(Find<QPlainTextEdit>(w, "Notes")->toPlainText(), QString());
+    ClickRow(w, 0);
+    QVERIFY(f.Messages.empty());
+}
+
+void FilerTest::notesTypedAreWrittenWhenAnotherGroupOpens()
+{
+    FormFixture f;
+    FileStore(f, {"Work", "Friends"}, People);
+    TOQCForm *w = StartFiler(f);
+    ClickGroup(w, 1);
+    ClickRow(w, 1); // Dahl
+    auto *notes = Find<QPlainTextEdit>(w, "Notes");
+    QTest::mouseClick(notes->viewport(), Qt::LeftButton);
+    QTest::keyClicks(notes, QStringLiteral("new office"));
+    QTest::keyClick(notes, Qt::Key_Return); // no line break
+    QCOMPARE(notes->toPlainText(), QStringLiteral("new office"));
+    QCOMPARE(GridColumn(w, 3)[1], QStringLiteral("new office"));
+    QVERIFY(w->Filer().FilerChanged);
+    QCOMPARE(References(f)[3].Notes, QByteArray()); // not yet
+
+    ClickGroup(w, 2);
+    QVERIFY(!w->Filer().FilerChanged);
+    QCOMPARE(References(f)[3].Notes, QByteArray("new office"));
+
+    // Closing the program writes them too.
+    ClickGroup(w, 1);
+    ClickRow(w, 0);
+    QTest::mouseClick(notes->viewport(), Qt::LeftButton);
+    QTest::keyClicks(notes, QStringLiteral("moved"));
+    w->close();
+    QCOMPARE(References(f)[1].Notes, QByteArray("moved"));
+}
+
+void FilerTest::headerAndMenuSortAndKeepTheCard()
+{
+    FormFixture f;
+    const QStringList paths = FileStore(f, {"Work"}, People);
+    TOQCForm *w = StartFiler(f);
+    ClickGroup(w, 0);
+    ClickRow(w, 3); // Lindqvist
+    QCOMPARE(w->Card().CardFileName, paths[0]);
+    const QByteArray storeBefore = oq::test::ReadAll(f.Path(QStringLiteral("OQCFiler.ini")));
+
+    auto *head = Find<QHeaderView>(w, "FilerHead");
+    QTest::mouseClick(head->viewport(), Qt::LeftButton, {}, QPoint(head->sectionPosition(1) + 10, head->height() / 2));
+    QCOMPARE(GridColumn(w, 1), (QStringList{"Ann", "Bo", "Cy", "Di"}));
+    QCOMPARE(SelectedRow(w), 0);
+    QCOMPARE(w->Card().CardFileName, paths[0]);
+    QCOMPARE(Find<QPlainTextEdit>(w, "Notes")->toPlainText(), QStringLiteral("met at the fair"));
+    QTest::mouseClick(head->viewport(), Qt::LeftButton, {}, QPoint(head->sectionPosition(1) + 10, head->height() / 2));
+    QCOMPARE(GridColumn(w, 1), (QStringList{"Di", "Cy", "Bo", "Ann"}));
+    QCOMPARE(SelectedRow(w), 3);
+
+    // The menu's items: Affiliation, with the empty one last.
+    Find<QAction>(w, "Affiliation1")->trigger();
+    QCOMPARE(GridColumn(w, 2), (QStringList{"Acme", "Dahl & Co", "Wide Widgets", ""}));
+    QTest::keyClick(w, Qt::Key_L, Qt::ControlModifier);
+    QCOMPARE(GridColumn(w, 0), (QStringList{"Berg", "Castro", "Dahl", "Lindqvist"}));
+    QCOMPARE(w->Card().CardFileName, paths[0]);
+    QCOMPARE(oq::test::ReadAll(f.Path(QStringLiteral("OQCFiler.ini"))), storeBefore);
+    QVERIFY(!w->Filer().FilerChanged);
+}
+
+void FilerTest::insertAndDeleteKeys()
+{
+    FormFixture f;
+    FileStore(f, {"Work", "Friends"}, People);
+    const QString extra = MakeCard(f, QStringLiteral("eva.oqc"), {"Ek", "Eva", "Eks", "", ""});
+    TOQCForm *w = StartFiler(f);
+    ClickGroup(w, 1);
+    auto *grid = Find<QTableView>(w, "FilerGrid");
+    grid->setFocus();
+
+    // Insert: the row's card is current, so the dialog asks which card.
+    f.FileAnswers = {extra};
+    QTest::keyClick(grid, Qt::Key_Insert);
+    QCOMPARE(int(f.FileDialogs.size()), 1);
+    QCOMPARE(f.FileDialogs[0].Title, QStringLiteral("Add an OQCard to this Group"));
+    QCOMPARE(f.FileDialogs[0].Folder, w->PreferenceValues().CardDir);
+    QCOMPARE(f.FileDialogs[0].FileName, QStringLiteral("*.oqc"));
+    QCOMPARE(f.FileDialogs[0].Filter, QStringLiteral("OQCard files (*.oqc)"));
+    QCOMPARE(GridColumn(w, 0), (QStringList{"Berg", "Dahl", "Ek", "Lindqvist"}));
+    QCOMPARE(SelectedRow(w), 2);
+    QCOMPARE(References(f).back().Group, QByteArray("Work"));
+
+    // Delete: message 4 about the current row; Yes removes it from the group.
+    f.Answers = {mrYes};
+    QTest::keyClick(grid, Qt::Key_Delete);
+    QCOMPARE(f.Messages.back().Number, 4);
+    QCOMPARE(f.Messages.back().Text, QByteArray("Remove OQCard, {Eva Ek, Eks}, reference from the OQCard Filer?"));
+    QCOMPARE(GridColumn(w, 0), (QStringList{"Berg", "Dahl", "Lindqvist"}));
+    QCOMPARE(SelectedRow(w), 0);
+    QCOMPARE(int(References(f).size()), 4);
+
+    // In Builder mode the keys are the builder's, the Cards menu's too.
+    w->SetMode(ModeBuilder);
+    const size_t asked = f.Messages.size();
+    QTest::keyClick(w, Qt::Key_Insert);
+    QTest::keyClick(w, Qt::Key_F, Qt::ControlModifier);
+    QCOMPARE(f.FileDialogs.size(), size_t(1));
+    QCOMPARE(f.Messages.size(), asked);
+    QCOMPARE(w->Filer().SortColumn, 0);
+}
+
+void FilerTest::menuKeysActInTheMemo()
+{
+    FormFixture f;
+    FileStore(f, {"Work"}, People);
+    TOQCForm *w = StartFiler(f);
+    ClickGroup(w, 1);
+    ClickRow(w, 2); // Lindqvist, with notes
+    auto *notes = Find<QPlainTextEdit>(w, "Notes");
+    QTest::mouseClick(notes->viewport(), Qt::LeftButton);
+    QVERIFY(notes->hasFocus());
+    notes->moveCursor(QTextCursor::Start);
+    // Delete is the memo's: it deletes a character.
+    QTest::keyClick(notes, Qt::Key_Delete);
+    QCOMPARE(notes->toPlainText(), QStringLiteral("et at the fair"));
+    QVERIFY(f.Messages.empty());
+    // Ctrl+A is the menu's: it sorts by affiliation instead of selecting the memo's text.
+    QTest::keyClick(notes, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(GridColumn(w, 2), (QStringList{"Acme", "Dahl & Co", "Wide Widgets"}));
+    QVERIFY(!notes->textCursor().hasSelection());
+    // Ctrl+Delete is Remove, not the memo's delete-a-word.
+    f.Answers = {mrNo};
+    QTest::keyClick(notes, Qt::Key_Delete, Qt::ControlModifier);
+    QCOMPARE(f.Messages.back().Number, 4);
+}
+
+void FilerTest::helpCursorPutsTheRowBack()
+{
+    FormFixture f;
+    const QStringList paths = FileStore(f, {"Work"}, People);
+    TOQCForm *w = StartFiler(f);
+    ClickGroup(w, 1);
+    ClickRow(w, 1);
+    QCOMPARE(w->Card().CardFileName, paths[3]);
+    Find<QToolButton>(w, "HelpCursorBtn2")->click();
+    QVERIFY(w->HelpCursorOn());
+    ClickRow(w, 2);
+    QCOMPARE(f.Messages.back().Number, 9); // the help topic: no help file here
+    QCOMPARE(SelectedRow(w), 1);
+    QCOMPARE(w->Card().CardFileName, paths[3]);
+    QVERIFY(!w->HelpCursorOn());
+
+    // The group list too goes back to the open group.
+    Find<QToolButton>(w, "HelpCursorBtn2")->click();
+    ClickGroup(w, 0);
+    QCOMPARE(Find<QListWidget>(w, "FilerGroup")->currentRow(), 1);
+    QCOMPARE(GridColumn(w, 0), (QStringList{"Berg", "Dahl", "Lindqvist"}));
+}
+
+void FilerTest::groupDialog()
+{
+    FormFixture f;
+    FileStore(f, {"Work", "Friends", "Family"}, People);
+    TOQCForm *w = StartFiler(f);
+    ClickGroup(w, 1); // Work
+    ClickRow(w, 1);
+    auto *notes = Find<QPlainTextEdit>(w, "Notes");
+    QTest::mouseClick(notes->viewport(), Qt::LeftButton);
+    QTest::keyClicks(notes, QStringLiteral("x"));
+
+    std::deque<std::optional<QString>> typed{QStringLiteral("  Club   "), QStringLiteral("Office")};
+    QStringList seen;
+    f.DialogScript.push_back([&](QDialog &dialog) {
+        auto &g = static_cast<TGroupForm &>(dialog);
+        [&] {
+            QCOMPARE(g.windowTitle(), QStringLiteral("OQCard Filer Groups"));
+            QCOMPARE(g.UpBtn->text(), QStringLiteral("Move &Up    "));
+            // The pending notes were written before the dialog opened.
+            QCOMPARE(References(f)[3].Notes, QByteArray("x"));
+            QCOMPARE(g.ListBox1->count(), 3);
+            QCOMPARE(g.ListBox1->currentRow(), 0); // Work
+        }();
+        g.Ask.Input = [&](const QString &, const QString &, const QString &) {
+            auto t = typed.front();
+            typed.pop_front();
+            return t;
+        };
+        g.AddBtn->click();    // "  Club"
+        g.ModifyBtn->click(); // Work -> Office, in the store at once
+        [&] { QCOMPARE(References(f)[0].Group, QByteArray("Office")); }();
+        g.ListBox1->setCurrentRow(2, QItemSelectionModel::ClearAndSelect); // Family: nobody's
+        f.Answers.push_back(mrYes);
+        g.RemoveBtn->click();
+        g.SortBtn->click();
+        for (int i = 0; i < g.ListBox1->count(); ++i)
+            seen.append(g.ListBox1->item(i)->text());
+        g.ListBox1->setCurrentRow(2, QItemSelectionModel::ClearAndSelect); // Office
+        g.UpBtn->click();
+        return int(mrCancel); // the close box: no cancel, the names stay
+    });
+    Find<QAction>(w, "Modify1")->trigger();
+    QCOMPARE(seen, (QStringList{"  Club", "Friends", "Office"}));
+    auto *list = Find<QListWidget>(w, "FilerGroup");
+    QStringList shown;
+    for (int i = 0; i < list->count(); ++i)
+        shown.append(list->item(i)->text());
+    QCOMPARE(shown, (QStringList{"All", "  Club", "Office", "Friends"}));
+    QCOMPARE(list->currentRow(), 2); // Office, current in the dialog
+    QString error;
+    // The store trims its values as the private-profile functions do: read back, the leading
+    // blanks are gone.
+    QCOMPARE(LoadGroupNames(f.Path(QString()), &error), (QList<QByteArray>{"Club", "Office", "Friends"}));
+    QCOMPARE(GridColumn(w, 0), (QStringList{"Berg", "Dahl", "Lindqvist"}));
+    QCOMPARE(w->Filer().SortColumn, 0);
+}
+
+void FilerTest::groupDialogFromAll()
+{
+    FormFixture f;
+    FileStore(f, {"Work", "Friends", "Family"}, People);
+    TOQCForm *w = StartFiler(f);
+    ClickGroup(w, 0); // All
+    f.DialogScript.push_back([&](QDialog &dialog) {
+        auto &g = static_cast<TGroupForm &>(dialog);
+        [&] { QCOMPARE(g.ListBox1->selectedItems().size(), 3); }();
+        f.Answers.push_back(mrYes);
+        g.RemoveBtn->click(); // all three selected: the first stays
+        [&] {
+            QCOMPARE(g.ListBox1->count(), 1);
+            QVERIFY(!g.RemoveBtn->isEnabled());
+        }();
+        g.CloseBtn->click();
+        return int(mrOk);
+    });
+    Find<QAction>(w, "Modify1")->trigger();
+    // Castro was only in Friends: gone from the filer.
+    std::vector<QByteArray> files;
+    for (const CardReference &ref : References(f))
+        files.push_back(ref.LName);
+    QCOMPARE(files, (std::vector<QByteArray>{"Lindqvist", "Berg", "Dahl"}));
+    QCOMPARE(Find<QListWidget>(w, "FilerGroup")->count(), 2);
+    QCOMPARE(Find<QListWidget>(w, "FilerGroup")->currentRow(), 1);
+    QCOMPARE(GridColumn(w, 0), (QStringList{"Berg", "Dahl", "Lindqvist"}));
+}
+
+void FilerTest::notesColumnAllowance()
+{
+    FormFixture f;
+    std::vector<Person> many;
+    std::vector<std::string> names;
+    for (int i = 0; i < 30; ++i)
+        names.push_back("Name" + std::to_string(100 + i));
+    for (const std::string &n : names)
+        many.push_back({n.c_str(), "First", "Affil", "", "Work"});
+    FileStore(f, {"Work", "Empty"}, many);
+    TOQCForm *w = StartFiler(f);
+    auto *grid = Find<QTableView>(w, "FilerGrid");
+    auto *head = Find<QHeaderView>(w, "FilerHead");
+    // Tall enough for 20 whole rows and a part of the next.
+    w->resize(w->width(), w->height() + (20 * 17 + 8) - grid->viewport()->height());
+    QApplication::processEvents();
+    ClickGroup(w, 1);
+    QCOMPARE(grid->viewport()->height() / 17, 20);
+    const int rest = grid->width() - grid->columnWidth(0) - grid->columnWidth(1) - grid->columnWidth(2);
+    QCOMPARE(grid->columnWidth(3), rest - 22);
+    QCOMPARE(head->sectionSize(3), grid->columnWidth(3) + 22);
+
+    // All rows visible: no allowance.
+    ClickGroup(w, 2);
+    QCOMPARE(grid->model()->rowCount(), 1);
+    QCOMPARE(grid->columnWidth(3), rest);
+    QCOMPARE(head->sectionSize(3), rest);
+
+    // A header section dragged: the grid's column follows, one pixel narrower.
+    head->resizeSection(0, 201);
+    QCOMPARE(grid->columnWidth(0), 200);
+    QCOMPARE(grid->columnWidth(3), grid->width() - 200 - 300);
+}
+
+QTEST_MAIN(FilerTest)
+#include "test_Filer.moc"

@@ -1,0 +1,450 @@
+// The filer's commands with scripted answers: opening a group with missing or broken card files,
+// selecting a row, writing the grid back, adding and removing cards.
+#include "FilerScript.h"
+
+#include <gtest/gtest.h>
+
+using namespace oq;
+using namespace oq::test;
+
+namespace {
+
+const StoredRef Ann{"Lindqvist", "Ann", "Acme", "met at the fair", "/c/ann.oqc", "Work"};
+const StoredRef Bo{"Berg", "Bo", "Wide Widgets", "", "/c/bo.oqc", "Work,Friends"};
+const StoredRef Cy{"Castro", "Cy", "", "owes us lunch", "/c/cy.oqc", "Friends"};
+const StoredRef Di{"Dahl", "Di", "Dahl & Co", "", "/c/di.oqc", "Work"};
+
+TEST(OpenGroupTest, FillsSortedByLastNameAndShowsTheFirstRow)
+{
+    FilerScript s;
+    s.Store({Ann, Bo, Cy, Di});
+    s.Choose("Work");
+    EXPECT_EQ(s.Column(0), (QList<QByteArray>{"Berg", "Dahl", "Lindqvist"}));
+    EXPECT_EQ(s.Core.FilerFiles(), (std::vector<QString>{"/c/bo.oqc", "/c/di.oqc", "/c/ann.oqc"}));
+    EXPECT_EQ(s.Core.CurrentRow(), 0);
+    EXPECT_EQ(s.CardFile, QStringLiteral("/c/bo.oqc"));
+    EXPECT_EQ(s.Core.NotesRow, 0);
+    EXPECT_EQ(s.Memo, QString());
+    EXPECT_EQ(s.Core.SortColumn, 0);
+    EXPECT_EQ(s.Core.OpenGroupIndex, 1);
+    EXPECT_FALSE(s.Core.FilerChanged);
+    EXPECT_TRUE(s.Messages.empty());
+    EXPECT_EQ(s.Core.ColumnChars(), (std::array<int, 4>{9, 3, 12, 15}));
+
+    // The file to select becomes current, compared ignoring case, and its card is shown.
+    s.Core.OpenGroup("Work", 1, QStringLiteral("/C/ANN.oqc"));
+    EXPECT_EQ(s.Core.CurrentRow(), 2);
+    EXPECT_EQ(s.CardFile, QStringLiteral("/c/ann.oqc"));
+    EXPECT_EQ(s.Memo, QStringLiteral("met at the fair"));
+
+    // An empty group: one empty row, no card, nothing to open.
+    s.Choose("Family");
+    EXPECT_TRUE(s.Core.FilerFiles().empty());
+    EXPECT_EQ(s.Core.GridRowCount(), 1);
+    EXPECT_EQ(s.CardFile, QString());
+    const size_t loads = s.Loads.size();
+    s.Core.GridClick();
+    EXPECT_EQ(s.Loads.size(), loads);
+}
+
+// A missing card file while a group fills: every way the questions can go.
+struct MissingCase {
+    const char *Name;
+    std::deque<int> Answers;
+    std::deque<QString> Browse;
+    std::vector<int> Asked;
+    QList<QByteArray> LastNames;  // the grid of Work afterwards
+    std::vector<QByteArray> Files; // the store's paths afterwards
+};
+
+void PrintTo(const MissingCase &c, std::ostream *os) { *os << c.Name; }
+
+class MissingCardTest : public testing::TestWithParam<MissingCase> {};
+
+TEST_P(MissingCardTest, AsksUntilResolved)
+{
+    const MissingCase &c = GetParam();
+    FilerScript s;
+    s.Store({Ann, Bo, Di});
+    s.Missing("/c/bo.oqc");
+    s.Cards[QStringLiteral("/new/bo.oqc")] = CardNames{"Bo", "Berg", "Wide Widgets"};
+    s.NotCards.insert(QStringLiteral("/new/junk.oqc"));
+    s.Answers = c.Answers;
+    s.Browse = c.Browse;
+    ASSERT_NO_THROW(s.Choose("Work"));
+    EXPECT_EQ(s.Numbers(), c.Asked);
+    EXPECT_EQ(s.Messages.front().Argument, QStringLiteral("Bo Berg, Wide Widgets"));
+    EXPECT_EQ(s.Column(0), c.LastNames);
+    std::vector<QByteArray> files;
+    for (const CardReference &ref : s.References())
+        files.push_back(ref.Files);
+    EXPECT_EQ(files, c.Files);
+    for (const QString &asked : s.BrowsedFor)
+        EXPECT_EQ(asked, QStringLiteral("/c/bo.oqc")); // the dialog starts at the missing path
+    EXPECT_TRUE(s.Answers.empty());
+    EXPECT_TRUE(s.Browse.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, MissingCardTest,
+    testing::Values(
+        MissingCase{"BrowseFindsIt", {mrYes}, {"/new/bo.oqc"}, {3}, {"Berg", "Dahl", "Lindqvist"},
+                    {"/c/ann.oqc", "/new/bo.oqc", "/c/di.oqc"}},
+        MissingCase{"CancelThenFind", {mrYes, mrYes}, {"", "/new/bo.oqc"}, {3, 3}, {"Berg", "Dahl", "Lindqvist"},
+                    {"/c/ann.oqc", "/new/bo.oqc", "/c/di.oqc"}},
+        MissingCase{"NotACardThenRemove", {mrYes, mrNo, mrYes}, {"/new/junk.oqc"}, {3, 3, 4}, {"Dahl", "Lindqvist"},
+                    {"/c/ann.oqc", "/c/di.oqc"}},
+        MissingCase{"DeclineBothThenRemove", {mrNo, mrNo, mrNo, mrYes}, {}, {3, 4, 3, 4}, {"Dahl", "Lindqvist"},
+                    {"/c/ann.oqc", "/c/di.oqc"}}),
+    [](const testing::TestParamInfo<MissingCase> &info) { return std::string(info.param.Name); });
+
+TEST(MissingCardTest, BrowsingKeepsTheRowsNamesAndNotesAndTakesTheCardsIntoTheStore)
+{
+    FilerScript s;
+    s.Store({Ann});
+    s.Missing("/c/ann.oqc");
+    s.Cards[QStringLiteral("/moved/ann.oqc")] = CardNames{"Anna", "Lindqvist", "Acme AB"};
+    s.Answers = {mrYes};
+    s.Browse = {"/moved/ann.oqc"};
+    s.Choose("Work");
+    ASSERT_EQ(s.Core.Rows().size(), 1u);
+    EXPECT_EQ(s.Core.Rows()[0], (FilerRow{{"Lindqvist", "Ann", "Acme", "met at the fair"}}));
+    EXPECT_EQ(s.Core.FilerFiles(), std::vector<QString>{"/moved/ann.oqc"});
+    const CardReference ref = s.References().at(0);
+    EXPECT_EQ(ref.FName, "Anna");
+    EXPECT_EQ(ref.Affil, "Acme AB");
+    EXPECT_EQ(ref.Files, "/moved/ann.oqc");
+    EXPECT_EQ(ref.Notes, "met at the fair");
+    EXPECT_EQ(ref.Group, "Work");
+    // The row's names now differ from the card's: message 2 is the next question, not this one.
+    EXPECT_EQ(s.Numbers(), (std::vector<int>{3}));
+}
+
+TEST(MissingCardTest, DeletingWhileFillingAllNeverAsksBeyondTheNewTotal)
+{
+    // The first and the last reference are missing; deleting the first moves the others down
+    // and leaves stale keys at the old last index, which must not be examined.
+    FilerScript s;
+    s.Store({Cy, Ann, Bo});
+    s.Missing("/c/cy.oqc");
+    s.Missing("/c/bo.oqc");
+    s.Answers = {mrNo, mrYes, mrNo, mrYes};
+    ASSERT_NO_THROW(s.Choose("All"));
+    EXPECT_EQ(s.Numbers(), (std::vector<int>{3, 4, 3, 4}));
+    EXPECT_EQ(s.Messages[0].Argument, QStringLiteral("Cy Castro, "));
+    EXPECT_EQ(s.Messages[2].Argument, QStringLiteral("Bo Berg, Wide Widgets"));
+    EXPECT_EQ(s.Column(0), QList<QByteArray>{"Lindqvist"});
+    ASSERT_EQ(s.References().size(), 1u);
+    EXPECT_EQ(s.References()[0].Files, "/c/ann.oqc");
+}
+
+// The store is never held open while the user answers: what another operation writes meanwhile
+// (here, while each question and the file dialog wait) is still there afterwards.
+TEST(MissingCardTest, WritesMadeWhileTheUserAnswersAreKept)
+{
+    FilerScript s;
+    s.Store({Ann, Bo, Di});
+    s.Missing("/c/bo.oqc");
+    s.Cards[QStringLiteral("/new/bo.oqc")] = CardNames{"Bo", "Berg", "Wide Widgets"};
+    int writes = 0;
+    const auto meanwhile = [&] {
+        const QByteArray note = "written meanwhile " + QByteArray::number(++writes);
+        ASSERT_TRUE(UseStore(s.Core.ProgramPath, [&](FilerStore &store) { store.SetNotes(2, note); }).ok);
+    };
+    const auto message = s.Core.Ask.Message;
+    s.Core.Ask.Message = [&](int number, const QString &argument) {
+        meanwhile();
+        return message(number, argument);
+    };
+    const auto browse = s.Core.Ask.BrowseCard;
+    s.Core.Ask.BrowseCard = [&](const QString &missing) {
+        meanwhile();
+        return browse(missing);
+    };
+    s.Answers = {mrYes};
+    s.Browse = {"/new/bo.oqc"};
+    s.Choose("Work");
+    EXPECT_EQ(writes, 2);
+    const std::vector<CardReference> refs = s.References();
+    EXPECT_EQ(refs[2].Notes, "written meanwhile 2");
+    EXPECT_EQ(refs[1].Files, "/new/bo.oqc");
+}
+
+TEST(GridClickTest, OtherFilingNamesAskMessageTwo)
+{
+    for (const int answer : {mrYes, mrNo}) {
+        FilerScript s;
+        s.Store({Di, Ann});
+        s.Cards[QStringLiteral("/c/ann.oqc")] = CardNames{"Ann", "Lindqvist-Berg", "Acme"};
+        s.Choose("Work"); // Dahl's row stays first and current: no question
+        EXPECT_TRUE(s.Messages.empty());
+        s.Answers = {answer};
+        s.Core.SetCurrentRow(1);
+        s.Core.GridClick();
+        EXPECT_EQ(s.Numbers(), std::vector<int>{2});
+        EXPECT_EQ(s.CardFile, QStringLiteral("/c/ann.oqc"));
+        EXPECT_EQ(s.Core.Cell(1, 0), answer == mrYes ? QStringLiteral("Lindqvist-Berg") : QStringLiteral("Lindqvist"));
+        EXPECT_EQ(s.Core.Cell(1, 3), QStringLiteral("met at the fair"));
+        EXPECT_EQ(s.Core.FilerChanged, answer == mrYes);
+        EXPECT_EQ(s.Memo, QStringLiteral("met at the fair"));
+        // The store hears of it only when the grid is written back.
+        EXPECT_EQ(s.References()[1].LName, "Lindqvist");
+        s.Core.SaveGroup(s.Core.OpenGroupIndex);
+        EXPECT_EQ(s.References()[1].LName, answer == mrYes ? "Lindqvist-Berg" : "Lindqvist");
+        EXPECT_FALSE(s.Core.FilerChanged);
+        // The card is current now: another click loads nothing and asks nothing.
+        const size_t loads = s.Loads.size();
+        s.Core.GridClick();
+        EXPECT_EQ(s.Loads.size(), loads);
+        EXPECT_EQ(s.Messages.size(), 1u);
+    }
+}
+
+TEST(GridClickTest, AFileThatIsNoCardIsFirstOfferedForRemoval)
+{
+    {
+        FilerScript s;
+        s.Store({Ann, Bo, Di});
+        s.Broken("/c/bo.oqc");
+        s.Answers = {mrYes}; // message 4: remove
+        s.Choose("Work");    // Berg is the first row, and cannot be read
+        EXPECT_EQ(s.Numbers(), std::vector<int>{4});
+        EXPECT_EQ(s.Messages[0].Argument, QStringLiteral("Bo Berg, Wide Widgets"));
+        EXPECT_EQ(s.Column(0), (QList<QByteArray>{"Dahl", "Lindqvist"}));
+        EXPECT_EQ(s.References().size(), 2u);
+        EXPECT_EQ(s.CardFile, QStringLiteral("/c/di.oqc"));
+    }
+    {
+        // Declining leads to the browse question; a card found there takes the row's place.
+        FilerScript s;
+        s.Store({Ann, Bo, Di});
+        s.Broken("/c/bo.oqc");
+        s.Cards[QStringLiteral("/new/bo.oqc")] = CardNames{"Bo", "Berg", "Wide Widgets"};
+        s.Answers = {mrNo, mrYes};
+        s.Browse = {"/new/bo.oqc"};
+        s.Choose("Work");
+        EXPECT_EQ(s.Numbers(), (std::vector<int>{4, 3}));
+        EXPECT_EQ(s.Core.FilerFiles()[0], QStringLiteral("/new/bo.oqc"));
+        EXPECT_EQ(s.References()[1].Files, "/new/bo.oqc");
+        EXPECT_EQ(s.CardFile, QStringLiteral("/new/bo.oqc"));
+    }
+}
+
+TEST(GridClickTest, ARowWithoutAReferenceIsError9297)
+{
+    FilerScript s;
+    s.Store({Ann, Di});
+    s.Choose("Work");
+    // The reference goes behind the grid's back, and so does the card file.
+    ASSERT_TRUE(UseStore(s.Core.ProgramPath, [](FilerStore &store) {
+        store.RemoveCardReference("All", 0, {});
+    }).ok);
+    s.Missing("/c/ann.oqc");
+    s.Core.SetCurrentRow(1);
+    s.Memo = QStringLiteral("unchanged");
+    s.Core.GridClick();
+    EXPECT_EQ(s.Errors, std::vector<QByteArray>{"Error 9297"});
+    EXPECT_TRUE(s.Messages.empty());
+    EXPECT_EQ(s.Memo, QStringLiteral("unchanged")); // the memo is not refilled
+}
+
+TEST(SaveGroupTest, MatchesRowsByPathAndReportsRowsWithoutAReference)
+{
+    FilerScript s;
+    s.Store({Ann, Bo, Di});
+    s.Choose("Work");
+    // Notes typed for two rows, in the sorted grid's order (Berg, Dahl, Lindqvist).
+    s.Core.SetCurrentRow(2);
+    s.Core.GridClick();
+    s.Core.NotesChange(QStringLiteral("call in May"));
+    s.Core.SetCurrentRow(0);
+    s.Core.GridClick();
+    s.Core.NotesChange(QStringLiteral("new office"));
+    EXPECT_TRUE(s.Core.FilerChanged);
+    ASSERT_TRUE(UseStore(s.Core.ProgramPath, [](FilerStore &store) {
+        store.RemoveCardReference("All", 2, {}); // Dahl's reference goes meanwhile
+    }).ok);
+
+    // Choosing another group writes the pending edits first.
+    s.Choose("Friends");
+    EXPECT_EQ(s.Errors, std::vector<QByteArray>{"Error 9277"});
+    const std::vector<CardReference> refs = s.References();
+    ASSERT_EQ(refs.size(), 2u);
+    EXPECT_EQ(refs[0].Notes, "call in May");
+    EXPECT_EQ(refs[1].Notes, "new office");
+    EXPECT_FALSE(s.Core.FilerChanged);
+
+    // Without a group open nothing is written.
+    FilerScript t;
+    t.Store({Ann});
+    t.Core.SaveGroup(-1);
+    EXPECT_TRUE(t.Errors.empty());
+}
+
+TEST(NotesTest, OnlyTheRowWhoseNotesAreShownTakesTheMemo)
+{
+    FilerScript s;
+    s.Store({Ann, Di});
+    s.Choose("Work");
+    s.Core.NotesRow = -1; // the memo is being filled
+    s.Core.NotesChange(QStringLiteral("ignored"));
+    EXPECT_FALSE(s.Core.FilerChanged);
+    s.Core.NotesRow = 1;
+    s.Core.NotesChange(QStringLiteral("two\nlines"));
+    EXPECT_EQ(s.Core.Cell(1, 3), QStringLiteral("two lines"));
+    EXPECT_EQ(s.Core.Cell(0, 3), QString());
+    EXPECT_TRUE(s.Core.FilerChanged);
+}
+
+// ---- Add and Remove ---------------------------------------------------------------------------
+
+TEST(AddCardTest, TheCurrentCardJoinsTheGroup)
+{
+    FilerScript s;
+    s.Store({Ann, Cy});
+    s.Choose("Work");
+    // A card opened after the group was shown: it is taken without a dialog.
+    s.Core.Ask.LoadCard(QStringLiteral("/c/cy.oqc"));
+    s.Core.AddCard();
+    EXPECT_EQ(s.AddDialogs, 0);
+    EXPECT_EQ(s.References().size(), 2u);
+    EXPECT_EQ(s.References()[1].Group, "Friends,Work");
+    EXPECT_EQ(s.Column(0), (QList<QByteArray>{"Castro", "Lindqvist"}));
+    EXPECT_EQ(s.Core.FilerFiles()[size_t(s.Core.CurrentRow())], QStringLiteral("/c/cy.oqc"));
+
+    // Again in the same group: nothing changes, its row is selected again.
+    const QByteArray before = QByteArray::fromStdString(std::to_string(s.References().size()));
+    s.Core.SetCurrentRow(1);
+    s.Core.GridClick(); // Ann's card now current
+    s.Core.Ask.LoadCard(QStringLiteral("/c/cy.oqc"));
+    s.Core.AddCard();
+    EXPECT_EQ(s.References()[1].Group, "Friends,Work");
+    EXPECT_EQ(s.References().size(), 2u);
+    EXPECT_EQ(s.Core.CurrentRow(), 0);
+}
+
+TEST(AddCardTest, InAllTheCardJoinsEveryGroupInListOrder)
+{
+    FilerScript s;
+    s.Store({Ann, Cy});
+    s.Choose("All");
+    s.Core.Ask.LoadCard(QStringLiteral("/c/cy.oqc"));
+    s.Core.SetCurrentRow(1); // Lindqvist's row; Castro's card is current
+    s.Core.AddCard();
+    EXPECT_EQ(s.References()[1].Group, "Work,Friends,Family");
+}
+
+TEST(AddCardTest, ADialogChoosesWhenTheCurrentCardIsTheRows)
+{
+    FilerScript s;
+    s.Store({Ann});
+    s.Cards[QStringLiteral("/c/new.oqc")] = CardNames{"Eva", "Ek", "Eks"};
+    s.NotCards.insert(QStringLiteral("/c/junk.oqc"));
+    s.Choose("Family"); // empty group: the dialog
+    s.AddChoice = {QString()};
+    s.Core.AddCard(); // cancelled
+    s.AddChoice = {QStringLiteral("/c/junk.oqc")};
+    s.Core.AddCard(); // not a card
+    EXPECT_EQ(s.AddDialogs, 2);
+    EXPECT_EQ(s.References().size(), 1u);
+
+    s.AddChoice = {QStringLiteral("/c/new.oqc")};
+    s.Core.AddCard();
+    ASSERT_EQ(s.References().size(), 2u);
+    EXPECT_EQ(s.References()[1], (CardReference{"Ek", "Eva", "Eks", "", "/c/new.oqc", "Family"}));
+    EXPECT_EQ(s.Column(0), QList<QByteArray>{"Ek"});
+    EXPECT_EQ(s.CardFile, QStringLiteral("/c/new.oqc"));
+
+    // The row's own card is current: Add asks for another.
+    s.Core.AddCard();
+    EXPECT_EQ(s.AddDialogs, 4);
+}
+
+TEST(AddCardTest, AFullStoreRefusesEvenACardAlreadyFiled)
+{
+    FilerScript s;
+    std::vector<std::string> files;
+    for (int i = 0; i < MaxCards; ++i)
+        files.push_back("/c/card" + std::to_string(i) + ".oqc");
+    std::vector<StoredRef> refs;
+    for (const std::string &f : files)
+        refs.push_back({"Name", "First", "", "", f.c_str(), "Friends"});
+    s.Store(refs);
+    s.Choose("Work"); // empty
+    s.Core.Ask.LoadCard(QStringLiteral("/c/card7.oqc"));
+    s.Choose("Friends");
+    s.Core.Ask.LoadCard(QStringLiteral("/c/card7.oqc"));
+    s.Selected = {"Work", 1};
+    s.Core.AddCard();
+    EXPECT_EQ(s.Numbers(), std::vector<int>{14});
+    EXPECT_EQ(s.AddDialogs, 0);
+    EXPECT_EQ(s.References()[7].Group, "Friends");
+}
+
+TEST(RemoveCardTest, LeavesTheGroupOrTheFiler)
+{
+    {
+        // In Work a card of Friends and Work stays in Friends; row 0 becomes current.
+        FilerScript s;
+        s.Store({Ann, Bo, Di});
+        s.Choose("Work");
+        s.Core.SetCurrentRow(0); // Berg
+        s.Answers = {mrYes};
+        s.Core.RemoveCard();
+        EXPECT_EQ(s.Messages.at(0), (Asked{4, QStringLiteral("Bo Berg, Wide Widgets")}));
+        EXPECT_EQ(s.References()[1].Group, "Friends");
+        EXPECT_EQ(s.Column(0), (QList<QByteArray>{"Dahl", "Lindqvist"}));
+        EXPECT_EQ(s.Core.CurrentRow(), 0);
+        EXPECT_EQ(s.CardFile, QStringLiteral("/c/di.oqc"));
+    }
+    {
+        // In "All" the reference goes whatever its groups; the later ones move down.
+        FilerScript s;
+        s.Store({Ann, Bo, Di});
+        s.Choose("All");
+        s.Core.SetCurrentRow(0); // Berg, reference 1
+        s.Answers = {mrYes};
+        s.Core.RemoveCard();
+        const std::vector<CardReference> refs = s.References();
+        ASSERT_EQ(refs.size(), 2u);
+        EXPECT_EQ(refs[1].Files, "/c/di.oqc");
+    }
+    {
+        // No: nothing removed, but the grid is refilled with row 0 current.
+        FilerScript s;
+        s.Store({Ann, Bo, Di});
+        s.Choose("Work");
+        s.Core.SetCurrentRow(2);
+        s.Core.GridClick();
+        s.Answers = {mrNo};
+        s.Core.RemoveCard();
+        EXPECT_EQ(s.References().size(), 3u);
+        EXPECT_EQ(s.Core.CurrentRow(), 0);
+        EXPECT_EQ(s.CardFile, QStringLiteral("/c/bo.oqc"));
+    }
+    {
+        // An empty group: nothing asked, nothing done.
+        FilerScript s;
+        s.Store({Ann});
+        s.Choose("Family");
+        s.Core.RemoveCard();
+        EXPECT_TRUE(s.Messages.empty());
+        EXPECT_EQ(s.References().size(), 1u);
+    }
+}
+
+TEST(RemoveCardTest, ARowWhoseReferenceWentIsError10147)
+{
+    FilerScript s;
+    s.Store({Ann, Di});
+    s.Choose("Work");
+    ASSERT_TRUE(UseStore(s.Core.ProgramPath, [](FilerStore &store) {
+        store.RemoveCardReference("All", 1, {}); // Dahl
+    }).ok);
+    s.Answers = {mrYes};
+    s.Core.RemoveCard(); // Dahl's row is current
+    EXPECT_EQ(s.Errors, std::vector<QByteArray>{"Error 10147"});
+    EXPECT_EQ(s.Column(0), QList<QByteArray>{"Lindqvist"});
+}
+
+} // namespace

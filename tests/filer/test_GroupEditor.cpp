@@ -1,0 +1,188 @@
+// The group dialog's rules: names as typed, the limit, the reserved "All", duplicates ignoring
+// case, removing several, sorting and moving; and what reaches the card references at once.
+#include "filer/FilerStore.h"
+#include "filer/GroupEditor.h"
+#include "platform/MessageBox.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <stdexcept>
+
+using namespace oq;
+
+namespace {
+
+struct Script {
+    std::deque<std::optional<QString>> Typed;
+    std::deque<int> Answers;
+    std::vector<std::pair<int, QString>> Messages;
+    std::vector<QString> Prompts;
+    std::vector<std::pair<QByteArray, QByteArray>> Renamed;
+    std::vector<QByteArray> Removed;
+    GroupAsk Ask;
+
+    Script()
+    {
+        Ask.Input = [this](const QString &caption, const QString &prompt, const QString &text) {
+            Prompts.push_back(caption + QLatin1Char('|') + prompt + QLatin1Char('|') + text);
+            if (Typed.empty())
+                throw std::runtime_error("input box without an answer");
+            auto typed = Typed.front();
+            Typed.pop_front();
+            return typed;
+        };
+        Ask.Message = [this](int number, const QString &text) {
+            Messages.push_back({number, text});
+            if (number != 5)
+                return mrOk;
+            const int a = Answers.front();
+            Answers.pop_front();
+            return a;
+        };
+        Ask.RenameInCards = [this](const QByteArray &o, const QByteArray &n) { Renamed.push_back({o, n}); };
+        Ask.RemoveFromCards = [this](const QByteArray &name) { Removed.push_back(name); };
+    }
+    std::vector<int> Numbers() const
+    {
+        std::vector<int> n;
+        for (const auto &m : Messages)
+            n.push_back(m.first);
+        return n;
+    }
+};
+
+struct AddCase {
+    const char *Name;
+    std::optional<QString> Typed;
+    QList<QByteArray> Entries; // afterwards, from Work, Home
+    std::vector<int> Messages;
+};
+void PrintTo(const AddCase &c, std::ostream *os) { *os << c.Name; }
+
+class GroupAddTest : public testing::TestWithParam<AddCase> {};
+
+TEST_P(GroupAddTest, TakesTheTypedName)
+{
+    const AddCase &c = GetParam();
+    Script s;
+    s.Typed = {c.Typed};
+    GroupEditor e;
+    e.Entries = {"Work", "Home"};
+    e.Add(s.Ask);
+    EXPECT_EQ(e.Entries, c.Entries);
+    EXPECT_EQ(s.Numbers(), c.Messages);
+    EXPECT_EQ(s.Prompts, std::vector<QString>{"Add Group|Enter the Group title:|"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, GroupAddTest,
+    testing::Values(AddCase{"Plain", QStringLiteral("Office"), {"Work", "Home", "Office"}, {}},
+                    AddCase{"LeadingBlanksStayTrailingGo", QStringLiteral("  Club   "), {"Work", "Home", "  Club"}, {}},
+                    AddCase{"AllUpper", QStringLiteral("ALL"), {"Work", "Home"}, {19}},
+                    AddCase{"AllLower", QStringLiteral("all"), {"Work", "Home"}, {19}},
+                    AddCase{"AllWithATrailingBlank", QStringLiteral("All "), {"Work", "Home"}, {19}},
+                    AddCase{"DuplicateIgnoringCase", QStringLiteral("work"), {"Work", "Home"}, {18}},
+                    AddCase{"Blanks", QStringLiteral("   "), {"Work", "Home"}, {}},
+                    AddCase{"Cancelled", std::nullopt, {"Work", "Home"}, {}},
+                    AddCase{"CutTo255", QString(300, QLatin1Char('g')), {"Work", "Home", QByteArray(255, 'g')}, {}}),
+    [](const testing::TestParamInfo<AddCase> &info) { return std::string(info.param.Name); });
+
+TEST(GroupEditorTest, TwentyGroupsAtMostAndAtLeastOne)
+{
+    Script s;
+    GroupEditor e;
+    for (int i = 0; i < MaxGroups; ++i)
+        e.Entries.append("G" + QByteArray::number(i));
+    EXPECT_FALSE(e.CanAdd());
+    e.Add(s.Ask); // no input box
+    EXPECT_EQ(s.Numbers(), std::vector<int>{16});
+    EXPECT_TRUE(s.Prompts.empty());
+    e.Entries = {"Only"};
+    EXPECT_TRUE(e.CanAdd());
+    EXPECT_TRUE(e.CanModify());
+    EXPECT_FALSE(e.CanRemove());
+}
+
+TEST(GroupEditorTest, RenameReachesTheCardsAndRefusesACaseOnlyChange)
+{
+    Script s;
+    GroupEditor e;
+    e.Entries = {"Work", "Home"};
+    s.Typed = {QStringLiteral("WORK"), QStringLiteral("home"), QStringLiteral("Office  "), std::nullopt};
+    e.Rename(0, true, s.Ask); // a change of case alone
+    e.Rename(0, true, s.Ask); // another entry's name
+    EXPECT_EQ(s.Numbers(), (std::vector<int>{18, 18}));
+    EXPECT_EQ(s.Messages[1].second, QStringLiteral("home"));
+    EXPECT_TRUE(s.Renamed.empty());
+    e.Rename(0, true, s.Ask);
+    EXPECT_EQ(e.Entries, (QList<QByteArray>{"Office", "Home"}));
+    EXPECT_EQ(s.Renamed, (std::vector<std::pair<QByteArray, QByteArray>>{{"Work", "Office"}}));
+    e.Rename(1, true, s.Ask); // cancelled: the old name, nothing to do
+    EXPECT_EQ(s.Renamed.size(), 1u);
+    EXPECT_EQ(s.Prompts.back(), QStringLiteral("Rename Group|Rename the Group title:|Home"));
+    e.Rename(1, false, s.Ask); // nothing selected
+    EXPECT_EQ(s.Numbers().back(), 20);
+}
+
+TEST(GroupEditorTest, RemovingEverySelectedKeepsTheFirst)
+{
+    Script s;
+    GroupEditor e;
+    e.Entries = {"Work", "Home", "Club"};
+    s.Answers = {mrNo, mrYes};
+    e.Remove({0, 1, 2}, s.Ask);
+    EXPECT_EQ(e.Entries.size(), 3);
+    e.Remove({0, 1, 2}, s.Ask);
+    EXPECT_EQ(e.Entries, QList<QByteArray>{"Work"});
+    EXPECT_EQ(s.Removed, (std::vector<QByteArray>{"Club", "Home"})); // from the last up
+    e.Remove({}, s.Ask);
+    EXPECT_EQ(s.Numbers(), (std::vector<int>{5, 5, 20}));
+}
+
+TEST(GroupEditorTest, SortIgnoresCaseAndMovesSwapNeighbours)
+{
+    GroupEditor e;
+    e.Entries = {"work", "Club", "home", "Art"};
+    e.Sort();
+    EXPECT_EQ(e.Entries, (QList<QByteArray>{"Art", "Club", "home", "work"}));
+    EXPECT_EQ(e.MoveUp(2), 1);
+    EXPECT_EQ(e.Entries, (QList<QByteArray>{"Art", "home", "Club", "work"}));
+    EXPECT_EQ(e.MoveUp(0), 0);
+    EXPECT_EQ(e.MoveDown(3), 3);
+    EXPECT_EQ(e.MoveDown(0), 1);
+    EXPECT_EQ(e.Entries, (QList<QByteArray>{"home", "Art", "Club", "work"}));
+}
+
+TEST(GroupEditorTest, RenameAndRemoveChangeTheStoreAtOnce)
+{
+    // The store functions the dialog is given: Work renamed to Office in every list, Club
+    // removed with the references that had no other group.
+    QTemporaryDir dir;
+    const QString program = dir.path() + QLatin1Char('/');
+    ASSERT_TRUE(UseStore(program, [](FilerStore &store) {
+        store.WriteGroupNames({"Work", "Club"});
+        store.SetGroupList(store.AppendCardReference({"A", "Ann", ""}, "/a.oqc"), "Club,Work");
+        store.SetGroupList(store.AppendCardReference({"B", "Bo", ""}, "/b.oqc"), "Club");
+        store.SetGroupList(store.AppendCardReference({"C", "Cy", ""}, "/c.oqc"), "Club");
+    }).ok);
+    Script s;
+    s.Ask.RenameInCards = [&](const QByteArray &o, const QByteArray &n) { ASSERT_TRUE(RenameGroupInCards(program, o, n).ok); };
+    s.Ask.RemoveFromCards = [&](const QByteArray &name) { ASSERT_TRUE(RemoveGroupFromCards(program, name).ok); };
+    GroupEditor e;
+    e.Entries = {"Work", "Club"};
+    s.Typed = {QStringLiteral("Office")};
+    e.Rename(0, true, s.Ask);
+    s.Answers = {mrYes};
+    e.Remove({1}, s.Ask);
+    ASSERT_TRUE(UseStore(program, [](FilerStore &store) {
+        ASSERT_EQ(store.CardTotal(), 1);
+        EXPECT_EQ(store.GroupList(0), "Office");
+        EXPECT_EQ(store.Reference(0).Files, "/a.oqc");
+        EXPECT_EQ(store.GroupNames(), (QList<QByteArray>{"Work", "Club"})); // names: on closing
+    }).ok);
+}
+
+} // namespace
