@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -258,6 +259,7 @@ void ObjectDialogsTest::textDialogLayout()
     d.Prepare(TextObject(), clWhite, TextStyle(), LinkStyle());
     d.show();
     QVERIFY(QTest::qWaitForWindowActive(&d));
+    QCOMPARE(d.frameGeometry().center(), d.screen()->availableGeometry().center());
     QCOMPARE(d.focusWidget(), d.LCaption);
     QTest::keyClick(&d, Qt::Key_L, Qt::AltModifier);
     QCOMPARE(d.focusWidget(), d.LinkType);
@@ -294,6 +296,7 @@ void ObjectDialogsTest::imageDialogLayout()
     d.Prepare(ImageObject(), QString());
     d.show();
     QVERIFY(QTest::qWaitForWindowActive(&d));
+    QCOMPARE(d.frameGeometry().center(), d.screen()->availableGeometry().center());
     QTest::keyClick(&d, Qt::Key_L, Qt::AltModifier);
     QCOMPARE(d.focusWidget(), d.LinkType);
 }
