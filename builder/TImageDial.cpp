@@ -198,8 +198,12 @@ void TImageDial::Image1Click()
         return;
     }
     const QByteArray bytes = file.readAll();
+    // The picture is decoded once, here: the preview shows that decoding and the object shares it.
+    CardObject loaded = Shown;
     const BitmapCheck check = CheckBitmap(bytes);
-    if (!check.Ok() || DecodeBitmap(bytes).isNull()) {
+    if (check.Ok())
+        loaded.SetPictureBytes(bytes);
+    if (!check.Ok() || loaded.Image().isNull()) {
         QString reason = check.Problem == BitmapProblem::TooLarge
                              ? QStringLiteral("the picture is larger than a card's picture may be")
                              : QStringLiteral("it is not a valid bitmap image");
@@ -208,7 +212,7 @@ void TImageDial::Image1Click()
         ThePlatform().ErrorBox(this, QStringLiteral("Cannot load the bitmap %1: %2.").arg(shownPath, reason));
         return;
     }
-    Shown.SetPictureBytes(bytes);
+    Shown = loaded;
     ShowPicture();
 }
 

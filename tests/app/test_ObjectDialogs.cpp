@@ -852,6 +852,9 @@ void ObjectDialogsTest::theFileDialogAndWhatItRefuses()
         QVERIFY2(f.Errors[0].contains(name), qPrintable(f.Errors[0]));
     d.OKBtn->click();
     QCOMPARE(d.Accepted()->Picture, taken ? bytes : before);
+    // The object takes the decoding the preview made; it is not decoded again for the card.
+    QVERIFY(d.Accepted()->PictureCache && d.Accepted()->PictureCache == d.Preview().PictureCache);
+    QVERIFY(d.Accepted()->PictureCache->Decoded);
 }
 
 // Each kind of bitmap a card can hold goes in as read and comes out of the card file the same.
