@@ -9,6 +9,7 @@
 #include "card/DefaultImage.h"
 #include "../support/FormFixture.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,6 +21,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 using namespace oq;
 using oq::test::FormFixture;
@@ -213,6 +215,7 @@ private slots:
     void bitmapsKeepTheirBytes_data();
     void bitmapsKeepTheirBytes();
     void helpButtonsAskTheWindow();
+    void theRealModalDialog();
 };
 
 void ObjectDialogsTest::textDialogLayout()
@@ -924,6 +927,37 @@ void ObjectDialogsTest::helpButtonsAskTheWindow()
     // The window answers them (here with the notice that the help file is missing).
     QCOMPARE(int(f.Messages.size()), 2);
     QVERIFY(!LabelDial->Accepted() && !ImageDial->Accepted());
+}
+
+// The dialog run as the program runs it, modally: it opens with the text selected and focused,
+// and OK from the keyboard reaches the object.
+void ObjectDialogsTest::theRealModalDialog()
+{
+    FormFixture f;
+    TOQCForm *w = f.Start();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    const int base = w->Card().BaseIndex();
+    w->CreateLabel(20, 30, PanelId::Card, "Label1");
+    w->SetShapes(base);
+    ThePlatform().ExecDialog = [](QDialog &dialog) { return dialog.exec() == QDialog::Accepted ? int(mrOk) : int(mrCancel); };
+    QString seen;
+    QTimer::singleShot(50, [&] {
+        auto *d = qobject_cast<TLabelDial *>(QApplication::activeModalWidget());
+        if (!d)
+            return;
+        seen = QApplication::focusWidget() == d->LCaption ? d->LCaption->selectedText() : QStringLiteral("(no focus)");
+        QTest::keyClicks(d->LCaption, QStringLiteral("Typed"));
+        QTest::keyClick(d->LCaption, Qt::Key_Return); // the default button
+    });
+    // Should the dialog not come up or not close, it is closed so the test fails instead of hanging.
+    QTimer::singleShot(5000, [] {
+        if (QWidget *modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    QTest::keyClick(w, Qt::Key_F2);
+    QCOMPARE(seen, QStringLiteral("Label1"));
+    QCOMPARE(w->Card().Object(base).Caption, QByteArray("Typed"));
+    QCOMPARE(w->Edit().UndoKind(), 3);
 }
 
 QTEST_MAIN(ObjectDialogsTest)
