@@ -40,6 +40,8 @@ void CreateWindows(const QString &programFile, const QStringList &arguments)
     // password with the password dialog.
     QObject::connect(Preferences, &TPreferences::HelpRequested, OQCForm, &TOQCForm::ShowHelpTopic);
     QObject::connect(CardInfo, &TCardInfo::HelpRequested, OQCForm, &TOQCForm::ShowHelpTopic);
+    QObject::connect(LabelDial, &TLabelDial::HelpRequested, OQCForm, &TOQCForm::ShowHelpTopic);
+    QObject::connect(ImageDial, &TImageDial::HelpRequested, OQCForm, &TOQCForm::ShowHelpTopic);
     CardInfo->SetPasswordDialog(PasswordDlg);
 }
 

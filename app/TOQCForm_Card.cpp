@@ -258,15 +258,27 @@ void TOQCForm::EditObject(int index)
         return;
     const CardObject &o = Session.Card().Object(index);
     if (CurrentMode == ModeBuilder) {
-        QDialog *dialog = o.IsText() ? static_cast<QDialog *>(LabelDial) : static_cast<QDialog *>(ImageDial);
-        if (dialog && ThePlatform().ExecDialog(*dialog) == mrOk)
-            SetShapes(index);
+        // The dialog works on a copy of the object's values; OK hands back the edited ones,
+        // which the object takes (recorded for undo), and the handles go round its new size.
+        std::optional<CardObject> accepted;
+        if (o.IsText() && LabelDial) {
+            LabelDial->Prepare(o, Session.Card().Color, Prefs.TextFont(), Prefs.LinkFont());
+            if (ThePlatform().ExecDialog(*LabelDial) == mrOk)
+                accepted = LabelDial->Accepted();
+        } else if (o.IsImage() && ImageDial) {
+            ImageDial->Prepare(o, Prefs.ImagDir);
+            if (ThePlatform().ExecDialog(*ImageDial) == mrOk)
+                accepted = ImageDial->Accepted();
+        }
+        if (accepted)
+            Sync(Session.EditObjectProperties(index, *accepted));
         return;
     }
+    // Filer mode: only a web link with its preface and an e-mail link with its own are opened.
     const bool web = o.Tag == LinkWWW && o.Hint.startsWith("http://");
     const bool mail = o.Tag == LinkEmail && o.Hint.startsWith("mailto:");
     if (web || mail)
-        OpenDocument(ToQString(o.Hint.left(255)), QString(), QString(), 1);
+        OpenDocument(ToQString(o.Hint.left(ShortStringMax)), QString(), QString(), 1);
 }
 
 // ---- the keyboard ----

@@ -426,6 +426,16 @@ Changes EditSession::SetCardColor(ColorValue color)
     return changes | SurfaceChanged;
 }
 
+Changes EditSession::EditObjectProperties(int index, const CardObject &values)
+{
+    if (!m_card.IsObjectIndex(index) || m_card.Object(index).Kind != values.Kind)
+        return NothingChanged;
+    Changes changes = Modified(true, values.IsText() ? 3 : 4, index) | ObjectsChanged;
+    CopyObjectProperties(m_card.Object(index), values);
+    m_card.AutoSizeObject(index);
+    return changes | SetShapes(index);
+}
+
 Changes EditSession::Undo()
 {
     if (m_undoKind == 0)

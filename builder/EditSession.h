@@ -130,6 +130,12 @@ public:
     int MoveToLayer(int index, int layer, Changes *changes = nullptr);
     // The card colour from the colour dialog, recorded for undo.
     Changes SetCardColor(ColorValue color);
+    // An object dialog's OK: the object takes the dialog's values (a text object's text, link,
+    // link type, font, background and transparency; an image object's picture, link and link
+    // type), recorded before as kind 3 or 4. The object then sizes itself to its new text or
+    // picture, its top-left corner staying, and is selected. Values of the other kind, or an
+    // index that names no object, change nothing.
+    Changes EditObjectProperties(int index, const CardObject &values);
     // Reverses the recorded change; a second Undo brings it back.
     Changes Undo();
     bool CanUndo(bool builder) const { return builder && m_undoKind != 0; }

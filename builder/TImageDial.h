@@ -1,13 +1,77 @@
 #pragma once
+#include "card/CardModel.h"
+
 #include <QDialog>
+#include <QLabel>
+
+#include <optional>
+
+class QComboBox;
+class QFrame;
+class QLineEdit;
+class QPushButton;
 
 namespace oq {
 
-// The image object dialog: the picture and the link of an image object.
+// The preview picture: shows a bitmap at its own size; a click on it asks for another.
+class PicturePreview : public QLabel {
+    Q_OBJECT
+public:
+    explicit PicturePreview(QWidget *parent = nullptr);
+
+signals:
+    void Clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+};
+
+// The image object dialog ("Image Object Properties"): the picture, loaded from a bitmap file,
+// and the link of an image object. Edits go to the preview Image1; OK hands its values back
+// (Accepted) for the window to apply and record, Cancel and the close box hand back nothing.
 class TImageDial : public QDialog {
     Q_OBJECT
 public:
     explicit TImageDial(QWidget *parent = nullptr);
+
+    QPushButton *LoadBitBtn = nullptr;
+    QFrame *Panel1 = nullptr;
+    PicturePreview *Image1 = nullptr;
+    QLabel *LinkLabel = nullptr;
+    QComboBox *LinkType = nullptr;
+    QLineEdit *Preface = nullptr;
+    QLineEdit *Link = nullptr;
+    QPushButton *OKBtn = nullptr;
+    QPushButton *CancelBtn = nullptr;
+    QPushButton *BitBtn1 = nullptr;
+
+    // Before an opening: the fields show the object (an image object); `imagesFolder` is where
+    // the file dialog starts.
+    void Prepare(const CardObject &object, const QString &imagesFolder);
+    // What the preview holds now: the picture (the bitmap file's bytes as read), link and type.
+    const CardObject &Preview() const { return Shown; }
+    // The values OK accepted, after the dialog closed; nothing after Cancel.
+    const std::optional<CardObject> &Accepted() const { return AcceptedValues; }
+
+    void done(int result) override;
+
+signals:
+    // The Help button: the topic the main window should show.
+    void HelpRequested(int context);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void LinkTypeChange();
+    void LinkChange();
+    void Image1Click();
+    void ShowPicture();
+
+    bool FieldsReady = false;
+    QString ImagesFolder;
+    CardObject Shown;
+    std::optional<CardObject> AcceptedValues;
 };
 
 } // namespace oq

@@ -1,10 +1,305 @@
 #include "builder/TLabelDial.h"
 
+#include "builder/ObjectDialogParts.h"
+
+#include "builder/EditSession.h"
+#include "card/CardPanelWidget.h"
+#include "card/TextMetrics.h"
+#include "messages/AppMessages.h"
+#include "platform/Platform.h"
+#include "platform/ShortString.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+
 namespace oq {
+
+using namespace dialog;
+
+// ---- the sample ----
+
+LabelSample::LabelSample(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Sample"));
+    Model.Measure = MeasureCaption;
+    Index = Model.CreateLabel(0, 0, PanelId::Card, QByteArray(), FontSpec{});
+    Refresh();
+}
+
+const CardObject &LabelSample::Object() const
+{
+    return Model.Object(Index);
+}
+
+void LabelSample::SetObject(const CardObject &object, ColorValue surface)
+{
+    CardObject &o = Model.Object(Index);
+    o = object;
+    o.Kind = ObjectKind::Text;
+    o.Parent = PanelId::Card;
+    o.Left = 0;
+    o.Top = 0;
+    Model.Color = surface;
+    Refresh();
+}
+
+void LabelSample::Refresh()
+{
+    Model.AutoSizeObject(Index);
+    const CardObject &o = Model.Object(Index);
+    Model.Width = o.Width;
+    Model.Height = o.Height;
+    resize(std::max(1, o.Width), std::max(1, o.Height));
+    update();
+}
+
+void LabelSample::paintEvent(QPaintEvent *)
+{
+    // As the card shows the object: its background (or the card's colour where it is
+    // transparent), then its text.
+    QPainter painter(this);
+    PaintCard(painter, Model);
+}
+
+// ---- the dialog ----
+
 TLabelDial::TLabelDial(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("LabelDial"));
     setWindowTitle(QStringLiteral("Text Object Properties"));
     setProperty("helpContext", 204);
+    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(336, 194);
+    const QFont font = DialogFont();
+    setFont(font);
+    QFont heading = Bold(font);
+    heading.setPixelSize(13);
+
+    Label1 = Caption(this, "Label1", QStringLiteral("&Text:"), {27, 8}, heading);
+    LCaption = Edit(this, "LCaption", QRect(72, 8, 257, 21));
+    LCaption->setMaxLength(ShortStringMax);
+    Label1->setBuddy(LCaption);
+
+    Label2 = Caption(this, "Label2", QStringLiteral("&Link:"), {29, 38}, Bold(font));
+    LinkType = LinkTypeList(this, QRect(72, 36, 65, 21));
+    Label2->setBuddy(LinkType);
+    Preface = PrefaceField(this, QRect(144, 36, 41, 21));
+    Link = Edit(this, "Link", QRect(184, 36, 145, 21));
+    Link->setMaxLength(ShortStringMax);
+
+    Label3 = Caption(this, "Label3", QStringLiteral("Style:"), {22, 68}, Bold(font));
+    FontBtn = Button(this, "FontBtn", QStringLiteral("&Font"), QRect(72, 64, 57, 25));
+    FontBtn->setFont(Bold(font));
+    FontBtn->setIcon(SmallGlyph([](QPainter &p) {
+        QFont letter(QStringLiteral("Times New Roman"));
+        letter.setPixelSize(15);
+        letter.setBold(true);
+        p.setFont(letter);
+        p.setPen(QColor(0, 0, 128));
+        p.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, QStringLiteral("A"));
+    }));
+    ColorBtn = Button(this, "ColorBtn", QStringLiteral("&Background"), QRect(135, 64, 98, 25));
+    ColorBtn->setFont(Bold(font));
+    ColorBtn->setIcon(SmallGlyph([](QPainter &p) {
+        const QColor colours[] = {QColor(220, 40, 40), QColor(40, 160, 40), QColor(40, 80, 220), QColor(240, 200, 40)};
+        for (int i = 0; i < 4; ++i)
+            p.fillRect(QRect(1 + (i % 2) * 7, 1 + (i / 2) * 7, 7, 7), colours[i]);
+        p.setPen(Qt::black);
+        p.drawRect(QRectF(0.5, 0.5, 14.5, 14.5));
+    }));
+    LTransparent = new QCheckBox(QStringLiteral("T&ransparent"), this);
+    LTransparent->setObjectName(QStringLiteral("LTransparent"));
+    LTransparent->setGeometry(248, 64, 81, 17);
+    LTransparent->setToolTip(QStringLiteral("Blank Background"));
+    LTransparent->setProperty("hint", QStringLiteral("Blank Background"));
+
+    Label4 = Caption(this, "Label4", QStringLiteral("Sample:"), {4, 96}, Bold(font));
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel1->setGeometry(72, 96, 257, 57);
+    Sample = new LabelSample(Panel1);
+    Sample->move(4, 4);
+
+    OKBtn = Button(this, "OKBtn", QStringLiteral("&OK"), QRect(84, 160, 75, 25));
+    OKBtn->setDefault(true);
+    CancelBtn = Button(this, "CancelBtn", QStringLiteral("&Cancel"), QRect(172, 160, 75, 25));
+    HelpBtn = Button(this, "HelpBtn", QStringLiteral("&Help"), QRect(256, 160, 75, 25));
+
+    setTabOrder(LCaption, LinkType);
+    setTabOrder(LinkType, Link);
+    setTabOrder(Link, FontBtn);
+    setTabOrder(FontBtn, ColorBtn);
+    setTabOrder(ColorBtn, LTransparent);
+    setTabOrder(LTransparent, OKBtn);
+    setTabOrder(OKBtn, CancelBtn);
+    setTabOrder(CancelBtn, HelpBtn);
+
+    connect(LCaption, &QLineEdit::textChanged, this, &TLabelDial::LCaptionChange);
+    connect(LinkType, &QComboBox::currentIndexChanged, this, &TLabelDial::LinkTypeChange);
+    connect(Link, &QLineEdit::textChanged, this, &TLabelDial::LinkChange);
+    connect(LTransparent, &QCheckBox::toggled, this, &TLabelDial::LTransparentClick);
+    connect(FontBtn, &QPushButton::clicked, this, &TLabelDial::FontBtnClick);
+    connect(ColorBtn, &QPushButton::clicked, this, &TLabelDial::ColorBtnClick);
+    connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    connect(HelpBtn, &QPushButton::clicked, this, [this] { emit HelpRequested(204); });
 }
+
+void TLabelDial::Prepare(const CardObject &object, ColorValue surface, const FontSpec &textFont,
+                         const FontSpec &linkFont)
+{
+    FieldsReady = false;
+    AcceptedValues.reset();
+    TextFont = textFont;
+    LinkFont = linkFont;
+    Sample->SetObject(object, surface);
+    LCaption->setText(ToQString(object.Caption));
+    LinkType->setCurrentIndex(object.Tag >= LinkNone && object.Tag <= LinkEmail ? object.Tag : -1);
+    Preface->setText(ToQString(LinkPreface(object.Tag)));
+    Link->setText(LinkAddress(object));
+    LTransparent->setChecked(object.Transparent);
+    SelectCaption();
+    FieldsReady = true;
+}
+
+void TLabelDial::SelectCaption()
+{
+    LCaption->selectAll();
+    LCaption->setFocus();
+}
+
+void TLabelDial::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    CentreOnScreen(this);
+    SelectCaption();
+}
+
+void TLabelDial::LCaptionChange()
+{
+    if (!FieldsReady)
+        return;
+    const QByteArray caption = FromQString(LCaption->text());
+    Sample->Change([&](CardObject &o) { o.Caption = caption; });
+}
+
+void TLabelDial::LinkTypeChange()
+{
+    if (!FieldsReady)
+        return;
+    const int item = std::max(0, LinkType->currentIndex());
+    const bool hadLink = Sample->Object().Tag != LinkNone;
+    if (item == LinkNone) {
+        FieldsReady = false;
+        Preface->clear();
+        Link->clear();
+        FieldsReady = true;
+    } else {
+        Preface->setText(ToQString(LinkPreface(item)));
+    }
+    const QByteArray hint = FromQString(Preface->text() + Link->text());
+    Sample->Change([&](CardObject &o) {
+        // Only a change between no link and a link switches the font.
+        if (item == LinkNone && hadLink)
+            o.Font = TextFont;
+        else if (item != LinkNone && !hadLink)
+            o.Font = LinkFont;
+        o.Hint = hint;
+        o.Tag = item;
+    });
+    if (item != LinkNone) {
+        Link->selectAll();
+        Link->setFocus();
+    }
+}
+
+void TLabelDial::LinkChange()
+{
+    if (!FieldsReady)
+        return;
+    std::optional<FontSpec> font;
+    {
+        // Choosing the type here is no change of the user's: the type's own handler stays out.
+        const QSignalBlocker quiet(LinkType);
+        if (Link->text().isEmpty()) {
+            LinkType->setCurrentIndex(LinkNone);
+            Preface->clear();
+            font = TextFont;
+        } else if (LinkType->currentIndex() <= LinkNone) {
+            // An address typed into an object without a link makes it a web link.
+            LinkType->setCurrentIndex(LinkWWW);
+            Preface->setText(ToQString(LinkPreface(LinkWWW)));
+            font = LinkFont;
+        }
+    }
+    const QByteArray hint = FromQString(Preface->text() + Link->text());
+    const int item = LinkType->currentIndex();
+    Sample->Change([&](CardObject &o) {
+        if (font)
+            o.Font = *font;
+        o.Hint = hint;
+        o.Tag = item;
+    });
+}
+
+void TLabelDial::LTransparentClick()
+{
+    if (!FieldsReady)
+        return;
+    const bool transparent = LTransparent->isChecked();
+    Sample->Change([&](CardObject &o) { o.Transparent = transparent; });
+}
+
+void TLabelDial::FontBtnClick()
+{
+    const std::optional<FontChoice> chosen = ThePlatform().ChooseFont(this, ChoiceFromSpec(Sample->Object().Font));
+    if (!chosen)
+        return;
+    Sample->Change([&](CardObject &o) { o.Font = SpecFromChoice(*chosen, o.Font); });
+}
+
+void TLabelDial::ColorBtnClick()
+{
+    const ColorValue shown = Sample->Object().EffectiveColor(Sample->Surface());
+    const std::optional<QColor> chosen = ThePlatform().ChooseColor(this, ToQColor(shown));
+    if (!chosen)
+        return;
+    // A colour left as it was keeps its value, so a system colour stays one; a colour that
+    // differs from the one shown no longer follows the card.
+    const bool same = chosen->toRgb() == ToQColor(shown).toRgb();
+    const ColorValue colour = same ? shown : FromQColor(*chosen);
+    Sample->Change([&](CardObject &o) {
+        if (!same || !o.ParentColor) {
+            o.Color = colour;
+            o.ParentColor = false;
+        }
+        o.Transparent = false;
+    });
+    LTransparent->setChecked(false);
+}
+
+void TLabelDial::done(int result)
+{
+    if (result == QDialog::Accepted) {
+        // The card holds its texts in its own code page: a character outside it is refused here
+        // rather than stored as "?".
+        if (RefuseUnrepresentable(this, LCaption, "Text") || RefuseUnrepresentable(this, Link, "Link"))
+            return;
+        // A link type without an address is no link.
+        if (Sample->Object().Tag != LinkNone && Link->text().isEmpty())
+            LinkType->setCurrentIndex(LinkNone);
+        AcceptedValues = Sample->Object();
+    }
+    QDialog::done(result);
+}
+
 } // namespace oq

@@ -12,12 +12,17 @@
 #include "messages/AppMessages.h"
 #include "platform/Platform.h"
 #include "settings/TPreferences.h"
+#include "builder/TImageDial.h"
+#include "builder/TLabelDial.h"
 #include "../support/FormFixture.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QTableView>
+#include <QPainter>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QMessageBox>
 #include <QTabWidget>
 #include <QListWidget>
@@ -40,6 +45,7 @@ private slots:
     void messageBoxes();
     void builder();
     void filerGroup();
+    void objectDialogs();
 };
 
 namespace {
@@ -231,6 +237,65 @@ void ScreenshotTest::filerGroup()
 
     GroupForm->FormShow({"Customers", "Friends", "Suppliers"}, 2);
     QVERIFY(Shoot(GroupForm, QStringLiteral("group-dialog")));
+}
+
+// The two object dialogs filled in, each beside the main window with the object it edits
+// selected: the dialog alone (its client area, for comparing with the tabled places) and the pair.
+void ScreenshotTest::objectDialogs()
+{
+    FormFixture f;
+    TOQCForm *w = f.Start();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    DecorateCard(w);
+    const int base = w->Card().BaseIndex();
+    const QString dir = QStringLiteral(OQ_SCREENSHOT_DIR);
+    auto beside = [&](QDialog &dialog, const QString &name) {
+        dialog.show();
+        QApplication::processEvents();
+        const QImage alone = dialog.grab().toImage();
+        const QImage window = w->grab().toImage();
+        QImage pair(window.width() + alone.width() + 16, std::max(window.height(), alone.height()),
+                    QImage::Format_RGB32);
+        pair.fill(QColor(90, 90, 90));
+        QPainter painter(&pair);
+        painter.drawImage(0, 0, window);
+        painter.drawImage(window.width() + 16, 24, alone);
+        painter.end();
+        dialog.hide();
+        return alone.save(dir + QStringLiteral("/dialog-") + name + QStringLiteral(".png"))
+               && pair.save(dir + QStringLiteral("/dialog-") + name + QStringLiteral("-beside.png"));
+    };
+
+    // The web link of the card: a text, a link, a colour and the sample.
+    const int linked = base + 4;
+    w->SetShapes(linked);
+    LabelDial->Prepare(w->Card().Object(linked), w->Card().Color, w->PreferenceValues().TextFont(),
+                       w->PreferenceValues().LinkFont());
+    LabelDial->show();
+    LabelDial->LCaption->setText(QStringLiteral("Visit www.example.org"));
+    LabelDial->Link->setText(QStringLiteral("www.example.org"));
+    f.ColorAnswers = {QColor(255, 236, 150)};
+    LabelDial->ColorBtn->click();
+    QVERIFY(beside(*LabelDial, QStringLiteral("text")));
+
+    // The picture with an e-mail link and a larger bitmap loaded.
+    QImage picture(180, 90, QImage::Format_RGB32);
+    picture.fill(QColor(0x14, 0x32, 0x50));
+    {
+        QPainter painter(&picture);
+        painter.setPen(Qt::white);
+        painter.setFont(QFont(QStringLiteral("Arial"), 14, QFont::Bold));
+        painter.drawText(picture.rect(), Qt::AlignCenter, QStringLiteral("Acme Widgets"));
+    }
+    const QString file = f.Path(QStringLiteral("Images/logo.bmp"));
+    QVERIFY(picture.save(file, "BMP"));
+    f.FileAnswers = {file};
+    w->SetShapes(base);
+    ImageDial->Prepare(w->Card().Object(base), w->PreferenceValues().ImagDir);
+    ImageDial->LoadBitBtn->click();
+    ImageDial->LinkType->setCurrentIndex(2);
+    ImageDial->Link->setText(QStringLiteral("ann@example.org"));
+    QVERIFY(beside(*ImageDial, QStringLiteral("image")));
 }
 
 QTEST_MAIN(ScreenshotTest)

@@ -503,4 +503,70 @@ TEST(BuilderRules, EnterAndF2AskForTheEditStep)
     }
 }
 
+TEST(BuilderRules, ADialogEditIsRecordedFirstAndResizesInPlace)
+{
+    Bench bench;
+    bench.Step("sel C");
+    // The text dialog's values: a longer text with a link, another font and a background.
+    CardObject text = bench.session.Card().Object(Base);
+    text.Caption = "A text much longer than the one before";
+    text.Hint = "http://example.org";
+    text.Tag = LinkWWW;
+    text.Font.Height = -20;
+    text.Color = 0x00123456;
+    text.ParentColor = false;
+    text.Transparent = true;
+    text.Left = 999; // the dialog's place is not the object's
+    const std::int32_t oldWidth = bench.session.Card().Object(Base).Width;
+    const Changes changes = bench.session.EditObjectProperties(Base, text);
+    EXPECT_TRUE(changes & ObjectsChanged);
+    EXPECT_TRUE(changes & UndoChanged);
+    const CardObject &a = bench.session.Card().Object(Base);
+    EXPECT_EQ(a.Caption, text.Caption);
+    EXPECT_EQ(a.Hint, text.Hint);
+    EXPECT_EQ(a.Tag, LinkWWW);
+    EXPECT_EQ(a.Font, text.Font);
+    EXPECT_EQ(a.Color, ColorValue(0x00123456));
+    EXPECT_FALSE(a.ParentColor);
+    EXPECT_TRUE(a.Transparent);
+    EXPECT_EQ(QPoint(a.Left, a.Top), QPoint(20, 30));
+    EXPECT_GT(a.Width, oldWidth);
+    EXPECT_EQ(bench.session.SelectedObject(), Base);
+    EXPECT_EQ(bench.session.UndoKind(), 3);
+    EXPECT_EQ(bench.session.UndoIndex(), Base);
+    EXPECT_EQ(bench.session.OldLabel().Caption, QByteArray("A")); // recorded before the change
+    EXPECT_TRUE(bench.session.IsModified());
+
+    // The image dialog's values: a 30 x 12 picture; the object keeps its top-left corner.
+    QImage picture(30, 12, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "BMP");
+    }
+    CardObject image = bench.session.Card().Object(Base + 1);
+    image.SetPictureBytes(bytes);
+    image.Hint = "mailto:a@b.c";
+    image.Tag = LinkEmail;
+    bench.session.EditObjectProperties(Base + 1, image);
+    const CardObject &b = bench.session.Card().Object(Base + 1);
+    EXPECT_EQ(QRect(b.Left, b.Top, b.Width, b.Height), QRect(100, 30, 30, 12));
+    EXPECT_EQ(b.Picture, bytes);
+    EXPECT_EQ(b.Hint, QByteArray("mailto:a@b.c"));
+    EXPECT_EQ(bench.session.UndoKind(), 4);
+    EXPECT_EQ(bench.session.OldImage().Picture, DefaultImageBitmap());
+    EXPECT_EQ(bench.session.SelectedObject(), Base + 1);
+    bench.session.Undo();
+    EXPECT_EQ(QSize(b.Width, b.Height), QSize(65, 65));
+    EXPECT_TRUE(b.Hint.isEmpty());
+
+    // Values of the other kind change nothing and record nothing.
+    EXPECT_EQ(bench.session.EditObjectProperties(Base + 2, image), NothingChanged);
+    EXPECT_EQ(bench.session.Card().Object(Base + 2).Caption, QByteArray("C"));
+    EXPECT_EQ(bench.session.UndoKind(), 4);
+    EXPECT_EQ(bench.session.EditObjectProperties(Base + 7, text), NothingChanged);
+}
+
 } // namespace

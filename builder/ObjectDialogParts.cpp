@@ -1,0 +1,144 @@
+#include "builder/ObjectDialogParts.h"
+
+#include "card/TextMetrics.h"
+#include "messages/AppMessages.h"
+#include "platform/Platform.h"
+#include "platform/ShortString.h"
+
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+namespace oq {
+
+QByteArray LinkPreface(std::int32_t linkType)
+{
+    switch (linkType) {
+    case LinkWWW: return QByteArrayLiteral("http://");
+    case LinkEmail: return QByteArrayLiteral("mailto:");
+    default: return {};
+    }
+}
+
+QString LinkAddress(const CardObject &object)
+{
+    const QByteArray preface = LinkPreface(object.Tag);
+    if (preface.isEmpty())
+        return {};
+    return ToQString(object.Hint.mid(preface.size()).left(ShortStringMax));
+}
+
+bool RefuseUnrepresentable(QWidget *dialog, QLineEdit *field, const char *label)
+{
+    const QString refused = Unrepresentable(field->text());
+    if (refused.isEmpty())
+        return false;
+    AppMessage message;
+    message.Kind = BoxKind::Warning;
+    message.Buttons = BtnOK;
+    message.Caption = "Warning";
+    message.Text = QByteArray("The ") + label + " holds characters an OQCard cannot store.";
+    message.Detail = refused;
+    ThePlatform().MessageBox(dialog, message);
+    field->selectAll();
+    field->setFocus();
+    return true;
+}
+
+namespace dialog {
+
+// The dialogs' own face: MS Sans Serif at 11 pixels, as the card's default dialogs use.
+QFont DialogFont()
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    return font;
+}
+
+QFont Bold(QFont font)
+{
+    font.setBold(true);
+    return font;
+}
+
+QLabel *Caption(QWidget *parent, const char *name, const QString &text, QPoint place, const QFont &font)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(font);
+    label->move(place);
+    label->adjustSize();
+    return label;
+}
+
+QLineEdit *Edit(QWidget *parent, const char *name, const QRect &geometry)
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setGeometry(geometry);
+    return edit;
+}
+
+QPushButton *Button(QWidget *parent, const char *name, const QString &text, const QRect &geometry)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(geometry);
+    return button;
+}
+
+// "[none]", "WWW", "Email": the item index is the link type.
+QComboBox *LinkTypeList(QWidget *parent, const QRect &geometry)
+{
+    auto *list = new QComboBox(parent);
+    list->setObjectName(QStringLiteral("LinkType"));
+    list->setGeometry(geometry);
+    list->addItems({QStringLiteral("[none]"), QStringLiteral("WWW"), QStringLiteral("Email")});
+    return list;
+}
+
+QLineEdit *PrefaceField(QWidget *parent, const QRect &geometry)
+{
+    QLineEdit *preface = Edit(parent, "Preface", geometry);
+    preface->setReadOnly(true);
+    preface->setFocusPolicy(Qt::ClickFocus); // no tab stop
+    return preface;
+}
+
+QIcon SmallGlyph(const std::function<void(QPainter &)> &draw)
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    draw(painter);
+    return QIcon(pixmap);
+}
+
+// A fixed dialog in the middle of the screen its parent is on.
+void CentreOnScreen(QWidget *dialog)
+{
+    QScreen *screen = dialog->parentWidget() ? dialog->parentWidget()->screen() : dialog->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    QRect frame = dialog->frameGeometry();
+    frame.moveCenter(area.center());
+    dialog->move(frame.topLeft());
+}
+
+ColorValue FromQColor(const QColor &c)
+{
+    const QColor rgb = c.toRgb();
+    return ColorValue(rgb.red()) | ColorValue(rgb.green()) << 8 | ColorValue(rgb.blue()) << 16;
+}
+
+} // namespace dialog
+
+} // namespace oq
