@@ -38,8 +38,8 @@ void CreateWindows(const QString &programFile, const QStringList &arguments)
     SplashForm = new TSplashForm(OQCForm);
     // The dialogs ask the main window for help topics; the filing information confirms a new
     // password with the password dialog.
-    QObject::connect(Preferences, &TPreferences::HelpRequested, OQCForm, &TOQCForm::ShowHelpTopic);
-    QObject::connect(CardInfo, &TCardInfo::HelpRequested, OQCForm, &TOQCForm::ShowHelpTopic);
+    QObject::connect(Preferences, &TPreferences::HelpRequested, OQCForm, &TOQCForm::ShowDialogHelp);
+    QObject::connect(CardInfo, &TCardInfo::HelpRequested, OQCForm, &TOQCForm::ShowDialogHelp);
     CardInfo->SetPasswordDialog(PasswordDlg);
 }
 

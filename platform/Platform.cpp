@@ -1,6 +1,7 @@
 #include "platform/Platform.h"
 
 #include "platform/ShortString.h"
+#include "help/HelpWindow.h"
 
 #include <QDesktopServices>
 #include <QColorDialog>
@@ -12,6 +13,8 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 
 namespace oq {
@@ -111,6 +114,14 @@ Platform MakeDefault()
     };
     p.OpenUrl = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
     p.ShowSplash = [](QDialog &splash) { splash.exec(); };
+    p.PrintDialog = [](QWidget *parent, QPrinter &printer) {
+        // Qt's own dialog, so "Print to File (PDF)" is there with no printer installed.
+        QPrintDialog dialog(&printer, parent);
+        return dialog.exec() == QDialog::Accepted;
+    };
+    p.ShowHelp = [](QWidget *parent, const QString &helpFile, int context) {
+        return ShowHelpWindow(parent, helpFile, context);
+    };
     p.ChooseFont = ChooseFontDialog;
     p.ChooseColor = [](QWidget *parent, const QColor &initial) -> std::optional<QColor> {
         const QColor chosen = QColorDialog::getColor(initial, parent);

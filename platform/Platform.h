@@ -16,6 +16,7 @@
 
 class QDialog;
 class QMessageBox;
+class QPrinter;
 class QWidget;
 
 namespace oq {
@@ -47,6 +48,12 @@ struct Platform {
     std::function<QString(QWidget *parent, const QString &start)> ChooseDirectory;
     // Shows the splash window at start; benchmarks and tests leave it out.
     std::function<void(QDialog &splash)> ShowSplash;
+    // The print dialog (PrintDialog1) on a printer; true when it closed with OK, the printer then
+    // set up as chosen. It warns when the chosen printer is not installed.
+    std::function<bool(QWidget *parent, QPrinter &printer)> PrintDialog;
+    // The program's help window on the help collection `helpFile`: the contents for context 0,
+    // else the topic with that help context. False when the file or the topic cannot be shown.
+    std::function<bool(QWidget *parent, const QString &helpFile, int context)> ShowHelp;
 };
 
 // The standard box for a numbered message, as the real message seam shows it.
