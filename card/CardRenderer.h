@@ -21,11 +21,12 @@ namespace oq {
 inline constexpr QSize CardFrameSize(404, 234);
 inline constexpr QPoint CardSurfaceOrigin(4, 4);
 
-// The frame's colours: its face and the light and dark edges of its bevels.
+// The frame's colours: its face and the light and dark edges of its bevels. The defaults are
+// those the window shows in its standard style (and oqctool uses).
 struct CardFrameStyle {
     QColor Face = QColor(239, 239, 239);
     QColor Light = QColor(255, 255, 255);
-    QColor Dark = QColor(160, 160, 160);
+    QColor Dark = QColor(184, 184, 184);
 
     // The colours a panel shows with this palette (Window, Light, Mid).
     static CardFrameStyle FromPalette(const QPalette &palette);
