@@ -41,6 +41,11 @@ void CreateWindows(const QString &programFile, const QStringList &arguments)
     QObject::connect(Preferences, &TPreferences::HelpRequested, OQCForm, &TOQCForm::ShowDialogHelp);
     QObject::connect(CardInfo, &TCardInfo::HelpRequested, OQCForm, &TOQCForm::ShowDialogHelp);
     CardInfo->SetPasswordDialog(PasswordDlg);
+    // The about box's addresses open as every document of the program does.
+    QObject::connect(AboutForm, &TAboutForm::OpenDocumentRequested, OQCForm, [](const QString &document) {
+        if (OQCForm)
+            OQCForm->OpenDocument(document, QString(), QString(), 1);
+    });
 }
 
 void DestroyWindows()

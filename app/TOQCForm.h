@@ -144,6 +144,8 @@ protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    // A click on the window's free area asks for its help in help-cursor mode.
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private slots:
     // File

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QToolButton>
 
 namespace oq {
@@ -42,6 +43,14 @@ void TOQCForm::SetupHelpActions()
     // A click on a panel itself asks for its help in help-cursor mode.
     for (Panel *p : {Toolbar1, ToolBar2, GroupPanel, ObjectPanel, FilerPanel})
         connect(p, &Panel::Clicked, this, &TOQCForm::CallForHelp);
+}
+
+void TOQCForm::mouseReleaseEvent(QMouseEvent *event)
+{
+    // Presses on the free area and on the plain controls that take no mouse themselves end up here.
+    if (event->button() == Qt::LeftButton && HelpCursorMode)
+        CallAs(this, &TOQCForm::CallForHelp);
+    QMainWindow::mouseReleaseEvent(event);
 }
 
 bool TOQCForm::HelpInstead()

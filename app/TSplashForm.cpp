@@ -65,7 +65,8 @@ QImage SplashPicture()
     p.setPen(QColor(170, 200, 230));
     p.drawText(QRect(170, 56, 160, 16), Qt::AlignRight | Qt::AlignVCenter,
                QStringLiteral("design · view · file"));
-    return image;
+    // A picture of 256 colours.
+    return image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
 }
 
 TSplashForm::TSplashForm(QWidget *parent) : QDialog(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
