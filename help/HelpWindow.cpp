@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QHelpContentModel>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
 #include <QHelpIndexWidget>
@@ -86,6 +87,8 @@ HelpWindow::HelpWindow(const QString &collectionFile, QWidget *parent)
     Tabs->addTab(search, QStringLiteral("Search"));
 
     connect(contents, &QHelpContentWidget::linkActivated, this, &HelpWindow::Present);
+    // The topics show opened out under the contents page.
+    connect(Engine->contentModel(), &QHelpContentModel::contentsCreated, contents, [contents] { contents->expandAll(); });
     connect(index, &QHelpIndexWidget::documentActivated, this,
             [this](const QHelpLink &link, const QString &) { Present(link.url); });
     connect(searchEngine->queryWidget(), &QHelpSearchQueryWidget::search, this, [searchEngine] {
@@ -123,6 +126,11 @@ HelpWindow::HelpWindow(const QString &collectionFile, QWidget *parent)
 }
 
 HelpWindow::~HelpWindow() = default;
+
+QHelpSearchEngine *HelpWindow::SearchEngine() const
+{
+    return Engine->searchEngine();
+}
 
 QUrl HelpWindow::ContentsUrl() const
 {

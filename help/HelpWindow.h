@@ -7,6 +7,7 @@
 #include <QUrl>
 
 class QHelpEngine;
+class QHelpSearchEngine;
 class QTabWidget;
 
 namespace oq {
@@ -44,6 +45,7 @@ public:
     QUrl ContentsUrl() const;
 
     HelpBrowser *Browser() const { return Pane; }
+    QHelpSearchEngine *SearchEngine() const;
 
 private:
     void Present(const QUrl &url);

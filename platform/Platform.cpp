@@ -1,7 +1,6 @@
 #include "platform/Platform.h"
 
 #include "platform/ShortString.h"
-#include "help/HelpWindow.h"
 
 #include <QDesktopServices>
 #include <QColorDialog>
@@ -105,6 +104,13 @@ std::optional<FontChoice> ChooseFontDialog(QWidget *parent, const FontChoice &in
     return FontChoice{fonts->currentFont(), colour};
 }
 
+// The program's help window comes from outside this folder; until it is set, no help shows.
+HelpViewer &DefaultHelpViewer()
+{
+    static HelpViewer viewer = [](QWidget *, const QString &, int) { return false; };
+    return viewer;
+}
+
 Platform MakeDefault()
 {
     Platform p;
@@ -119,9 +125,7 @@ Platform MakeDefault()
         QPrintDialog dialog(&printer, parent);
         return dialog.exec() == QDialog::Accepted;
     };
-    p.ShowHelp = [](QWidget *parent, const QString &helpFile, int context) {
-        return ShowHelpWindow(parent, helpFile, context);
-    };
+    p.ShowHelp = DefaultHelpViewer();
     p.ChooseFont = ChooseFontDialog;
     p.ChooseColor = [](QWidget *parent, const QColor &initial) -> std::optional<QColor> {
         const QColor chosen = QColorDialog::getColor(initial, parent);
@@ -168,6 +172,12 @@ Platform &ThePlatform()
 {
     static Platform platform = MakeDefault();
     return platform;
+}
+
+void SetDefaultHelpViewer(HelpViewer viewer)
+{
+    DefaultHelpViewer() = std::move(viewer);
+    ThePlatform().ShowHelp = DefaultHelpViewer();
 }
 
 void ResetPlatform()

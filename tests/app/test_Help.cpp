@@ -13,6 +13,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QHelpContentWidget>
+#include <QHelpSearchEngine>
+#include <QSignalSpy>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
@@ -65,6 +67,7 @@ private slots:
     void helpCursorOnAToolbarButton();
     void commandsOnlyAskForHelpInTheMode();
     void helpWindowShowsContentsAndTopics();
+    void helpWindowSearchesTheText();
     void contactPageOpensItsAddresses();
     void aboutScrollsToTheBottomAndStartsAtTheTop();
     void aboutAddressesAndClose();
@@ -249,6 +252,28 @@ void HelpTest::helpWindowShowsContentsAndTopics()
     QCOMPARE(int(f.Messages.size()), 1);
     QCOMPARE(f.Messages[0].Number, 9);
     QVERIFY(help->findChild<QHelpContentWidget *>(QStringLiteral("HelpContents")));
+}
+
+void HelpTest::helpWindowSearchesTheText()
+{
+    FormFixture f;
+    InstallHelp(f);
+    TOQCForm *w = f.Start();
+    Find<QAction>(w, "Contents1")->trigger();
+    HelpWindow *help = TheHelpWindow(w, f.Path(QStringLiteral("help/oqcards.qhc")));
+    QVERIFY(help);
+    QHelpSearchEngine *search = help->SearchEngine();
+    QSignalSpy indexed(search, &QHelpSearchEngine::indexingFinished);
+    search->reindexDocumentation();
+    QTRY_VERIFY_WITH_TIMEOUT(!indexed.isEmpty(), 20000);
+    QSignalSpy finished(search, &QHelpSearchEngine::searchingFinished);
+    search->search(QStringLiteral("bitmap"));
+    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 20000);
+    QVERIFY(search->searchResultCount() >= 2);
+    bool exportPage = false;
+    for (const QHelpSearchResult &hit : search->searchResults(0, search->searchResultCount()))
+        exportPage |= hit.url().fileName() == QLatin1String("saving.html");
+    QVERIFY(exportPage);
 }
 
 void HelpTest::contactPageOpensItsAddresses()
