@@ -47,7 +47,7 @@ void InstallHelp(FormFixture &f)
 {
     const QString from = QStringLiteral(OQ_HELP_DIR);
     QVERIFY(QFile::copy(from + QStringLiteral("/OQCards.qch"), f.Path(QStringLiteral("help/OQCards.qch"))));
-    QVERIFY(QFile::copy(from + QStringLiteral("/OQCards.qhc"), f.Path(QStringLiteral("help/oqcards.qhc"))));
+    QVERIFY(QFile::copy(from + QStringLiteral("/oqcards.qhc"), f.Path(QStringLiteral("help/oqcards.qhc"))));
 }
 
 // A help file that is there, for the requests that look for it before asking the viewer.

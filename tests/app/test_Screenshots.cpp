@@ -197,7 +197,7 @@ void ScreenshotTest::helpWindow()
 {
     FormFixture f;
     QVERIFY(QFile::copy(QStringLiteral(OQ_PROGRAM_HELP "/OQCards.qch"), f.Path(QStringLiteral("help/OQCards.qch"))));
-    QVERIFY(QFile::copy(QStringLiteral(OQ_PROGRAM_HELP "/OQCards.qhc"), f.Path(QStringLiteral("help/oqcards.qhc"))));
+    QVERIFY(QFile::copy(QStringLiteral(OQ_PROGRAM_HELP "/oqcards.qhc"), f.Path(QStringLiteral("help/oqcards.qhc"))));
     TOQCForm *w = f.Start();
     QTest::mouseClick(w->findChild<QToolButton *>(QStringLiteral("HelpCursorBtn1")), Qt::LeftButton);
     QTest::mouseClick(w->findChild<QToolButton *>(QStringLiteral("TextButton")), Qt::LeftButton);
