@@ -93,10 +93,11 @@ TEST_F(OqcToolExport, PngTakesTheScaleAndTheCardOnlyOption)
         ASSERT_EQ(run.Exit, 0) << run.Err.constData();
         const QImage image(out);
         EXPECT_EQ(image.size(), c.size) << c.options.join(' ').toStdString();
-        if (c.options.contains(QStringLiteral("--card-only")))
+        if (c.options.contains(QStringLiteral("--card-only"))) {
             EXPECT_EQ(image.pixelColor(c.size.width() - 2, c.size.height() - 2).rgb(), ToQColor(loaded.Color).rgb());
-        else
+        } else {
             EXPECT_EQ(image.pixelColor(0, 0).rgb(), CardFrameStyle{}.Light.rgb());
+        }
     }
 }
 
@@ -156,8 +157,9 @@ TEST_F(OqcToolExport, FailuresNameTheFileAndWriteNothing)
         const auto run = oq::test::RunTool(QStringList{QStringLiteral("export")} + c.args);
         EXPECT_EQ(run.Exit, c.exit) << c.args.join(' ').toStdString();
         EXPECT_TRUE(QString::fromLocal8Bit(run.Err).contains(c.mentioned)) << run.Err.constData();
-        if (!c.absent.isEmpty())
+        if (!c.absent.isEmpty()) {
             EXPECT_FALSE(QFileInfo::exists(c.absent));
+        }
     }
     EXPECT_EQ(Contents(card), before);
 }
