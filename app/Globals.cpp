@@ -38,11 +38,16 @@ void CreateWindows(const QString &programFile, const QStringList &arguments)
     SplashForm = new TSplashForm(OQCForm);
     // The dialogs ask the main window for help topics; the filing information confirms a new
     // password with the password dialog.
-    QObject::connect(Preferences, &TPreferences::HelpRequested, OQCForm, &TOQCForm::ShowHelpTopic);
-    QObject::connect(CardInfo, &TCardInfo::HelpRequested, OQCForm, &TOQCForm::ShowHelpTopic);
-    QObject::connect(LabelDial, &TLabelDial::HelpRequested, OQCForm, &TOQCForm::ShowHelpTopic);
-    QObject::connect(ImageDial, &TImageDial::HelpRequested, OQCForm, &TOQCForm::ShowHelpTopic);
+    QObject::connect(Preferences, &TPreferences::HelpRequested, OQCForm, &TOQCForm::ShowDialogHelp);
+    QObject::connect(CardInfo, &TCardInfo::HelpRequested, OQCForm, &TOQCForm::ShowDialogHelp);
+    QObject::connect(LabelDial, &TLabelDial::HelpRequested, OQCForm, &TOQCForm::ShowDialogHelp);
+    QObject::connect(ImageDial, &TImageDial::HelpRequested, OQCForm, &TOQCForm::ShowDialogHelp);
     CardInfo->SetPasswordDialog(PasswordDlg);
+    // The about box's addresses open as every document of the program does.
+    QObject::connect(AboutForm, &TAboutForm::OpenDocumentRequested, OQCForm, [](const QString &document) {
+        if (OQCForm)
+            OQCForm->OpenDocument(document, QString(), QString(), 1);
+    });
 }
 
 void DestroyWindows()

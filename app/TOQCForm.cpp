@@ -188,7 +188,7 @@ void TOQCForm::FormCreate()
     // The status line follows the control under the pointer.
     qApp->installEventFilter(this);
     setProperty("helpFile", SettingsStore->Home.HelpPath
-                                + QFileInfo(SettingsStore->ProgramName).completeBaseName() + QStringLiteral(".hlp"));
+                                + QFileInfo(SettingsStore->ProgramName).completeBaseName() + QStringLiteral(".qhc"));
     // The two cursors (the link hand and the image tool) are made on demand by LinkCursor() and
     // ImageToolCursor(), under their numbers 5 and 6.
 

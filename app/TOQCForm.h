@@ -115,11 +115,18 @@ public:
     // Shows the filing information; true when it closed with OK (the names and password are
     // then the card's).
     bool ShowCardInfo();
+    // Prints (0) or exports as a bitmap beside the card file (1) the card's picture in its frame.
+    void ExportCard(int kind);
     int ShowAppMessage(int number, const QString &text = QString());
 
     bool HelpCursorOn() const { return HelpCursorMode; }
-    // Asks the help viewer for a topic of the help file (a dialog's Help button).
+    // Asks the help viewer for a topic of the help file; message 9 when it cannot be shown.
     void ShowHelpTopic(int context);
+    // The same for a dialog's Help button, which shows no message of its own.
+    void ShowDialogHelp(int context);
+    // The help viewer on the help file: the contents for context 0, else that topic; false when
+    // it could not be shown.
+    bool ShowHelp(const QString &helpFile, int context);
 
     // The client area, the window's part below the menu bar.
     QWidget *Client() const { return ClientArea; }
@@ -137,6 +144,8 @@ protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    // A click on the window's free area asks for its help in help-cursor mode.
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private slots:
     // File

@@ -6,6 +6,7 @@
 #include "app/Panel.h"
 #include "app/TOQCFormParts.h"
 #include "card/CardFile.h"
+#include "card/CardRenderer.h"
 #include "card/FontCache.h"
 #include "card/NewCardName.h"
 #include "card/TCardInfo.h"
@@ -20,6 +21,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
+#include <QPrinter>
 #include <QToolButton>
 
 namespace oq {
@@ -184,6 +186,7 @@ void TOQCForm::ExportBitmapClick()
 {
     if (HelpInstead())
         return;
+    ExportCard(1);
 }
 
 void TOQCForm::Info1Click()
@@ -198,6 +201,34 @@ void TOQCForm::Print1Click()
 {
     if (HelpInstead())
         return;
+    ExportCard(0);
+}
+
+// The picture is drawn from the card model by the same renderer as the card panel, so the window
+// itself is never moved or resized for it: only the hidden handles outlast the command.
+void TOQCForm::ExportCard(int kind)
+{
+    ClearShapes();
+    const CardModel &card = Session.Card();
+    const CardFrameStyle style = CardFrameStyle::FromPalette(CardBorder->palette());
+    if (kind == 0) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setDocName(QFileInfo(card.CardFileName).completeBaseName());
+        if (!ThePlatform().PrintDialog || !ThePlatform().PrintDialog(this, printer))
+            return;
+        if (!PaintCardPage(printer, card, style))
+            ThePlatform().ErrorBox(this, QStringLiteral("The card could not be printed on %1.")
+                                             .arg(printer.printerName().isEmpty() ? printer.outputFileName()
+                                                                                  : printer.printerName()));
+        return;
+    }
+    const QString fileName = BitmapFileName(card.CardFileName);
+    const Result result = WriteFileAtomically(fileName, CardPictureBmp(RenderCardPicture(card, style)));
+    if (!result.ok) {
+        ThePlatform().ErrorBox(this, result.error);
+        return;
+    }
+    ShowAppMessage(21, fileName.left(255));
 }
 
 void TOQCForm::Exit1Click()

@@ -419,7 +419,7 @@ void TOQCForm::Modify1Click()
         if (const Result r = RemoveGroupFromCards(programPath, name); !r.ok)
             ThePlatform().ErrorBox(GroupForm, r.error);
     };
-    connect(GroupForm, &TGroupForm::HelpRequested, this, &TOQCForm::ShowHelpTopic, Qt::UniqueConnection);
+    connect(GroupForm, &TGroupForm::HelpRequested, this, &TOQCForm::ShowDialogHelp, Qt::UniqueConnection);
     const QList<QListWidgetItem *> selected = FilerGroup->selectedItems();
     GroupForm->FormShow(FilerGroupNames(), selected.isEmpty() ? -1 : FilerGroup->row(selected.front()));
     ThePlatform().ExecDialog(*GroupForm);

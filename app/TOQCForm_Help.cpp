@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QToolButton>
 
 namespace oq {
@@ -42,6 +43,14 @@ void TOQCForm::SetupHelpActions()
     // A click on a panel itself asks for its help in help-cursor mode.
     for (Panel *p : {Toolbar1, ToolBar2, GroupPanel, ObjectPanel, FilerPanel})
         connect(p, &Panel::Clicked, this, &TOQCForm::CallForHelp);
+}
+
+void TOQCForm::mouseReleaseEvent(QMouseEvent *event)
+{
+    // Presses on the free area and on the plain controls that take no mouse themselves end up here.
+    if (event->button() == Qt::LeftButton && HelpCursorMode)
+        CallAs(this, &TOQCForm::CallForHelp);
+    QMainWindow::mouseReleaseEvent(event);
 }
 
 bool TOQCForm::HelpInstead()
@@ -103,16 +112,33 @@ void TOQCForm::HelpMenuClick()
     int context = HelpContextFor(who);
     if (context == 101)
         context = CurrentMode == ModeBuilder ? 200 : 400;
-    // The help viewer is not part of the program yet; without the help file there is nothing to
-    // show, which is what the help-files notice says.
-    ShowHelpTopic(context);
+    const QString helpFile = property("helpFile").toString();
+    // A topic that cannot be shown and contents without a help file both give the help-files
+    // notice.
+    if (context == 0 && !QFileInfo::exists(helpFile)) {
+        ShowAppMessage(9);
+        return;
+    }
+    if (!ShowHelp(helpFile, context))
+        ShowAppMessage(9);
+}
+
+bool TOQCForm::ShowHelp(const QString &helpFile, int context)
+{
+    const auto &viewer = ThePlatform().ShowHelp;
+    return viewer && viewer(this, helpFile.left(255), context);
 }
 
 void TOQCForm::ShowHelpTopic(int context)
 {
-    const QString helpFile = property("helpFile").toString();
-    if (context != 0 || !QFileInfo::exists(helpFile))
-        ShowAppMessage(9, helpFile);
+    if (!ShowHelp(property("helpFile").toString(), context))
+        ShowAppMessage(9);
+}
+
+void TOQCForm::ShowDialogHelp(int context)
+{
+    // A dialog's Help button: what the viewer makes of it is not looked at.
+    (void)ShowHelp(property("helpFile").toString(), context);
 }
 
 void TOQCForm::HelpAboutClick()

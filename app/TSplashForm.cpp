@@ -4,6 +4,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 
@@ -65,7 +66,8 @@ QImage SplashPicture()
     p.setPen(QColor(170, 200, 230));
     p.drawText(QRect(170, 56, 160, 16), Qt::AlignRight | Qt::AlignVCenter,
                QStringLiteral("design · view · file"));
-    return image;
+    // A picture of 256 colours.
+    return image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
 }
 
 TSplashForm::TSplashForm(QWidget *parent) : QDialog(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
@@ -103,6 +105,14 @@ TSplashForm::TSplashForm(QWidget *parent) : QDialog(parent, Qt::SplashScreen | Q
     Timer1->setInterval(4000);
     connect(Timer1, &QTimer::timeout, this, &TSplashForm::Timer1Timer);
     Timer1->start();
+}
+
+void TSplashForm::showEvent(QShowEvent *event)
+{
+    // Centred on the screen, not on the main window.
+    if (QScreen *screen = this->screen())
+        move(screen->geometry().center() - rect().center());
+    QDialog::showEvent(event);
 }
 
 void TSplashForm::VersionBtnClick()

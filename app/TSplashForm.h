@@ -18,6 +18,9 @@ public:
     QToolButton *VersionBtn = nullptr;
     QTimer *Timer1 = nullptr;
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private slots:
     void VersionBtnClick();
     void Timer1Timer();

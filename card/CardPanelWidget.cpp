@@ -1,6 +1,5 @@
 #include "card/CardPanelWidget.h"
 
-#include "card/FontCache.h"
 #include "card/TextMetrics.h"
 #include "platform/ShortString.h"
 
@@ -10,56 +9,6 @@
 #include <QPainter>
 
 namespace oq {
-
-void PaintCard(QPainter &painter, const CardModel &model)
-{
-    PaintCard(painter, model, QRegion(0, 0, model.Width, model.Height));
-}
-
-void PaintCard(QPainter &painter, const CardModel &model, const QRegion &exposed)
-{
-    const QRect surface(0, 0, model.Width, model.Height);
-    for (const QRect &part : exposed & surface)
-        painter.fillRect(part, ToQColor(model.Color));
-    for (int index : model.LayerOrder(PanelId::Card)) {
-        const CardObject &o = model.Object(index);
-        const QRect box(o.Left, o.Top, o.Width, o.Height);
-        if (!exposed.intersects(box))
-            continue;
-        if (o.IsText()) {
-            if (!o.Transparent)
-                painter.fillRect(box, ToQColor(o.EffectiveColor(model.Color)));
-            painter.setFont(CardFonts().Get(o.Font).Font);
-            painter.setPen(ToQColor(o.Font.Color));
-            QString text = CaptionText(o.Caption);
-            text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-            painter.save();
-            painter.setClipRect(box);
-            painter.drawText(box, CaptionDrawFlags(), text);
-            painter.restore();
-        } else if (const QImage &image = o.Image(); !image.isNull()) {
-            // Pictures are shown at their own size from the top-left corner, clipped to the object.
-            painter.save();
-            painter.setClipRect(box);
-            painter.drawImage(QPoint(o.Left, o.Top), image);
-            painter.restore();
-        }
-    }
-}
-
-void PaintDragOutline(QPainter &painter, const QRect &outline)
-{
-    if (outline.isEmpty())
-        return;
-    const QRect frame = outline.adjusted(0, 0, -1, -1);
-    painter.save();
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(Qt::white, 1));
-    painter.drawRect(frame);
-    painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
-    painter.drawRect(frame);
-    painter.restore();
-}
 
 CardPanelWidget::CardPanelWidget(const CardModel &model, QWidget *parent) : QWidget(parent), Model(model)
 {

@@ -3,6 +3,7 @@
 // mouse on it in card coordinates. It holds no card state of its own.
 
 #include "card/CardModel.h"
+#include "card/CardRenderer.h"
 
 #include <QCursor>
 #include <QWidget>
@@ -78,13 +79,5 @@ private:
     bool DragActive = false;
     QRect Outline;
 };
-
-// Paints the card surface and its objects into a painter at the origin.
-void PaintCard(QPainter &painter, const CardModel &model);
-// The same for a part of the card: objects outside `exposed` are left out (what they would draw
-// lies within their boxes).
-void PaintCard(QPainter &painter, const CardModel &model, const QRegion &exposed);
-// The outline of a moving object: a dotted frame that shows on any background.
-void PaintDragOutline(QPainter &painter, const QRect &outline);
 
 } // namespace oq

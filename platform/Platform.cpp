@@ -12,6 +12,8 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 
 namespace oq {
@@ -102,6 +104,13 @@ std::optional<FontChoice> ChooseFontDialog(QWidget *parent, const FontChoice &in
     return FontChoice{fonts->currentFont(), colour};
 }
 
+// The program's help window comes from outside this folder; until it is set, no help shows.
+HelpViewer &DefaultHelpViewer()
+{
+    static HelpViewer viewer = [](QWidget *, const QString &, int) { return false; };
+    return viewer;
+}
+
 Platform MakeDefault()
 {
     Platform p;
@@ -111,6 +120,12 @@ Platform MakeDefault()
     };
     p.OpenUrl = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
     p.ShowSplash = [](QDialog &splash) { splash.exec(); };
+    p.PrintDialog = [](QWidget *parent, QPrinter &printer) {
+        // Qt's own dialog, so "Print to File (PDF)" is there with no printer installed.
+        QPrintDialog dialog(&printer, parent);
+        return dialog.exec() == QDialog::Accepted;
+    };
+    p.ShowHelp = DefaultHelpViewer();
     p.ChooseFont = ChooseFontDialog;
     p.ChooseColor = [](QWidget *parent, const QColor &initial) -> std::optional<QColor> {
         const QColor chosen = QColorDialog::getColor(initial, parent);
@@ -157,6 +172,12 @@ Platform &ThePlatform()
 {
     static Platform platform = MakeDefault();
     return platform;
+}
+
+void SetDefaultHelpViewer(HelpViewer viewer)
+{
+    DefaultHelpViewer() = std::move(viewer);
+    ThePlatform().ShowHelp = DefaultHelpViewer();
 }
 
 void ResetPlatform()

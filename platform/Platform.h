@@ -16,9 +16,12 @@
 
 class QDialog;
 class QMessageBox;
+class QPrinter;
 class QWidget;
 
 namespace oq {
+
+using HelpViewer = std::function<bool(QWidget *parent, const QString &helpFile, int context)>;
 
 struct Platform {
     // Shows a numbered message; returns its answer code (6 Yes, 7 No, 2 Cancel, 1 OK, 0 plain).
@@ -47,6 +50,12 @@ struct Platform {
     std::function<QString(QWidget *parent, const QString &start)> ChooseDirectory;
     // Shows the splash window at start; benchmarks and tests leave it out.
     std::function<void(QDialog &splash)> ShowSplash;
+    // The print dialog (PrintDialog1) on a printer; true when it closed with OK, the printer then
+    // set up as chosen. It warns when the chosen printer is not installed.
+    std::function<bool(QWidget *parent, QPrinter &printer)> PrintDialog;
+    // The program's help window on the help collection `helpFile`: the contents for context 0,
+    // else the topic with that help context. False when the file or the topic cannot be shown.
+    HelpViewer ShowHelp;
 };
 
 // The standard box for a numbered message, as the real message seam shows it.
@@ -54,6 +63,8 @@ std::unique_ptr<QMessageBox> MakeMessageBox(QWidget *parent, const AppMessage &m
 
 // The program's platform object.
 Platform &ThePlatform();
+// The help viewer the program brings (its help window): the default of ShowHelp from now on.
+void SetDefaultHelpViewer(HelpViewer viewer);
 // Puts every member back to the real dialogs.
 void ResetPlatform();
 

@@ -924,8 +924,8 @@ void ObjectDialogsTest::helpButtonsAskTheWindow()
     QCOMPARE(textHelp[0][0].toInt(), 204);
     QCOMPARE(imageHelp.size(), 1);
     QCOMPARE(imageHelp[0][0].toInt(), 206);
-    // The window answers them (here with the notice that the help file is missing).
-    QCOMPARE(int(f.Messages.size()), 2);
+    // The window hands them to the help viewer; a dialog's Help button shows no notice of its own.
+    QCOMPARE(int(f.Messages.size()), 0);
     QVERIFY(!LabelDial->Accepted() && !ImageDial->Accepted());
 }
 

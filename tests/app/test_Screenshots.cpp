@@ -15,6 +15,17 @@
 #include "builder/TImageDial.h"
 #include "builder/TLabelDial.h"
 #include "../support/FormFixture.h"
+#include "app/Globals.h"
+#include "app/TAboutForm.h"
+#include "help/HelpWindow.h"
+
+#include <QFile>
+#include <QPrinter>
+#include <QTimer>
+#include <QToolButton>
+#include <QAction>
+#include <QProcess>
+#include <QStandardPaths>
 
 #include <QComboBox>
 #include <QDir>
@@ -46,6 +57,9 @@ private slots:
     void builder();
     void filerGroup();
     void objectDialogs();
+    void helpWindow();
+    void aboutAndSplash();
+    void printedPage();
 };
 
 namespace {
@@ -296,6 +310,61 @@ void ScreenshotTest::objectDialogs()
     ImageDial->LinkType->setCurrentIndex(2);
     ImageDial->Link->setText(QStringLiteral("ann@example.org"));
     QVERIFY(beside(*ImageDial, QStringLiteral("image")));
+}
+
+// The help window on a topic, opened with the help cursor on the text tool.
+void ScreenshotTest::helpWindow()
+{
+    FormFixture f;
+    QVERIFY(QFile::copy(QStringLiteral(OQ_PROGRAM_HELP "/OQCards.qch"), f.Path(QStringLiteral("help/OQCards.qch"))));
+    QVERIFY(QFile::copy(QStringLiteral(OQ_PROGRAM_HELP "/oqcards.qhc"), f.Path(QStringLiteral("help/oqcards.qhc"))));
+    TOQCForm *w = f.Start();
+    QTest::mouseClick(w->findChild<QToolButton *>(QStringLiteral("HelpCursorBtn1")), Qt::LeftButton);
+    QTest::mouseClick(w->findChild<QToolButton *>(QStringLiteral("TextButton")), Qt::LeftButton);
+    HelpWindow *help = TheHelpWindow(w, f.Path(QStringLiteral("help/oqcards.qhc")));
+    QVERIFY(help && help->isVisible());
+    QTest::qWait(50);
+    QVERIFY(help->grab().save(QStringLiteral(OQ_SCREENSHOT_DIR "/help-topic.png")));
+}
+
+void ScreenshotTest::aboutAndSplash()
+{
+    FormFixture f;
+    f.Start();
+    QVERIFY(Shoot(AboutForm, QStringLiteral("about")));
+    AboutForm->show();
+    AboutForm->MoreCreditsBtn->click();
+    for (int i = 0; i < 240; ++i)
+        QMetaObject::invokeMethod(AboutForm->Timer1, "timeout", Qt::DirectConnection);
+    QApplication::processEvents();
+    QVERIFY(AboutForm->grab().save(QStringLiteral(OQ_SCREENSHOT_DIR "/about-credits.png")));
+    AboutForm->hide();
+    TSplashForm splash;
+    QVERIFY(Shoot(&splash, QStringLiteral("splash")));
+}
+
+// The decorated card printed to a PDF file and rasterised as the page would come out.
+void ScreenshotTest::printedPage()
+{
+    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (pdftoppm.isEmpty())
+        QSKIP("pdftoppm is not installed");
+    FormFixture f;
+    TOQCForm *w = f.Start();
+    DecorateCard(w);
+    const QString pdf = f.Path(QStringLiteral("page.pdf"));
+    ThePlatform().PrintDialog = [&](QWidget *, QPrinter &printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setPageSize(QPageSize(QPageSize::A5));
+        return true;
+    };
+    w->findChild<QAction *>(QStringLiteral("Print1"))->trigger();
+    QProcess raster;
+    raster.start(pdftoppm, {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
+                            pdf, QStringLiteral(OQ_SCREENSHOT_DIR "/printed-page")});
+    QVERIFY(raster.waitForFinished(60000));
+    QCOMPARE(raster.exitCode(), 0);
 }
 
 QTEST_MAIN(ScreenshotTest)

@@ -19,7 +19,8 @@ for f in usr/bin/oqcards usr/bin/oqctool usr/share/applications/com.vorn.OQCards
          usr/share/thumbnailers/oqcards.thumbnailer usr/share/icons/hicolor/scalable/apps/oqcards.svg \
          usr/share/icons/hicolor/48x48/apps/oqcards.png \
          usr/share/icons/hicolor/scalable/mimetypes/application-x-oqcard.svg \
-         usr/share/oqcards/Cards/OQC.oqc usr/share/oqcards/Template/Classic.oqt; do
+         usr/share/oqcards/Cards/OQC.oqc usr/share/oqcards/Template/Classic.oqt \
+         usr/share/oqcards/help/oqcards.qhc usr/share/oqcards/help/OQCards.qch; do
   [ -e "$dest/$f" ] || fail "not installed: $f"
 done
 

@@ -1,0 +1,93 @@
+// The card's picture as export, printing and oqctool export make it: the 404 x 234 picture, the
+// 24-bit bitmap file, a page at 600 dpi and a PDF. On a card of 150 text objects in 30 fonts and
+// 50 pictures of 40 x 30, built here.
+
+#include "card/CardRenderer.h"
+#include "card/TextMetrics.h"
+
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPdfWriter>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace oq;
+
+QByteArray Picture(int seed)
+{
+    QImage image(40, 30, QImage::Format_RGB888);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x)
+            image.setPixelColor(x, y, QColor((x * 7 + seed) % 256, (y * 13 + seed) % 256, (x + y) % 256));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "BMP");
+    return bytes;
+}
+
+const CardModel &BenchCard()
+{
+    static const CardModel card = [] {
+        CardModel c;
+        c.Measure = MeasureCaption;
+        for (int i = 0; i < 150; ++i) {
+            FontSpec font;
+            font.Name = i % 2 ? "Arial" : "Times New Roman";
+            font.Height = -(9 + i % 15);
+            font.Style = std::uint8_t(i % 3 == 0 ? fsBold : 0);
+            c.CreateLabel(i * 37 % 350, i * 23 % 210, PanelId::Card, QByteArray("Label ") + QByteArray::number(i), font);
+        }
+        for (int i = 0; i < 50; ++i)
+            c.CreateImage(i * 53 % 360, i * 31 % 200, PanelId::Card, Picture(i));
+        return c;
+    }();
+    return card;
+}
+
+void BM_RenderPicture(benchmark::State &state)
+{
+    const CardModel &card = BenchCard();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RenderCardPicture(card, CardFrameStyle{}, double(state.range(0))));
+}
+BENCHMARK(BM_RenderPicture)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
+
+void BM_BitmapFile(benchmark::State &state)
+{
+    const CardModel &card = BenchCard();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CardPictureBmp(RenderCardPicture(card, CardFrameStyle{})));
+}
+BENCHMARK(BM_BitmapFile)->Unit(benchmark::kMillisecond);
+
+void BM_PdfPage(benchmark::State &state)
+{
+    const CardModel &card = BenchCard();
+    for (auto _ : state) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&buffer);
+        pdf.setResolution(int(state.range(0)));
+        PaintCardPage(pdf, card, CardFrameStyle{});
+        benchmark::DoNotOptimize(bytes);
+    }
+}
+BENCHMARK(BM_PdfPage)->Arg(600)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    InstallFontSubstitutes();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

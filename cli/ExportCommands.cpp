@@ -1,0 +1,127 @@
+#include "cli/ExportCommands.h"
+
+#include "card/CardRenderer.h"
+#include "cli/CardCommands.h"
+#include "platform/SafeFile.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+
+namespace oq::cli {
+
+namespace {
+
+constexpr const char *Synopsis = "[--scale F] [--card-only] CARD OUT";
+
+int Usage(const QString &why)
+{
+    PrintErr(QStringLiteral("oqctool export: %1\nUsage: oqctool export %2").arg(why, QLatin1String(Synopsis)));
+    return ExitUsage;
+}
+
+// The picture as a one-page PDF of its size, drawn as vectors: text as text, pictures without
+// loss. A PDF page is whole points, so a size in between gets up to a point of margin.
+QByteArray PdfBytes(const CardModel &card, qreal scale, bool cardOnly)
+{
+    const QSizeF pixels = cardOnly ? QSizeF(std::max(card.Width, 1), std::max(card.Height, 1))
+                                   : QSizeF(CardFrameSize);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&buffer);
+        pdf.setCreator(QStringLiteral("oqctool"));
+        pdf.setResolution(1200);
+        // 96 pixels to the inch (in points the size would be rounded to whole points).
+        pdf.setPageLayout(QPageLayout(QPageSize(pixels * scale / 96.0, QPageSize::Inch, {},
+                                                QPageSize::ExactMatch),
+                                      QPageLayout::Portrait, QMarginsF()));
+        if (!PaintCardPage(pdf, card, CardFrameStyle{}, scale, cardOnly))
+            return {};
+    }
+    return bytes;
+}
+
+int RunExport(const QStringList &args)
+{
+    qreal scale = 1.0;
+    bool cardOnly = false;
+    QStringList files;
+    bool optionsEnded = false;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString &arg = args[i];
+        if (!optionsEnded && arg == QLatin1String("--")) {
+            optionsEnded = true;
+        } else if (!optionsEnded && arg == QLatin1String("--card-only")) {
+            cardOnly = true;
+        } else if (!optionsEnded && (arg == QLatin1String("--scale") || arg.startsWith(QLatin1String("--scale=")))) {
+            QString value;
+            if (arg.startsWith(QLatin1String("--scale=")))
+                value = arg.mid(8);
+            else if (i + 1 < args.size())
+                value = args[++i];
+            bool ok = false;
+            scale = value.toDouble(&ok);
+            if (!ok || !(scale >= 0.1 && scale <= 16))
+                return Usage(QStringLiteral("--scale takes a number from 0.1 to 16"));
+        } else if (!optionsEnded && arg.startsWith(QLatin1String("--"))) {
+            return Usage(QStringLiteral("unknown option %1").arg(arg));
+        } else {
+            files.append(arg);
+        }
+    }
+    if (files.size() != 2)
+        return Usage(QStringLiteral("a card file and an output file"));
+    const QString &cardPath = files[0];
+    const QString &outPath = files[1];
+    const QString format = QFileInfo(outPath).suffix().toLower();
+    if (format != QLatin1String("bmp") && format != QLatin1String("png") && format != QLatin1String("pdf"))
+        return Usage(QStringLiteral("%1: the output is chosen by its extension: .bmp, .png or .pdf").arg(outPath));
+    if (QFileInfo(outPath).absoluteFilePath() == QFileInfo(cardPath).absoluteFilePath())
+        return Usage(QStringLiteral("the output would replace the card"));
+
+    // Read as the program loads a card: auto-sized text takes its caption's size.
+    const CardFileRead card = ReadCardFile(cardPath, TextSizing::Measured);
+    if (!card.Ok) {
+        PrintErr(QStringLiteral("%1: %2").arg(cardPath, card.Reason()));
+        return ExitFailure;
+    }
+    const CardModel &model = card.Read.Card;
+    QByteArray bytes;
+    if (format == QLatin1String("pdf")) {
+        bytes = PdfBytes(model, scale, cardOnly);
+    } else {
+        const QImage picture = RenderCardPicture(model, CardFrameStyle{}, scale, cardOnly);
+        if (format == QLatin1String("bmp")) {
+            bytes = CardPictureBmp(picture);
+        } else {
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            picture.save(&buffer, "PNG");
+        }
+    }
+    if (bytes.isEmpty()) {
+        PrintErr(QStringLiteral("%1: the picture could not be made").arg(outPath));
+        return ExitFailure;
+    }
+    const Result written = WriteFileAtomically(outPath, bytes);
+    if (!written.ok) {
+        PrintErr(written.error);
+        return ExitFailure;
+    }
+    return ExitOk;
+}
+
+} // namespace
+
+std::vector<ToolCommand> ExportCommands()
+{
+    return {{"export", Synopsis,
+             "the card's picture (its frame, or the surface alone with --card-only) as BMP, PNG or PDF",
+             true, RunExport}};
+}
+
+} // namespace oq::cli

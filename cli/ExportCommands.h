@@ -1,0 +1,9 @@
+#pragma once
+// oqctool export: the card's picture, as the program exports and prints it, in a file.
+#include "cli/ToolCommand.h"
+
+namespace oq::cli {
+
+std::vector<ToolCommand> ExportCommands();
+
+} // namespace oq::cli

@@ -1,0 +1,194 @@
+#include "help/HelpWindow.h"
+
+#include "platform/Platform.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QHelpContentModel>
+#include <QHelpContentWidget>
+#include <QHelpEngine>
+#include <QHelpIndexWidget>
+#include <QHelpLink>
+#include <QHelpSearchEngine>
+#include <QHelpSearchQueryWidget>
+#include <QHelpSearchResultWidget>
+#include <QPointer>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace oq {
+
+namespace {
+// Every page of the collection lives under this namespace and folder.
+const QString HelpNamespace = QStringLiteral("org.oqcards.help");
+const QString ContentsPage = QStringLiteral("qthelp://org.oqcards.help/doc/index.html");
+} // namespace
+
+HelpBrowser::HelpBrowser(QHelpEngine &engine, QWidget *parent) : QTextBrowser(parent), Engine(engine)
+{
+    setObjectName(QStringLiteral("HelpBrowser"));
+    setOpenLinks(false);
+    connect(this, &QTextBrowser::anchorClicked, this, &HelpBrowser::Follow);
+}
+
+void HelpBrowser::Follow(const QUrl &url)
+{
+    const QUrl target = source().resolved(url);
+    if (target.scheme() == QLatin1String("qthelp"))
+        setSource(target);
+    else
+        emit ExternalLink(target);
+}
+
+QVariant HelpBrowser::loadResource(int type, const QUrl &name)
+{
+    const QUrl url = name.isRelative() ? source().resolved(name) : name;
+    if (url.scheme() == QLatin1String("qthelp"))
+        return Engine.fileData(url);
+    return QTextBrowser::loadResource(type, url);
+}
+
+HelpWindow::HelpWindow(const QString &collectionFile, QWidget *parent)
+    : QMainWindow(parent, Qt::Window), Collection(collectionFile)
+{
+    setObjectName(QStringLiteral("HelpWindow"));
+    setWindowTitle(QStringLiteral("OQCards Help"));
+    resize(820, 560);
+
+    Engine = new QHelpEngine(collectionFile, this);
+    // The program folder may be read-only: the collection is only ever read.
+    Engine->setReadOnly(true);
+    IsValid = QFileInfo::exists(collectionFile) && Engine->setupData()
+              && Engine->registeredDocumentations().contains(HelpNamespace);
+
+    Pane = new HelpBrowser(*Engine, this);
+    // Web and mail addresses leave the help through the desktop, as every document the program opens.
+    connect(Pane, &HelpBrowser::ExternalLink, this, [](const QUrl &url) {
+        if (ThePlatform().OpenUrl)
+            ThePlatform().OpenUrl(url);
+    });
+
+    Tabs = new QTabWidget(this);
+    Tabs->setObjectName(QStringLiteral("HelpTabs"));
+    QHelpContentWidget *contents = Engine->contentWidget();
+    contents->setObjectName(QStringLiteral("HelpContents"));
+    Tabs->addTab(contents, QStringLiteral("Contents"));
+    QHelpIndexWidget *index = Engine->indexWidget();
+    index->setObjectName(QStringLiteral("HelpIndex"));
+    Tabs->addTab(index, QStringLiteral("Index"));
+    auto *search = new QWidget(this);
+    auto *searchLayout = new QVBoxLayout(search);
+    searchLayout->setContentsMargins(0, 0, 0, 0);
+    QHelpSearchEngine *searchEngine = Engine->searchEngine();
+    searchLayout->addWidget(searchEngine->queryWidget());
+    searchLayout->addWidget(searchEngine->resultWidget(), 1);
+    Tabs->addTab(search, QStringLiteral("Search"));
+
+    connect(contents, &QHelpContentWidget::linkActivated, this, &HelpWindow::Present);
+    // The topics show opened out under the contents page.
+    connect(Engine->contentModel(), &QHelpContentModel::contentsCreated, contents, [contents] { contents->expandAll(); });
+    connect(index, &QHelpIndexWidget::documentActivated, this,
+            [this](const QHelpLink &link, const QString &) { Present(link.url); });
+    connect(searchEngine->queryWidget(), &QHelpSearchQueryWidget::search, this, [searchEngine] {
+        searchEngine->search(searchEngine->queryWidget()->searchInput());
+    });
+    connect(searchEngine->resultWidget(), &QHelpSearchResultWidget::requestShowLink, this, &HelpWindow::Present);
+    // The full-text index is built in the background the first time the window is made.
+    if (IsValid)
+        searchEngine->scheduleIndexDocumentation();
+
+    auto *split = new QSplitter(this);
+    split->addWidget(Tabs);
+    split->addWidget(Pane);
+    split->setStretchFactor(1, 3);
+    split->setSizes({240, 580});
+    setCentralWidget(split);
+
+    QToolBar *bar = addToolBar(QStringLiteral("Navigation"));
+    bar->setObjectName(QStringLiteral("HelpToolbar"));
+    QAction *back = bar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), QStringLiteral("&Back"));
+    back->setObjectName(QStringLiteral("HelpBack"));
+    back->setShortcut(QKeySequence::Back);
+    QAction *forward = bar->addAction(style()->standardIcon(QStyle::SP_ArrowForward), QStringLiteral("&Forward"));
+    forward->setObjectName(QStringLiteral("HelpForward"));
+    forward->setShortcut(QKeySequence::Forward);
+    QAction *home = bar->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), QStringLiteral("&Contents"));
+    home->setObjectName(QStringLiteral("HelpHome"));
+    back->setEnabled(false);
+    forward->setEnabled(false);
+    connect(back, &QAction::triggered, Pane, &QTextBrowser::backward);
+    connect(forward, &QAction::triggered, Pane, &QTextBrowser::forward);
+    connect(home, &QAction::triggered, this, [this] { ShowContents(); });
+    connect(Pane, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
+    connect(Pane, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
+}
+
+HelpWindow::~HelpWindow() = default;
+
+QHelpSearchEngine *HelpWindow::SearchEngine() const
+{
+    return Engine->searchEngine();
+}
+
+QUrl HelpWindow::ContentsUrl() const
+{
+    return IsValid && !Engine->fileData(QUrl(ContentsPage)).isEmpty() ? QUrl(ContentsPage) : QUrl();
+}
+
+QUrl HelpWindow::TopicUrl(int context) const
+{
+    if (!IsValid)
+        return {};
+    const QList<QHelpLink> links = Engine->documentsForIdentifier(QStringLiteral("context.%1").arg(context));
+    return links.isEmpty() ? QUrl() : links.front().url;
+}
+
+void HelpWindow::Present(const QUrl &url)
+{
+    Pane->setSource(url);
+    show();
+    raise();
+    activateWindow();
+}
+
+bool HelpWindow::ShowContents()
+{
+    const QUrl url = ContentsUrl();
+    if (url.isEmpty())
+        return false;
+    Present(url);
+    return true;
+}
+
+bool HelpWindow::ShowTopic(int context)
+{
+    const QUrl url = TopicUrl(context);
+    if (url.isEmpty())
+        return false;
+    Present(url);
+    return true;
+}
+
+HelpWindow *TheHelpWindow(QWidget *parent, const QString &collectionFile)
+{
+    static QPointer<HelpWindow> window;
+    if (!QFileInfo::exists(collectionFile))
+        return nullptr;
+    if (!window || window->CollectionFile() != collectionFile) {
+        delete window;
+        window = new HelpWindow(collectionFile, parent ? parent->window() : nullptr);
+    }
+    return window->Valid() ? window.data() : nullptr;
+}
+
+bool ShowHelpWindow(QWidget *parent, const QString &collectionFile, int context)
+{
+    HelpWindow *window = TheHelpWindow(parent, collectionFile);
+    if (!window)
+        return false;
+    return context == 0 ? window->ShowContents() : window->ShowTopic(context);
+}
+
+} // namespace oq

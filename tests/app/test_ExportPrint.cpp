@@ -1,0 +1,218 @@
+// Export to a bitmap and printing, through the real main window.
+#include "app/Application.h"
+#include "app/TOQCForm.h"
+#include "card/CardFile.h"
+#include "card/CardPanelWidget.h"
+#include "card/CardRenderer.h"
+#include "../support/FormFixture.h"
+#include "../support/TestFiles.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QFile>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+#include <QToolButton>
+
+using namespace oq;
+using oq::test::Find;
+using oq::test::FormFixture;
+
+namespace {
+
+QByteArray PictureFile()
+{
+    QImage image(30, 20, QImage::Format_RGB32);
+    image.fill(QColor(20, 160, 60));
+    for (int x = 0; x < 30; ++x)
+        image.setPixelColor(x, x * 2 / 3, Qt::white);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "BMP");
+    return bytes;
+}
+
+// A card with text and a picture on a coloured surface, selected, so the handles show.
+void FillCard(TOQCForm *w)
+{
+    w->EditCard().Color = 0x00E0F0FF;
+    w->SyncCard();
+    w->CreateLabel(12, 14, PanelId::Card, "Anna Example");
+    w->CreateImage(200, 60, PanelId::Card, PictureFile());
+    w->SetShapes(w->Card().BaseIndex());
+}
+
+QImage Grab(QWidget *widget) { return widget->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+// The share of pixels whose channels differ by more than `tolerance`.
+double Differing(const QImage &a, const QImage &b, int tolerance)
+{
+    int off = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            if (std::abs(qRed(p) - qRed(q)) > tolerance || std::abs(qGreen(p) - qGreen(q)) > tolerance
+                || std::abs(qBlue(p) - qBlue(q)) > tolerance)
+                ++off;
+        }
+    return double(off) / (a.width() * a.height());
+}
+
+} // namespace
+
+class ExportPrintTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { SetUpApplication(); }
+    void exportWritesTheFramePictureBesideTheCard_data();
+    void exportWritesTheFramePictureBesideTheCard();
+    void exportThatCannotBeWrittenShowsNoMessage();
+    void printToPdfLandsAtThePrintableCorner();
+    void cancelledPrintPrintsNothing();
+};
+
+void ExportPrintTest::exportWritesTheFramePictureBesideTheCard_data()
+{
+    QTest::addColumn<bool>("filer");
+    QTest::newRow("builder") << false;
+    QTest::newRow("filer") << true;
+}
+
+void ExportPrintTest::exportWritesTheFramePictureBesideTheCard()
+{
+    QFETCH(bool, filer);
+    FormFixture f;
+    TOQCForm *w = f.Start();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    FillCard(w);
+    w->EditCard().CardFileName = f.Path(QStringLiteral("Cards/smith.oqc"));
+    const bool modified = w->Edit().IsModified();
+    const int undoKind = w->Edit().UndoKind();
+    if (filer) {
+        w->SetMode(ModeFiler);
+        QCOMPARE(w->Mode(), ModeFiler);
+    }
+    QWidget *border = Find<QWidget>(w, "CardBorder");
+    const QRect borderBefore = border->geometry();
+    const QSize windowBefore = w->size();
+    // An older file is replaced without a question.
+    QVERIFY(oq::test::WriteAll(f.Path(QStringLiteral("Cards/smith.bmp")), "old"));
+
+    Find<QAction>(w, "ExportBitmap1")->trigger();
+
+    // The handles are gone, and the window is as it was.
+    for (int i = 1; i <= 8; ++i)
+        QVERIFY(!Find<QWidget>(w, QStringLiteral("Shape%1").arg(i).toLatin1().constData())->isVisible());
+    QCOMPARE(border->geometry(), borderBefore);
+    QCOMPARE(w->size(), windowBefore);
+    QCOMPARE(w->Edit().IsModified(), modified);
+    QCOMPARE(w->Edit().UndoKind(), undoKind);
+    QVERIFY(!QFile::exists(f.Path(QStringLiteral("Cards/smith.oqc"))));
+
+    QCOMPARE(int(f.Messages.size()), 1);
+    QCOMPARE(f.Messages[0].Number, 21);
+    QVERIFY(QString::fromLatin1(f.Messages[0].Text).endsWith(QStringLiteral("Cards/smith.bmp")));
+    const QByteArray bytes = oq::test::ReadAll(f.Path(QStringLiteral("Cards/smith.bmp")));
+    QCOMPARE(quint8(bytes[28]), quint8(24));
+    QImage exported;
+    QVERIFY(exported.loadFromData(bytes, "BMP"));
+    QCOMPARE(exported.size(), QSize(404, 234));
+    // The same picture as the frame on the screen, now that the handles are hidden.
+    QCOMPARE(exported.convertToFormat(QImage::Format_RGB32), Grab(border));
+}
+
+void ExportPrintTest::exportThatCannotBeWrittenShowsNoMessage()
+{
+    FormFixture f;
+    TOQCForm *w = f.Start();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    FillCard(w);
+    w->EditCard().CardFileName = f.Path(QStringLiteral("no such folder/smith.oqc"));
+    Find<QAction>(w, "ExportBitmap1")->trigger();
+    QVERIFY(f.Messages.empty());
+    QCOMPARE(int(f.Errors.size()), 1);
+    QVERIFY(f.Errors[0].contains(QStringLiteral("smith.bmp")));
+}
+
+void ExportPrintTest::printToPdfLandsAtThePrintableCorner()
+{
+    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (pdftoppm.isEmpty())
+        QFAIL("pdftoppm is not installed (tools/install-deps.sh installs it)");
+    FormFixture f;
+    TOQCForm *w = f.Start();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    FillCard(w);
+    const QString pdf = f.Path(QStringLiteral("page.pdf"));
+    constexpr int Dpi = 192;
+    QMarginsF margins;
+    int asked = 0;
+    ThePlatform().PrintDialog = [&](QWidget *, QPrinter &printer) {
+        ++asked;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setResolution(Dpi);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setPageMargins(QMarginsF(20, 30, 20, 20), QPageLayout::Millimeter);
+        margins = printer.pageLayout().margins(QPageLayout::Millimeter);
+        return true;
+    };
+    QTest::mouseClick(Find<QToolButton>(w, "PrintBtn1"), Qt::LeftButton);
+    QCOMPARE(asked, 1);
+    QVERIFY(QFile::exists(pdf));
+    QVERIFY(f.Messages.empty());
+    QVERIFY(!Find<QWidget>(w, "Shape1")->isVisible());
+
+    QProcess raster;
+    raster.start(pdftoppm, {QStringLiteral("-r"), QString::number(Dpi), QStringLiteral("-png"),
+                            QStringLiteral("-singlefile"), pdf, f.Path(QStringLiteral("page"))});
+    QVERIFY(raster.waitForFinished(60000));
+    QCOMPARE(raster.exitCode(), 0);
+    const QImage page = QImage(f.Path(QStringLiteral("page.png"))).convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!page.isNull());
+    QCOMPARE(page.width(), qRound(210 / 25.4 * Dpi));
+
+    // The picture starts at the printable area's corner and is twice its screen size.
+    const QPoint corner(qRound(margins.left() / 25.4 * Dpi), qRound(margins.top() / 25.4 * Dpi));
+    const QSize size(404 * Dpi / 96, 234 * Dpi / 96);
+    const QImage printed = page.copy(QRect(corner, size));
+    const QImage expected = RenderCardPicture(w->Card(), CardFrameStyle::FromPalette(Find<QWidget>(w, "CardBorder")->palette()))
+                                .scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                                .convertToFormat(QImage::Format_RGB32);
+    // Text is drawn at the page's resolution, so only its edges may differ.
+    QVERIFY2(Differing(printed, expected, 48) < 0.015, qPrintable(QString::number(Differing(printed, expected, 48))));
+    // The frame's lowered bevel and the picture's pixels, exactly where the scale puts them.
+    const CardFrameStyle style = CardFrameStyle::FromPalette(Find<QWidget>(w, "CardBorder")->palette());
+    QCOMPARE(printed.pixel(3, 100), style.Dark.rgb());
+    QCOMPARE(printed.pixel(8, 100), style.Face.rgb());
+    QCOMPARE(QColor(printed.pixel(2 * (4 + 200) + 1, 2 * (4 + 60 + 10) + 1)), QColor(20, 160, 60));
+    QCOMPARE(QColor(printed.pixel(2 * (4 + 225) + 1, 2 * (4 + 65) + 1)), QColor(20, 160, 60));
+    // Outside the picture the page is blank.
+    QCOMPARE(QColor(page.pixel(corner.x() + size.width() + 4, corner.y() + 10)), QColor(Qt::white));
+    QCOMPARE(QColor(page.pixel(corner.x() + 10, corner.y() + size.height() + 4)), QColor(Qt::white));
+    QCOMPARE(QColor(page.pixel(corner.x() - 2, corner.y() + 10)), QColor(Qt::white));
+}
+
+void ExportPrintTest::cancelledPrintPrintsNothing()
+{
+    FormFixture f;
+    TOQCForm *w = f.Start();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    FillCard(w);
+    const QString pdf = f.Path(QStringLiteral("page.pdf"));
+    ThePlatform().PrintDialog = [&](QWidget *, QPrinter &printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return false;
+    };
+    QTest::keyClick(w, Qt::Key_P, Qt::ControlModifier);
+    QVERIFY(!QFile::exists(pdf));
+    QVERIFY(!Find<QWidget>(w, "Shape1")->isVisible());
+    QVERIFY(f.Messages.empty() && f.Errors.empty());
+}
+
+QTEST_MAIN(ExportPrintTest)
+#include "test_ExportPrint.moc"

@@ -1,0 +1,186 @@
+// The card's picture: frame, surface, objects in layer order, cut to the frame.
+#include "card/CardRenderer.h"
+#include "card/TextMetrics.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImage>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace oq;
+
+namespace {
+
+const CardFrameStyle Style{QColor(200, 200, 200), QColor(255, 255, 255), QColor(100, 100, 100)};
+
+// A small bitmap file with a different colour in each corner.
+QByteArray CornerBitmap()
+{
+    QImage image(8, 6, QImage::Format_RGB32);
+    image.fill(QColor(0, 128, 0));
+    image.setPixelColor(0, 0, Qt::red);
+    image.setPixelColor(7, 0, Qt::blue);
+    image.setPixelColor(0, 5, Qt::yellow);
+    image.setPixelColor(7, 5, Qt::magenta);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "BMP");
+    return bytes;
+}
+
+CardModel SmallCard()
+{
+    CardModel card;
+    card.Measure = MeasureCaption;
+    card.Width = 200;
+    card.Height = 100;
+    card.Color = 0x00FFCC99; // a light blue surface (the colour value is blue-green-red)
+    const int label = card.CreateLabel(10, 10, PanelId::Card, "Ann", FontSpec{});
+    CardObject &text = card.Object(label);
+    text.ParentColor = false;
+    text.Color = 0x000000FF; // red box
+    text.AutoSize = false;
+    text.Width = 50;
+    text.Height = 20;
+    card.CreateImage(100, 50, PanelId::Card, CornerBitmap());
+    return card;
+}
+
+QColor At(const QImage &image, int x, int y) { return image.pixelColor(x, y); }
+
+} // namespace
+
+TEST(CardRenderer, DrawsFrameSurfaceTextAndPictureAtTheirPlaces)
+{
+    const QImage picture = RenderCardPicture(SmallCard(), Style);
+    ASSERT_EQ(picture.size(), QSize(404, 234));
+    // The frame: one raised pixel, then two lowered ones, then the face up to the card.
+    EXPECT_EQ(At(picture, 0, 0), Style.Light);
+    EXPECT_EQ(At(picture, 403, 233), Style.Dark);
+    EXPECT_EQ(At(picture, 1, 1), Style.Dark);
+    EXPECT_EQ(At(picture, 2, 2), Style.Dark);
+    EXPECT_EQ(At(picture, 401, 232), Style.Light);
+    EXPECT_EQ(At(picture, 3, 3), Style.Face);
+    // The surface at (4, 4), as large as the card; the face around it.
+    EXPECT_EQ(At(picture, 4, 4), QColor(0x99, 0xCC, 0xFF));
+    EXPECT_EQ(At(picture, 4 + 199, 4 + 99), QColor(0x99, 0xCC, 0xFF));
+    EXPECT_EQ(At(picture, 4 + 200, 50), Style.Face);
+    EXPECT_EQ(At(picture, 50, 4 + 100), Style.Face);
+    // The text object's box, its corners red (the text is drawn inside it).
+    EXPECT_EQ(At(picture, 4 + 10, 4 + 10), QColor(Qt::red));
+    EXPECT_EQ(At(picture, 4 + 59, 4 + 29), QColor(Qt::red));
+    EXPECT_NE(At(picture, 4 + 60, 4 + 30), QColor(Qt::red));
+    // Some text pixels are dark.
+    int dark = 0;
+    for (int y = 14; y < 34; ++y)
+        for (int x = 14; x < 64; ++x)
+            dark += qGray(picture.pixel(x, y)) < 60;
+    EXPECT_GT(dark, 10);
+    // The picture's pixels, at its own size from the object's corner.
+    EXPECT_EQ(At(picture, 104, 54), QColor(Qt::red));
+    EXPECT_EQ(At(picture, 111, 54), QColor(Qt::blue));
+    EXPECT_EQ(At(picture, 104, 59), QColor(Qt::yellow));
+    EXPECT_EQ(At(picture, 111, 59), QColor(Qt::magenta));
+    EXPECT_EQ(At(picture, 108, 57), QColor(0, 128, 0));
+}
+
+TEST(CardRenderer, LargerCardIsCutToTheFrameSmallerShowsTheFace)
+{
+    CardModel big;
+    big.Width = 600;
+    big.Height = 400;
+    big.Color = 0x00000000;
+    const QImage large = RenderCardPicture(big, Style);
+    EXPECT_EQ(large.size(), QSize(404, 234));
+    // It covers the frame's right and bottom edges, as the panel does on screen, not the top left.
+    EXPECT_EQ(At(large, 403, 233), QColor(Qt::black));
+    EXPECT_EQ(At(large, 403, 100), QColor(Qt::black));
+    EXPECT_EQ(At(large, 0, 0), Style.Light);
+    EXPECT_EQ(At(large, 3, 100), Style.Face);
+
+    CardModel small;
+    small.Width = 20;
+    small.Height = 10;
+    small.Color = 0x00000000;
+    const QImage tiny = RenderCardPicture(small, Style);
+    EXPECT_EQ(At(tiny, 23, 13), QColor(Qt::black));
+    EXPECT_EQ(At(tiny, 24, 13), Style.Face);
+    EXPECT_EQ(At(tiny, 200, 100), Style.Face);
+}
+
+TEST(CardRenderer, ObjectsAreDrawnInLayerOrderAndCutToTheirBoxAndTheCard)
+{
+    CardModel card;
+    card.Measure = MeasureCaption;
+    card.Width = 100;
+    card.Height = 50;
+    for (ColorValue colour : {ColorValue(0x000000FF), ColorValue(0x0000FF00)}) {
+        const int i = card.CreateLabel(90, 10, PanelId::Card, "", FontSpec{});
+        CardObject &o = card.Object(i);
+        o.AutoSize = false;
+        o.ParentColor = false;
+        o.Color = colour;
+        o.Width = 40;
+        o.Height = 10;
+    }
+    const QImage picture = RenderCardPicture(card, Style);
+    EXPECT_EQ(At(picture, 4 + 95, 15), QColor(0, 255, 0)); // the later one on top
+    EXPECT_EQ(At(picture, 4 + 100, 15), Style.Face);       // nothing outside the card
+}
+
+TEST(CardRenderer, ScaledAndCardOnlyPictures)
+{
+    const CardModel card = SmallCard();
+    const QImage doubled = RenderCardPicture(card, Style, 2.0);
+    EXPECT_EQ(doubled.size(), QSize(808, 468));
+    EXPECT_EQ(At(doubled, 2 * 104 + 1, 2 * 54 + 1), QColor(Qt::red));
+    EXPECT_EQ(At(doubled, 2 * 111 + 1, 2 * 59 + 1), QColor(Qt::magenta));
+    EXPECT_EQ(At(doubled, 5, 5), Style.Dark); // the bevel, two pixels wide now
+    EXPECT_EQ(At(doubled, 7, 7), Style.Face);
+
+    const QImage surface = RenderCardPicture(card, Style, 1.0, true);
+    EXPECT_EQ(surface.size(), QSize(200, 100));
+    EXPECT_EQ(At(surface, 0, 0), QColor(0x99, 0xCC, 0xFF));
+    EXPECT_EQ(At(surface, 100, 50), QColor(Qt::red));
+}
+
+TEST(CardRenderer, BitmapIsTwentyFourBitAndDecodesToThePicture)
+{
+    const QImage picture = RenderCardPicture(SmallCard(), Style);
+    const QByteArray bmp = CardPictureBmp(picture);
+    ASSERT_GT(bmp.size(), 54);
+    EXPECT_EQ(bmp.left(2), QByteArray("BM"));
+    EXPECT_EQ(quint8(bmp[28]) | quint8(bmp[29]) << 8, 24); // bits per pixel
+    QImage decoded;
+    ASSERT_TRUE(decoded.loadFromData(bmp, "BMP"));
+    EXPECT_EQ(decoded.size(), QSize(404, 234));
+    EXPECT_EQ(decoded.convertToFormat(QImage::Format_RGB32), picture.convertToFormat(QImage::Format_RGB32));
+}
+
+TEST(CardRenderer, BitmapFileNameReplacesTheExtension)
+{
+    const struct {
+        QString card, bitmap;
+    } cases[] = {
+        {QStringLiteral("/home/a/Cards/smith.oqc"), QStringLiteral("/home/a/Cards/smith.bmp")},
+        {QStringLiteral("C:\\Cards\\smith.oqc"), QStringLiteral("C:\\Cards\\smith.bmp")},
+        {QString(), QStringLiteral(".bmp")},
+        {QStringLiteral("/a.dir/card"), QStringLiteral("/a.dir/card.bmp")},
+        {QStringLiteral("/x/two.dots.oqc"), QStringLiteral("/x/two.dots.bmp")},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(BitmapFileName(c.card), c.bitmap) << c.card.toStdString();
+}
+
+TEST(CardRenderer, PageOfAPdfWriterTakesTheDeviceResolution)
+{
+    QTemporaryDir dir;
+    QPdfWriter pdf(dir.filePath(QStringLiteral("card.pdf")));
+    pdf.setResolution(300);
+    EXPECT_TRUE(PaintCardPage(pdf, SmallCard(), Style));
+    EXPECT_GT(QFileInfo(dir.filePath(QStringLiteral("card.pdf"))).size(), 500);
+}

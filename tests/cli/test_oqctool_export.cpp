@@ -1,0 +1,167 @@
+// oqctool export run as a user would: the picture in three formats, the options, the failures.
+#include "CardFixtures.h"
+#include "../support/RunTool.h"
+#include "card/CardFile.h"
+#include "card/CardRenderer.h"
+#include "card/DefaultImage.h"
+#include "card/TextMetrics.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace oq;
+using namespace oq::testing;
+
+namespace {
+
+class OqcToolExport : public ::testing::Test {
+protected:
+    QTemporaryDir Dir;
+    QString Path(const QString &name) const { return Dir.filePath(name); }
+
+    QString WriteFile(const QString &name, const QByteArray &bytes) const
+    {
+        QFile file(Path(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        EXPECT_EQ(file.write(bytes), bytes.size());
+        return Path(name);
+    }
+    static QByteArray Contents(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // The sample card and the picture the program draws of it, as the program loads it.
+    QString Card(QImage *picture = nullptr, CardModel *loaded = nullptr) const
+    {
+        SampleCard sample;
+        const QByteArray bytes = WriteCard(sample.Card, sample.Names, 0);
+        CardReadContext context;
+        context.DefaultPicture = DefaultImageBitmap();
+        context.Measure = MeasureCaption;
+        const CardReadResult read = ReadCard(bytes, context);
+        EXPECT_TRUE(read.Ok);
+        if (picture)
+            *picture = RenderCardPicture(read.Card, CardFrameStyle{});
+        if (loaded)
+            *loaded = read.Card;
+        return WriteFile(QStringLiteral("card.oqc"), bytes);
+    }
+};
+
+TEST_F(OqcToolExport, BitmapIsTheProgramsPictureAndTheCardStaysAsItWas)
+{
+    QImage expected;
+    const QString card = Card(&expected);
+    const QByteArray before = Contents(card);
+    const auto run = oq::test::RunTool({QStringLiteral("export"), card, Path(QStringLiteral("out.bmp"))});
+    ASSERT_EQ(run.Exit, 0) << run.Err.constData();
+    const QByteArray bmp = Contents(Path(QStringLiteral("out.bmp")));
+    ASSERT_GT(bmp.size(), 54);
+    EXPECT_EQ(quint8(bmp[28]), 24);
+    QImage decoded;
+    ASSERT_TRUE(decoded.loadFromData(bmp, "BMP"));
+    EXPECT_EQ(decoded.convertToFormat(QImage::Format_RGB32), expected.convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(Contents(card), before);
+}
+
+TEST_F(OqcToolExport, PngTakesTheScaleAndTheCardOnlyOption)
+{
+    CardModel loaded;
+    const QString card = Card(nullptr, &loaded);
+    const struct {
+        QStringList options;
+        QSize size;
+    } cases[] = {
+        {{}, QSize(404, 234)},
+        {{QStringLiteral("--scale"), QStringLiteral("2")}, QSize(808, 468)},
+        {{QStringLiteral("--scale=1.5")}, QSize(606, 351)},
+        {{QStringLiteral("--card-only")}, QSize(400, 230)},
+        {{QStringLiteral("--card-only"), QStringLiteral("--scale"), QStringLiteral("3")}, QSize(1200, 690)},
+    };
+    for (const auto &c : cases) {
+        const QString out = Path(QStringLiteral("out.png"));
+        QFile::remove(out);
+        const auto run = oq::test::RunTool(QStringList{QStringLiteral("export")} + c.options + QStringList{card, out});
+        ASSERT_EQ(run.Exit, 0) << run.Err.constData();
+        const QImage image(out);
+        EXPECT_EQ(image.size(), c.size) << c.options.join(' ').toStdString();
+        if (c.options.contains(QStringLiteral("--card-only"))) {
+            EXPECT_EQ(image.pixelColor(c.size.width() - 2, c.size.height() - 2).rgb(), ToQColor(loaded.Color).rgb());
+        } else {
+            EXPECT_EQ(image.pixelColor(0, 0).rgb(), CardFrameStyle{}.Light.rgb());
+        }
+    }
+}
+
+TEST_F(OqcToolExport, PdfIsOnePageOfThePictureWithItsText)
+{
+    QImage expected;
+    const QString card = Card(&expected);
+    const QString out = Path(QStringLiteral("out.pdf"));
+    const auto run = oq::test::RunTool({QStringLiteral("export"), card, out});
+    ASSERT_EQ(run.Exit, 0) << run.Err.constData();
+    const QByteArray pdf = Contents(out);
+    ASSERT_TRUE(pdf.startsWith("%PDF"));
+    EXPECT_TRUE(pdf.contains("/FontFile")); // the text is text, its font embedded
+
+    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    ASSERT_FALSE(pdftoppm.isEmpty()) << "pdftoppm is not installed (tools/install-deps.sh installs it)";
+    QProcess raster;
+    raster.start(pdftoppm, {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"),
+                            QStringLiteral("-singlefile"), out, Path(QStringLiteral("page"))});
+    ASSERT_TRUE(raster.waitForFinished(60000));
+    const QImage page = QImage(Path(QStringLiteral("page.png"))).convertToFormat(QImage::Format_RGB32);
+    // A PDF page has whole points: 234 pixels (175.5 points) become 176 points, half a point more.
+    ASSERT_EQ(page.width(), 404);
+    ASSERT_TRUE(page.height() == 234 || page.height() == 235) << page.height();
+    const QImage want = expected.convertToFormat(QImage::Format_RGB32);
+    int off = 0;
+    for (int y = 0; y < 234; ++y)
+        for (int x = 0; x < 404; ++x) {
+            const QRgb a = page.pixel(x, y), b = want.pixel(x, y);
+            off += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) > 96;
+        }
+    EXPECT_LT(off, 404 * 234 / 50);
+}
+
+TEST_F(OqcToolExport, FailuresNameTheFileAndWriteNothing)
+{
+    const QString card = Card();
+    const QString notACard = WriteFile(QStringLiteral("text.oqc"), "just some words");
+    struct Case {
+        QStringList args;
+        int exit;
+        QString mentioned;
+        QString absent;
+    };
+    const Case cases[] = {
+        {{notACard, Path(QStringLiteral("a.bmp"))}, 1, notACard, Path(QStringLiteral("a.bmp"))},
+        {{Path(QStringLiteral("missing.oqc")), Path(QStringLiteral("b.png"))}, 1, QStringLiteral("missing.oqc"),
+         Path(QStringLiteral("b.png"))},
+        {{card, Path(QStringLiteral("no folder/c.pdf"))}, 1, QStringLiteral("c.pdf"), Path(QStringLiteral("no folder/c.pdf"))},
+        {{card, Path(QStringLiteral("d.gif"))}, 2, QStringLiteral(".bmp, .png or .pdf"), Path(QStringLiteral("d.gif"))},
+        {{card, Path(QStringLiteral("e.png")), QStringLiteral("--scale"), QStringLiteral("zero")}, 2,
+         QStringLiteral("--scale"), Path(QStringLiteral("e.png"))},
+        {{card}, 2, QStringLiteral("Usage"), QString()},
+    };
+    const QByteArray before = Contents(card);
+    for (const Case &c : cases) {
+        const auto run = oq::test::RunTool(QStringList{QStringLiteral("export")} + c.args);
+        EXPECT_EQ(run.Exit, c.exit) << c.args.join(' ').toStdString();
+        EXPECT_TRUE(QString::fromLocal8Bit(run.Err).contains(c.mentioned)) << run.Err.constData();
+        if (!c.absent.isEmpty()) {
+            EXPECT_FALSE(QFileInfo::exists(c.absent));
+        }
+    }
+    EXPECT_EQ(Contents(card), before);
+}
+
+} // namespace
