@@ -10,6 +10,8 @@
 #include <QPageSize>
 #include <QPdfWriter>
 
+#include <algorithm>
+
 namespace oq::cli {
 
 namespace {
@@ -115,13 +117,66 @@ int RunExport(const QStringList &args)
     return ExitOk;
 }
 
+constexpr const char *ThumbnailSynopsis = "-s SIZE CARD OUT";
+
+// The desktop's thumbnailer: the card's face as a PNG no larger than SIZE pixels on its longer
+// side, its proportions kept. A file that is no card gives no output file at all.
+int RunThumbnail(const QStringList &args)
+{
+    const auto usage = [](const QString &why) {
+        PrintErr(QStringLiteral("oqctool thumbnail: %1\nUsage: oqctool thumbnail %2")
+                     .arg(why, QLatin1String(ThumbnailSynopsis)));
+        return ExitUsage;
+    };
+    int size = 0;
+    QStringList files;
+    for (int i = 0; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("-s") || args[i] == QLatin1String("--size")) {
+            bool ok = false;
+            size = i + 1 < args.size() ? args[++i].toInt(&ok) : 0;
+            if (!ok || size < 1 || size > 4096)
+                return usage(QStringLiteral("-s takes a size from 1 to 4096 pixels"));
+        } else {
+            files.append(args[i]);
+        }
+    }
+    if (size == 0 || files.size() != 2)
+        return usage(QStringLiteral("a size, a card file and an output file"));
+    const CardFileRead card = ReadCardFile(files[0], TextSizing::Measured);
+    if (!card.Ok) {
+        PrintErr(QStringLiteral("%1: %2").arg(files[0], card.Reason()));
+        return ExitFailure;
+    }
+    const CardModel &model = card.Read.Card;
+    const int longer = std::max({model.Width, model.Height, 1});
+    // Drawn at the thumbnail's scale, so text stays sharp; never larger than the card itself.
+    const qreal scale = std::min<qreal>(1.0, qreal(size) / longer);
+    const QImage face = RenderCardPicture(model, CardFrameStyle{}, scale, true);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (face.isNull() || !face.save(&buffer, "PNG")) {
+        PrintErr(QStringLiteral("%1: the picture could not be made").arg(files[1]));
+        return ExitFailure;
+    }
+    const Result written = WriteFileAtomically(files[1], bytes);
+    if (!written.ok) {
+        PrintErr(written.error);
+        return ExitFailure;
+    }
+    return ExitOk;
+}
+
 } // namespace
 
 std::vector<ToolCommand> ExportCommands()
 {
     return {{"export", Synopsis,
              "the card's picture (its frame, or the surface alone with --card-only) as BMP, PNG or PDF",
-             true, RunExport}};
+             true, RunExport},
+            {"thumbnail", ThumbnailSynopsis,
+             "the card's face as a PNG no larger than SIZE on its longer side (the desktop's thumbnailer)",
+             true, RunThumbnail}};
 }
 
 } // namespace oq::cli

@@ -164,4 +164,32 @@ TEST_F(OqcToolExport, FailuresNameTheFileAndWriteNothing)
     EXPECT_EQ(Contents(card), before);
 }
 
+// The desktop's thumbnailer: the card's face no larger than the size asked for, its proportions
+// kept, the same pixels the renderer gives at that scale; a file that is no card leaves nothing.
+TEST_F(OqcToolExport, ThumbnailsKeepTheCardsProportions)
+{
+    CardModel loaded;
+    const QString card = Card(nullptr, &loaded);
+    for (const int size : {128, 256, 1000}) {
+        const QString out = Path(QStringLiteral("thumb%1.png").arg(size));
+        const auto run = oq::test::RunTool({QStringLiteral("thumbnail"), QStringLiteral("-s"),
+                                            QString::number(size), card, out});
+        ASSERT_EQ(run.Exit, 0) << run.Err.constData();
+        QImage thumb;
+        ASSERT_TRUE(thumb.load(out, "PNG")) << size;
+        const int longer = std::max(loaded.Width, loaded.Height);
+        const qreal scale = std::min<qreal>(1.0, qreal(size) / longer);
+        EXPECT_LE(std::max(thumb.width(), thumb.height()), size);
+        const QImage expected = RenderCardPicture(loaded, CardFrameStyle{}, scale, true);
+        EXPECT_EQ(thumb.size(), expected.size()) << size;
+        EXPECT_EQ(thumb.convertToFormat(QImage::Format_RGB32), expected.convertToFormat(QImage::Format_RGB32)) << size;
+    }
+    const QString junk = WriteFile(QStringLiteral("junk.oqc"), "not a card");
+    const QString none = Path(QStringLiteral("none.png"));
+    const auto refused = oq::test::RunTool({QStringLiteral("thumbnail"), QStringLiteral("-s"), QStringLiteral("128"), junk, none});
+    EXPECT_EQ(refused.Exit, 1);
+    EXPECT_FALSE(QFileInfo::exists(none));
+    EXPECT_EQ(oq::test::RunTool({QStringLiteral("thumbnail"), card, none}).Exit, 2);
+}
+
 } // namespace
