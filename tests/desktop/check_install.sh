@@ -71,7 +71,7 @@ for f in ./usr/bin/oqcards ./usr/bin/oqctool ./usr/share/applications/com.vorn.O
   grep -q " $f\$" <<<"$files" || fail "the package lacks $f"
 done
 depends="$(dpkg-deb -f "$deb" Depends)"
-for d in libqt6widgets6 libqt6gui6 qt6-qpa-plugins fonts-liberation2; do
+for d in libqt6widgets6 libqt6gui6 libqt6help6 qt6-qpa-plugins libqt6sql6-sqlite fonts-liberation2; do
   grep -q "$d" <<<"$depends" || fail "the package does not depend on $d: $depends"
 done
 echo "check_install: all good"
