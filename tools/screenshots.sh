@@ -6,5 +6,5 @@ cmake -S "$here" -B "$here/build" -G Ninja
 cmake --build "$here/build" --target test_screenshots
 QT_QPA_PLATFORM=offscreen "$here/build/bin/test_screenshots"
 cp "$here/build/screenshots/main-builder.png" "$here/docs/main-builder.png"
-cp "$here/build/screenshots/main-filer.png" "$here/docs/main-filer.png"
+cp "$here/build/screenshots/filer-group.png" "$here/docs/main-filer.png"
 echo "Screenshots in $here/build/screenshots; README pictures updated in docs/."
