@@ -7,6 +7,10 @@
 #include <QHelpContentModel>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
+#include <QHelpEngineCore>
+#include <QStandardPaths>
+#include <QFile>
+#include <QDir>
 #include <QHelpIndexWidget>
 #include <QHelpLink>
 #include <QHelpSearchEngine>
@@ -50,6 +54,38 @@ QVariant HelpBrowser::loadResource(int type, const QUrl &name)
     return QTextBrowser::loadResource(type, url);
 }
 
+namespace {
+// The collection the engine opens. Qt Help keeps its full-text index beside the collection, so a
+// collection in a folder the user may not write (an installed program's share/) is copied into
+// the user's cache once per installed version, with the installed pages registered by their
+// full path: the pages are still read where they were installed, and the search works.
+QString WritableCollection(const QString &collectionFile)
+{
+    const QFileInfo installed(collectionFile);
+    if (!installed.exists() || QFileInfo(installed.absolutePath()).isWritable())
+        return collectionFile;
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
+                           + QStringLiteral("/OQCards/help");
+    const QString copy = folder + QLatin1Char('/') + installed.fileName();
+    const QFileInfo copied(copy);
+    if (copied.exists() && copied.lastModified() >= installed.lastModified())
+        return copy;
+    QFile::remove(copy);
+    if (!QDir().mkpath(folder) || !QFile::copy(collectionFile, copy))
+        return collectionFile;
+    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+    QHelpEngineCore engine(copy);
+    if (!engine.setupData())
+        return collectionFile;
+    for (const QString &registered : engine.registeredDocumentations())
+        engine.unregisterDocumentation(registered);
+    const QDir pages(installed.absolutePath());
+    for (const QString &qch : pages.entryList({QStringLiteral("*.qch")}, QDir::Files))
+        engine.registerDocumentation(pages.filePath(qch));
+    return copy;
+}
+} // namespace
+
 HelpWindow::HelpWindow(const QString &collectionFile, QWidget *parent)
     : QMainWindow(parent, Qt::Window), Collection(collectionFile)
 {
@@ -57,10 +93,11 @@ HelpWindow::HelpWindow(const QString &collectionFile, QWidget *parent)
     setWindowTitle(QStringLiteral("OQCards Help"));
     resize(820, 560);
 
-    Engine = new QHelpEngine(collectionFile, this);
-    // The program folder may be read-only: the collection is only ever read.
-    Engine->setReadOnly(true);
-    IsValid = QFileInfo::exists(collectionFile) && Engine->setupData()
+    const QString opened = WritableCollection(collectionFile);
+    Engine = new QHelpEngine(opened, this);
+    // The pages are only ever read; a copied collection also keeps the search index.
+    Engine->setReadOnly(opened == collectionFile);
+    IsValid = QFileInfo::exists(opened) && Engine->setupData()
               && Engine->registeredDocumentations().contains(HelpNamespace);
 
     Pane = new HelpBrowser(*Engine, this);
