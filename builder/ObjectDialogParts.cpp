@@ -32,22 +32,6 @@ QString LinkAddress(const CardObject &object)
     return ToQString(object.Hint.mid(preface.size()).left(ShortStringMax));
 }
 
-bool RefuseUnrepresentable(QWidget *dialog, QLineEdit *field, const char *label)
-{
-    const QString refused = Unrepresentable(field->text());
-    if (refused.isEmpty())
-        return false;
-    AppMessage message;
-    message.Kind = BoxKind::Warning;
-    message.Buttons = BtnOK;
-    message.Caption = "Warning";
-    message.Text = QByteArray("The ") + label + " holds characters an OQCard cannot store.";
-    message.Detail = refused;
-    ThePlatform().MessageBox(dialog, message);
-    field->selectAll();
-    field->setFocus();
-    return true;
-}
 
 namespace dialog {
 

@@ -3,6 +3,7 @@
 // cannot hold, and the controls they are built from.
 
 #include "card/CardModel.h"
+#include "card/CardTextFields.h"
 
 #include <QFont>
 #include <QIcon>
@@ -26,9 +27,6 @@ QByteArray LinkPreface(std::int32_t linkType);
 // The address an object's link text shows in the address field: the text after the preface's
 // length (the preface is skipped, not checked), at most 255 characters; empty without a link.
 QString LinkAddress(const CardObject &object);
-// The dialogs' texts are held by the card as Windows-1252: true, after a warning naming the
-// characters and with the focus in the field, when the field holds a character the card cannot.
-bool RefuseUnrepresentable(QWidget *dialog, QLineEdit *field, const char *label);
 
 namespace dialog {
 // The dialogs' face: MS Sans Serif at 11 pixels.

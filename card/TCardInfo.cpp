@@ -1,5 +1,6 @@
 #include "card/TCardInfo.h"
 
+#include "card/CardTextFields.h"
 #include "card/TPasswordDlg.h"
 #include "messages/AppMessages.h"
 #include "platform/Platform.h"
@@ -38,23 +39,6 @@ void ShowMessage(QWidget *parent, int number)
         ThePlatform().MessageBox(parent, *message);
 }
 
-// A card holds its names and password in its own code page: a character outside it would be
-// stored as "?" (and a password would then match other texts), so the dialog refuses it.
-bool RefuseUnrepresentable(QWidget *parent, QLineEdit *field, const char *label)
-{
-    const QString refused = Unrepresentable(field->text());
-    if (refused.isEmpty())
-        return false;
-    AppMessage message;
-    message.Kind = BoxKind::Warning;
-    message.Buttons = BtnOK;
-    message.Caption = "Warning";
-    message.Text = QByteArray("The ") + label + " holds characters an OQCard cannot store.";
-    message.Detail = refused;
-    ThePlatform().MessageBox(parent, message);
-    field->setFocus();
-    return true;
-}
 } // namespace
 
 TCardInfo::TCardInfo(QWidget *parent) : QDialog(parent)
