@@ -79,16 +79,31 @@ private:
     QByteArray m_bytes;
 };
 
+// Opening and closing the store inside a benchmark: a failure ends it with the reason.
+bool Opened(benchmark::State &state, FilerStore &store)
+{
+    if (store.Open().ok)
+        return true;
+    state.SkipWithError("cannot read the store");
+    return false;
+}
+
+bool Closed(benchmark::State &state, FilerStore &store)
+{
+    if (store.Close().ok)
+        return true;
+    state.SkipWithError("cannot write the store");
+    return false;
+}
+
 // Opening the store and reading every reference's six keys, as filling "All" does.
 void BM_OpenAndReadEveryReference(benchmark::State &state)
 {
     StoreFolder folder;
     for (auto _ : state) {
         FilerStore store(folder.Path());
-        if (!store.Open().ok) {
-            state.SkipWithError("cannot read the store");
+        if (!Opened(state, store))
             return;
-        }
         qsizetype total = 0;
         const int n = std::min(store.CardTotal(), MaxCards);
         for (int i = 0; i < n; ++i) {
@@ -97,10 +112,8 @@ void BM_OpenAndReadEveryReference(benchmark::State &state)
                      + ref.Files.size() + ref.Group.size();
         }
         benchmark::DoNotOptimize(total);
-        if (!store.Close().ok) {
-            state.SkipWithError("cannot close the store");
+        if (!Closed(state, store))
             return;
-        }
     }
 }
 BENCHMARK(BM_OpenAndReadEveryReference)->Unit(benchmark::kMillisecond);
@@ -112,19 +125,15 @@ void BM_OpenReadEveryReferenceAndSave(benchmark::State &state)
     int edit = 0;
     for (auto _ : state) {
         FilerStore store(folder.Path());
-        if (!store.Open().ok) {
-            state.SkipWithError("cannot read the store");
+        if (!Opened(state, store))
             return;
-        }
         qsizetype total = 0;
         for (int i = 0; i < store.CardTotal(); ++i)
             total += store.Reference(i).Files.size();
         benchmark::DoNotOptimize(total);
         store.SetNotes(250, "edited " + QByteArray::number(++edit));
-        if (!store.Close().ok) {
-            state.SkipWithError("cannot save the store");
+        if (!Closed(state, store))
             return;
-        }
     }
 }
 BENCHMARK(BM_OpenReadEveryReferenceAndSave)->Unit(benchmark::kMillisecond);
@@ -138,10 +147,8 @@ void BM_FindCardIndexForEveryPath(benchmark::State &state)
         paths.push_back(CardPath(i));
     for (auto _ : state) {
         FilerStore store(folder.Path());
-        if (!store.Open().ok) {
-            state.SkipWithError("cannot read the store");
+        if (!Opened(state, store))
             return;
-        }
         int sum = 0;
         for (const QByteArray &path : paths)
             sum += store.FindCardIndex(path);
@@ -166,19 +173,15 @@ void BM_RemoveGroupFromCards(benchmark::State &state)
         }
         state.ResumeTiming();
         FilerStore store(folder.Path());
-        if (!store.Open().ok) {
-            state.SkipWithError("cannot read the store");
+        if (!Opened(state, store))
             return;
-        }
         store.RemoveGroupFromCards(GroupName(0));
         if (store.CardTotal() != References - 50) {
             state.SkipWithError("the group was not removed");
             return;
         }
-        if (!store.Close().ok) {
-            state.SkipWithError("cannot save the store");
+        if (!Closed(state, store))
             return;
-        }
     }
 }
 BENCHMARK(BM_RemoveGroupFromCards)->Unit(benchmark::kMillisecond);

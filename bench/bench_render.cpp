@@ -202,36 +202,22 @@ void Repaint(benchmark::State &state, bool cached)
     Counters(state, card);
 }
 
-// The first paint after a load: the fonts are matched by then, their glyphs not yet drawn.
-void FirstPaint(benchmark::State &state, bool cached)
+// The first paint after a load (the fonts are matched by then, their glyphs not yet drawn); with
+// `withLoad` the load with measuring is timed too: what the user waits for when a card is opened.
+void FirstPaint(benchmark::State &state, bool cached, bool withLoad)
 {
     const CacheMode mode(cached);
     const QByteArray &bytes = Bytes(int(state.range(0)));
     CardModel card;
     for (auto _ : state) {
-        state.PauseTiming();
+        if (!withLoad)
+            state.PauseTiming();
         CardFonts().Clear();
         if (!ReadOrSkip(state, bytes, card))
             return;
         QImage image(card.Width, card.Height, QImage::Format_ARGB32_Premultiplied);
-        state.ResumeTiming();
-        Paint(card, image);
-        benchmark::DoNotOptimize(image.constBits());
-    }
-    Counters(state, card);
-}
-
-// What the user waits for when a card is opened: the load with measuring and the first paint.
-void LoadAndFirstPaint(benchmark::State &state, bool cached)
-{
-    const CacheMode mode(cached);
-    const QByteArray &bytes = Bytes(int(state.range(0)));
-    CardModel card;
-    for (auto _ : state) {
-        CardFonts().Clear();
-        if (!ReadOrSkip(state, bytes, card))
-            return;
-        QImage image(card.Width, card.Height, QImage::Format_ARGB32_Premultiplied);
+        if (!withLoad)
+            state.ResumeTiming();
         Paint(card, image);
         benchmark::DoNotOptimize(image.constBits());
     }
@@ -242,10 +228,10 @@ void BM_LoadMeasured(benchmark::State &state) { LoadMeasured(state, true); }
 void BM_LoadMeasuredUncached(benchmark::State &state) { LoadMeasured(state, false); }
 void BM_Repaint(benchmark::State &state) { Repaint(state, true); }
 void BM_RepaintUncached(benchmark::State &state) { Repaint(state, false); }
-void BM_FirstPaint(benchmark::State &state) { FirstPaint(state, true); }
-void BM_FirstPaintUncached(benchmark::State &state) { FirstPaint(state, false); }
-void BM_LoadAndFirstPaint(benchmark::State &state) { LoadAndFirstPaint(state, true); }
-void BM_LoadAndFirstPaintUncached(benchmark::State &state) { LoadAndFirstPaint(state, false); }
+void BM_FirstPaint(benchmark::State &state) { FirstPaint(state, true, false); }
+void BM_FirstPaintUncached(benchmark::State &state) { FirstPaint(state, false, false); }
+void BM_LoadAndFirstPaint(benchmark::State &state) { FirstPaint(state, true, true); }
+void BM_LoadAndFirstPaintUncached(benchmark::State &state) { FirstPaint(state, false, true); }
 
 // Argument 0: the benchmark's own card; 1: the shared card file, when it is there.
 void Cards(benchmark::internal::Benchmark *b)

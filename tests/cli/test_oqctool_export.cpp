@@ -1,6 +1,7 @@
 // oqctool export run as a user would: the picture in three formats, the options, the failures.
 #include "CardFixtures.h"
 #include "../support/RunTool.h"
+#include "../support/TestFiles.h"
 #include "card/CardFile.h"
 #include "card/CardRenderer.h"
 #include "card/DefaultImage.h"
@@ -27,16 +28,10 @@ protected:
 
     QString WriteFile(const QString &name, const QByteArray &bytes) const
     {
-        QFile file(Path(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        EXPECT_EQ(file.write(bytes), bytes.size());
+        EXPECT_TRUE(oq::test::WriteAll(Path(name), bytes)) << name.toStdString();
         return Path(name);
     }
-    static QByteArray Contents(const QString &path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    static QByteArray Contents(const QString &path) { return oq::test::ReadAll(path); }
 
     // The sample card and the picture the program draws of it, as the program loads it.
     QString Card(QImage *picture = nullptr, CardModel *loaded = nullptr) const
