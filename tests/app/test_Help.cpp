@@ -5,6 +5,11 @@
 #include "app/TAboutForm.h"
 #include "app/TOQCForm.h"
 #include "app/TSplashForm.h"
+#include "builder/TImageDial.h"
+#include "builder/TLabelDial.h"
+#include "card/TCardInfo.h"
+#include "filer/TGroupForm.h"
+#include "settings/TPreferences.h"
 #include "help/HelpWindow.h"
 #include "../support/FormFixture.h"
 #include "../support/TestFiles.h"
@@ -12,8 +17,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QDir>
+#include <QDirIterator>
 #include <QHelpContentWidget>
+#include <QHelpEngineCore>
 #include <QHelpSearchEngine>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
 #include <QSignalSpy>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +32,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+
+#include <set>
 
 using namespace oq;
 using oq::test::Find;
@@ -68,6 +80,9 @@ private slots:
     void commandsOnlyAskForHelpInTheMode();
     void helpWindowShowsContentsAndTopics();
     void helpWindowSearchesTheText();
+    void everyContextTheProgramAsksForHasAPage();
+    void everyLinkInThePagesResolves();
+    void everyPageIsCompiledAndInTheContents();
     void contactPageOpensItsAddresses();
     void aboutScrollsToTheBottomAndStartsAtTheTop();
     void aboutAddressesAndClose();
@@ -274,6 +289,162 @@ void HelpTest::helpWindowSearchesTheText()
     for (const QHelpSearchResult &hit : search->searchResults(0, search->searchResultCount()))
         exportPage |= hit.url().fileName() == QLatin1String("saving.html");
     QVERIFY(exportPage);
+}
+
+// The help contexts the program can ask for, gathered from the program itself: every control, menu
+// item and dialog that carries a number, the free area in either mode, and the numbers the tools and
+// the card objects ask for without a property of their own.
+void HelpTest::everyContextTheProgramAsksForHasAPage()
+{
+    FormFixture f;
+    InstallHelp(f);
+    TOQCForm *w = f.Start();
+    std::set<int> contexts{0, 202, 203, 205}; // the contents; the three tools and the two object kinds
+    QList<QObject *> owners{w, Preferences, LabelDial, ImageDial, CardInfo, GroupForm};
+    for (QObject *owner : owners) {
+        QVERIFY(owner);
+        QList<QObject *> all = owner->findChildren<QObject *>();
+        all.prepend(owner);
+        for (QObject *o : all) {
+            const QVariant v = o->property("helpContext");
+            if (v.isValid())
+                contexts.insert(v.toInt());
+        }
+    }
+    // The main window's own number stands for the Builder's or the Filer's topic.
+    QVERIFY(contexts.erase(101) == 1);
+    contexts.insert({200, 400});
+    // The dialogs' Help buttons ask with their dialog's number.
+    for (QObject *dialog : {static_cast<QObject *>(Preferences), static_cast<QObject *>(LabelDial),
+                            static_cast<QObject *>(ImageDial), static_cast<QObject *>(CardInfo),
+                            static_cast<QObject *>(GroupForm)})
+        QVERIFY2(dialog->property("helpContext").toInt() > 0, dialog->metaObject()->className());
+    QVERIFY(contexts.size() >= 18);
+
+    HelpWindow *help = TheHelpWindow(w, f.Path(QStringLiteral("help/oqcards.qhc")));
+    QVERIFY(help);
+    for (int context : contexts) {
+        const QUrl url = context == 0 ? help->ContentsUrl() : help->TopicUrl(context);
+        QVERIFY2(!url.isEmpty(), qPrintable(QStringLiteral("no page for help context %1").arg(context)));
+        // The page is there and is a page of its own, with a title.
+        QVERIFY2(help->ShowTopic(context) || context == 0, qPrintable(QString::number(context)));
+        if (context != 0)
+            QVERIFY2(!help->Browser()->documentTitle().isEmpty(), qPrintable(url.toString()));
+    }
+}
+
+namespace {
+// The pages of the compiled help, by address.
+QMap<QString, QByteArray> CompiledFiles(QHelpEngineCore &engine)
+{
+    QMap<QString, QByteArray> files;
+    for (const QUrl &url : engine.files(QStringLiteral("org.oqcards.help"), QString()))
+        files.insert(url.toString(), engine.fileData(url));
+    return files;
+}
+} // namespace
+
+// Every link and picture of every page leads to something the compiled help holds, and every
+// anchor a link names is on its page.
+void HelpTest::everyLinkInThePagesResolves()
+{
+    FormFixture f;
+    InstallHelp(f);
+    QHelpEngineCore engine(f.Path(QStringLiteral("help/oqcards.qhc")));
+    QVERIFY(engine.setupData());
+    const QMap<QString, QByteArray> files = CompiledFiles(engine);
+    QVERIFY(files.size() > 20);
+    static const QRegularExpression reference(QStringLiteral("(?:href|src)\\s*=\\s*\"([^\"]*)\""));
+    int links = 0;
+    int pictures = 0;
+    for (auto it = files.cbegin(); it != files.cend(); ++it) {
+        if (!it.key().endsWith(QLatin1String(".html")))
+            continue;
+        const QUrl page(it.key());
+        const QString text = QString::fromUtf8(it.value());
+        QVERIFY2(text.contains(QLatin1String("<title>")), qPrintable(it.key()));
+        for (auto m = reference.globalMatch(text); m.hasNext();) {
+            const QString target = m.next().captured(1);
+            const QUrl url(target);
+            QVERIFY2(!target.isEmpty(), qPrintable(it.key()));
+            if (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https")
+                || url.scheme() == QLatin1String("mailto")) {
+                QVERIFY2(url.isValid() && !url.path().isEmpty(), qPrintable(target));
+                continue;
+            }
+            QVERIFY2(url.isRelative(), qPrintable(it.key() + QStringLiteral(": ") + target));
+            QUrl resolved = page.resolved(url);
+            const QString fragment = resolved.fragment();
+            resolved.setFragment(QString());
+            const auto found = files.constFind(resolved.toString());
+            QVERIFY2(found != files.cend() && !found.value().isEmpty(),
+                     qPrintable(it.key() + QStringLiteral(" links to a missing ") + target));
+            if (!fragment.isEmpty()) {
+                const QString targetText = QString::fromUtf8(found.value());
+                QVERIFY2(targetText.contains(QStringLiteral("name=\"%1\"").arg(fragment))
+                             || targetText.contains(QStringLiteral("id=\"%1\"").arg(fragment)),
+                         qPrintable(it.key() + QStringLiteral(" links to a missing anchor ") + target));
+            }
+            ++(target.endsWith(QLatin1String(".png")) ? pictures : links);
+        }
+    }
+    QVERIFY(links > 100);
+    QVERIFY(pictures > 5);
+}
+
+// The project file lists every page and picture of the pages folder (what it does not list is not
+// compiled in), and every page appears in the contents, so the contents, the index and the search
+// all reach it.
+void HelpTest::everyPageIsCompiledAndInTheContents()
+{
+    const QString folder = QStringLiteral(OQ_HELP_SOURCE);
+    QFile project(folder + QStringLiteral("/OQCards.qhp"));
+    QVERIFY(project.open(QIODevice::ReadOnly));
+    QSet<QString> listed, inContents, keywordPages;
+    QXmlStreamReader xml(&project);
+    bool inFiles = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            const QString ref = xml.attributes().value(QLatin1String("ref")).toString().section(QLatin1Char('#'), 0, 0);
+            if (xml.name() == QLatin1String("section"))
+                inContents.insert(ref);
+            else if (xml.name() == QLatin1String("keyword"))
+                keywordPages.insert(ref);
+            else if (xml.name() == QLatin1String("files"))
+                inFiles = true;
+            else if (xml.name() == QLatin1String("file") && inFiles)
+                listed.insert(xml.readElementText());
+        } else if (xml.isEndElement() && xml.name() == QLatin1String("files")) {
+            inFiles = false;
+        }
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+
+    QSet<QString> onDisk;
+    for (QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        const QString path = QDir(folder).relativeFilePath(it.next());
+        if (!path.endsWith(QLatin1String(".qhp")) && !path.endsWith(QLatin1String(".qhcp")))
+            onDisk.insert(path);
+    }
+    for (const QString &file : onDisk)
+        QVERIFY2(listed.contains(file), qPrintable(file + QStringLiteral(" is not listed in OQCards.qhp")));
+    for (const QString &file : listed)
+        QVERIFY2(onDisk.contains(file), qPrintable(file + QStringLiteral(" is listed but not there")));
+    for (const QString &file : listed)
+        if (file.endsWith(QLatin1String(".html")))
+            QVERIFY2(inContents.contains(file), qPrintable(file + QStringLiteral(" is not in the contents")));
+    for (const QString &ref : inContents + keywordPages)
+        QVERIFY2(listed.contains(ref), qPrintable(ref));
+
+    // What is listed is what the compiled help holds.
+    FormFixture f;
+    InstallHelp(f);
+    QHelpEngineCore engine(f.Path(QStringLiteral("help/oqcards.qhc")));
+    QVERIFY(engine.setupData());
+    const QMap<QString, QByteArray> files = CompiledFiles(engine);
+    for (const QString &file : listed)
+        QVERIFY2(!files.value(QStringLiteral("qthelp://org.oqcards.help/doc/") + file).isEmpty(), qPrintable(file));
 }
 
 void HelpTest::contactPageOpensItsAddresses()
