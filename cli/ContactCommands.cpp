@@ -76,33 +76,45 @@ int RunVCard(const QStringList &arguments)
     return exitCode;
 }
 
-// merge TEMPLATE CONTACTS OUTDIR [--group G]
-int RunMerge(const QStringList &arguments)
+// Takes "--NAME VALUE" or "--NAME=VALUE" out of args; false (with a message) when the value is
+// missing.
+bool TakeOption(const QString &command, QStringList &args, const QString &name, QString &value)
 {
-    QStringList args = arguments;
-    QString group;
+    const QString option = QLatin1String("--") + name;
     for (qsizetype i = 0; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--"))
             break;
-        if (args[i] == QLatin1String("--group")) {
+        if (args[i] == option) {
             if (i + 1 >= args.size()) {
-                PrintErr(QStringLiteral("oqctool merge: --group needs a group name"));
-                return ExitUsage;
+                PrintErr(QStringLiteral("oqctool %1: %2 needs a value").arg(command, option));
+                return false;
             }
-            group = args[i + 1];
+            value = args[i + 1];
             args.remove(i, 2);
             --i;
-        } else if (args[i].startsWith(QLatin1String("--group="))) {
-            group = args[i].mid(8);
+        } else if (args[i].startsWith(option + QLatin1Char('='))) {
+            value = args[i].mid(option.size() + 1);
             args.remove(i);
             --i;
         }
     }
+    return true;
+}
+
+// merge [--group G] [--program-dir DIR] TEMPLATE CONTACTS OUTDIR
+int RunMerge(const QStringList &arguments)
+{
+    QStringList args = arguments;
+    QString group;
+    QString programDir;
+    if (!TakeOption(QStringLiteral("merge"), args, QStringLiteral("group"), group)
+        || !TakeOption(QStringLiteral("merge"), args, QStringLiteral("program-dir"), programDir))
+        return ExitUsage;
     QStringList files;
     if (!TakeFileArguments(QStringLiteral("merge"), args, 3, files))
         return ExitUsage;
     if (files.size() != 3) {
-        PrintErr(QStringLiteral("Usage: oqctool merge TEMPLATE CONTACTS.vcf|.csv OUTDIR [--group G]"));
+        PrintErr(QStringLiteral("Usage: oqctool merge TEMPLATE CONTACTS.vcf|.csv OUTDIR [--group G] [--program-dir DIR]"));
         return ExitUsage;
     }
     const QString &templatePath = files[0];
@@ -156,7 +168,11 @@ int RunMerge(const QStringList &arguments)
         // Filed as "oqctool filer add" files them: the same home, the same rules and limits.
         for (const ToolCommand &command : FilerCommands())
             if (qstrcmp(command.Name, "filer") == 0) {
-                const int filed = command.Run(QStringList{QStringLiteral("add"), group} + written);
+                QStringList filerArgs;
+                if (!programDir.isEmpty())
+                    filerArgs << QStringLiteral("--program-dir") << programDir;
+                filerArgs << QStringLiteral("add") << group;
+                const int filed = command.Run(filerArgs + written);
                 if (filed != ExitOk)
                     exitCode = ExitFailure;
             }
@@ -218,8 +234,9 @@ std::vector<ToolCommand> ContactCommands()
     return {
         {"vcard", "[--version 3|4] CARD...",
          "print the cards as vCards (4.0, or 3.0 for older phones) on standard output", false, RunVCard},
-        {"merge", "TEMPLATE CONTACTS.vcf|.csv OUTDIR [--group G]",
-         "make a card from the template for every contact, into OUTDIR; --group files them", true,
+        {"merge", "TEMPLATE CONTACTS.vcf|.csv OUTDIR [--group G] [--program-dir DIR]",
+         "make a card from the template for every contact, into OUTDIR; --group files them in the "
+         "filer (of the program folder DIR)", true,
          RunMerge},
     };
 }
