@@ -72,10 +72,11 @@ QByteArray EscapeText(const QString &text)
     return out;
 }
 
-// A value that is not text (an address, a number): only the line breaks have to go.
+// A value that is not free text (an address, a number): on one line, and a backslash escaped, as
+// the reader undoes escapes in every value.
 QByteArray PlainValue(const QString &text)
 {
-    return text.simplified().toUtf8();
+    return text.simplified().toUtf8().replace('\\', "\\\\");
 }
 
 // Folds a content line at 75 octets: every continuation line starts with one blank, which
