@@ -3,6 +3,7 @@
 #include "cli/CardCommands.h"
 #include "cli/FilerCommands.h"
 #include "contacts/CardContacts.h"
+#include "contacts/MergeCards.h"
 #include "filer/FilerStore.h"
 #include "platform/SafeFile.h"
 #include "platform/ShortString.h"
@@ -139,31 +140,18 @@ int RunMerge(const QStringList &arguments)
         PrintErr(QStringLiteral("%1: no contacts").arg(contactsPath));
         return ExitFailure;
     }
-    QStringList written;
-    for (qsizetype i = 0; i < contacts.Contacts.size(); ++i) {
-        const Contact &contact = contacts.Contacts[i];
-        const QString who = contact.DisplayName().isEmpty()
-                                ? QStringLiteral("contact %1").arg(i + 1)
-                                : QStringLiteral("contact %1 (%2)").arg(i + 1).arg(contact.DisplayName());
-        const ContactCard made = MakeContactCard(templ.Read.Card, contact);
-        if (!made.Ok) {
-            for (const QString &problem : made.Problems)
-                PrintErr(QStringLiteral("%1: %2, no card made").arg(who, problem));
-            exitCode = ExitFailure;
-            continue;
-        }
-        CardModel card = made.Card;
-        card.SetCursorsForMode(true);
-        const QString path = ContactCardFileName(outDir, contact, written);
-        const Result saved = WriteFileAtomically(path, WriteCard(card, made.Names, 0));
-        if (!saved.ok) {
-            PrintErr(QStringLiteral("%1: %2").arg(who, saved.error));
-            exitCode = ExitFailure;
-            continue;
-        }
-        written.append(path);
-        PrintOut(QStringLiteral("%1: %2").arg(path, who));
-    }
+    MergeRequest request;
+    request.Template = templ.Read.Card;
+    request.Contacts = contacts.Contacts;
+    request.Folder = outDir.path();
+    const MergeOutcome made = MergeCards(request);
+    for (const QString &skipped : made.Skipped)
+        PrintErr(skipped + QStringLiteral(", no card made"));
+    if (!made.Skipped.isEmpty())
+        exitCode = ExitFailure;
+    for (qsizetype i = 0; i < made.Written.size(); ++i)
+        PrintOut(made.Written[i]);
+    const QStringList &written = made.Written;
     if (!group.isEmpty() && !written.isEmpty()) {
         // Filed as "oqctool filer add" files them: the same home, the same rules and limits.
         for (const ToolCommand &command : FilerCommands())

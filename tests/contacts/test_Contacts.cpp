@@ -5,6 +5,8 @@
 #include "card/TextMetrics.h"
 #include "contacts/CardContacts.h"
 #include "contacts/Contact.h"
+#include "contacts/MergeCards.h"
+#include "filer/FilerStore.h"
 #include "platform/ShortString.h"
 
 #include <QDir>
@@ -306,6 +308,43 @@ TEST(ContactCardFileName, NamesAreSafeAndUnique)
     const QString third = ContactCardFileName(QDir(dir.path()), c, {second});
     EXPECT_EQ(QFileInfo(third).fileName(), QStringLiteral("_Smith_ Ann (3).oqc"));
     EXPECT_EQ(QFileInfo(ContactCardFileName(QDir(dir.path()), Contact{})).fileName(), QStringLiteral("Contact.oqc"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(MergeCards, WritesFilesAndStopsCleanlyWhenCancelled)
+{
+    InstallFontSubstitutes();
+    QTemporaryDir dir;
+    MergeRequest request;
+    request.Template.Measure = MeasureCaption;
+    request.Template.CreateLabel(10, 10, PanelId::Card, "{FN}", FontSpec{});
+    for (const char *name : {"Ann Lee", "Bo Ek", "Cy Ng"}) {
+        Contact c;
+        c.Formatted = QString::fromLatin1(name);
+        request.Contacts.append(c);
+    }
+    request.Folder = dir.path();
+    request.ProgramPath = dir.path();
+    request.Group = "Group 1";
+    ASSERT_TRUE(SeedStore(dir.path(), dir.filePath(QStringLiteral("Cards"))).ok);
+
+    QList<int> seen;
+    const MergeOutcome outcome = MergeCards(request, [&](int done, int total) {
+        seen.append(done);
+        EXPECT_EQ(total, 3);
+        return done < 2;
+    });
+    EXPECT_TRUE(outcome.Cancelled);
+    EXPECT_EQ(outcome.Written, (QStringList{dir.filePath(QStringLiteral("Ann Lee.oqc")), dir.filePath(QStringLiteral("Bo Ek.oqc"))}));
+    EXPECT_EQ(seen, (QList<int>{0, 1, 2, 3}));
+    EXPECT_EQ(outcome.Filed, 2);
+    FilerStore store(dir.path());
+    ASSERT_TRUE(store.Open().ok);
+    EXPECT_EQ(store.FindCardIndex(PathToStore(outcome.Written[1])) >= 0, true);
+    EXPECT_TRUE(MergeSummary(outcome).startsWith(QStringLiteral("2 cards made.\nStopped before the end")));
 }
 
 } // namespace
