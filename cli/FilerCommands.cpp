@@ -1,6 +1,7 @@
 #include "cli/FilerCommands.h"
 
 #include "cli/CardCommands.h"
+#include "cli/ContactCommands.h"
 #include "filer/FilerCore.h"
 #include "filer/FilerStore.h"
 #include "filer/GroupEditor.h"
@@ -22,7 +23,8 @@ const char ProgramFileName[] = "oqcards";
 
 const char FilerSynopsis[] =
     "[--program-dir DIR] groups [add NAME | rename OLD NEW | remove NAME... | move NAME up|down | sort]"
-    " | list [--sort C[,C...]] [GROUP] | add GROUP FILE... | remove GROUP FILE...";
+    " | list [--sort C[,C...]] [GROUP] | add GROUP FILE... | remove GROUP FILE..."
+    " | vcard [--version 3|4] GROUP OUT.vcf";
 
 QString Fail(const QString &text)
 {
@@ -420,6 +422,8 @@ int RunFiler(const QStringList &arguments)
         run = RunAdd;
     else if (sub == QLatin1String("remove"))
         run = RunRemove;
+    else if (sub == QLatin1String("vcard"))
+        run = RunFilerVCard;
     if (!run) {
         PrintErr(Fail(QStringLiteral("unknown subcommand %1\nUsage: oqctool filer %2")
                           .arg(sub, QLatin1String(FilerSynopsis))));
@@ -466,10 +470,10 @@ int RunFiler(const QStringList &arguments)
 std::vector<ToolCommand> FilerCommands()
 {
     return {
-        {"filer", "[--program-dir DIR] groups|list|add|remove ...",
+        {"filer", "[--program-dir DIR] groups|list|add|remove|vcard ...",
          "the program folder's filer: groups [add NAME | rename OLD NEW | remove NAME... | "
          "move NAME up|down | sort]; list [--sort C[,C...]] [GROUP] (tab-separated, in the grid's "
-         "order); add GROUP FILE...; remove GROUP FILE...",
+         "order); add GROUP FILE...; remove GROUP FILE...; vcard [--version 3|4] GROUP OUT.vcf",
          false, RunFiler},
     };
 }

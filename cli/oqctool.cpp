@@ -8,6 +8,7 @@
 
 #include "card/TextMetrics.h"
 #include "cli/CardCommands.h"
+#include "cli/ContactCommands.h"
 #include "cli/ExportCommands.h"
 #include "cli/FilerCommands.h"
 #include "cli/ToolCommand.h"
@@ -27,7 +28,7 @@ const std::vector<ToolCommand> &Commands()
 {
     static const std::vector<ToolCommand> commands = [] {
         std::vector<ToolCommand> all;
-        for (std::vector<ToolCommand> family : {CardCommands(), FilerCommands(), ExportCommands()})
+        for (std::vector<ToolCommand> family : {CardCommands(), FilerCommands(), ExportCommands(), ContactCommands()})
             all.insert(all.end(), family.begin(), family.end());
         return all;
     }();

@@ -2,7 +2,7 @@
 # Builds the libFuzzer targets with clang (address and undefined-behaviour checks, the core
 # instrumented too) in build-fuzz and runs them: fuzz_cardfile for SECONDS (default 60) on a copy
 # of the seed corpus the tests' cards make, then fuzz_ini for INI_SECONDS (default 20) and
-# fuzz_registry for REG_SECONDS (default 15).
+# fuzz_registry and fuzz_contacts for REG_SECONDS (default 15) each.
 # Fails on any crash, leak, timeout, out-of-memory or sanitizer report; the input that caused it
 # is kept in build-fuzz/run/artifacts.
 #
@@ -25,11 +25,11 @@ done
 CC=clang CXX=clang++ cmake -S "$here" -B "$build" -G Ninja \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DOQ_BUILD_FUZZ=ON -DOQ_BUILD_TESTS=OFF -DOQ_BUILD_BENCH=OFF
-cmake --build "$build" --target fuzz_cardfile fuzz_ini fuzz_registry fuzz_cardfile_corpus
+cmake --build "$build" --target fuzz_cardfile fuzz_ini fuzz_registry fuzz_contacts fuzz_cardfile_corpus
 
 # Fresh copies every run: the seeds stay as the build wrote them.
 rm -rf "$run"
-mkdir -p "$run/artifacts" "$run/cardfile" "$run/ini" "$run/registry"
+mkdir -p "$run/artifacts" "$run/cardfile" "$run/ini" "$run/registry" "$run/contacts"
 cp "$build/fuzz/corpus/cardfile/"* "$run/cardfile/"
 printf '[Groups]\r\nTotal=2\r\nGroup0=Group 1\r\nGroup1=Group 2\r\n[Cards]\r\nTotal=1\r\nLName0=Lee\r\nFName0=Ann\r\nAffil0=Acme\r\nNotes0=\r\nFiles0=C:\\OQCards\\Cards\\Ann.oqc\r\nGroup0=Group 1\r\n' \
   >"$run/ini/store.ini"
@@ -46,6 +46,13 @@ printf '[Groups]\r\nTotal=1\r\nGroup0=Gr\374\337e\r\n[Cards]\r\nTotal=1\r\nLName
 printf '\357\273\277[Cards]\nTotal=1\nAffil0=\305\201\303\263d\305\272\nFiles0=/home/\320\260\320\275\320\275\320\260/\345\220\215.oqc\n[\320\232]\n\344\270\255=1\n' \
   >"$run/ini/store-utf8.ini"
 printf '[Groups]\nTotal=2147483647\n[Cards]\nTotal=-2000000000\n' >"$run/ini/totals.ini"
+# Contacts as address books write them: vCard 4.0 folded, 2.1 quoted-printable, a CSV export.
+printf 'BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Ann Lee\r\nN:Lee;Ann;;;\r\nORG:Acme\\, Inc\r\nTEL;VALUE=uri;TYPE="voice,cell":tel:+1-555-0100\r\nEMAIL:ann@acme.example\r\nNOTE:one\\ntwo\r\n  three\r\nADR:;;1 Main St;Town;;12345;\r\nEND:VCARD\r\n' \
+  >"$run/contacts/v4.vcf"
+printf 'BEGIN:VCARD\nVERSION:2.1\nN;CHARSET=ISO-8859-1;ENCODING=QUOTED-PRINTABLE:M=FCller;J=\n=FCrgen\nTEL;CELL:0170 1\nitem1.URL:http://x.example\nEND:VCARD\n' \
+  >"$run/contacts/v21.vcf"
+printf '\357\273\277First Name;Last Name;Company;"E-mail Address";Mobile Phone\r\nAna;"N\303\272\303\261ez ""N""";"A, B\nC";a@b.example;+34 600\r\n' \
+  >"$run/contacts/export.csv"
 
 export QT_QPA_PLATFORM=offscreen
 # Leaks are checked after every input; any sanitizer report ends the run with an error.
@@ -74,4 +81,5 @@ fuzz() {
 fuzz fuzz_cardfile "$seconds"
 fuzz fuzz_ini "$ini_seconds"
 fuzz fuzz_registry "$reg_seconds"
+fuzz fuzz_contacts "$reg_seconds"
 exit "$failed"

@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev
   qt6-qpa-plugins
   qt6-tools-dev qt6-tools-dev-tools qt6-documentation-tools libqt6sql6-sqlite
-  poppler-utils
+  poppler-utils python3-vobject
   clang libclang-rt-dev llvm-14
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-liberation2

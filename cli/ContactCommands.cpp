@@ -1,0 +1,232 @@
+#include "cli/ContactCommands.h"
+
+#include "cli/CardCommands.h"
+#include "cli/FilerCommands.h"
+#include "contacts/CardContacts.h"
+#include "contacts/MergeCards.h"
+#include "filer/FilerStore.h"
+#include "platform/SafeFile.h"
+#include "platform/ShortString.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace oq::cli {
+
+namespace {
+
+// Takes "--version 3|4" (or "--version=N") out of args; false (with a message) for a bad value.
+bool TakeVersion(const QString &command, QStringList &args, VCardVersion &version)
+{
+    version = VCardVersion::V4;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        QString value;
+        if (args[i] == QLatin1String("--"))
+            break;
+        if (args[i] == QLatin1String("--version")) {
+            if (i + 1 >= args.size()) {
+                PrintErr(QStringLiteral("oqctool %1: --version needs 3 or 4").arg(command));
+                return false;
+            }
+            value = args[i + 1];
+            args.remove(i, 2);
+        } else if (args[i].startsWith(QLatin1String("--version="))) {
+            value = args[i].mid(10);
+            args.remove(i);
+        } else {
+            continue;
+        }
+        if (value == QLatin1String("3") || value == QLatin1String("3.0"))
+            version = VCardVersion::V3;
+        else if (value == QLatin1String("4") || value == QLatin1String("4.0"))
+            version = VCardVersion::V4;
+        else {
+            PrintErr(QStringLiteral("oqctool %1: --version takes 3 or 4, not %2").arg(command, value));
+            return false;
+        }
+        --i;
+    }
+    return true;
+}
+
+int RunVCard(const QStringList &arguments)
+{
+    QStringList args = arguments;
+    VCardVersion version;
+    if (!TakeVersion(QStringLiteral("vcard"), args, version))
+        return ExitUsage;
+    QStringList files;
+    if (!TakeFileArguments(QStringLiteral("vcard"), args, 1, files))
+        return ExitUsage;
+    int exitCode = ExitOk;
+    QByteArray out;
+    for (const QString &path : files) {
+        const CardFileRead card = ReadCardFile(path, TextSizing::AsStored);
+        if (!card.Ok) {
+            PrintErr(QStringLiteral("%1: %2, skipped").arg(path, card.Reason()));
+            exitCode = ExitFailure;
+            continue;
+        }
+        out += WriteVCard(ContactFromCard(card.Read.Card, card.Read.Names), version);
+    }
+    WriteOut(out);
+    if (const QString failed = OutputError(); !failed.isEmpty()) {
+        PrintErr(QStringLiteral("oqctool vcard: %1").arg(failed));
+        return ExitFailure;
+    }
+    return exitCode;
+}
+
+// Takes "--NAME VALUE" or "--NAME=VALUE" out of args; false (with a message) when the value is
+// missing.
+bool TakeOption(const QString &command, QStringList &args, const QString &name, QString &value)
+{
+    const QString option = QLatin1String("--") + name;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--"))
+            break;
+        if (args[i] == option) {
+            if (i + 1 >= args.size()) {
+                PrintErr(QStringLiteral("oqctool %1: %2 needs a value").arg(command, option));
+                return false;
+            }
+            value = args[i + 1];
+            args.remove(i, 2);
+            --i;
+        } else if (args[i].startsWith(option + QLatin1Char('='))) {
+            value = args[i].mid(option.size() + 1);
+            args.remove(i);
+            --i;
+        }
+    }
+    return true;
+}
+
+// merge [--group G] [--program-dir DIR] TEMPLATE CONTACTS OUTDIR
+int RunMerge(const QStringList &arguments)
+{
+    QStringList args = arguments;
+    QString group;
+    QString programDir;
+    if (!TakeOption(QStringLiteral("merge"), args, QStringLiteral("group"), group)
+        || !TakeOption(QStringLiteral("merge"), args, QStringLiteral("program-dir"), programDir))
+        return ExitUsage;
+    QStringList files;
+    if (!TakeFileArguments(QStringLiteral("merge"), args, 3, files))
+        return ExitUsage;
+    if (files.size() != 3) {
+        PrintErr(QStringLiteral("Usage: oqctool merge TEMPLATE CONTACTS.vcf|.csv OUTDIR [--group G] [--program-dir DIR]"));
+        return ExitUsage;
+    }
+    const QString &templatePath = files[0];
+    const QString &contactsPath = files[1];
+    const QDir outDir(files[2]);
+    if (!QFileInfo(files[2]).isDir()) {
+        PrintErr(QStringLiteral("%1: no such folder").arg(files[2]));
+        return ExitFailure;
+    }
+    const CardFileRead templ = ReadCardFile(templatePath, TextSizing::Measured);
+    if (!templ.Ok) {
+        PrintErr(QStringLiteral("%1: %2").arg(templatePath, templ.Reason()));
+        return ExitFailure;
+    }
+    const ContactList contacts = ReadContactsFile(contactsPath);
+    int exitCode = ExitOk;
+    for (const QString &problem : contacts.Problems) {
+        PrintErr(problem);
+        exitCode = ExitFailure;
+    }
+    if (contacts.Contacts.isEmpty()) {
+        PrintErr(QStringLiteral("%1: no contacts").arg(contactsPath));
+        return ExitFailure;
+    }
+    MergeRequest request;
+    request.Template = templ.Read.Card;
+    request.Contacts = contacts.Contacts;
+    request.Folder = outDir.path();
+    const MergeOutcome made = MergeCards(request);
+    for (const QString &skipped : made.Skipped)
+        PrintErr(skipped + QStringLiteral(", no card made"));
+    if (!made.Skipped.isEmpty())
+        exitCode = ExitFailure;
+    for (qsizetype i = 0; i < made.Written.size(); ++i)
+        PrintOut(made.Written[i]);
+    const QStringList &written = made.Written;
+    if (!group.isEmpty() && !written.isEmpty()) {
+        // Filed as "oqctool filer add" files them: the same home, the same rules and limits.
+        for (const ToolCommand &command : FilerCommands())
+            if (qstrcmp(command.Name, "filer") == 0) {
+                QStringList filerArgs;
+                if (!programDir.isEmpty())
+                    filerArgs << QStringLiteral("--program-dir") << programDir;
+                filerArgs << QStringLiteral("add") << group;
+                const int filed = command.Run(filerArgs + written);
+                if (filed != ExitOk)
+                    exitCode = ExitFailure;
+            }
+    }
+    return exitCode;
+}
+
+} // namespace
+
+int RunFilerVCard(FilerStore &store, const QStringList &arguments)
+{
+    QStringList args = arguments;
+    VCardVersion version;
+    if (!TakeVersion(QStringLiteral("filer vcard"), args, version))
+        return ExitUsage;
+    QStringList files;
+    if (!TakeFileArguments(QStringLiteral("filer vcard"), args, 2, files) || files.size() != 2) {
+        if (files.size() > 2)
+            PrintErr(QStringLiteral("Usage: oqctool filer vcard [--version 3|4] GROUP OUT.vcf"));
+        return ExitUsage;
+    }
+    const QByteArray group = files[0].toUtf8();
+    const QString outPath = files[1];
+    bool known = IsAllGroup(group);
+    for (const QByteArray &name : store.GroupNames())
+        known = known || name == group;
+    if (!known) {
+        PrintErr(QStringLiteral("oqctool filer vcard: no group %1").arg(files[0]));
+        return ExitUsage;
+    }
+    int exitCode = ExitOk;
+    QByteArray out;
+    int count = 0;
+    for (int i = 0; i < store.CardTotal(); ++i) {
+        const CardReference ref = store.Reference(i);
+        if (!IsAllGroup(group) && !IsInGroup(group, ref.Group))
+            continue;
+        const QString path = PathFromStore(ref.Files);
+        const CardFileRead card = ReadCardFile(path, TextSizing::AsStored);
+        if (!card.Ok) {
+            PrintErr(QStringLiteral("%1: %2, skipped").arg(path, card.Reason()));
+            exitCode = ExitFailure;
+            continue;
+        }
+        out += WriteVCard(ContactFromCard(card.Read.Card, card.Read.Names, ref.Notes), version);
+        ++count;
+    }
+    if (const Result saved = WriteFileAtomically(outPath, out); !saved.ok) {
+        PrintErr(QStringLiteral("oqctool filer vcard: %1").arg(saved.error));
+        return ExitFailure;
+    }
+    PrintOut(count == 1 ? QStringLiteral("%1: 1 card written").arg(outPath)
+                        : QStringLiteral("%1: %2 cards written").arg(outPath).arg(count));
+    return exitCode;
+}
+
+std::vector<ToolCommand> ContactCommands()
+{
+    return {
+        {"vcard", "[--version 3|4] CARD...",
+         "print the cards as vCards (4.0, or 3.0 for older phones) on standard output", false, RunVCard},
+        {"merge", "TEMPLATE CONTACTS.vcf|.csv OUTDIR [--group G] [--program-dir DIR]",
+         "make a card from the template for every contact, into OUTDIR; --group files them in the "
+         "filer (of the program folder DIR)", true,
+         RunMerge},
+    };
+}
+
+} // namespace oq::cli

@@ -1,0 +1,274 @@
+#include "contacts/CardContacts.h"
+
+#include "card/TextMetrics.h"
+#include "platform/ShortString.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace oq {
+
+namespace {
+
+// A caption as it shows: "&" marks an access key, "&&" is one "&".
+QString ShownText(const QByteArray &caption)
+{
+    const QString text = ToQString(caption);
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size()) {
+            shown += text[++i];
+            continue;
+        }
+        if (text[i] != QLatin1Char('&'))
+            shown += text[i];
+    }
+    return shown;
+}
+
+QString WithoutScheme(QString url)
+{
+    for (const char *scheme : {"http://", "https://"})
+        if (url.startsWith(QLatin1String(scheme), Qt::CaseInsensitive))
+            return url.mid(int(qstrlen(scheme)));
+    return url;
+}
+
+bool ContainsFolded(const QStringList &list, const QString &text)
+{
+    return list.contains(text, Qt::CaseInsensitive);
+}
+
+// A line that reads as a phone number, with its type from the word before it.
+std::optional<ContactPhone> AsPhone(const QString &line)
+{
+    static const QRegularExpression labelled(
+        QStringLiteral("^(?:(tel|telephone|phone|fon|work|office|business|direct|mobile|mobil|"
+                       "cell|handy|fax|home|private)\\.?\\s*[:.]?\\s*)?(\\+?[0-9][0-9 ()./\\-]*[0-9])$"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = labelled.match(line.trimmed());
+    if (!match.hasMatch())
+        return std::nullopt;
+    const QString number = match.captured(2);
+    int digits = 0;
+    for (const QChar c : number)
+        digits += c.isDigit();
+    if (digits < 6 || digits > 20)
+        return std::nullopt;
+    const QString label = match.captured(1).toLower();
+    QString type;
+    if (label == QLatin1String("mobile") || label == QLatin1String("mobil") || label == QLatin1String("cell")
+        || label == QLatin1String("handy"))
+        type = QStringLiteral("cell");
+    else if (label == QLatin1String("fax"))
+        type = QStringLiteral("fax");
+    else if (label == QLatin1String("home") || label == QLatin1String("private"))
+        type = QStringLiteral("home");
+    else if (!label.isEmpty())
+        type = QStringLiteral("work");
+    return ContactPhone{type, number};
+}
+
+} // namespace
+
+Contact ContactFromCard(const CardModel &card, const CardNames &names, const QByteArray &filerNotes)
+{
+    Contact contact;
+    contact.Given = ToQString(names.FName).trimmed();
+    contact.Family = ToQString(names.LName).trimmed();
+    contact.Org = ToQString(names.Affil).trimmed();
+    contact.Formatted = contact.DisplayName();
+
+    const std::vector<int> order = card.LayerOrder(PanelId::Card);
+    for (const int index : order) {
+        const CardObject &object = card.Object(index);
+        if (object.Tag == LinkWWW && object.Hint.startsWith("http://")) {
+            QString url = ToQString(object.Hint);
+            const QString rest = url.mid(7);
+            if (rest.startsWith(QLatin1String("http://"), Qt::CaseInsensitive)
+                || rest.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
+                url = rest;
+            if (!WithoutScheme(url).isEmpty() && !ContainsFolded(contact.Urls, url))
+                contact.Urls.append(url);
+        } else if (object.Tag == LinkEmail && object.Hint.startsWith("mailto:")) {
+            QString address = ToQString(object.Hint.mid(7));
+            address = address.section(QLatin1Char('?'), 0, 0).trimmed();
+            if (!address.isEmpty() && !ContainsFolded(contact.Emails, address))
+                contact.Emails.append(address);
+        }
+    }
+
+    if (!filerNotes.trimmed().isEmpty())
+        contact.Notes.append(QString::fromUtf8(filerNotes).trimmed());
+
+    QStringList known{contact.Given, contact.Family, contact.Org, contact.Formatted,
+                      contact.Family + QLatin1String(", ") + contact.Given};
+    for (const QString &email : contact.Emails)
+        known << email << QLatin1String("mailto:") + email;
+    for (const QString &url : contact.Urls) {
+        // A caption often spells the site without its scheme, its "www." or its path.
+        const QString bare = WithoutScheme(url);
+        const QString host = bare.section(QLatin1Char('/'), 0, 0);
+        known << url << bare << host;
+        if (host.startsWith(QLatin1String("www."), Qt::CaseInsensitive))
+            known << host.mid(4);
+    }
+    for (const int index : order) {
+        const CardObject &object = card.Object(index);
+        if (!object.IsText())
+            continue;
+        const QString text = ShownText(object.Caption);
+        for (const QString &rawLine : text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")))) {
+            const QString line = rawLine.simplified();
+            if (line.isEmpty() || ContainsFolded(known, line))
+                continue;
+            if (const std::optional<ContactPhone> phone = AsPhone(line)) {
+                if (std::none_of(contact.Phones.cbegin(), contact.Phones.cend(),
+                                 [&](const ContactPhone &p) { return p.Number == phone->Number; }))
+                    contact.Phones.append(*phone);
+            } else if (!contact.Notes.contains(line)) {
+                contact.Notes.append(line);
+            }
+        }
+    }
+    return contact;
+}
+
+QStringList ContactPlaceholders()
+{
+    return {QStringLiteral("{FN}"),       QStringLiteral("{N.given}"),  QStringLiteral("{N.family}"),
+            QStringLiteral("{ORG}"),      QStringLiteral("{TITLE}"),    QStringLiteral("{ROLE}"),
+            QStringLiteral("{TEL}"),      QStringLiteral("{TEL.work}"), QStringLiteral("{TEL.cell}"),
+            QStringLiteral("{EMAIL}"),    QStringLiteral("{URL}"),      QStringLiteral("{ADR}"),
+            QStringLiteral("{NOTE}")};
+}
+
+namespace {
+
+QString FieldValue(const QString &name, const Contact &c)
+{
+    if (name == QLatin1String("FN")) return c.DisplayName();
+    if (name == QLatin1String("N.given")) return c.Given;
+    if (name == QLatin1String("N.family")) return c.Family;
+    if (name == QLatin1String("ORG")) return c.Org;
+    if (name == QLatin1String("TITLE")) return c.Title;
+    if (name == QLatin1String("ROLE")) return c.Role;
+    if (name == QLatin1String("TEL")) return c.Phone();
+    if (name == QLatin1String("TEL.work")) return c.Phone(QStringLiteral("work"));
+    if (name == QLatin1String("TEL.cell")) return c.Phone(QStringLiteral("cell"));
+    if (name == QLatin1String("EMAIL")) return c.Emails.value(0);
+    if (name == QLatin1String("URL")) return c.Urls.value(0);
+    if (name == QLatin1String("ADR")) return c.AddressLine();
+    if (name == QLatin1String("NOTE")) return c.Notes.join(QStringLiteral("\r\n"));
+    return {};
+}
+
+const QRegularExpression &PlaceholderPattern()
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("\\{(FN|N\\.given|N\\.family|ORG|TITLE|ROLE|TEL|TEL\\.work|TEL\\.cell|EMAIL|URL|ADR|NOTE)\\}"));
+    return pattern;
+}
+
+} // namespace
+
+QString FillPlaceholders(const QString &caption, const Contact &contact)
+{
+    QString out;
+    qsizetype last = 0;
+    QRegularExpressionMatchIterator it = PlaceholderPattern().globalMatch(caption);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        out += caption.mid(last, match.capturedStart() - last);
+        // An "&" in a field is text, not an access key.
+        out += FieldValue(match.captured(1), contact).replace(QLatin1Char('&'), QLatin1String("&&"));
+        last = match.capturedEnd();
+    }
+    out += caption.mid(last);
+    return out;
+}
+
+ContactCard MakeContactCard(const CardModel &templateCard, const Contact &contact)
+{
+    ContactCard made;
+    made.Card = templateCard;
+    CardModel &card = made.Card;
+
+    auto refuse = [&made](const QString &what, const QString &text) {
+        const QString bad = Unrepresentable(text);
+        if (!bad.isEmpty())
+            made.Problems.append(QStringLiteral("%1 holds characters a card cannot hold: %2").arg(what, bad));
+        return !bad.isEmpty();
+    };
+
+    for (int index = card.BaseIndex(); index < card.BaseIndex() + card.ObjectCount(); ++index) {
+        CardObject &object = card.Object(index);
+        if (!object.IsText())
+            continue;
+        const QString caption = ToQString(object.Caption);
+        const QString filled = FillPlaceholders(caption, contact);
+        if (filled == caption)
+            continue;
+        if (refuse(QStringLiteral("The text \"%1\"").arg(caption), filled))
+            continue;
+        object.Caption = CutShort(FromQString(filled));
+        const QString trimmed = caption.trimmed();
+        if (trimmed == QLatin1String("{EMAIL}")) {
+            const QString address = contact.Emails.value(0).trimmed();
+            object.Tag = address.isEmpty() ? LinkNone : LinkEmail;
+            object.Hint = address.isEmpty() ? QByteArray() : CutShort("mailto:" + FromQString(address));
+            refuse(QStringLiteral("The e-mail address"), address);
+        } else if (trimmed == QLatin1String("{URL}")) {
+            // The card's web links begin with "http://": an https address keeps its host and path.
+            const QString address = WithoutScheme(contact.Urls.value(0).trimmed());
+            object.Tag = address.isEmpty() ? LinkNone : LinkWWW;
+            object.Hint = address.isEmpty() ? QByteArray() : CutShort("http://" + FromQString(address));
+            refuse(QStringLiteral("The web address"), address);
+        }
+        if (object.AutoSize)
+            card.AutoSizeObject(index);
+    }
+
+    QString given = contact.Given.trimmed();
+    QString family = contact.Family.trimmed();
+    if (given.isEmpty() && family.isEmpty()) {
+        const QString fn = contact.Formatted.simplified();
+        const qsizetype space = fn.lastIndexOf(QLatin1Char(' '));
+        given = space < 0 ? QString() : fn.left(space);
+        family = space < 0 ? fn : fn.mid(space + 1);
+    }
+    const QString org = contact.Org.trimmed();
+    refuse(QStringLiteral("The first name"), given);
+    refuse(QStringLiteral("The last name"), family);
+    refuse(QStringLiteral("The affiliation"), org);
+    made.Names = CardNames{ShortFromQString(given), ShortFromQString(family), ShortFromQString(org)};
+    made.Ok = made.Problems.isEmpty();
+    return made;
+}
+
+QString ContactCardFileName(const QDir &folder, const Contact &contact, const QStringList &taken)
+{
+    QString stem = QStringList{contact.Family.trimmed(), contact.Given.trimmed()}.join(QLatin1Char(' ')).simplified();
+    if (stem.isEmpty())
+        stem = contact.Formatted.simplified();
+    if (stem.isEmpty())
+        stem = contact.Org.simplified();
+    static const QRegularExpression unsafe(QStringLiteral("[/\\\\:*?\"<>|\\x00-\\x1f]"));
+    stem.replace(unsafe, QStringLiteral("_"));
+    while (stem.startsWith(QLatin1Char('.')))
+        stem.remove(0, 1);
+    stem = stem.left(100).trimmed();
+    if (stem.isEmpty())
+        stem = QStringLiteral("Contact");
+    for (int n = 1;; ++n) {
+        const QString name = n == 1 ? stem + QLatin1String(".oqc")
+                                    : QStringLiteral("%1 (%2).oqc").arg(stem).arg(n);
+        const QString path = folder.filePath(name);
+        if (!QFileInfo::exists(path) && !taken.contains(path, Qt::CaseInsensitive)
+            && !taken.contains(name, Qt::CaseInsensitive))
+            return path;
+    }
+}
+
+} // namespace oq

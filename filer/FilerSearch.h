@@ -1,0 +1,68 @@
+#pragma once
+// Finding cards in the open group: a query matches a row when every word of it occurs in the
+// row's names, affiliation or notes, or in the text on the card itself (its captions and link
+// addresses), ignoring case and accents. The card texts are read from the files once and kept
+// until a file changes (its size or time), so filtering while typing touches no file.
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace oq {
+
+// Text as the search compares it: decomposed, without its accents and other combining marks,
+// in lower case ("Ångström" and "ANGSTROM" fold alike).
+QString FoldForSearch(const QString &text);
+
+// The words a card file shows, one long folded text: every caption as it reads and every link's
+// address. Read once per file and kept; a file whose size or modification time has changed is
+// read again. A file that is missing or not a card has no text.
+class CardTextCache {
+public:
+    const QString &FoldedText(const QString &path);
+    // Forgets every file (the cache is also bounded: it starts over beyond this many files).
+    void Clear() { m_entries.clear(); }
+    static constexpr int Limit = 4096;
+    // How many files have been read so far (for tests of the refresh).
+    int FilesRead() const { return m_reads; }
+
+private:
+    struct Entry {
+        qint64 Size = -1;
+        QDateTime Modified;
+        QString Folded;
+    };
+    QHash<QString, Entry> m_entries;
+    int m_reads = 0;
+};
+
+// The rows of a group made ready to search: each row's cells and card text folded once, so a
+// keystroke costs one pass over short strings.
+class FilerSearchIndex {
+public:
+    // cells: each row's texts (names, affiliation, notes); files: each row's card file.
+    void Build(const std::vector<QStringList> &cells, const std::vector<QString> &files, CardTextCache &cache);
+    // One row's texts changed (notes typed): only that row is folded again.
+    void UpdateRow(int row, const QStringList &cells);
+    int RowCount() const { return int(m_rows.size()); }
+    // Whether the row matches the query (an empty query matches every row).
+    bool Matches(int row, const QStringList &foldedWords) const;
+    // The folded words of a query.
+    static QStringList QueryWords(const QString &query);
+    // The rows matching the query, in row order.
+    std::vector<int> Filter(const QString &query) const;
+
+private:
+    struct Row {
+        QString Cells;    // the row's own texts, folded, separated by line breaks
+        QString CardText; // the card's words, folded
+    };
+    std::vector<Row> m_rows;
+};
+
+} // namespace oq

@@ -1,0 +1,350 @@
+// Contacts in and out: the vCard writer read back by the reader (both versions), the reader on
+// what address books really write, the CSV reader on the exports of address books, the contact a
+// card gives and the card a template gives a contact.
+
+#include "card/TextMetrics.h"
+#include "contacts/CardContacts.h"
+#include "contacts/Contact.h"
+#include "contacts/MergeCards.h"
+#include "filer/FilerStore.h"
+#include "platform/ShortString.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace oq;
+
+namespace {
+
+Contact Full()
+{
+    Contact c;
+    c.Given = QStringLiteral("Søren");
+    c.Family = QStringLiteral("Kjær-Ødegård");
+    c.Formatted = QStringLiteral("Søren Kjær-Ødegård");
+    c.Org = QStringLiteral("Fjord; Fell & Co, Ltd\\Oslo");
+    c.Title = QStringLiteral("Head of Design, North");
+    c.Phones = {{QStringLiteral("work"), QStringLiteral("+47 22 33 44 55")},
+                {QStringLiteral("cell"), QStringLiteral("+47 900 11 222")}};
+    c.Emails = {QStringLiteral("soren@fjord.example")};
+    c.Urls = {QStringLiteral("https://fjord.example/people/soren")};
+    c.Street = QStringLiteral("Storgata 1");
+    c.Locality = QStringLiteral("Oslo");
+    c.PostalCode = QStringLiteral("0155");
+    c.Country = QStringLiteral("Norway");
+    c.Notes = {QStringLiteral("Met at the fair; likes \"blue\".\nSecond line, with comma")
+               + QString(60, QChar(0x00E9))};
+    return c;
+}
+
+class VCardRoundTrip : public ::testing::TestWithParam<VCardVersion> {};
+
+TEST_P(VCardRoundTrip, WhatIsWrittenReadsBackFieldForField)
+{
+    const Contact written = Full();
+    const QByteArray text = WriteVCard(written, GetParam());
+    const ContactList read = ReadVCards(text);
+    ASSERT_TRUE(read.Problems.isEmpty()) << read.Problems.join('\n').toStdString();
+    ASSERT_EQ(read.Contacts.size(), 1);
+    EXPECT_EQ(read.Contacts.front(), written);
+}
+
+TEST_P(VCardRoundTrip, LinesAreFoldedAt75OctetsWithoutSplittingACharacter)
+{
+    const QByteArray text = WriteVCard(Full(), GetParam());
+    ASSERT_TRUE(text.endsWith("END:VCARD\r\n"));
+    EXPECT_EQ(text.count('\n'), text.count("\r\n")) << "every line ends in CRLF";
+    const QList<QByteArray> lines = text.chopped(2).split('\n');
+    bool folded = false;
+    for (QByteArray line : lines) {
+        line.chop(line.endsWith('\r') ? 1 : 0);
+        EXPECT_LE(line.size(), 75) << line.toStdString();
+        EXPECT_TRUE(QByteArrayView(line).isValidUtf8()) << "a character split by the fold";
+        folded = folded || line.startsWith(' ');
+    }
+    EXPECT_TRUE(folded);
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, VCardRoundTrip,
+                         ::testing::Values(VCardVersion::V3, VCardVersion::V4),
+                         [](const auto &info) { return info.param == VCardVersion::V3 ? "V3" : "V4"; });
+
+struct VCardCase {
+    const char *Name;
+    QByteArray Text;
+    QString Given, Family, Org, Email, Phone, PhoneType, Note;
+    int Count = 1;
+};
+
+void PrintTo(const VCardCase &c, std::ostream *os) { *os << c.Name; }
+
+class VCardReading : public ::testing::TestWithParam<VCardCase> {};
+
+TEST_P(VCardReading, ReadsTheFieldsACardUses)
+{
+    const VCardCase &c = GetParam();
+    const ContactList read = ReadVCards(c.Text);
+    ASSERT_EQ(read.Contacts.size(), c.Count) << read.Problems.join('\n').toStdString();
+    const Contact &first = read.Contacts.front();
+    EXPECT_EQ(first.Given, c.Given);
+    EXPECT_EQ(first.Family, c.Family);
+    EXPECT_EQ(first.Org, c.Org);
+    EXPECT_EQ(first.Emails.value(0), c.Email);
+    EXPECT_EQ(first.Phone(), c.Phone);
+    if (!first.Phones.isEmpty()) {
+        EXPECT_EQ(first.Phones.front().Type, c.PhoneType);
+    }
+    EXPECT_EQ(first.Notes.join('|'), c.Note);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, VCardReading,
+    ::testing::Values(
+        VCardCase{"FoldedWithTabAndBlank",
+                  "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Jo Do\r\nN:Do;Jo;;;\r\nORG:Very Long Organi\r\n zation Name\r\n"
+                  "NOTE:one\r\n\ttwo\r\nEND:VCARD\r\n",
+                  "Jo", "Do", "Very Long Organization Name", "", "", "", "onetwo"},
+        VCardCase{"QuotedPrintableWithSoftBreaksAndLatin1",
+                  "BEGIN:VCARD\nVERSION:2.1\nN;CHARSET=ISO-8859-1;ENCODING=QUOTED-PRINTABLE:M=FCller;J=\n=FCrgen\n"
+                  "TEL;CELL;VOICE:+49 170 1234567\nEMAIL;INTERNET:j@m.example\nEND:VCARD\n",
+                  "Jürgen", "Müller", "", "j@m.example", "+49 170 1234567", "cell", ""},
+        VCardCase{"Utf8QuotedPrintable",
+                  "BEGIN:VCARD\r\nVERSION:2.1\r\nN;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:=C5=81ukasz;Ann\r\nEND:VCARD\r\n",
+                  "Ann", "Łukasz", "", "", "", "", ""},
+        VCardCase{"GroupedNamesTypeListsAndUriPhone",
+                  "\xEF\xBB\xBF" "BEGIN:VCARD\r\nVERSION:4.0\r\nN:Roe;Rita;;;\r\nitem1.EMAIL;TYPE=work:r@x.example\r\n"
+                  "TEL;VALUE=uri;TYPE=\"voice,work\":tel:+1-555-0100\r\nPHOTO;ENCODING=b;TYPE=JPEG:AAAA\r\nEND:VCARD\r\n",
+                  "Rita", "Roe", "", "r@x.example", "+1-555-0100", "work", ""},
+        VCardCase{"EscapesInStructuredValues",
+                  "BEGIN:VCARD\r\nVERSION:3.0\r\nN:O\\;Neil;Pat\\, Jr.;;;\r\nORG:A\\, B;Sales\r\nNOTE:x\\ny\\\\z\r\nEND:VCARD\r\n",
+                  "Pat, Jr.", "O;Neil", "A, B", "", "", "", "x\ny\\z"},
+        VCardCase{"SeveralContactsAndAnAgentInside",
+                  "BEGIN:VCARD\nVERSION:3.0\nN:One;A;;;\nAGENT:BEGIN:VCARD\nBEGIN:VCARD\nN:Inner;X;;;\nEND:VCARD\nEND:VCARD\n"
+                  "BEGIN:VCARD\nVERSION:3.0\nN:Two;B;;;\nEND:VCARD\n",
+                  "A", "One", "", "", "", "", "", 2}));
+
+TEST(VCardReading, ACardWithoutItsEndIsKeptAndReported)
+{
+    const ContactList read = ReadVCards("BEGIN:VCARD\r\nN:Cut;Off;;;\r\n");
+    ASSERT_EQ(read.Contacts.size(), 1);
+    EXPECT_EQ(read.Contacts.front().Family, QStringLiteral("Cut"));
+    EXPECT_FALSE(read.Problems.isEmpty());
+}
+
+struct CsvCase {
+    const char *Name;
+    QByteArray Text;
+    int Count;
+    QString Given, Family, Org, Email, Cell, Url, Address;
+};
+
+void PrintTo(const CsvCase &c, std::ostream *os) { *os << c.Name; }
+
+class CsvReading : public ::testing::TestWithParam<CsvCase> {};
+
+TEST_P(CsvReading, MatchesTheColumnsAddressBooksExport)
+{
+    const CsvCase &c = GetParam();
+    const ContactList read = ReadCsvContacts(c.Text);
+    ASSERT_EQ(read.Contacts.size(), c.Count) << read.Problems.join('\n').toStdString();
+    if (c.Count == 0)
+        return;
+    const Contact &first = read.Contacts.front();
+    EXPECT_EQ(first.Given, c.Given);
+    EXPECT_EQ(first.Family, c.Family);
+    EXPECT_EQ(first.Org, c.Org);
+    EXPECT_EQ(first.Emails.value(0), c.Email);
+    EXPECT_EQ(first.Phone(QStringLiteral("cell")), c.Cell);
+    EXPECT_EQ(first.Urls.value(0), c.Url);
+    EXPECT_EQ(first.AddressLine(), c.Address);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, CsvReading,
+    ::testing::Values(
+        CsvCase{"OutlookHeadersWithBom",
+                "\xEF\xBB\xBF" "First Name,Last Name,Company,E-mail Address,Mobile Phone,Web Page,Business Street,Business City,Business Postal Code\r\n"
+                "Ana,Núñez,\"Núñez, Hijos\",ana@n.example,+34 600 000 000,www.n.example,Calle 1,Madrid,28001\r\n",
+                1, "Ana", "Núñez", "Núñez, Hijos", "ana@n.example", "+34 600 000 000", "www.n.example",
+                "Calle 1, Madrid, 28001"},
+        CsvCase{"SemicolonsQuotesAndLineBreaks",
+                "N.given;N.family;ORG;EMAIL;TEL.cell;NOTE\n"
+                "\"Li\";\"Wei \"\"Will\"\"\";\"Two\nlines\";w@l.example;;x\n"
+                "Bo;Ek;;;;\n",
+                2, "Li", "Wei \"Will\"", "Two\nlines", "w@l.example", "", "", ""},
+        CsvCase{"Windows1252BytesAndMissingColumns",
+                "First Name,Last Name,Organization\r\nJos\xE9,M\xFCller\r\n\r\n",
+                1, "José", "Müller", "", "", "", "", ""},
+        CsvCase{"NoKnownColumn", "Colour,Size\nred,10\n", 0, {}, {}, {}, {}, {}, {}, {}}));
+
+TEST(CsvReading, AHeaderOfNoContactFieldIsReported)
+{
+    const ContactList read = ReadCsvContacts("Colour,Size\nred,10\n");
+    EXPECT_TRUE(read.Contacts.isEmpty());
+    ASSERT_EQ(read.Problems.size(), 1);
+}
+
+// A small card: the names, a linked address caption, a second link to the same site, a phone
+// line with its word, and a line of text.
+CardModel BusinessCard()
+{
+    CardModel card;
+    card.Measure = [](const QByteArray &, const FontSpec &, std::int32_t &w, std::int32_t &h) { w = 10; h = 10; };
+    card.CreateLabel(10, 10, PanelId::Card, "Ada Lind", FontSpec{});
+    const int mail = card.CreateLabel(10, 30, PanelId::Card, "ada@lind.example", FontSpec{});
+    card.Object(mail).Tag = LinkEmail;
+    card.Object(mail).Hint = "mailto:ada@lind.example";
+    const int web = card.CreateLabel(10, 50, PanelId::Card, "www.lind.example", FontSpec{});
+    card.Object(web).Tag = LinkWWW;
+    card.Object(web).Hint = "http://www.lind.example";
+    const int logo = card.CreateImage(200, 10, PanelId::Card, {});
+    card.Object(logo).Tag = LinkWWW;
+    card.Object(logo).Hint = "http://www.lind.example";
+    card.CreateLabel(10, 70, PanelId::Card, "Mobile: +46 70 123 45 67\r\nTel. 08-123 456", FontSpec{});
+    card.CreateLabel(10, 90, PanelId::Card, "Design && Print", FontSpec{});
+    card.CreateLabel(10, 110, PanelId::Trash, "In the trash", FontSpec{});
+    return card;
+}
+
+TEST(ContactFromCard, TakesNamesLinksPhonesAndTheRestAsNotes)
+{
+    const Contact c = ContactFromCard(BusinessCard(), CardNames{"Ada", "Lind", "Lind AB"}, "Filed in May");
+    EXPECT_EQ(c.Given, QStringLiteral("Ada"));
+    EXPECT_EQ(c.Family, QStringLiteral("Lind"));
+    EXPECT_EQ(c.Org, QStringLiteral("Lind AB"));
+    EXPECT_EQ(c.Emails, QStringList{QStringLiteral("ada@lind.example")});
+    EXPECT_EQ(c.Urls, QStringList{QStringLiteral("http://www.lind.example")});
+    ASSERT_EQ(c.Phones.size(), 2);
+    EXPECT_EQ(c.Phones[0], (ContactPhone{QStringLiteral("cell"), QStringLiteral("+46 70 123 45 67")}));
+    EXPECT_EQ(c.Phones[1], (ContactPhone{QStringLiteral("work"), QStringLiteral("08-123 456")}));
+    EXPECT_EQ(c.Notes, (QStringList{QStringLiteral("Filed in May"), QStringLiteral("Design & Print")}));
+}
+
+class ContactCardTest : public ::testing::Test {
+protected:
+    void SetUp() override { InstallFontSubstitutes(); }
+
+    static CardModel Template()
+    {
+        CardModel card;
+        card.Measure = MeasureCaption;
+        card.CreateLabel(10, 10, PanelId::Card, "{FN}", FontSpec{});
+        card.CreateLabel(10, 30, PanelId::Card, "{TITLE}, {ORG}", FontSpec{});
+        card.CreateLabel(10, 50, PanelId::Card, "{EMAIL}", FontSpec{});
+        card.CreateLabel(10, 70, PanelId::Card, "{URL}", FontSpec{});
+        card.CreateLabel(10, 90, PanelId::Card, "Mobile {TEL.cell}", FontSpec{});
+        card.CreateLabel(10, 110, PanelId::Card, "{NOTE}", FontSpec{});
+        return card;
+    }
+};
+
+TEST_F(ContactCardTest, FillsCaptionsLinksAndFilingNames)
+{
+    Contact c;
+    c.Formatted = QStringLiteral("José Núñez");
+    c.Title = QStringLiteral("Chef");
+    c.Org = QStringLiteral("Tapas & Co");
+    c.Emails = {QStringLiteral("jose@tapas.example")};
+    c.Urls = {QStringLiteral("https://tapas.example/")};
+    const ContactCard made = MakeContactCard(Template(), c);
+    ASSERT_TRUE(made.Ok) << made.Problems.join('\n').toStdString();
+    const CardModel &card = made.Card;
+    const int base = card.BaseIndex();
+    EXPECT_EQ(ToQString(card.Object(base).Caption), QStringLiteral("José Núñez"));
+    EXPECT_EQ(card.Object(base + 1).Caption, FromQString(QStringLiteral("Chef, Tapas && Co")));
+    EXPECT_EQ(card.Object(base + 2).Tag, LinkEmail);
+    EXPECT_EQ(card.Object(base + 2).Hint, QByteArray("mailto:jose@tapas.example"));
+    EXPECT_EQ(card.Object(base + 3).Tag, LinkWWW);
+    EXPECT_EQ(card.Object(base + 3).Hint, QByteArray("http://tapas.example/"));
+    EXPECT_EQ(card.Object(base + 4).Caption, QByteArray("Mobile "));
+    // A missing field leaves the object where it was, showing nothing.
+    EXPECT_TRUE(card.Object(base + 5).Caption.isEmpty());
+    EXPECT_EQ(card.Object(base + 5).Left, 10);
+    EXPECT_EQ(card.Object(base + 5).Top, 110);
+    // No N: the family name is the last word of FN.
+    EXPECT_EQ(made.Names, (CardNames{FromQString(QStringLiteral("José")), FromQString(QStringLiteral("Núñez")),
+                                     "Tapas & Co"}));
+    // The sizes follow the new captions.
+    std::int32_t w = 0, h = 0;
+    MeasureCaption(card.Object(base).Caption, card.Object(base).Font, w, h);
+    EXPECT_EQ(card.Object(base).Width, w);
+}
+
+TEST_F(ContactCardTest, CharactersACardCannotHoldRefuseTheContactAndAreNamed)
+{
+    Contact c;
+    c.Given = QStringLiteral("Łukasz");
+    c.Family = QStringLiteral("Wróbel");
+    const ContactCard made = MakeContactCard(Template(), c);
+    EXPECT_FALSE(made.Ok);
+    ASSERT_FALSE(made.Problems.isEmpty());
+    EXPECT_TRUE(made.Problems.join('\n').contains(QStringLiteral("Ł")));
+}
+
+TEST_F(ContactCardTest, LongCaptionsAreCutAt255Bytes)
+{
+    Contact c;
+    c.Notes = {QString(400, QLatin1Char('x'))};
+    const ContactCard made = MakeContactCard(Template(), c);
+    ASSERT_TRUE(made.Ok);
+    EXPECT_EQ(made.Card.Object(made.Card.BaseIndex() + 5).Caption.size(), 255);
+}
+
+TEST(ContactCardFileName, NamesAreSafeAndUnique)
+{
+    QTemporaryDir dir;
+    Contact c;
+    c.Given = QStringLiteral("Ann");
+    c.Family = QStringLiteral("../Smith/");
+    const QString first = ContactCardFileName(QDir(dir.path()), c);
+    EXPECT_EQ(QFileInfo(first).fileName(), QStringLiteral("_Smith_ Ann.oqc"));
+    EXPECT_EQ(QFileInfo(first).absolutePath(), QDir(dir.path()).absolutePath());
+    QFile(first).open(QIODevice::WriteOnly);
+    const QString second = ContactCardFileName(QDir(dir.path()), c);
+    EXPECT_EQ(QFileInfo(second).fileName(), QStringLiteral("_Smith_ Ann (2).oqc"));
+    const QString third = ContactCardFileName(QDir(dir.path()), c, {second});
+    EXPECT_EQ(QFileInfo(third).fileName(), QStringLiteral("_Smith_ Ann (3).oqc"));
+    EXPECT_EQ(QFileInfo(ContactCardFileName(QDir(dir.path()), Contact{})).fileName(), QStringLiteral("Contact.oqc"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(MergeCards, WritesFilesAndStopsCleanlyWhenCancelled)
+{
+    InstallFontSubstitutes();
+    QTemporaryDir dir;
+    MergeRequest request;
+    request.Template.Measure = MeasureCaption;
+    request.Template.CreateLabel(10, 10, PanelId::Card, "{FN}", FontSpec{});
+    for (const char *name : {"Ann Lee", "Bo Ek", "Cy Ng"}) {
+        Contact c;
+        c.Formatted = QString::fromLatin1(name);
+        request.Contacts.append(c);
+    }
+    request.Folder = dir.path();
+    request.ProgramPath = dir.path();
+    request.Group = "Group 1";
+    ASSERT_TRUE(SeedStore(dir.path(), dir.filePath(QStringLiteral("Cards"))).ok);
+
+    QList<int> seen;
+    const MergeOutcome outcome = MergeCards(request, [&](int done, int total) {
+        seen.append(done);
+        EXPECT_EQ(total, 3);
+        return done < 2;
+    });
+    EXPECT_TRUE(outcome.Cancelled);
+    EXPECT_EQ(outcome.Written, (QStringList{dir.filePath(QStringLiteral("Ann Lee.oqc")), dir.filePath(QStringLiteral("Bo Ek.oqc"))}));
+    EXPECT_EQ(seen, (QList<int>{0, 1, 2, 3}));
+    EXPECT_EQ(outcome.Filed, 2);
+    FilerStore store(dir.path());
+    ASSERT_TRUE(store.Open().ok);
+    EXPECT_EQ(store.FindCardIndex(PathToStore(outcome.Written[1])) >= 0, true);
+    EXPECT_TRUE(MergeSummary(outcome).startsWith(QStringLiteral("2 cards made.\nStopped before the end")));
+}
+
+} // namespace
