@@ -38,6 +38,7 @@ struct SheetLayout {
     // Why the layout cannot be printed (no cards, cards overlapping one another, a card beyond
     // the paper), or empty when it can.
     QString Problem() const;
+    bool operator==(const SheetLayout &) const = default;
 };
 
 // The products the program ships, in the order the product list shows them.

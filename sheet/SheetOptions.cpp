@@ -21,7 +21,7 @@ qreal ReadLength(const IniFile &ini, const char *key, qreal defaultPoints)
 
 void WriteLength(IniFile &ini, const char *key, qreal points)
 {
-    ini.WriteText(Section, key, QString::number(points / Mm, 'f', 3));
+    ini.WriteText(Section, key, QString::number(points / Mm, 'g', 15));
 }
 
 } // namespace
