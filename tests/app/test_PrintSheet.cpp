@@ -101,6 +101,7 @@ private slots:
     void cancelAndRefusedChoicesDoNothing();
     void windowCommandInBuilderLeavesTheCardAlone();
     void windowCommandInFilerOffersTheGroup();
+    void screenshots();
 };
 
 void PrintSheetTest::previewFollowsProductStartAndOptions()
@@ -355,6 +356,35 @@ void PrintSheetTest::windowCommandInFilerOffersTheGroup()
         expected << QString::fromLatin1(names[paths.indexOf(QFileInfo(file).absoluteFilePath())]);
     QCOMPARE(groupNames, expected);
     QVERIFY(f.Errors.empty());
+}
+
+// The dialog on the sample card, and a sheet of it with crop marks as pdftoppm shows the PDF.
+void PrintSheetTest::screenshots()
+{
+    const QString dir = QStringLiteral(OQ_SCREENSHOT_DIR);
+    QVERIFY(QDir().mkpath(dir));
+    CardReadContext context;
+    context.Measure = MeasureCaption;
+    const CardFileLoad load = LoadCardFile(QStringLiteral(OQ_SAMPLES_DIR "/Cards/Lindqvist.oqc"), context);
+    QCOMPARE(int(load.Outcome), int(CardFileOutcome::Loaded));
+    SheetDialogInput in = InputFor(&load.Read.Card);
+    TSheetDialog d(nullptr, in);
+    SelectProduct(d, "a4-85x55");
+    d.CropMarks->setChecked(true);
+    d.Start->setValue(3);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    QVERIFY(d.grab().save(dir + QStringLiteral("/sheet-dialog.png")));
+
+    const QString pdf = dir + QStringLiteral("/sheet.pdf");
+    ThePlatform().GetSaveFileName = [&](QWidget *, const QString &, const QString &, const QString &,
+                                        const QString &) { return pdf; };
+    d.Start->setValue(1);
+    d.PdfButton->click();
+    QVERIFY(d.Accepted());
+    const QImage page = oq::test::PdfPage(pdf, 1, 100);
+    QVERIFY(!page.isNull());
+    QVERIFY(page.save(dir + QStringLiteral("/sheet-page.png")));
 }
 
 QTEST_MAIN(PrintSheetTest)
