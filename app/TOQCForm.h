@@ -156,6 +156,7 @@ private slots:
     void ExportBitmapClick();
     void Info1Click();
     void Print1Click();
+    void PrintSheet1Click();
     void Exit1Click();
     // Edit
     void Edit2Click();
@@ -216,6 +217,7 @@ private:
     void SetupFilerActions();
     void SetupViewActions();
     void SetupHelpActions();
+    void SetupSheetActions();
     // Enabling, one part per menu, for the mode.
     void EnableFileActions(bool builder);
     void EnableEditActions(bool builder);
@@ -359,6 +361,7 @@ private:
     QAction *New1 = nullptr, *Open1 = nullptr, *Templates1 = nullptr, *Save1 = nullptr,
             *SaveAs1 = nullptr, *ExportBitmap1 = nullptr, *Info1 = nullptr, *Print1 = nullptr,
             *Exit1 = nullptr;
+    QAction *PrintSheet1 = nullptr;
     // The Edit menu.
     QAction *Undo1 = nullptr, *Cut2 = nullptr, *Copy2 = nullptr, *Paste3 = nullptr,
             *Replicate2 = nullptr, *Delete2 = nullptr;

@@ -50,6 +50,7 @@ void TOQCForm::SetupFileActions()
     Info1 = Item(File1, "Info1", QStringLiteral("&Information..."), QKeySequence(Qt::ALT | Qt::Key_Return));
     File1->addSeparator();
     Print1 = Item(File1, "Print1", QStringLiteral("&Print..."), QKeySequence(Qt::CTRL | Qt::Key_P));
+    SetupSheetActions();
     File1->addSeparator();
     Exit1 = Item(File1, "Exit1", QStringLiteral("E&xit"));
 

@@ -11,6 +11,7 @@
 #include "cli/ContactCommands.h"
 #include "cli/ExportCommands.h"
 #include "cli/FilerCommands.h"
+#include "cli/SheetCommand.h"
 #include "cli/ToolCommand.h"
 
 #include <QCoreApplication>
@@ -28,7 +29,8 @@ const std::vector<ToolCommand> &Commands()
 {
     static const std::vector<ToolCommand> commands = [] {
         std::vector<ToolCommand> all;
-        for (std::vector<ToolCommand> family : {CardCommands(), FilerCommands(), ExportCommands(), ContactCommands()})
+        for (std::vector<ToolCommand> family :
+             {CardCommands(), FilerCommands(), ExportCommands(), SheetCommands(), ContactCommands()})
             all.insert(all.end(), family.begin(), family.end());
         return all;
     }();

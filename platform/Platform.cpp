@@ -1,6 +1,7 @@
 #include "platform/Platform.h"
 
 #include "platform/ShortString.h"
+#include "sheet/TSheetDialog.h"
 
 #include <QDesktopServices>
 #include <QColorDialog>
@@ -126,6 +127,7 @@ Platform MakeDefault()
         return dialog.exec() == QDialog::Accepted;
     };
     p.ShowHelp = DefaultHelpViewer();
+    p.SheetDialog = RunSheetDialog;
     p.ChooseFont = ChooseFontDialog;
     p.ChooseColor = [](QWidget *parent, const QColor &initial) -> std::optional<QColor> {
         const QColor chosen = QColorDialog::getColor(initial, parent);

@@ -5,6 +5,7 @@
 
 #include "platform/FontChoice.h"
 #include "platform/MessageBox.h"
+#include "sheet/SheetDialogInput.h"
 
 #include <QColor>
 #include <QString>
@@ -56,6 +57,9 @@ struct Platform {
     // The program's help window on the help collection `helpFile`: the contents for context 0,
     // else the topic with that help context. False when the file or the topic cannot be shown.
     HelpViewer ShowHelp;
+    // The sheet dialog on the cards given; the choice the sheet was printed or saved with, or
+    // nothing when it was cancelled.
+    std::function<std::optional<SheetOptions>(QWidget *parent, const SheetDialogInput &input)> SheetDialog;
 };
 
 // The standard box for a numbered message, as the real message seam shows it.

@@ -170,7 +170,7 @@ void MainWindowTest::menusAndShortcuts()
     };
     QCOMPARE(layout(Find<QMenu>(w, "File1")), (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Templates...", "-", "&Save\tCtrl+S",
                                             "Save &As...", "Export to &Bitmap", "-", "&Information...\tAlt+Return", "-",
-                                            "&Print...\tCtrl+P", "-", "E&xit"}));
+                                            "&Print...\tCtrl+P", "Print &Sheet...\tCtrl+Shift+P", "-", "E&xit"}));
     QCOMPARE(layout(Find<QMenu>(w, "Edit2")), (QStringList{"&Undo\tCtrl+Z", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V",
                                             "&Replicate\tCtrl+R", "&Delete\tDel"}));
     QCOMPARE(layout(Find<QMenu>(w, "Cards1")), (QStringList{"&Add\tCtrl+Ins", "&Remove\tCtrl+Del", "&Sort"}));

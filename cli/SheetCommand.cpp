@@ -1,0 +1,165 @@
+#include "cli/SheetCommand.h"
+
+#include "card/CardFile.h"
+#include "cli/CardCommands.h"
+#include "platform/SafeFile.h"
+#include "sheet/SheetPrint.h"
+
+#include <QFileInfo>
+
+#include <cmath>
+#include <list>
+
+namespace oq::cli {
+
+namespace {
+
+constexpr const char *Synopsis =
+    "[--product ID] [--copies N] [--start K] [--crop-marks] [--outline] [--offset X,Y] CARD... OUT.pdf";
+
+int Usage(const QString &why)
+{
+    PrintErr(QStringLiteral("oqctool sheet: %1\nUsage: oqctool sheet %2\n       oqctool sheet --list-products")
+                 .arg(why, QLatin1String(Synopsis)));
+    return ExitUsage;
+}
+
+// A count as the command line gives it: decimal digits only, within the limit.
+bool ParseCount(const QString &text, int maximum, int *value)
+{
+    bool ok = false;
+    const qlonglong n = text.toLongLong(&ok);
+    if (!ok || n < 1 || n > maximum)
+        return false;
+    *value = int(n);
+    return true;
+}
+
+int RunSheet(const QStringList &args)
+{
+    if (args.size() == 1 && args.front() == QLatin1String("--list-products")) {
+        for (const SheetLayout &product : SheetProducts())
+            PrintOut(ProductSummary(product));
+        return ExitOk;
+    }
+    QString productId = DefaultSheetProductId();
+    int copies = 0;
+    int start = 1;
+    bool cropMarks = false;
+    bool outline = false;
+    QPointF offset;
+    QStringList files;
+    bool optionsEnded = false;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString &arg = args[i];
+        if (optionsEnded || !arg.startsWith(QLatin1String("--"))) {
+            files.append(arg);
+            continue;
+        }
+        if (arg == QLatin1String("--")) {
+            optionsEnded = true;
+            continue;
+        }
+        if (arg == QLatin1String("--crop-marks")) {
+            cropMarks = true;
+            continue;
+        }
+        if (arg == QLatin1String("--outline")) {
+            outline = true;
+            continue;
+        }
+        if (arg == QLatin1String("--list-products"))
+            return Usage(QStringLiteral("--list-products takes no other arguments"));
+        // The options with a value: "--name value" or "--name=value".
+        const QString name = arg.section(QLatin1Char('='), 0, 0);
+        if (name != QLatin1String("--product") && name != QLatin1String("--copies")
+            && name != QLatin1String("--start") && name != QLatin1String("--offset"))
+            return Usage(QStringLiteral("unknown option %1").arg(arg));
+        QString value;
+        if (arg.contains(QLatin1Char('=')))
+            value = arg.section(QLatin1Char('='), 1);
+        else if (i + 1 < args.size())
+            value = args[++i];
+        else
+            return Usage(QStringLiteral("%1 needs a value").arg(name));
+        if (name == QLatin1String("--product")) {
+            if (!FindSheetProduct(value))
+                return Usage(QStringLiteral("unknown product %1 (oqctool sheet --list-products lists them)").arg(value));
+            productId = value;
+        } else if (name == QLatin1String("--copies")) {
+            // The page limit decides below; this only keeps the count a number.
+            if (!ParseCount(value, MaxSheetPages * 10000, &copies))
+                return Usage(QStringLiteral("--copies takes a whole number from 1 up"));
+        } else if (name == QLatin1String("--start")) {
+            if (!ParseCount(value, 10000, &start))
+                return Usage(QStringLiteral("--start takes a place on the sheet, from 1"));
+        } else {
+            const QStringList parts = value.split(QLatin1Char(','));
+            bool okX = false, okY = false;
+            const double x = parts.size() == 2 ? parts[0].toDouble(&okX) : 0;
+            const double y = parts.size() == 2 ? parts[1].toDouble(&okY) : 0;
+            constexpr double MaxOffsetMm = 50;
+            if (!okX || !okY || !(std::abs(x) <= MaxOffsetMm) || !(std::abs(y) <= MaxOffsetMm))
+                return Usage(QStringLiteral("--offset takes X,Y in millimetres, each from -50 to 50"));
+            offset = QPointF(x, y);
+        }
+    }
+    if (files.size() < 2)
+        return Usage(QStringLiteral("one or more card files and the output file"));
+    const QString outPath = files.takeLast();
+    if (QFileInfo(outPath).suffix().toLower() != QLatin1String("pdf"))
+        return Usage(QStringLiteral("%1: the output is a PDF file (.pdf)").arg(outPath));
+    for (const QString &card : files)
+        if (QFileInfo(outPath).absoluteFilePath() == QFileInfo(card).absoluteFilePath())
+            return Usage(QStringLiteral("the output would replace the card %1").arg(card));
+
+    SheetJob job;
+    job.Layout = *FindSheetProduct(productId);
+    job.Copies = copies;
+    job.Start = start;
+    job.CropMarks = cropMarks;
+    job.Outline = outline;
+    job.OffsetMm = offset;
+    // The command line is checked whole before a card is read.
+    {
+        SheetJob counted = job;
+        counted.Cards.assign(std::size_t(files.size()), nullptr);
+        if (QString problem = counted.Problem(); !problem.isEmpty())
+            return Usage(problem);
+    }
+    // Read as the program loads a card: auto-sized text takes its caption's size.
+    std::list<CardModel> cards;
+    for (const QString &path : files) {
+        const CardFileRead read = ReadCardFile(path, TextSizing::Measured);
+        if (!read.Ok) {
+            PrintErr(QStringLiteral("%1: %2").arg(path, read.Reason()));
+            return ExitFailure;
+        }
+        cards.push_back(read.Read.Card);
+        job.Cards.push_back(&cards.back());
+    }
+    QString error;
+    const QByteArray pdf = SheetPdf(job, &error);
+    if (pdf.isEmpty()) {
+        PrintErr(QStringLiteral("%1: %2").arg(outPath, error));
+        return ExitFailure;
+    }
+    const Result written = WriteFileAtomically(outPath, pdf);
+    if (!written.ok) {
+        PrintErr(written.error);
+        return ExitFailure;
+    }
+    return ExitOk;
+}
+
+} // namespace
+
+std::vector<ToolCommand> SheetCommands()
+{
+    return {{"sheet", Synopsis,
+             "cards at their real size, many to a sheet of card stock or of plain paper, as a PDF "
+             "(--list-products lists the sheets)",
+             true, RunSheet}};
+}
+
+} // namespace oq::cli

@@ -1,0 +1,23 @@
+#pragma once
+// What the sheet dialog is given: the last choice and the cards it may print.
+
+#include "card/CardModel.h"
+#include "sheet/SheetOptions.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace oq {
+
+struct SheetDialogInput {
+    SheetOptions Options;                 // the last choice
+    const CardModel *Card = nullptr;      // the card shown
+    // The open group's cards in the grid's order (Filer mode); empty in Builder mode.
+    std::vector<const CardModel *> Group;
+    int GroupUnreadable = 0;              // cards of the group that could not be read
+    QString DocumentName;                 // the print job's and the PDF's name
+    QString PdfFolder;                    // where Save as PDF starts
+};
+
+} // namespace oq

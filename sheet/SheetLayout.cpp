@@ -1,0 +1,202 @@
+#include "sheet/SheetLayout.h"
+
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#if defined(__GLIBC__)
+#include <langinfo.h>
+#endif
+
+namespace oq {
+
+namespace {
+
+constexpr qreal Inch = 72.0;
+constexpr qreal Mm = 72.0 / 25.4;
+
+SheetLayout Stock(const char *id, const char *description, QPageSize::PageSizeId paper, QSizeF card,
+                  int columns, int rows, QPointF first, QSizeF pitch)
+{
+    SheetLayout l;
+    l.Id = QLatin1String(id);
+    l.Description = QLatin1String(description);
+    l.Paper = QPageSize(paper);
+    l.Card = card;
+    l.Columns = columns;
+    l.Rows = rows;
+    l.First = first;
+    l.Pitch = pitch;
+    return l;
+}
+
+SheetLayout Cut(const char *id, const char *description, QPageSize::PageSizeId paper, QSizeF card,
+                int columns, int rows, qreal gap)
+{
+    SheetLayout l = Stock(id, description, paper, card, columns, rows, {},
+                          QSizeF(card.width() + gap, card.height() + gap));
+    l.Centred = true;
+    return l;
+}
+
+// A length as the product list writes it: in the unit the product is sold in.
+QString Length(qreal points, bool inches)
+{
+    return inches ? QString::number(points / Inch, 'g', 4) : QString::number(points / Mm, 'g', 3);
+}
+
+} // namespace
+
+QPointF SheetLayout::Origin() const
+{
+    if (!Centred)
+        return First;
+    const QSizeF paper = PaperSize();
+    const qreal width = (Columns - 1) * Pitch.width() + Card.width();
+    const qreal height = (Rows - 1) * Pitch.height() + Card.height();
+    return QPointF((paper.width() - width) / 2, (paper.height() - height) / 2);
+}
+
+QRectF SheetLayout::SlotRect(int slot) const
+{
+    const int columns = std::max(Columns, 1);
+    const QPointF origin = Origin();
+    return QRectF(origin.x() + (slot % columns) * Pitch.width(), origin.y() + (slot / columns) * Pitch.height(),
+                  Card.width(), Card.height());
+}
+
+QString SheetLayout::Problem() const
+{
+    constexpr int MaxAcross = 100;
+    if (Columns < 1 || Rows < 1 || Columns > MaxAcross || Rows > MaxAcross)
+        return QStringLiteral("The sheet needs 1 to %1 columns and rows.").arg(MaxAcross);
+    if (!Paper.isValid())
+        return QStringLiteral("The paper size is not known.");
+    // NaN fails every comparison, so the tests are written to pass only for good numbers.
+    if (!(Card.width() >= 1 && Card.height() >= 1))
+        return QStringLiteral("The card needs a width and a height.");
+    if ((Columns > 1 && !(Pitch.width() >= Card.width() - 0.01))
+        || (Rows > 1 && !(Pitch.height() >= Card.height() - 0.01)))
+        return QStringLiteral("The cards would overlap: the pitch is smaller than the card.");
+    const QRectF paper(QPointF(0, 0), PaperSize());
+    const QRectF grid = SlotRect(0).united(SlotRect(CardsPerSheet() - 1));
+    if (!std::isfinite(grid.width()) || !std::isfinite(grid.height())
+        || !paper.adjusted(-0.01, -0.01, 0.01, 0.01).contains(grid))
+        return QStringLiteral("The cards do not fit on the paper.");
+    return {};
+}
+
+const std::vector<SheetLayout> &SheetProducts()
+{
+    static const std::vector<SheetLayout> products = {
+        Stock("avery-5371", "Business cards, US Letter, 10 a sheet (and stock of the same layout)",
+              QPageSize::Letter, QSizeF(3.5 * Inch, 2 * Inch), 2, 5, QPointF(0.75 * Inch, 0.5 * Inch),
+              QSizeF(3.5 * Inch, 2 * Inch)),
+        Stock("avery-l7414", "Business cards 90 x 52 mm, A4, 10 a sheet", QPageSize::A4,
+              QSizeF(255.1, 147.4), 2, 5, QPointF(42.51, 52.44), QSizeF(255.1, 147.4)),
+        Stock("avery-j8414", "Business cards 87 x 50.8 mm, A4, 10 a sheet", QPageSize::A4,
+              QSizeF(246.6, 144), 2, 5, QPointF(42, 57.89), QSizeF(264, 144)),
+        Cut("a4-85x55", "Plain A4 paper to cut, 85 x 55 mm cards", QPageSize::A4, QSizeF(85 * Mm, 55 * Mm), 2, 5,
+            5 * Mm),
+        Cut("letter-3.5x2", "Plain US Letter paper to cut, 3.5 x 2 in cards", QPageSize::Letter,
+            QSizeF(3.5 * Inch, 2 * Inch), 2, 4, 0.25 * Inch),
+    };
+    return products;
+}
+
+std::optional<SheetLayout> FindSheetProduct(const QString &id)
+{
+    for (const SheetLayout &layout : SheetProducts())
+        if (layout.Id == id)
+            return layout;
+    return std::nullopt;
+}
+
+QString ProductSummary(const SheetLayout &layout)
+{
+    const bool inches = layout.Paper.id() == QPageSize::Letter;
+    const QString unit = inches ? QStringLiteral("in") : QStringLiteral("mm");
+    const QPointF origin = layout.Origin();
+    return QStringLiteral("%1  %2  card %3 x %4 %5  %6 x %7  first at %8, %9 %5  pitch %10, %11 %5%12")
+        .arg(layout.Id, QPageSize::key(layout.Paper.id()), Length(layout.Card.width(), inches),
+             Length(layout.Card.height(), inches), unit)
+        .arg(layout.Columns)
+        .arg(layout.Rows)
+        .arg(Length(origin.x(), inches), Length(origin.y(), inches), Length(layout.Pitch.width(), inches),
+             Length(layout.Pitch.height(), inches),
+             layout.Centred ? QStringLiteral("  (centred, to cut)") : QString());
+}
+
+bool LocalePaperIsLetter()
+{
+#if defined(__GLIBC__)
+    // glibc hands the paper's size in millimetres through the pointer's bits (LC_PAPER).
+    union {
+        char *string;
+        unsigned int word;
+    } width{}, height{};
+    width.string = nl_langinfo(_NL_PAPER_WIDTH);
+    height.string = nl_langinfo(_NL_PAPER_HEIGHT);
+    if (width.word != 0 && height.word != 0)
+        return width.word == 216 && height.word == 279;
+#endif
+    const QLocale::Territory t = QLocale::system().territory();
+    return t == QLocale::UnitedStates || t == QLocale::Canada || t == QLocale::Mexico || t == QLocale::Chile
+           || t == QLocale::Colombia || t == QLocale::Venezuela || t == QLocale::Philippines;
+}
+
+QString DefaultSheetProductId()
+{
+    return LocalePaperIsLetter() ? QStringLiteral("avery-5371") : QStringLiteral("avery-l7414");
+}
+
+SheetPlan::SheetPlan(const SheetLayout &layout, int cardCount, int copies, int start)
+    : m_perSheet(std::max(layout.CardsPerSheet(), 1)), m_start(start)
+{
+    if (start < 1 || start > m_perSheet) {
+        m_problem = QStringLiteral("The first card's place must be from 1 to %1.").arg(m_perSheet);
+        return;
+    }
+    if (cardCount < 1) {
+        m_problem = QStringLiteral("There is no card to print.");
+        return;
+    }
+    if (copies < 0) {
+        m_problem = QStringLiteral("The number of copies cannot be negative.");
+        return;
+    }
+    if (copies == 0)
+        copies = cardCount == 1 ? m_perSheet - (start - 1) : 1;
+    // Counted in 64 bits: a count that would overflow is one more job beyond the limit.
+    const qint64 places = qint64(start - 1) + qint64(cardCount) * copies;
+    if (places > qint64(MaxSheetPages) * m_perSheet) {
+        m_problem = QStringLiteral("The job would take more than %1 pages.").arg(MaxSheetPages);
+        return;
+    }
+    m_copies = copies;
+    m_total = cardCount * copies;
+}
+
+int SheetPlan::Pages() const
+{
+    if (m_total == 0)
+        return 0;
+    return (m_start - 1 + m_total - 1) / m_perSheet + 1;
+}
+
+SheetPlace SheetPlan::Place(int n) const
+{
+    const int position = m_start - 1 + n;
+    return {position / m_perSheet, position % m_perSheet};
+}
+
+std::pair<int, int> SheetPlan::RangeOnPage(int page) const
+{
+    const int first = page == 0 ? 0 : page * m_perSheet - (m_start - 1);
+    const int end = std::min(m_total, (page + 1) * m_perSheet - (m_start - 1));
+    return {std::clamp(first, 0, m_total), std::clamp(end, 0, m_total)};
+}
+
+} // namespace oq

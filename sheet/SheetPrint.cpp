@@ -1,0 +1,224 @@
+#include "sheet/SheetPrint.h"
+
+#include "card/CardRenderer.h"
+
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <algorithm>
+
+namespace oq {
+
+namespace {
+
+constexpr qreal Mm = 72.0 / 25.4;
+// Crop marks: how far they keep from any card, how long they are, how thick.
+constexpr qreal MarkClearance = 1.0 * Mm;
+constexpr qreal MarkLength = 5.0 * Mm;
+constexpr qreal MarkMinimum = 1.0 * Mm;
+constexpr qreal MarkWidth = 0.5;
+
+// Cuts the parts of a segment on a line (from `lo` to `hi` along it) that fall into any of the
+// intervals, and returns what is left.
+std::vector<std::pair<qreal, qreal>> Subtract(qreal lo, qreal hi, std::vector<std::pair<qreal, qreal>> cuts)
+{
+    std::sort(cuts.begin(), cuts.end());
+    std::vector<std::pair<qreal, qreal>> left;
+    qreal from = lo;
+    for (const auto &[a, b] : cuts) {
+        if (b <= from || a >= hi)
+            continue;
+        if (a > from)
+            left.emplace_back(from, a);
+        from = std::max(from, b);
+    }
+    if (from < hi)
+        left.emplace_back(from, hi);
+    return left;
+}
+
+} // namespace
+
+QString SheetJob::Problem() const
+{
+    if (QString problem = Layout.Problem(); !problem.isEmpty())
+        return problem;
+    return Plan().Problem();
+}
+
+void PaintCardFace(QPainter &painter, const CardModel &card, const QRectF &target)
+{
+    if (card.Width <= 0 || card.Height <= 0 || target.isEmpty())
+        return;
+    const qreal scale = std::min(target.width() / card.Width, target.height() / card.Height);
+    const QSizeF shown(card.Width * scale, card.Height * scale);
+    painter.save();
+    painter.setClipRect(target, Qt::IntersectClip);
+    painter.translate(target.center() - QPointF(shown.width() / 2, shown.height() / 2));
+    painter.scale(scale, scale);
+    PaintCard(painter, card);
+    painter.restore();
+}
+
+std::vector<QLineF> SheetCropMarks(const SheetLayout &layout)
+{
+    std::vector<QRectF> keepOff;
+    for (int slot = 0; slot < layout.CardsPerSheet(); ++slot)
+        keepOff.push_back(layout.SlotRect(slot).adjusted(-MarkClearance, -MarkClearance, MarkClearance, MarkClearance));
+    const QRectF paper(QPointF(0, 0), layout.PaperSize());
+    std::vector<QLineF> marks;
+    // A mark along y = at (horizontal) or x = at (vertical), from lo to hi along it.
+    auto add = [&](bool horizontal, qreal at, qreal lo, qreal hi) {
+        std::vector<std::pair<qreal, qreal>> cuts;
+        for (const QRectF &r : keepOff) {
+            // Open bands: a line exactly on a kept-off border does not touch the card.
+            if (horizontal ? (at > r.top() && at < r.bottom()) : (at > r.left() && at < r.right()))
+                cuts.emplace_back(horizontal ? r.left() : r.top(), horizontal ? r.right() : r.bottom());
+        }
+        lo = std::max(lo, horizontal ? paper.left() : paper.top());
+        hi = std::min(hi, horizontal ? paper.right() : paper.bottom());
+        for (const auto &[a, b] : Subtract(lo, hi, cuts)) {
+            if (b - a < MarkMinimum)
+                continue;
+            marks.push_back(horizontal ? QLineF(a, at, b, at) : QLineF(at, a, at, b));
+        }
+    };
+    const qreal reach = MarkClearance + MarkLength;
+    for (int slot = 0; slot < layout.CardsPerSheet(); ++slot) {
+        const QRectF r = layout.SlotRect(slot);
+        for (qreal y : {r.top(), r.bottom()}) {
+            add(true, y, r.left() - reach, r.left() - MarkClearance);
+            add(true, y, r.right() + MarkClearance, r.right() + reach);
+        }
+        for (qreal x : {r.left(), r.right()}) {
+            add(false, x, r.top() - reach, r.top() - MarkClearance);
+            add(false, x, r.bottom() + MarkClearance, r.bottom() + reach);
+        }
+    }
+    // Neighbouring cards ask for the same mark in a gap between them: draw it once.
+    std::vector<QLineF> unique;
+    for (const QLineF &m : marks)
+        if (std::none_of(unique.begin(), unique.end(), [&](const QLineF &u) {
+                return QLineF(u.p1(), m.p1()).length() < 0.01 && QLineF(u.p2(), m.p2()).length() < 0.01;
+            }))
+            unique.push_back(m);
+    return unique;
+}
+
+void PaintSheetPage(QPainter &painter, const SheetJob &job, int page)
+{
+    const SheetPlan plan = job.Plan();
+    if (!plan.Problem().isEmpty())
+        return;
+    painter.save();
+    painter.translate(job.OffsetMm * Mm);
+    const auto [first, end] = plan.RangeOnPage(page);
+    for (int n = first; n < end; ++n) {
+        const CardModel *card = job.Cards[std::size_t(plan.CardOf(n))];
+        const QRectF place = job.Layout.SlotRect(plan.Place(n).Slot);
+        if (card)
+            PaintCardFace(painter, *card, place);
+        if (job.Outline) {
+            painter.setPen(QPen(QColor(128, 128, 128), MarkWidth / 2));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(place);
+        }
+    }
+    if (job.CropMarks) {
+        painter.setPen(QPen(Qt::black, MarkWidth, Qt::SolidLine, Qt::FlatCap));
+        for (const QLineF &mark : SheetCropMarks(job.Layout))
+            painter.drawLine(mark);
+    }
+    painter.restore();
+}
+
+QString PrintSheetJob(QPagedPaintDevice &device, const SheetJob &job)
+{
+    if (QString problem = job.Problem(); !problem.isEmpty())
+        return problem;
+    // A printer that insists on margins of its own keeps them; the drawing is moved back to the
+    // paper's corner below, so the cards still land where the stock has them.
+    if (!device.setPageLayout(QPageLayout(job.Layout.Paper, QPageLayout::Portrait, QMarginsF())))
+        device.setPageSize(job.Layout.Paper);
+    QPainter painter;
+    if (!painter.begin(&device))
+        return QStringLiteral("The page could not be drawn on.");
+    painter.setRenderHint(QPainter::LosslessImageRendering);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPointF corner = device.pageLayout().paintRectPoints().topLeft();
+    const int pages = job.Plan().Pages();
+    for (int page = 0; page < pages; ++page) {
+        if (page > 0 && !device.newPage()) {
+            painter.end();
+            return QStringLiteral("A new page could not be started.");
+        }
+        painter.save();
+        painter.scale(device.logicalDpiX() / 72.0, device.logicalDpiY() / 72.0);
+        painter.translate(-corner);
+        PaintSheetPage(painter, job, page);
+        painter.restore();
+    }
+    if (!painter.end())
+        return QStringLiteral("The pages could not be finished.");
+    return {};
+}
+
+QByteArray SheetPdf(const SheetJob &job, QString *error)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QString problem;
+    {
+        QPdfWriter pdf(&buffer);
+        pdf.setCreator(QStringLiteral("OQCards"));
+        pdf.setTitle(QStringLiteral("Business cards"));
+        pdf.setResolution(1200);
+        problem = PrintSheetJob(pdf, job);
+    }
+    if (problem.isEmpty() && bytes.isEmpty())
+        problem = QStringLiteral("The PDF could not be made.");
+    if (error)
+        *error = problem;
+    return problem.isEmpty() ? bytes : QByteArray();
+}
+
+QImage SheetPreview(const SheetJob &job, int page, int width)
+{
+    const QSizeF paper = job.Layout.PaperSize();
+    if (width < 1 || paper.isEmpty())
+        return {};
+    const qreal scale = width / paper.width();
+    QImage image(QSize(width, std::max(1, qRound(paper.height() * scale))), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.scale(scale, scale);
+    if (job.Layout.Problem().isEmpty()) {
+        // The places this page leaves free, so that a start further on shows where it begins.
+        const SheetPlan plan = job.Plan();
+        const auto [first, end] = plan.Problem().isEmpty() ? plan.RangeOnPage(page) : std::pair(0, 0);
+        std::vector<bool> used(std::size_t(job.Layout.CardsPerSheet()), false);
+        for (int n = first; n < end; ++n)
+            used[std::size_t(plan.Place(n).Slot)] = true;
+        QPen dashed(QColor(170, 170, 170), 0, Qt::DashLine);
+        painter.setPen(dashed);
+        for (int slot = 0; slot < job.Layout.CardsPerSheet(); ++slot)
+            if (!used[std::size_t(slot)])
+                painter.drawRect(job.Layout.SlotRect(slot).translated(job.OffsetMm * Mm));
+        PaintSheetPage(painter, job, page);
+    }
+    painter.resetTransform();
+    painter.setPen(QPen(QColor(96, 96, 96), 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRect(0, 0, image.width() - 1, image.height() - 1));
+    painter.end();
+    return image;
+}
+
+} // namespace oq

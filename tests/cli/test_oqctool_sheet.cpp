@@ -1,0 +1,234 @@
+// oqctool sheet run as a user would: the PDF rasterised and measured where the stock has its
+// cards, the crop marks, the text, the options and the failures.
+#include "../support/PdfPages.h"
+#include "../support/RunTool.h"
+#include "../support/TestFiles.h"
+#include "card/CardFile.h"
+#include "sheet/SheetPrint.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace oq;
+
+namespace {
+
+constexpr int Dpi = 300;
+constexpr double PxPerPt = Dpi / 72.0;
+constexpr double Tolerance = 0.3 / 25.4 * Dpi; // 0.3 mm in pixels
+
+// The cards' surfaces: orange (0x0080FF as BGR), which no mark or text can be, unless a test
+// tells cards apart by colour. Their text is white, which blends with none of them into black.
+const QColor Surface(255, 128, 0);
+
+// Ten colours far apart from one another, from grey and from black.
+QColor SlotColour(int i)
+{
+    return QColor::fromHsv(i * 36, 255, 230).toRgb();
+}
+
+ColorValue AsColorValue(const QColor &c)
+{
+    return ColorValue(c.red() | c.green() << 8 | c.blue() << 16);
+}
+
+class OqcToolSheet : public ::testing::Test {
+protected:
+    QTemporaryDir Dir;
+    QString Path(const QString &name) const { return Dir.filePath(name); }
+
+    QString WriteCardFile(const QString &name, int width, int height, const QByteArray &caption,
+                          ColorValue surface = 0x0080FF) const
+    {
+        CardModel card;
+        card.Width = width;
+        card.Height = height;
+        card.Color = surface;
+        FontSpec font;
+        font.Name = "Arial";
+        font.Height = -20;
+        font.Color = 0xFFFFFF;
+        const int text = card.CreateLabel(40, 90, PanelId::Card, caption, font);
+        card.Object(text).Width = 300;
+        card.Object(text).Height = 30;
+        EXPECT_TRUE(oq::test::WriteAll(Path(name), WriteCard(card, CardNames{}, 0)));
+        return Path(name);
+    }
+    static bool IsSurface(QRgb p, const QColor &surface = Surface)
+    {
+        return qAbs(qRed(p) - surface.red()) < 12 && qAbs(qGreen(p) - surface.green()) < 12
+               && qAbs(qBlue(p) - surface.blue()) < 12;
+    }
+    // Black as the crop marks are drawn (antialiased to grey at their ends).
+    static bool IsMark(QRgb p)
+    {
+        const int hi = std::max({qRed(p), qGreen(p), qBlue(p)}), lo = std::min({qRed(p), qGreen(p), qBlue(p)});
+        return hi < 110 && hi - lo < 20;
+    }
+};
+
+// For both stocks: each of ten cards (ten colours, so that cards that touch can be told apart)
+// found where the product puts it, no more than 0.3 mm off on any edge; the marks outside the
+// cards where the core computes them, and never inside a card; the cards' text extractable.
+TEST_F(OqcToolSheet, TenCardsLandOnTheStockWithMarksOutsideThem)
+{
+    const struct {
+        const char *product;
+        int width, height; // a card of the stock's proportions
+    } stocks[] = {{"avery-5371", 394, 225}, {"avery-l7414", 394, 228}};
+    for (const auto &stock : stocks) {
+        SCOPED_TRACE(stock.product);
+        QStringList args{QStringLiteral("sheet"), QStringLiteral("--product"), QLatin1String(stock.product),
+                         QStringLiteral("--crop-marks")};
+        for (int i = 0; i < 10; ++i)
+            args.append(WriteCardFile(QStringLiteral("card%1.oqc").arg(i), stock.width, stock.height, "Sheet Sample",
+                                      AsColorValue(SlotColour(i))));
+        const QString pdf = Path(QStringLiteral("%1.pdf").arg(QLatin1String(stock.product)));
+        args.append(pdf);
+        const auto run = oq::test::RunTool(args);
+        ASSERT_EQ(run.Exit, 0) << run.Err.constData();
+        ASSERT_EQ(oq::test::PdfPageCount(pdf), 1);
+        const QImage page = oq::test::PdfPage(pdf, 1, Dpi);
+        ASSERT_FALSE(page.isNull());
+        const SheetLayout layout = *FindSheetProduct(QLatin1String(stock.product));
+        EXPECT_NEAR(page.width(), layout.PaperSize().width() * PxPerPt, 2);
+
+        std::vector<QRect> cards;
+        for (int slot = 0; slot < 10; ++slot) {
+            const QRectF expected(layout.SlotRect(slot).topLeft() * PxPerPt, layout.SlotRect(slot).size() * PxPerPt);
+            // The surface's extent within the place and a little around it.
+            const QRect search = expected.toAlignedRect().adjusted(-20, -20, 20, 20).intersected(page.rect());
+            int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+            for (int y = search.top(); y <= search.bottom(); ++y) {
+                const QRgb *line = reinterpret_cast<const QRgb *>(page.constScanLine(y));
+                for (int x = search.left(); x <= search.right(); ++x)
+                    if (IsSurface(line[x], SlotColour(slot))) {
+                        left = std::min(left, x), right = std::max(right, x);
+                        top = std::min(top, y), bottom = std::max(bottom, y);
+                    }
+            }
+            ASSERT_NE(left, INT_MAX) << "no card at slot " << slot;
+            EXPECT_NEAR(left, expected.left(), Tolerance) << "slot " << slot;
+            EXPECT_NEAR(top, expected.top(), Tolerance) << "slot " << slot;
+            EXPECT_NEAR(right + 1, expected.right(), Tolerance) << "slot " << slot;
+            EXPECT_NEAR(bottom + 1, expected.bottom(), Tolerance) << "slot " << slot;
+            cards.push_back(expected.toAlignedRect());
+        }
+        // No mark's black inside any card.
+        for (const QRect &r : cards) {
+            const QRect inside = r.adjusted(2, 2, -2, -2);
+            int marks = 0;
+            for (int y = inside.top(); y <= inside.bottom(); ++y)
+                for (int x = inside.left(); x <= inside.right(); ++x)
+                    marks += IsMark(page.pixel(x, y));
+            EXPECT_EQ(marks, 0) << "black inside the card at " << r.x() << "," << r.y();
+        }
+        // Every mark the layout has is on the paper, black along its length.
+        const std::vector<QLineF> expectedMarks = SheetCropMarks(layout);
+        ASSERT_GE(expectedMarks.size(), 8u);
+        for (const QLineF &m : expectedMarks) {
+            for (double t : {0.25, 0.5, 0.75}) {
+                const QPoint at = (m.pointAt(t) * PxPerPt).toPoint();
+                bool found = false;
+                for (int d = -2; d <= 2 && !found; ++d)
+                    found = IsMark(page.pixel(m.dx() == 0 ? at + QPoint(d, 0) : at + QPoint(0, d)));
+                EXPECT_TRUE(found) << "no mark at " << at.x() << "," << at.y();
+            }
+        }
+        EXPECT_EQ(oq::test::PdfText(pdf).count(QStringLiteral("Sheet Sample")), 10);
+    }
+}
+
+TEST_F(OqcToolSheet, SeveralCardsCopiesStartAndOffsetMakeThePages)
+{
+    const QString a = WriteCardFile(QStringLiteral("a.oqc"), 394, 225, "Card Alpha");
+    const QString b = WriteCardFile(QStringLiteral("b.oqc"), 394, 225, "Card Beta");
+    const QString pdf = Path(QStringLiteral("job.pdf"));
+    // 2 cards x 6 copies from place 7 of 8: 2 on the first sheet, 8 on the second, 2 on the third.
+    auto run = oq::test::RunTool({QStringLiteral("sheet"), QStringLiteral("--product=letter-3.5x2"),
+                                  QStringLiteral("--copies"), QStringLiteral("6"), QStringLiteral("--start"),
+                                  QStringLiteral("7"), QStringLiteral("--outline"), a, b, pdf});
+    ASSERT_EQ(run.Exit, 0) << run.Err.constData();
+    EXPECT_EQ(oq::test::PdfPageCount(pdf), 3); // 8 a sheet: 2 + 8 + 2
+    const QString text = oq::test::PdfText(pdf);
+    EXPECT_EQ(text.count(QStringLiteral("Card Alpha")), 6);
+    EXPECT_EQ(text.count(QStringLiteral("Card Beta")), 6);
+    // The last page holds the last two Betas at places 1 and 2, nothing at 3.
+    const QImage last = oq::test::PdfPage(pdf, 3, 72);
+    const SheetLayout layout = *FindSheetProduct(QStringLiteral("letter-3.5x2"));
+    EXPECT_TRUE(IsSurface(last.pixel(layout.SlotRect(1).center().toPoint())));
+    EXPECT_FALSE(IsSurface(last.pixel(layout.SlotRect(2).center().toPoint())));
+
+    // The offset moves everything by millimetres.
+    const QString moved = Path(QStringLiteral("moved.pdf"));
+    run = oq::test::RunTool({QStringLiteral("sheet"), QStringLiteral("--product"), QStringLiteral("avery-5371"),
+                             QStringLiteral("--offset"), QStringLiteral("5,-3"), a, moved});
+    ASSERT_EQ(run.Exit, 0) << run.Err.constData();
+    const QImage page = oq::test::PdfPage(moved, 1, Dpi);
+    const QPointF corner = FindSheetProduct(QStringLiteral("avery-5371"))->SlotRect(0).topLeft() * PxPerPt
+                           + QPointF(5, -3) / 25.4 * Dpi;
+    EXPECT_TRUE(IsSurface(page.pixel((corner + QPointF(3, 3)).toPoint())));
+    EXPECT_FALSE(IsSurface(page.pixel((corner - QPointF(3, 3)).toPoint())));
+}
+
+TEST_F(OqcToolSheet, ListsTheProductsOneALine)
+{
+    const auto run = oq::test::RunTool({QStringLiteral("sheet"), QStringLiteral("--list-products")});
+    ASSERT_EQ(run.Exit, 0);
+    const QList<QByteArray> lines = run.Out.trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 5);
+    const char *ids[] = {"avery-5371", "avery-l7414", "avery-j8414", "a4-85x55", "letter-3.5x2"};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(lines[i].startsWith(QByteArray(ids[i]) + "  ")) << lines[i].constData();
+    EXPECT_TRUE(lines[0].contains("Letter") && lines[1].contains("A4"));
+}
+
+TEST_F(OqcToolSheet, BadOptionsAndBadFilesFailWithTheirCodes)
+{
+    const QString card = WriteCardFile(QStringLiteral("card.oqc"), 394, 225, "x");
+    const QString out = Path(QStringLiteral("out.pdf"));
+    const QString junk = Path(QStringLiteral("junk.oqc"));
+    ASSERT_TRUE(oq::test::WriteAll(junk, "not a card at all"));
+    const QStringList usage[] = {
+        {QStringLiteral("--product"), QStringLiteral("avery-0000"), card, out},
+        {QStringLiteral("--start"), QStringLiteral("11"), card, out},
+        {QStringLiteral("--start"), QStringLiteral("0"), card, out},
+        {QStringLiteral("--copies"), QStringLiteral("-3"), card, out},
+        {QStringLiteral("--copies"), QStringLiteral("lots"), card, out},
+        {QStringLiteral("--copies"), QStringLiteral("99999999999"), card, out},
+        {QStringLiteral("--copies"), QStringLiteral("50001"), card, card, out}, // 100,002 cards > 10,000 pages
+        {QStringLiteral("--offset"), QStringLiteral("3"), card, out},
+        {QStringLiteral("--offset"), QStringLiteral("1,900"), card, out},
+        {QStringLiteral("--bogus"), card, out},
+        {card},
+        {card, Path(QStringLiteral("out.png"))},
+        {QStringLiteral("--list-products"), card, out},
+        {QStringLiteral("--copies")},
+    };
+    for (const QStringList &args : usage) {
+        const auto run = oq::test::RunTool(QStringList{QStringLiteral("sheet")} + args);
+        EXPECT_EQ(run.Exit, 2) << args.join(' ').toStdString();
+        EXPECT_FALSE(run.Err.isEmpty());
+    }
+    EXPECT_FALSE(QFileInfo::exists(out));
+
+    // A file that is no card is named, and nothing is written.
+    auto run = oq::test::RunTool({QStringLiteral("sheet"), card, junk, out});
+    EXPECT_EQ(run.Exit, 1);
+    EXPECT_TRUE(run.Err.contains(junk.toUtf8())) << run.Err.constData();
+    EXPECT_FALSE(QFileInfo::exists(out));
+    // An output that cannot be written is named; an old file there stays whole.
+    run = oq::test::RunTool({QStringLiteral("sheet"), card, Path(QStringLiteral("missing/out.pdf"))});
+    EXPECT_EQ(run.Exit, 1);
+    EXPECT_TRUE(run.Err.contains("missing/out.pdf")) << run.Err.constData();
+    ASSERT_TRUE(oq::test::WriteAll(out, "old"));
+    run = oq::test::RunTool({QStringLiteral("sheet"), card, out}, {}, 4096);
+    EXPECT_EQ(run.Exit, 1);
+    EXPECT_TRUE(run.Err.contains(out.toUtf8())) << run.Err.constData();
+    EXPECT_EQ(oq::test::ReadAll(out), QByteArray("old"));
+}
+
+} // namespace
