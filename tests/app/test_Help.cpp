@@ -278,9 +278,18 @@ void HelpTest::helpWindowSearchesTheText()
     HelpWindow *help = TheHelpWindow(w, f.Path(QStringLiteral("help/oqcards.qhc")));
     QVERIFY(help);
     QHelpSearchEngine *search = help->SearchEngine();
+    // The window schedules an indexing of its own when it is made; a search while either runs
+    // sees an index half written, so wait until every indexing that started has finished and no
+    // new one follows.
+    QSignalSpy started(search, &QHelpSearchEngine::indexingStarted);
     QSignalSpy indexed(search, &QHelpSearchEngine::indexingFinished);
     search->reindexDocumentation();
-    QTRY_VERIFY_WITH_TIMEOUT(!indexed.isEmpty(), 20000);
+    for (int settled = 0; settled < 2;) {
+        QTRY_VERIFY_WITH_TIMEOUT(!indexed.isEmpty() && indexed.size() >= started.size(), 20000);
+        const qsizetype seen = started.size();
+        QTest::qWait(300);
+        settled = started.size() == seen && indexed.size() >= started.size() ? settled + 1 : 0;
+    }
     QSignalSpy finished(search, &QHelpSearchEngine::searchingFinished);
     search->search(QStringLiteral("bitmap"));
     QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 20000);
