@@ -10,6 +10,7 @@
 #include "cli/CardCommands.h"
 #include "cli/ExportCommands.h"
 #include "cli/FilerCommands.h"
+#include "cli/QrCommand.h"
 #include "cli/ToolCommand.h"
 
 #include <QCoreApplication>
@@ -27,7 +28,7 @@ const std::vector<ToolCommand> &Commands()
 {
     static const std::vector<ToolCommand> commands = [] {
         std::vector<ToolCommand> all;
-        for (std::vector<ToolCommand> family : {CardCommands(), FilerCommands(), ExportCommands()})
+        for (std::vector<ToolCommand> family : {CardCommands(), FilerCommands(), ExportCommands(), QrCommands()})
             all.insert(all.end(), family.begin(), family.end());
         return all;
     }();
