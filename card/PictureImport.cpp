@@ -14,6 +14,7 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <cstring>
 #include <mutex>
 #include <vector>
 
@@ -437,6 +438,10 @@ QByteArray EncodeOpaqueBitmap(const QImage &image)
     if (few) {
         // The colour table holds exactly the picture's colours: no colour is approximated.
         out = QImage(rgb.size(), QImage::Format_Indexed8);
+        if (out.isNull())
+            return {};
+        // The row padding too: the bitmap writer copies whole rows into the file.
+        std::memset(out.bits(), 0, size_t(out.sizeInBytes()));
         out.setColorTable(table);
         for (int y = 0; y < rgb.height(); ++y) {
             const QRgb *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));

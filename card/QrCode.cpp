@@ -9,6 +9,7 @@
 #include <qrencode.h>
 
 #include <cerrno>
+#include <cstring>
 #include <memory>
 
 namespace oq {
@@ -138,9 +139,15 @@ QrPicture MakeQrCode(const QString &text, QrLevel level, int modulePixels)
     const int modules = code->width;
     const int side = (modules + 2 * QrQuietModules) * modulePixels;
     QImage image(side, side, QImage::Format_Mono);
-    // Index 0 white, 1 black: the fill is the quiet zone, the modules are set on it.
+    if (image.isNull()) {
+        picture.Error = QStringLiteral("There is not enough memory for the QR code.");
+        return picture;
+    }
+    // Index 0 white, 1 black: the white is the quiet zone, the modules are set on it. The whole
+    // buffer is cleared, row padding included: QImage::fill leaves the padding as it was, and the
+    // bitmap writer copies whole rows into the file.
     image.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
-    image.fill(0);
+    std::memset(image.bits(), 0, size_t(image.sizeInBytes()));
     for (int my = 0; my < modules; ++my)
         for (int mx = 0; mx < modules; ++mx) {
             // The encoder's lowest bit of each byte says whether the module is dark.

@@ -134,6 +134,13 @@ TEST(QrCode, ModulesAndTheQuietZoneAreWholePixels)
         for (int y = edge + m; y < edge + 2 * m; ++y)
             EXPECT_EQ(image.pixel(edge + m, y), white);
         EXPECT_EQ(image.pixel(edge + 2 * m, edge + 2 * m), black);
+        // The rows' padding in the file is zero, not whatever the memory held.
+        const int offset = std::uint8_t(code.BitmapFile[10]) | std::uint8_t(code.BitmapFile[11]) << 8;
+        const int stride = (side + 31) / 32 * 4;
+        for (int row = 0; row < side; ++row)
+            for (int bit = side; bit < stride * 8; ++bit)
+                ASSERT_FALSE(std::uint8_t(code.BitmapFile[offset + row * stride + bit / 8]) & (0x80 >> (bit % 8)))
+                    << "row " << row << " bit " << bit;
     }
 }
 
