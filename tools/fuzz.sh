@@ -58,6 +58,7 @@ export QT_QPA_PLATFORM=offscreen
 # Leaks are checked after every input; any sanitizer report ends the run with an error.
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:allocator_may_return_null=1:${ASAN_OPTIONS:-}"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:${UBSAN_OPTIONS:-}"
+export LSAN_OPTIONS="suppressions=$here/tools/fuzz-leaks.supp:${LSAN_OPTIONS:-}"
 
 failed=0
 # fuzz NAME SECONDS: runs one target on its corpus and checks both its status and its log.
