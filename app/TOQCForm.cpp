@@ -58,6 +58,7 @@ TOQCForm::TOQCForm(const QString &programFile, const QStringList &arguments)
     SetupFilerActions();
     SetupViewActions();
     SetupHelpActions();
+    SetupPictureActions();
     FormCreate();
 }
 

@@ -10,6 +10,7 @@
 // their object names.
 
 #include "builder/EditSession.h"
+#include "builder/TQrDialog.h"
 #include "filer/FilerCore.h"
 #include "settings/Options.h"
 #include "settings/TOQCreg.h"
@@ -146,6 +147,10 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     // A click on the window's free area asks for its help in help-cursor mode.
     void mouseReleaseEvent(QMouseEvent *event) override;
+    // Picture files dropped on the card, a card file dropped on the window (TOQCForm_Picture.cpp).
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private slots:
     // File
@@ -169,6 +174,9 @@ private slots:
     void Edit1Click();
     void BringToFront1Click();
     void SendToBack1Click();
+    // Pictures from outside and QR codes
+    void PastePictureClick();
+    void InsertQrCodeClick();
     // Cards and groups
     void CardAddBtnClick();
     void CardRemoveBtnClick();
@@ -218,6 +226,10 @@ private:
     void SetupViewActions();
     void SetupHelpActions();
     void SetupSheetActions();
+    void SetupPictureActions();
+    void EnablePictureActions();
+    // Dropped files: a card file opens; pictures become image objects from `cardPos` on.
+    void DropFiles(const QStringList &files, QPoint cardPos);
     // Enabling, one part per menu, for the mode.
     void EnableFileActions(bool builder);
     void EnableEditActions(bool builder);
@@ -375,6 +387,9 @@ private:
     QAction *Edit1 = nullptr, *Cut1 = nullptr, *Copy1 = nullptr, *Paste1 = nullptr,
             *Replicate1 = nullptr, *Delete1 = nullptr, *BringToFront1 = nullptr,
             *SendToBack1 = nullptr, *Paste2 = nullptr;
+    QAction *PastePicture1 = nullptr, *InsertQrCode1 = nullptr, *InsertQrCode2 = nullptr, *InsertQrCode3 = nullptr;
+    TQrDialog *QrDialog = nullptr;
+    QrValues LastQrValues;
 };
 
 } // namespace oq

@@ -267,6 +267,7 @@ void TOQCForm::EditObject(int index)
                 accepted = LabelDial->Accepted();
         } else if (o.IsImage() && ImageDial) {
             ImageDial->Prepare(o, Prefs.ImagDir);
+            ImageDial->SetCardSurface(QSize(Session.Card().Width, Session.Card().Height), Session.Card().Color);
             if (ThePlatform().ExecDialog(*ImageDial) == mrOk)
                 accepted = ImageDial->Accepted();
         }

@@ -1,5 +1,7 @@
 #include "builder/EditSession.h"
 
+#include "card/Bitmap.h"
+
 #include <algorithm>
 
 namespace oq {
@@ -66,6 +68,19 @@ int EditSession::CreateLabel(std::int32_t x, std::int32_t y, PanelId panel, cons
 int EditSession::CreateImage(std::int32_t x, std::int32_t y, PanelId panel, const QByteArray &bitmapFile)
 {
     return m_card.CreateImage(x, y, panel, bitmapFile);
+}
+
+int EditSession::AddPicture(QPoint pos, const QByteArray &bitmapFile, Changes &changes)
+{
+    // The picture is checked before anything is made, so a refused one leaves the card as it was.
+    if (!CheckBitmap(bitmapFile).Ok() || !CanAddItem())
+        return -1;
+    const int index = m_card.CreateImage(pos.x(), pos.y(), PanelId::Card, bitmapFile);
+    if (index < 0)
+        return -1;
+    changes |= ObjectsChanged | SetShapes(index);
+    changes |= Modified(true, 1);
+    return index;
 }
 
 Changes EditSession::SetShapes(int index)

@@ -79,6 +79,10 @@ public:
     int CreateLabel(std::int32_t x, std::int32_t y, PanelId panel, const QByteArray &caption,
                     const FontSpec &font);
     int CreateImage(std::int32_t x, std::int32_t y, PanelId panel, const QByteArray &bitmapFile);
+    // A new image object on the card with this picture (a bitmap a card holds), made as the image
+    // tool makes one: the object limit first (LimitNotice), then selected and recorded for undo.
+    // Returns its index, or -1 when the card is full or the picture is not a card's bitmap.
+    int AddPicture(QPoint pos, const QByteArray &bitmapFile, Changes &changes);
 
     // -- The selection handles: visible while an object is selected; their tag holds its index
     // and keeps its last value while hidden.

@@ -19,6 +19,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QSpinBox>
 
 namespace oq {
 
@@ -84,7 +85,29 @@ TImageDial::TImageDial(QWidget *parent) : QDialog(parent)
     CancelBtn = Button(this, "CancelBtn", QStringLiteral("&Cancel"), QRect(161, 216, 75, 25));
     BitBtn1 = Button(this, "BitBtn1", QStringLiteral("&Help"), QRect(240, 216, 75, 25));
 
-    setTabOrder(LoadBitBtn, LinkType);
+    SizeLabel = Caption(this, "SizeLabel", QStringLiteral("&Size:"), {17, 186}, Bold(font));
+    PictureWidth = new QSpinBox(this);
+    PictureHeight = new QSpinBox(this);
+    QLabel *times = Caption(this, "SizeTimes", QStringLiteral("×"), {122, 186}, font);
+    SizeUnit = Caption(this, "SizeUnit", QStringLiteral("pixels"), {198, 186}, font);
+    int left = 56;
+    for (QSpinBox *box : {PictureWidth, PictureHeight}) {
+        box->setObjectName(box == PictureWidth ? QStringLiteral("PictureWidth") : QStringLiteral("PictureHeight"));
+        box->setRange(1, MaxPictureSide);
+        // The picture is made again when the number is complete, not at every digit typed.
+        box->setKeyboardTracking(false);
+        box->setGeometry(left, 184, 61, 21);
+        left += 76;
+    }
+    SizeLabel->setBuddy(PictureWidth);
+    TransparencyNote = Caption(this, "TransparencyNote",
+                               QStringLiteral("Transparent parts are filled with the card colour"), {17, 210}, font);
+    PictureRow = {SizeLabel, PictureWidth, times, PictureHeight, SizeUnit, TransparencyNote};
+    ShowPictureRow(false);
+
+    setTabOrder(LoadBitBtn, PictureWidth);
+    setTabOrder(PictureWidth, PictureHeight);
+    setTabOrder(PictureHeight, LinkType);
     setTabOrder(LinkType, Link);
     setTabOrder(Link, OKBtn);
     setTabOrder(OKBtn, CancelBtn);
@@ -92,6 +115,8 @@ TImageDial::TImageDial(QWidget *parent) : QDialog(parent)
 
     connect(LoadBitBtn, &QPushButton::clicked, this, &TImageDial::Image1Click);
     connect(Image1, &PicturePreview::Clicked, this, &TImageDial::Image1Click);
+    connect(PictureWidth, &QSpinBox::valueChanged, this, [this] { PictureSizeChange(true); });
+    connect(PictureHeight, &QSpinBox::valueChanged, this, [this] { PictureSizeChange(false); });
     connect(LinkType, &QComboBox::currentIndexChanged, this, &TImageDial::LinkTypeChange);
     connect(Link, &QLineEdit::textChanged, this, &TImageDial::LinkChange);
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
@@ -107,6 +132,8 @@ void TImageDial::Prepare(const CardObject &object, const QString &imagesFolder)
     Shown = CardObject{};
     Shown.Kind = ObjectKind::Image;
     CopyObjectProperties(Shown, object);
+    Source.reset();
+    ShowPictureRow(false);
     ShowPicture();
     LinkType->setCurrentIndex(object.Tag >= LinkNone && object.Tag <= LinkEmail ? object.Tag : -1);
     Preface->setText(ToQString(LinkPreface(object.Tag)));
@@ -177,43 +204,114 @@ void TImageDial::LinkChange()
 void TImageDial::Image1Click()
 {
     const QString path = ThePlatform().GetOpenFileName(this, QStringLiteral("Load a Bitmap Image"), ImagesFolder,
-                                                       QString(), QStringLiteral("Bitmap files (*.BMP)"));
-    if (path.isEmpty())
-        return;
-    if (QFileInfo(path).suffix().compare(QLatin1String("bmp"), Qt::CaseInsensitive) != 0) {
+                                                       QString(), PictureFileFilter());
+    if (!path.isEmpty())
+        LoadPictureFile(path);
+}
+
+bool TImageDial::LoadPictureFile(const QString &path)
+{
+    const PictureFormat format = PictureFormatForName(path);
+    if (format == PictureFormat::None) {
         if (const auto message = ComposeAppMessage(17, {}))
             ThePlatform().MessageBox(this, *message);
-        return;
+        return false;
     }
-    // The file's bytes are kept as they were read: the card saves them unchanged.
     const QString shownPath = QDir::toNativeSeparators(path);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ThePlatform().ErrorBox(this, QStringLiteral("Cannot open file %1: %2").arg(shownPath, file.errorString()));
-        return;
+    const PictureRead read = ReadPictureFile(path);
+    if (!read.Ok) {
+        const QString what = format == PictureFormat::Bitmap ? QStringLiteral("bitmap") : QStringLiteral("picture");
+        ThePlatform().ErrorBox(this, QStringLiteral("Cannot load the %1 %2: %3.").arg(what, shownPath, read.Reason));
+        return false;
     }
-    if (file.size() > MaxBitmapFileBytes) {
-        ThePlatform().ErrorBox(this, QStringLiteral("Cannot load the bitmap %1: it is larger than a card's picture may be.")
-                                         .arg(shownPath));
-        return;
+    if (read.Source.KeptAsIs()) {
+        // A bitmap's bytes are kept as they were read: the card saves them unchanged. The
+        // picture is decoded once, here: the preview shows that decoding and the object shares it.
+        CardObject loaded = Shown;
+        loaded.SetPictureBytes(read.Source.Bytes);
+        if (loaded.Image().isNull()) {
+            ThePlatform().ErrorBox(this, QStringLiteral("Cannot load the bitmap %1: it is not a valid bitmap image.").arg(shownPath));
+            return false;
+        }
+        Source.reset();
+        ShowPictureRow(false);
+        Shown = loaded;
+        ShowPicture();
+        return true;
     }
-    const QByteArray bytes = file.readAll();
-    // The picture is decoded once, here: the preview shows that decoding and the object shares it.
-    CardObject loaded = Shown;
-    const BitmapCheck check = CheckBitmap(bytes);
-    if (check.Ok())
-        loaded.SetPictureBytes(bytes);
-    if (!check.Ok() || loaded.Image().isNull()) {
-        QString reason = check.Problem == BitmapProblem::TooLarge
-                             ? QStringLiteral("the picture is larger than a card's picture may be")
-                             : QStringLiteral("it is not a valid bitmap image");
-        if (!check.Reason.isEmpty())
-            reason += QStringLiteral(" (%1)").arg(QString::fromLatin1(check.Reason));
-        ThePlatform().ErrorBox(this, QStringLiteral("Cannot load the bitmap %1: %2.").arg(shownPath, reason));
-        return;
+    const std::optional<PictureSource> before = Source;
+    Source = read.Source;
+    const QSize offered = OfferedPictureSize(read.Source.NaturalSize, SurfaceSize);
+    if (!RenderSource(offered)) {
+        ThePlatform().ErrorBox(this, QStringLiteral("Cannot load the picture %1: %2.").arg(shownPath, LastRenderProblem));
+        Source = before;
+        return false;
     }
-    Shown = loaded;
+    {
+        const QSignalBlocker quietWidth(PictureWidth), quietHeight(PictureHeight);
+        PictureWidth->setValue(offered.width());
+        PictureHeight->setValue(offered.height());
+    }
+    TransparencyNote->setProperty("needed", read.Source.HasTransparency);
+    ShowPictureRow(true);
+    return true;
+}
+
+void TImageDial::SetCardSurface(QSize size, ColorValue color)
+{
+    SurfaceSize = size;
+    SurfaceColor = color;
+}
+
+bool TImageDial::RenderSource(QSize size)
+{
+    const PictureBitmap made = MakeCardBitmap(*Source, size, SurfaceColor);
+    if (!made.Ok) {
+        LastRenderProblem = made.Reason;
+        return false;
+    }
+    Shown.SetPictureBytes(made.BitmapFile);
     ShowPicture();
+    return true;
+}
+
+void TImageDial::PictureSizeChange(bool widthChanged)
+{
+    if (!Source)
+        return;
+    const QSize before = Shown.Image().size();
+    QSize size(PictureWidth->value(), PictureHeight->value());
+    // One side follows the other: the picture keeps its proportions.
+    if (widthChanged)
+        size.setHeight(ProportionalSide(Source->NaturalSize, size.width(), true));
+    else
+        size.setWidth(ProportionalSide(Source->NaturalSize, size.height(), false));
+    const bool made = RenderSource(size);
+    if (!made)
+        ThePlatform().ErrorBox(this, QStringLiteral("Cannot make the picture at that size: %1.").arg(LastRenderProblem));
+    const QSize shown = made ? size : before;
+    const QSignalBlocker quietWidth(PictureWidth), quietHeight(PictureHeight);
+    PictureWidth->setValue(shown.width());
+    PictureHeight->setValue(shown.height());
+}
+
+void TImageDial::ShowPictureRow(bool shown)
+{
+    // The row takes room below the preview; the link and the buttons move down by it.
+    constexpr int RowHeight = 52;
+    const int offset = shown ? RowHeight : 0;
+    if (PictureRowShown != shown) {
+        const int step = shown ? RowHeight : -RowHeight;
+        for (QWidget *w : {static_cast<QWidget *>(LinkLabel), static_cast<QWidget *>(LinkType),
+                           static_cast<QWidget *>(Preface), static_cast<QWidget *>(Link),
+                           static_cast<QWidget *>(OKBtn), static_cast<QWidget *>(CancelBtn),
+                           static_cast<QWidget *>(BitBtn1)})
+            w->move(w->x(), w->y() + step);
+        PictureRowShown = shown;
+    }
+    for (QWidget *w : PictureRow)
+        w->setVisible(shown && (w != TransparencyNote || TransparencyNote->property("needed").toBool()));
+    setFixedSize(326, 254 + offset);
 }
 
 void TImageDial::done(int result)

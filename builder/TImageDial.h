@@ -1,5 +1,6 @@
 #pragma once
 #include "card/CardModel.h"
+#include "card/PictureImport.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -10,6 +11,7 @@ class QComboBox;
 class QFrame;
 class QLineEdit;
 class QPushButton;
+class QSpinBox;
 
 namespace oq {
 
@@ -44,10 +46,22 @@ public:
     QPushButton *OKBtn = nullptr;
     QPushButton *CancelBtn = nullptr;
     QPushButton *BitBtn1 = nullptr;
+    // The picture row, shown below the preview while it holds a picture made from another kind
+    // than a bitmap: its size in pixels (proportions kept) and what became of its transparency.
+    QLabel *SizeLabel = nullptr;
+    QSpinBox *PictureWidth = nullptr;
+    QSpinBox *PictureHeight = nullptr;
+    QLabel *SizeUnit = nullptr;
+    QLabel *TransparencyNote = nullptr;
 
     // Before an opening: the fields show the object (an image object); `imagesFolder` is where
     // the file dialog starts.
     void Prepare(const CardObject &object, const QString &imagesFolder);
+    // The card the picture goes on: a picture larger than it is offered at a size that fits, and
+    // transparent parts are filled with its colour.
+    void SetCardSurface(QSize size, ColorValue color);
+    // Loads a picture file into the preview as the Load button does after the file dialog.
+    bool LoadPictureFile(const QString &path);
     // What the preview holds now: the picture (the bitmap file's bytes as read), link and type.
     const CardObject &Preview() const { return Shown; }
     // The values OK accepted, after the dialog closed; nothing after Cancel.
@@ -67,10 +81,20 @@ private:
     void LinkChange();
     void Image1Click();
     void ShowPicture();
+    void ShowPictureRow(bool shown);
+    void PictureSizeChange(bool widthChanged);
+    bool RenderSource(QSize size);
 
     bool FieldsReady = false;
     QString ImagesFolder;
     CardObject Shown;
+    // The picture of another kind being offered, and the card it is made for.
+    std::optional<PictureSource> Source;
+    QString LastRenderProblem;
+    QList<QWidget *> PictureRow;
+    bool PictureRowShown = false;
+    QSize SurfaceSize{394, 225};
+    ColorValue SurfaceColor = clWhite;
     std::optional<CardObject> AcceptedValues;
 };
 

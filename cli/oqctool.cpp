@@ -11,6 +11,7 @@
 #include "cli/ContactCommands.h"
 #include "cli/ExportCommands.h"
 #include "cli/FilerCommands.h"
+#include "cli/QrCommand.h"
 #include "cli/SheetCommand.h"
 #include "cli/ToolCommand.h"
 
@@ -30,7 +31,7 @@ const std::vector<ToolCommand> &Commands()
     static const std::vector<ToolCommand> commands = [] {
         std::vector<ToolCommand> all;
         for (std::vector<ToolCommand> family :
-             {CardCommands(), FilerCommands(), ExportCommands(), SheetCommands(), ContactCommands()})
+             {CardCommands(), FilerCommands(), ExportCommands(), SheetCommands(), QrCommands(), ContactCommands()})
             all.insert(all.end(), family.begin(), family.end());
         return all;
     }();

@@ -2,16 +2,18 @@
 # Builds the libFuzzer targets with clang (address and undefined-behaviour checks, the core
 # instrumented too) in build-fuzz and runs them: fuzz_cardfile for SECONDS (default 60) on a copy
 # of the seed corpus the tests' cards make, then fuzz_ini for INI_SECONDS (default 20) and
-# fuzz_registry and fuzz_contacts for REG_SECONDS (default 15) each.
+# fuzz_registry and fuzz_contacts for REG_SECONDS (default 15) each, and fuzz_picture for
+# PIC_SECONDS (default 30) on small pictures of each kind the build's Qt writes, and SVG drawings.
 # Fails on any crash, leak, timeout, out-of-memory or sanitizer report; the input that caused it
 # is kept in build-fuzz/run/artifacts.
 #
-#   tools/fuzz.sh [SECONDS [INI_SECONDS [REG_SECONDS]]]
+#   tools/fuzz.sh [SECONDS [INI_SECONDS [REG_SECONDS [PIC_SECONDS]]]]
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 seconds="${1:-60}"
 ini_seconds="${2:-20}"
 reg_seconds="${3:-15}"
+pic_seconds="${4:-30}"
 build="$here/build-fuzz"
 run="$build/run"
 
@@ -25,11 +27,11 @@ done
 CC=clang CXX=clang++ cmake -S "$here" -B "$build" -G Ninja \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DOQ_BUILD_FUZZ=ON -DOQ_BUILD_TESTS=OFF -DOQ_BUILD_BENCH=OFF
-cmake --build "$build" --target fuzz_cardfile fuzz_ini fuzz_registry fuzz_contacts fuzz_cardfile_corpus
+cmake --build "$build" --target fuzz_cardfile fuzz_ini fuzz_registry fuzz_contacts fuzz_picture fuzz_cardfile_corpus
 
 # Fresh copies every run: the seeds stay as the build wrote them.
 rm -rf "$run"
-mkdir -p "$run/artifacts" "$run/cardfile" "$run/ini" "$run/registry" "$run/contacts"
+mkdir -p "$run/artifacts" "$run/cardfile" "$run/ini" "$run/registry" "$run/contacts" "$run/picture"
 cp "$build/fuzz/corpus/cardfile/"* "$run/cardfile/"
 printf '[Groups]\r\nTotal=2\r\nGroup0=Group 1\r\nGroup1=Group 2\r\n[Cards]\r\nTotal=1\r\nLName0=Lee\r\nFName0=Ann\r\nAffil0=Acme\r\nNotes0=\r\nFiles0=C:\\OQCards\\Cards\\Ann.oqc\r\nGroup0=Group 1\r\n' \
   >"$run/ini/store.ini"
@@ -53,11 +55,17 @@ printf 'BEGIN:VCARD\nVERSION:2.1\nN;CHARSET=ISO-8859-1;ENCODING=QUOTED-PRINTABLE
   >"$run/contacts/v21.vcf"
 printf '\357\273\277First Name;Last Name;Company;"E-mail Address";Mobile Phone\r\nAna;"N\303\272\303\261ez ""N""";"A, B\nC";a@b.example;+34 600\r\n' \
   >"$run/contacts/export.csv"
+# Pictures: the first byte names the kind claimed (0 PNG, 4 SVG, 5 bitmap), the file follows. A
+# 2 x 1 PNG with transparency, an SVG using a gradient, a reference and text, and a 1 x 1 bitmap.
+{ printf '\000'; printf '\211PNG\r\n\032\n\000\000\000\rIHDR\000\000\000\002\000\000\000\001\010\006\000\000\000\364\042\177\212\000\000\000\020IDATx\234c\370\317\300\360\037\010\030\030\000\017\376\003\376\264\210\361\142\000\000\000\000IEND\256B`\202'; } >"$run/picture/alpha.png"
+{ printf '\004'; printf '<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" viewBox="0 0 40 20"><defs><linearGradient id="g"><stop offset="0" stop-color="#f00"/><stop offset="1" stop-color="#00f" stop-opacity="0.5"/></linearGradient><circle id="c" r="5"/></defs><rect width="40" height="20" fill="url(#g)"/><use xlink:href="#c" x="10" y="10"/><text x="20" y="15" font-size="8">Ab</text></svg>'; } >"$run/picture/drawing.svg"
+{ printf '\005'; printf 'BM\072\000\000\000\000\000\000\000\066\000\000\000\050\000\000\000\001\000\000\000\001\000\000\000\001\000\030\000\000\000\000\000\004\000\000\000\000\000\000\000\000\000\000\000\000\000\000\000\000\000\000\000\377\000\000\000'; } >"$run/picture/one.bmp"
 
 export QT_QPA_PLATFORM=offscreen
 # Leaks are checked after every input; any sanitizer report ends the run with an error.
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:allocator_may_return_null=1:${ASAN_OPTIONS:-}"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:${UBSAN_OPTIONS:-}"
+export LSAN_OPTIONS="suppressions=$here/tools/fuzz-leaks.supp:${LSAN_OPTIONS:-}"
 
 failed=0
 # fuzz NAME SECONDS: runs one target on its corpus and checks both its status and its log.
@@ -82,4 +90,5 @@ fuzz fuzz_cardfile "$seconds"
 fuzz fuzz_ini "$ini_seconds"
 fuzz fuzz_registry "$reg_seconds"
 fuzz fuzz_contacts "$reg_seconds"
+fuzz fuzz_picture "$pic_seconds"
 exit "$failed"

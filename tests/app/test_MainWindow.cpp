@@ -172,7 +172,8 @@ void MainWindowTest::menusAndShortcuts()
                                             "Save &As...", "Export to &Bitmap", "-", "&Information...\tAlt+Return", "-",
                                             "&Print...\tCtrl+P", "Print &Sheet...\tCtrl+Shift+P", "-", "E&xit"}));
     QCOMPARE(layout(Find<QMenu>(w, "Edit2")), (QStringList{"&Undo\tCtrl+Z", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V",
-                                            "&Replicate\tCtrl+R", "&Delete\tDel"}));
+                                            "Paste &Picture\tCtrl+Shift+V", "&Replicate\tCtrl+R", "&Delete\tDel", "-",
+                                            "Insert &QR Code..."}));
     QCOMPARE(layout(Find<QMenu>(w, "Cards1")), (QStringList{"&Add\tCtrl+Ins", "&Remove\tCtrl+Del", "&Sort"}));
     QCOMPARE(layout(Find<QMenu>(w, "Sort1")), (QStringList{"&Last Name\tCtrl+L", "&First Name\tCtrl+F", "&Affiliation\tCtrl+A", "&Notes"}));
     QCOMPARE(layout(Find<QMenu>(w, "Groups1")), (QStringList{"&Modify..."}));
@@ -181,8 +182,8 @@ void MainWindowTest::menusAndShortcuts()
     QCOMPARE(layout(Find<QMenu>(w, "Help1")), (QStringList{"&Contents", "&Getting Started", "Contact &Us", "-", "&About"}));
     QCOMPARE(layout(Find<QMenu>(w, "PopupMenu1")), (QStringList{"&Edit...\tF2", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V",
                                                  "&Replicate\tCtrl+R", "&Delete\tDel", "-", "Bring To &Front",
-                                                 "Send To &Back"}));
-    QCOMPARE(layout(Find<QMenu>(w, "PopupMenu2")), (QStringList{"&Paste\tCtrl+V"}));
+                                                 "Send To &Back", "-", "Insert &QR Code..."}));
+    QCOMPARE(layout(Find<QMenu>(w, "PopupMenu2")), (QStringList{"&Paste\tCtrl+V", "Insert &QR Code..."}));
     QCOMPARE(Find<QAction>(w, "Save1")->property("helpContext").toInt(), 301);
     QCOMPARE(Find<QAction>(w, "GettingStarted1")->property("helpContext").toInt(), 102);
     QCOMPARE(Find<QAction>(w, "ContactUs1")->property("helpContext").toInt(), 502);

@@ -770,7 +770,8 @@ void ObjectDialogsTest::imageDialogLoadsResizesAndUndoes()
     QCOMPARE(int(f.FileDialogs.size()), 1);
     QCOMPARE(f.FileDialogs[0].Title, QStringLiteral("Load a Bitmap Image"));
     QCOMPARE(f.FileDialogs[0].Folder, w->PreferenceValues().ImagDir);
-    QCOMPARE(f.FileDialogs[0].Filter, QStringLiteral("Bitmap files (*.BMP)"));
+    // The bitmap filter stays first; every kind of picture the program converts follows.
+    QVERIFY(f.FileDialogs[0].Filter.startsWith(QStringLiteral("Bitmap files (*.BMP);;All pictures (")));
 
     const CardObject &o = w->Card().Object(base);
     QCOMPARE(QRect(o.Left, o.Top, o.Width, o.Height), QRect(100, 30, 200, 100));
@@ -810,8 +811,10 @@ void ObjectDialogsTest::theFileDialogAndWhatItRefuses_data()
     QTest::newRow("lower-case .bmp") << "pic.bmp" << good << true << 0 << false;
     QTest::newRow("capital .BMP") << "PIC.BMP" << good << true << 0 << false;
     QTest::newRow("mixed .Bmp") << "pic.Bmp" << good << true << 0 << false;
-    QTest::newRow("a GIF picture") << "pic.gif" << QByteArray("GIF89a\x01\0\x01\0\0\0\0;", 14) << false << 17 << false;
-    QTest::newRow("a bitmap named .gif") << "pic.gif" << good << false << 17 << false;
+    // A GIF is a picture the dialog converts; one without any image in it is refused, naming it.
+    QTest::newRow("a GIF without a picture") << "pic.gif" << QByteArray("GIF89a\x01\0\x01\0\0\0\0;", 14) << false << 0 << true;
+    QTest::newRow("a bitmap named .gif") << "pic.gif" << good << false << 0 << true;
+    QTest::newRow("a text file") << "notes.txt" << QByteArray("words") << false << 17 << false;
     QTest::newRow("no extension") << "picture" << good << false << 17 << false;
     QTest::newRow(".bmp.txt") << "pic.bmp.txt" << good << false << 17 << false;
     QTest::newRow("cut short") << "cut.bmp" << cut << false << 0 << true;

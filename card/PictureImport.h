@@ -1,0 +1,93 @@
+#pragma once
+// Pictures of the kinds people have (PNG, JPEG, GIF, WebP, SVG) made into the Windows bitmap a
+// card holds. A card file only ever carries bitmaps, so every program that reads cards keeps
+// reading them: the conversion happens once, when the picture enters the card, and a .bmp file
+// is taken as it is, byte for byte.
+//
+// Everything read here comes from outside and is checked before the work: the file size before
+// reading, the pixel count the header claims before decoding, the structure of an SVG (no outside
+// files, bounded nesting and reuse) before rendering, and the size of the bitmap to make before
+// allocating it.
+
+#include "card/CardModel.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+namespace oq {
+
+enum class PictureFormat { None, Bitmap, Png, Jpeg, Gif, WebP, Svg };
+
+// The largest picture file (other than a bitmap, which Bitmap.h bounds) that is read at all.
+inline constexpr qint64 MaxPictureFileBytes = qint64(32) << 20;
+// The most pixels a picture may claim before it is decoded: a 24-megapixel photograph passes, the
+// 30000 x 30000 "bomb" does not.
+inline constexpr qint64 MaxPicturePixels = 25'000'000;
+// What the image reader may allocate for one picture, in MiB (QImageReader::setAllocationLimit);
+// it also covers pictures embedded in an SVG as data.
+inline constexpr int PictureAllocationLimitMiB = 128;
+// An SVG's structure: elements nested at most this deep, at most this many elements, and at most
+// this many drawn once every <use> is followed.
+inline constexpr int MaxSvgDepth = 64;
+inline constexpr int MaxSvgElements = 50'000;
+inline constexpr qint64 MaxSvgExpandedElements = 200'000;
+// The largest side of a picture made for a card.
+inline constexpr int MaxPictureSide = 4000;
+
+// The kind a file's name says it is (by its extension, letter case aside); None for any other.
+PictureFormat PictureFormatForName(const QString &path);
+// The file dialog's filter: the bitmap filter first, then every kind read here.
+QString PictureFileFilter();
+// "PNG", "JPEG", ... for messages.
+QString PictureFormatName(PictureFormat format);
+
+// A picture read and checked, ready to be made into a card's bitmap at a size.
+struct PictureSource {
+    PictureFormat Format = PictureFormat::None;
+    QByteArray Bytes;  // the file as read; for a bitmap, the picture the card keeps
+    QSize NaturalSize; // the picture's own size in pixels (an SVG's default size)
+    // Some pixels are not opaque (always assumed of an SVG): they are filled with the card colour.
+    bool HasTransparency = false;
+    // Only a bitmap is taken as it is; the others are made at the size asked for.
+    bool KeptAsIs() const { return Format == PictureFormat::Bitmap; }
+};
+
+struct PictureRead {
+    bool Ok = false;
+    // Why the picture was refused, in words that follow "Cannot load the picture FILE: ".
+    QString Reason;
+    PictureSource Source;
+};
+
+// Reads the file at `path` as the kind its name says; a file that is not that kind, cannot be
+// decoded or breaks a budget above is refused with the reason.
+PictureRead ReadPictureFile(const QString &path);
+// The same for bytes already in memory, said to be of `claimed` kind.
+PictureRead ReadPictureBytes(const QByteArray &bytes, PictureFormat claimed);
+
+// The size a picture is first offered at on a card of `card` size: its own, or when that is
+// larger than the card, the largest that fits the card with the picture's proportions.
+QSize OfferedPictureSize(QSize natural, QSize card);
+// The other side for one side of a picture with `natural` proportions (at least 1).
+int ProportionalSide(QSize natural, int side, bool sideIsWidth);
+
+struct PictureBitmap {
+    bool Ok = false;
+    QString Reason;
+    QByteArray BitmapFile;
+};
+
+// The card's bitmap of a picture: a bitmap source as it is; any other rendered at `size`
+// (an SVG drawn at that size, a raster picture decoded to it), with its transparent parts blended
+// over `background`.
+PictureBitmap MakeCardBitmap(const PictureSource &source, QSize size, ColorValue background);
+// The card's bitmap of a decoded image at its own size (the clipboard's picture), blended over
+// `background`.
+PictureBitmap CardBitmapFromImage(const QImage &image, ColorValue background);
+// A picture without transparency as a bitmap file: with a colour table when it has 256 colours or
+// fewer (exactly those colours), else 24 bits a pixel.
+QByteArray EncodeOpaqueBitmap(const QImage &image);
+
+} // namespace oq

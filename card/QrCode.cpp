@@ -1,0 +1,222 @@
+#include "card/QrCode.h"
+
+#include "card/PictureImport.h"
+#include "platform/ShortString.h"
+
+#include <QBuffer>
+#include <QImageWriter>
+
+#include <qrencode.h>
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
+
+namespace oq {
+
+namespace {
+
+QRecLevel EncoderLevel(QrLevel level)
+{
+    switch (level) {
+    case QrLevel::L: return QR_ECLEVEL_L;
+    case QrLevel::M: return QR_ECLEVEL_M;
+    case QrLevel::Q: return QR_ECLEVEL_Q;
+    case QrLevel::H: return QR_ECLEVEL_H;
+    }
+    return QR_ECLEVEL_M;
+}
+
+struct CodeFree {
+    void operator()(QRcode *code) const { QRcode_free(code); }
+};
+using Code = std::unique_ptr<QRcode, CodeFree>;
+
+// The smallest symbol that holds the text. ASCII text goes through the encoder's segmenting
+// (numeric and alphanumeric runs where they are shorter); other text goes whole as bytes behind
+// the ECI header that names UTF-8, since without it readers guess the encoding and a name such
+// as "Müller" came back from one decoder in Japanese characters.
+Code Encode(const QByteArray &utf8, QrLevel level)
+{
+    bool ascii = true;
+    for (char c : utf8)
+        ascii = ascii && c != '\0' && uchar(c) < 0x80;
+    if (ascii)
+        return Code(QRcode_encodeString(utf8.constData(), 0, EncoderLevel(level), QR_MODE_8, 1));
+    struct InputFree {
+        void operator()(QRinput *input) const { QRinput_free(input); }
+    };
+    const std::unique_ptr<QRinput, InputFree> input(QRinput_new2(0, EncoderLevel(level)));
+    constexpr unsigned EciUtf8 = 26;
+    if (!input || QRinput_appendECIheader(input.get(), EciUtf8) != 0
+        || QRinput_append(input.get(), QR_MODE_8, int(utf8.size()), reinterpret_cast<const unsigned char *>(utf8.constData())) != 0)
+        return nullptr;
+    return Code(QRcode_encodeInput(input.get()));
+}
+
+// The longest prefix (in characters) that still encodes. Encoding is monotone in the prefix, so
+// a binary search needs a dozen encodings at most.
+int LongestPrefix(const QList<uint> &characters, QrLevel level)
+{
+    // No QR code holds more than 7089 characters (digits at level L).
+    int low = 0, high = int(std::min<qsizetype>(characters.size(), 7089));
+    while (low < high) {
+        const int mid = (low + high + 1) / 2;
+        const QString prefix = QString::fromUcs4(reinterpret_cast<const char32_t *>(characters.constData()), mid);
+        if (Encode(prefix.toUtf8(), level))
+            low = mid;
+        else
+            high = mid - 1;
+    }
+    return low;
+}
+
+QString Escaped(QString value)
+{
+    value.replace(QLatin1String("\\"), QLatin1String("\\\\"));
+    value.replace(QLatin1String(","), QLatin1String("\\,"));
+    value.replace(QLatin1String(";"), QLatin1String("\\;"));
+    value.replace(QLatin1String("\r\n"), QLatin1String("\\n"));
+    value.replace(QLatin1String("\n"), QLatin1String("\\n"));
+    return value;
+}
+
+} // namespace
+
+std::optional<QrLevel> QrLevelFromName(const QString &name)
+{
+    const QString upper = name.trimmed().toUpper();
+    if (upper == QLatin1String("L"))
+        return QrLevel::L;
+    if (upper == QLatin1String("M"))
+        return QrLevel::M;
+    if (upper == QLatin1String("Q"))
+        return QrLevel::Q;
+    if (upper == QLatin1String("H"))
+        return QrLevel::H;
+    return std::nullopt;
+}
+
+QChar QrLevelName(QrLevel level)
+{
+    return QLatin1Char("LMQH"[int(level)]);
+}
+
+int QrCharactersThatFit(const QString &text, QrLevel level)
+{
+    const QList<uint> characters = text.toUcs4();
+    if (Encode(text.toUtf8(), level))
+        return int(characters.size());
+    return LongestPrefix(characters, level);
+}
+
+QrPicture MakeQrCode(const QString &text, QrLevel level, int modulePixels)
+{
+    QrPicture picture;
+    if (modulePixels < MinQrModulePixels || modulePixels > MaxQrModulePixels) {
+        picture.Error = QStringLiteral("The module size must be %1 to %2 pixels.").arg(MinQrModulePixels).arg(MaxQrModulePixels);
+        return picture;
+    }
+    if (text.isEmpty()) {
+        picture.Error = QStringLiteral("There is no text for the QR code.");
+        return picture;
+    }
+    errno = 0;
+    const Code code = Encode(text.toUtf8(), level);
+    if (!code) {
+        if (errno == ENOMEM) {
+            picture.Error = QStringLiteral("There is not enough memory for the QR code.");
+            return picture;
+        }
+        const int fit = QrCharactersThatFit(text, level);
+        picture.Error = QStringLiteral("The text is too long for a QR code at level %1: it has %2 characters, "
+                                       "and at most %3 of them fit.")
+                            .arg(QrLevelName(level))
+                            .arg(text.toUcs4().size())
+                            .arg(fit);
+        return picture;
+    }
+    const int modules = code->width;
+    const int side = (modules + 2 * QrQuietModules) * modulePixels;
+    QImage image(side, side, QImage::Format_Mono);
+    if (image.isNull()) {
+        picture.Error = QStringLiteral("There is not enough memory for the QR code.");
+        return picture;
+    }
+    // Index 0 white, 1 black: the white is the quiet zone, the modules are set on it. The whole
+    // buffer is cleared, row padding included: QImage::fill leaves the padding as it was, and the
+    // bitmap writer copies whole rows into the file.
+    image.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+    std::memset(image.bits(), 0, size_t(image.sizeInBytes()));
+    for (int my = 0; my < modules; ++my)
+        for (int mx = 0; mx < modules; ++mx) {
+            // The encoder's lowest bit of each byte says whether the module is dark.
+            if (!(code->data[my * modules + mx] & 1))
+                continue;
+            for (int y = 0; y < modulePixels; ++y) {
+                const int row = (QrQuietModules + my) * modulePixels + y;
+                for (int x = 0; x < modulePixels; ++x)
+                    image.setPixel((QrQuietModules + mx) * modulePixels + x, row, 1);
+            }
+        }
+    QBuffer buffer(&picture.BitmapFile);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "bmp");
+    if (!writer.write(image)) {
+        picture.Error = QStringLiteral("The QR code's bitmap could not be made.");
+        picture.BitmapFile.clear();
+        return picture;
+    }
+    picture.Ok = true;
+    picture.Modules = modules;
+    picture.Image = image;
+    return picture;
+}
+
+QString LinkText(const CardObject &object)
+{
+    if (object.Tag == LinkNone || object.Hint.isEmpty())
+        return {};
+    return ToQString(object.Hint);
+}
+
+CardContact ContactOfCard(const CardModel &card, const CardNames &names)
+{
+    CardContact contact;
+    contact.LastName = ToQString(names.LName);
+    contact.FirstName = ToQString(names.FName);
+    contact.Affiliation = ToQString(names.Affil);
+    for (int index : card.LayerOrder(PanelId::Card)) {
+        const CardObject &o = card.Object(index);
+        const QString link = LinkText(o);
+        if (o.Tag == LinkWWW && !link.isEmpty() && !contact.WebAddresses.contains(link))
+            contact.WebAddresses.append(link);
+        if (o.Tag == LinkEmail && link.startsWith(QLatin1String("mailto:"))) {
+            const QString address = link.mid(7);
+            if (!address.isEmpty() && !contact.MailAddresses.contains(address))
+                contact.MailAddresses.append(address);
+        }
+    }
+    return contact;
+}
+
+QString VCardText(const CardContact &contact)
+{
+    const QString crlf = QStringLiteral("\r\n");
+    QString text = QStringLiteral("BEGIN:VCARD") + crlf + QStringLiteral("VERSION:3.0") + crlf;
+    text += QStringLiteral("N:%1;%2;;;").arg(Escaped(contact.LastName), Escaped(contact.FirstName)) + crlf;
+    QString full = (contact.FirstName + QLatin1Char(' ') + contact.LastName).trimmed();
+    if (full.isEmpty())
+        full = contact.Affiliation;
+    text += QStringLiteral("FN:") + Escaped(full) + crlf;
+    if (!contact.Affiliation.isEmpty())
+        text += QStringLiteral("ORG:") + Escaped(contact.Affiliation) + crlf;
+    for (const QString &mail : contact.MailAddresses)
+        text += QStringLiteral("EMAIL;TYPE=INTERNET:") + QString(mail).remove(QLatin1Char('\r')).remove(QLatin1Char('\n')) + crlf;
+    for (const QString &web : contact.WebAddresses)
+        text += QStringLiteral("URL:") + QString(web).remove(QLatin1Char('\r')).remove(QLatin1Char('\n')) + crlf;
+    text += QStringLiteral("END:VCARD") + crlf;
+    return text;
+}
+
+} // namespace oq

@@ -1,0 +1,60 @@
+#pragma once
+// QR codes for a card: the symbol from libqrencode, drawn as a 1-bit bitmap of whole modules with
+// the 4-module quiet zone the standard asks for, black on white, so it scans sharp on screen and
+// in print; and the texts a card's code holds (a link, or the card as a vCard contact).
+
+#include "card/CardFile.h"
+#include "card/CardModel.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace oq {
+
+enum class QrLevel { L, M, Q, H };
+
+inline constexpr int QrQuietModules = 4;
+inline constexpr int MinQrModulePixels = 1;
+inline constexpr int MaxQrModulePixels = 16;
+inline constexpr int DefaultQrModulePixels = 3;
+
+// "L", "M", "Q" or "H" to a level (letter case aside); nothing for any other text.
+std::optional<QrLevel> QrLevelFromName(const QString &name);
+QChar QrLevelName(QrLevel level);
+
+struct QrPicture {
+    bool Ok = false;
+    QString Error;         // why no code was made
+    int Modules = 0;       // the symbol's side in modules, without the quiet zone
+    QImage Image;          // 1 bit a pixel: black modules on white
+    QByteArray BitmapFile; // the same as a Windows bitmap file, as a card holds it
+};
+
+// The code of `text` (as UTF-8) at `level`, each module `modulePixels` square. A text too long
+// for any QR code at that level is refused, saying how many of its characters would fit.
+QrPicture MakeQrCode(const QString &text, QrLevel level, int modulePixels);
+// How many characters from the start of `text` fit in a QR code at `level`.
+int QrCharactersThatFit(const QString &text, QrLevel level);
+
+// What a card says about the person, for a contact code.
+struct CardContact {
+    QString LastName;
+    QString FirstName;
+    QString Affiliation;
+    QStringList WebAddresses;  // with their "http://"
+    QStringList MailAddresses; // without "mailto:"
+};
+
+// The filing names and the links of the objects on the card (not those in the trash), in layer
+// order, each address once.
+CardContact ContactOfCard(const CardModel &card, const CardNames &names);
+// The contact as a vCard 3.0 text (lines ended by CR LF, values escaped).
+QString VCardText(const CardContact &contact);
+// An object's link as its code holds it: the whole link text, preface included; empty without one.
+QString LinkText(const CardObject &object);
+
+} // namespace oq

@@ -1,0 +1,128 @@
+#include "cli/QrCommand.h"
+
+#include "card/QrCode.h"
+#include "cli/CardCommands.h"
+#include "platform/SafeFile.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImageWriter>
+
+namespace oq::cli {
+
+namespace {
+
+constexpr const char *Synopsis = "[--module N] [--level L|M|Q|H] [--vcard CARD | TEXT] OUT.bmp|OUT.png";
+
+int Usage(const QString &why)
+{
+    PrintErr(QStringLiteral("oqctool qr: %1\nUsage: oqctool qr %2").arg(why, QLatin1String(Synopsis)));
+    return ExitUsage;
+}
+
+// The value of an option given as "--name VALUE" or "--name=VALUE"; false when it is missing.
+bool OptionValue(const QStringList &args, int &i, const QString &name, QString &value)
+{
+    const QString &arg = args[i];
+    if (arg.startsWith(name + QLatin1Char('='))) {
+        value = arg.mid(name.size() + 1);
+        return true;
+    }
+    if (i + 1 >= args.size())
+        return false;
+    value = args[++i];
+    return true;
+}
+
+int RunQr(const QStringList &args)
+{
+    int module = DefaultQrModulePixels;
+    QrLevel level = QrLevel::M;
+    QString vcardPath;
+    QStringList rest;
+    bool optionsEnded = false;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString &arg = args[i];
+        auto is = [&](const char *name) {
+            return arg == QLatin1String(name) || arg.startsWith(QLatin1String(name) + QLatin1Char('='));
+        };
+        QString value;
+        if (!optionsEnded && arg == QLatin1String("--")) {
+            optionsEnded = true;
+        } else if (!optionsEnded && is("--module")) {
+            bool ok = false;
+            if (OptionValue(args, i, QStringLiteral("--module"), value))
+                module = value.toInt(&ok);
+            if (!ok || module < MinQrModulePixels || module > MaxQrModulePixels)
+                return Usage(QStringLiteral("--module takes a whole number of pixels from %1 to %2")
+                                 .arg(MinQrModulePixels)
+                                 .arg(MaxQrModulePixels));
+        } else if (!optionsEnded && is("--level")) {
+            const bool given = OptionValue(args, i, QStringLiteral("--level"), value);
+            const std::optional<QrLevel> chosen = given ? QrLevelFromName(value) : std::nullopt;
+            if (!chosen)
+                return Usage(QStringLiteral("--level takes L, M, Q or H"));
+            level = *chosen;
+        } else if (!optionsEnded && is("--vcard")) {
+            if (!OptionValue(args, i, QStringLiteral("--vcard"), vcardPath) || vcardPath.isEmpty())
+                return Usage(QStringLiteral("--vcard takes a card file"));
+        } else if (!optionsEnded && arg.startsWith(QLatin1String("--"))) {
+            return Usage(QStringLiteral("unknown option %1").arg(arg));
+        } else {
+            rest.append(arg);
+        }
+    }
+    const int wanted = vcardPath.isEmpty() ? 2 : 1;
+    if (rest.size() != wanted)
+        return Usage(vcardPath.isEmpty() ? QStringLiteral("a text and an output file")
+                                         : QStringLiteral("--vcard takes the place of the text: only an output file follows"));
+    const QString outPath = rest.back();
+    const QString format = QFileInfo(outPath).suffix().toLower();
+    if (format != QLatin1String("bmp") && format != QLatin1String("png"))
+        return Usage(QStringLiteral("%1: the output is chosen by its extension: .bmp or .png").arg(outPath));
+
+    QString text;
+    if (!vcardPath.isEmpty()) {
+        if (QFileInfo(outPath).absoluteFilePath() == QFileInfo(vcardPath).absoluteFilePath())
+            return Usage(QStringLiteral("the output would replace the card"));
+        const CardFileRead card = ReadCardFile(vcardPath, TextSizing::AsStored);
+        if (!card.Ok) {
+            PrintErr(QStringLiteral("%1: %2").arg(vcardPath, card.Reason()));
+            return ExitFailure;
+        }
+        text = VCardText(ContactOfCard(card.Read.Card, card.Read.Names));
+    } else {
+        // The shell hands the argument over in the locale's encoding; the code holds UTF-8.
+        text = rest.front();
+    }
+    const QrPicture code = MakeQrCode(text, level, module);
+    if (!code.Ok) {
+        PrintErr(QStringLiteral("oqctool qr: %1").arg(code.Error));
+        return ExitFailure;
+    }
+    QByteArray bytes = code.BitmapFile;
+    if (format == QLatin1String("png")) {
+        bytes.clear();
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (!QImageWriter(&buffer, "png").write(code.Image)) {
+            PrintErr(QStringLiteral("%1: the picture could not be made").arg(outPath));
+            return ExitFailure;
+        }
+    }
+    const Result written = WriteFileAtomically(outPath, bytes);
+    if (!written.ok) {
+        PrintErr(written.error);
+        return ExitFailure;
+    }
+    return ExitOk;
+}
+
+} // namespace
+
+std::vector<ToolCommand> QrCommands()
+{
+    return {{"qr", Synopsis, "write a QR code of a text or of a card's contact as a picture", false, RunQr}};
+}
+
+} // namespace oq::cli
