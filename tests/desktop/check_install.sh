@@ -124,6 +124,24 @@ mkdir -p "$HOME/.local/share/OQCards"/{Work,Template,Images,Cards,help}
 "$dest/usr/bin/oqcards" --startup-probe-card >/dev/null
 [ ! -e "$HOME/Documents" ] || fail "an earlier home was moved to the documents folder"
 
+# A portable folder that cannot be written is passed over for the user's home, and the tool says
+# so (as another user when this runs as root, who may write any folder).
+ro="$work/readonly-portable"
+mkdir -p "$ro"/{Work,Template,Images,Cards,help} "$work/user-home"
+cp "$dest/usr/bin/oqctool" "$ro/"
+chmod 755 "$work"
+chmod 555 "$ro"
+as_user=(env)
+if [ "$(id -u)" -eq 0 ]; then
+  chown 65534:65534 "$work/user-home"
+  as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups env)
+fi
+"${as_user[@]}" HOME="$work/user-home" "$ro/oqctool" filer groups >/dev/null 2>"$work/err" \
+  || fail "oqctool filer from a read-only portable folder: $(cat "$work/err")"
+grep -q "$ro cannot be written" "$work/err" || fail "no word about the read-only portable folder: $(cat "$work/err")"
+[ -f "$work/user-home/.local/share/OQCards/OQCFiler.ini" ] || fail "the filer did not go to the user's home"
+chmod 755 "$ro"
+
 # The help opened by whoever runs the program (root too, who could write under the prefix): it
 # is read from the user's cache and the installed tree stays byte for byte as it was.
 export HOME="$work/home-help"
