@@ -119,7 +119,7 @@ Result LayOutProgramHome(const ProgramHome &home)
     // The program's folders on every start; the documents folders on the first (afterwards the
     // preferences say where the cards go, and a folder the user moved away is not made again).
     for (const QString &sub : ProgramFolders()) {
-        if (&rootOf(sub) != &root && !fresh)
+        if (IsDocumentFolder(sub) && documents != root && !fresh)
             continue;
         if (!rootOf(sub).mkpath(sub))
             return Result::Failed(
