@@ -7,10 +7,18 @@
 #include <QApplication>
 
 namespace oq {
-void SetUpApplication()
+void SetUpApplicationNames()
 {
     QApplication::setApplicationName(QStringLiteral("OQCards"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0.3"));
+    QApplication::setApplicationVersion(QStringLiteral(OQ_VERSION));
+    // The desktop entry's name: the window's class (StartupWMClass) and the Wayland app id
+    // match it, so the desktop shows the window under the program's icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.vorn.OQCards"));
+}
+
+void SetUpApplication()
+{
+    SetUpApplicationNames();
     InstallFontSubstitutes();
     SetDefaultHelpViewer(ShowHelpWindow);
 }

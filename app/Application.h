@@ -3,5 +3,8 @@
 // before the first window is made.
 
 namespace oq {
+// The program's name, version and desktop entry; callable before the application object exists.
+void SetUpApplicationNames();
+// The names, the font substitutes and the help viewer; needs the application object.
 void SetUpApplication();
 }

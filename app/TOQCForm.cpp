@@ -227,6 +227,8 @@ void TOQCForm::FormShow()
 
     if (!HomeProblem.ok)
         ThePlatform().ErrorBox(this, HomeProblem.error);
+    else if (!SettingsStore->Home.Notice.isEmpty())
+        ThePlatform().ErrorBox(this, SettingsStore->Home.Notice); // a read-only portable folder
     // The filer store: seeded on the first run, then its groups follow "All" in stored order.
     const Result seeded = SeedStore(SettingsStore->ProgramPath, Prefs.CardDir);
     if (!seeded.ok)

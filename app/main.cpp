@@ -5,30 +5,136 @@
 #include "platform/Platform.h"
 
 #include <QApplication>
+#include <QAction>
+#include <QCommandLineParser>
+#include <QTextBrowser>
 #include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+// The program's command line. The two probes are for the start-up benchmark and are not shown in
+// the help: "--startup-probe" ends the program as soon as the main window has been painted,
+// "--startup-probe-card" once the start-up is over (the card named on the command line is on it);
+// "--startup-probe-help" opens the help contents through the Help menu once the start-up is over,
+// says whether the help window shows a page, and ends the program; none shows the splash.
+struct CommandLine {
+    QCommandLineParser Parser;
+    QCommandLineOption Help;
+    QCommandLineOption Version;
+    QCommandLineOption New{QStringLiteral("new"), QStringLiteral("Start in the Builder with a new card.")};
+    QCommandLineOption ProbeWindow{QStringLiteral("startup-probe")};
+    QCommandLineOption ProbeCard{QStringLiteral("startup-probe-card")};
+    QCommandLineOption ProbeHelp{QStringLiteral("startup-probe-help")};
+
+    CommandLine() : Help(Parser.addHelpOption()), Version(Parser.addVersionOption())
+    {
+        Parser.setApplicationDescription(QStringLiteral("Design, view and file electronic business cards."));
+        // Qt's own options (-platform NAME, -style NAME, -reverse, ...) are taken by the
+        // application object; they are known here so that the rest can be judged before it exists.
+        Parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        for (const char *name : {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+                                 "qwindowicon", "qwindowtitle", "session", "display", "name", "title",
+                                 "geometry", "style", "stylesheet", "qmljsdebugger", "visual"}) {
+            QCommandLineOption option(QLatin1String(name), QString(), QStringLiteral("value"));
+            option.setFlags(QCommandLineOption::HiddenFromHelp);
+            Parser.addOption(option);
+        }
+        for (const char *name : {"reverse", "widgetcount", "nograb", "dograb", "sync", "testability"}) {
+            QCommandLineOption option{QLatin1String(name)};
+            option.setFlags(QCommandLineOption::HiddenFromHelp);
+            Parser.addOption(option);
+        }
+        Parser.addOption(New);
+        ProbeWindow.setFlags(QCommandLineOption::HiddenFromHelp);
+        ProbeCard.setFlags(QCommandLineOption::HiddenFromHelp);
+        Parser.addOption(ProbeWindow);
+        Parser.addOption(ProbeCard);
+        ProbeHelp.setFlags(QCommandLineOption::HiddenFromHelp);
+        Parser.addOption(ProbeHelp);
+        Parser.addPositionalArgument(QStringLiteral("card"), QStringLiteral("The card file (.oqc) to open."),
+                                     QStringLiteral("[card]"));
+    }
+};
+
+void Print(std::FILE *stream, const QString &text)
+{
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+int Usage(const QString &why)
+{
+    Print(stderr, QStringLiteral("oqcards: %1\nTry 'oqcards --help' for more information.\n").arg(why));
+    return 2;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    oq::SetUpApplicationNames();
+    // The command line is read before any connection to a display is made: --help, --version and
+    // a wrong command line are answered on a machine without one too.
+    QStringList raw;
+    for (int i = 0; i < argc; ++i)
+        raw.append(QString::fromLocal8Bit(argv[i]));
+    CommandLine line;
+    const bool parsed = line.Parser.parse(raw);
+    if (line.Parser.isSet(line.Help) || line.Parser.isSet(QStringLiteral("help-all"))) {
+        QString help = line.Parser.helpText();
+        help.replace(QStringLiteral("<executable_name>"), QStringLiteral("oqcards"));
+        help.replace(QStringLiteral("Displays help including Qt specific options."),
+                     QStringLiteral("The same; Qt's own options (-platform, -style, ...) also apply."));
+        Print(stdout, help);
+        return 0;
+    }
+    if (line.Parser.isSet(line.Version)) {
+        Print(stdout, QStringLiteral("oqcards %1\n").arg(QCoreApplication::applicationVersion()));
+        return 0;
+    }
+    if (!parsed)
+        return Usage(line.Parser.errorText());
+    const QStringList cards = line.Parser.positionalArguments();
+    if (cards.size() > 1)
+        return Usage(QStringLiteral("one card file at most, not %1").arg(cards.size()));
+    if (line.Parser.isSet(line.New) && !cards.isEmpty())
+        return Usage(QStringLiteral("--new starts without a card file"));
+
     QApplication app(argc, argv);
     oq::SetUpApplication();
-
-    // For the start-up benchmark, without the splash: "--startup-probe" ends the program as soon
-    // as the main window has been painted; "--startup-probe-card" once the start-up is over (the
-    // card named on the command line is on it). Options are taken off before the first argument
-    // is looked at.
-    QStringList arguments = app.arguments().mid(1);
-    const bool probeWindow = arguments.removeAll(QStringLiteral("--startup-probe")) > 0;
-    const bool probeCard = arguments.removeAll(QStringLiteral("--startup-probe-card")) > 0;
-    if (probeWindow || probeCard)
+    const bool probeWindow = line.Parser.isSet(line.ProbeWindow);
+    const bool probeCard = line.Parser.isSet(line.ProbeCard);
+    const bool probeHelp = line.Parser.isSet(line.ProbeHelp);
+    if (probeWindow || probeCard || probeHelp)
         oq::ThePlatform().ShowSplash = [](QDialog &) {};
 
-    oq::CreateWindows(QCoreApplication::applicationFilePath(), arguments);
+    oq::CreateWindows(QCoreApplication::applicationFilePath(), cards);
     oq::FirstPaintProbe probe;
     if (probeWindow)
         oq::OQCForm->installEventFilter(&probe);
+    if (line.Parser.isSet(line.New))
+        QObject::connect(oq::OQCForm, &oq::TOQCForm::StartUpFinished, oq::OQCForm,
+                         [] { oq::OQCForm->SetMode(oq::ModeBuilder); });
     if (probeCard)
         QObject::connect(oq::OQCForm, &oq::TOQCForm::StartUpFinished, &app,
                          [] { QTimer::singleShot(0, qApp, [] { oq::FirstPaintProbe::Report(); }); });
+    if (probeHelp)
+        QObject::connect(oq::OQCForm, &oq::TOQCForm::StartUpFinished, &app, [] {
+            if (auto *contents = oq::OQCForm->findChild<QAction *>(QStringLiteral("Contents1")))
+                contents->trigger();
+            QTimer::singleShot(0, qApp, [] {
+                bool shown = false;
+                for (QWidget *window : QApplication::topLevelWidgets())
+                    if (window->objectName() == QLatin1String("HelpWindow") && window->isVisible())
+                        if (const auto *page = window->findChild<QTextBrowser *>())
+                            shown = shown || !page->toPlainText().isEmpty();
+                Print(stdout, shown ? QStringLiteral("help shown\n") : QStringLiteral("no help\n"));
+                QCoreApplication::exit(shown ? 0 : 1);
+            });
+        });
     oq::OQCForm->show();
     const int result = app.exec();
     oq::DestroyWindows();

@@ -440,6 +440,9 @@ int RunFiler(const QStringList &arguments)
             home.ProgramPath += QDir::separator();
         home.OptionsFile = OptionsFileName(home.ProgramPath + QLatin1String(ProgramFileName));
     }
+    // A portable folder that cannot be written is passed over: say where the filer is instead.
+    if (!home.Notice.isEmpty())
+        PrintErr(Fail(home.Notice));
     const QString programPath = home.ProgramPath;
     if (const Result laidOut = LayOutProgramHome(home); !laidOut.ok) {
         PrintErr(Fail(laidOut.error));

@@ -41,6 +41,28 @@ void WriteOut(const QByteArray &bytes)
     Write(stdout, bytes);
 }
 
+QString Wrap(const QString &text, int indent, int firstColumn)
+{
+    QString out;
+    int column = firstColumn;
+    bool lineEmpty = true;
+    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!lineEmpty && column + 1 + word.size() > HelpWidth) {
+            out += QLatin1Char('\n') + QString(indent, QLatin1Char(' '));
+            column = indent;
+            lineEmpty = true;
+        }
+        if (!lineEmpty) {
+            out += QLatin1Char(' ');
+            ++column;
+        }
+        out += word;
+        column += int(word.size());
+        lineEmpty = false;
+    }
+    return out;
+}
+
 bool TakeFileArguments(const QString &command, const QStringList &args, int minimum,
                        QStringList &files)
 {

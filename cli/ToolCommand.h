@@ -37,6 +37,14 @@ void WriteOut(const QByteArray &bytes);
 // not: output that did not arrive whole makes the command fail.
 QString OutputError();
 
+// The help text's width: every line of --help fits a terminal of this many columns.
+constexpr int HelpWidth = 80;
+
+// `text` broken into lines at blanks so that none passes HelpWidth: the first line starts at
+// column `firstColumn` (the caller has written that much of it already), the others are indented
+// by `indent` blanks. A word longer than a line stays whole.
+QString Wrap(const QString &text, int indent, int firstColumn);
+
 // The file arguments of a command: every argument, with "--" ending the options so that a file
 // named like an option can still be given. Returns false (and prints why) for an unknown option
 // or when fewer than `minimum` files are given.

@@ -4,7 +4,7 @@
 //
 // The commands come from the families' lists (CardCommands() and those added beside it); the
 // first argument picks one. Exit codes: 0 done, 1 a file was invalid or could not be handled,
-// 2 the command line was wrong.
+// 2 the command line was wrong. --help and --version answer without a command.
 
 #include "card/TextMetrics.h"
 #include "cli/CardCommands.h"
@@ -38,19 +38,43 @@ const std::vector<ToolCommand> &Commands()
     return commands;
 }
 
+// One entry of the command list: the command and its arguments, then its summary from the
+// summary column on (or on the next line when the command is longer), wrapped to the help width.
+QString Entry(const QString &head, const QString &summary)
+{
+    constexpr int SummaryColumn = 22;
+    QString text = QStringLiteral("  ") + Wrap(head, 6, 2);
+    const int lastLine = int(text.size() - text.lastIndexOf(QLatin1Char('\n')) - 1);
+    if (lastLine + 1 < SummaryColumn && !text.contains(QLatin1Char('\n')))
+        text = text.leftJustified(SummaryColumn);
+    else
+        text += QLatin1Char('\n') + QString(SummaryColumn, QLatin1Char(' '));
+    return text + Wrap(summary, SummaryColumn, SummaryColumn) + QLatin1Char('\n');
+}
+
 QString UsageText()
 {
-    constexpr int SummaryColumn = 20;
-    QString text = QStringLiteral("Usage: oqctool COMMAND ARGUMENTS...\n\nCommands:\n");
-    for (const ToolCommand &command : Commands()) {
-        const QString head =
-            QStringLiteral("  %1 %2").arg(QLatin1String(command.Name), QLatin1String(command.Synopsis));
-        text += (head + QLatin1Char(' ')).leftJustified(SummaryColumn) + QLatin1String(command.Summary) + QLatin1Char('\n');
-    }
-    text += QStringLiteral("  --help").leftJustified(SummaryColumn) + QStringLiteral("show this text\n\n"
-                           "Exit status: 0 done, 1 a file was not a valid card or could not be "
-                           "read or written, 2 wrong arguments.");
+    QString text = QStringLiteral("Usage: oqctool COMMAND ARGUMENTS...\n"
+                                  "Card files from the command line, without a window.\n\nCommands:\n");
+    for (const ToolCommand &command : Commands())
+        text += Entry(QLatin1String(command.Name) + QLatin1Char(' ') + QLatin1String(command.Synopsis),
+                      QLatin1String(command.Summary));
+    text += QStringLiteral("\nOptions:\n");
+    text += Entry(QStringLiteral("-h, --help"), QStringLiteral("show this text; after a command, that command's help"));
+    text += Entry(QStringLiteral("--version"), QStringLiteral("show the version"));
+    text += QStringLiteral("\n")
+            + Wrap(QStringLiteral("Exit status: 0 done, 1 a file was not a valid card or could not be read or "
+                                  "written, 2 wrong arguments. See oqctool(1)."),
+                   0, 0);
     return text;
+}
+
+// The help of one command, wrapped to the help width.
+QString CommandHelp(const ToolCommand &command)
+{
+    const QString usage = QStringLiteral("Usage: oqctool %1 ").arg(QLatin1String(command.Name));
+    return usage + Wrap(QLatin1String(command.Synopsis), 8, int(usage.size())) + QStringLiteral("\n  ")
+           + Wrap(QLatin1String(command.Summary), 2, 2);
 }
 
 const ToolCommand *FindCommand(const QString &name)
@@ -59,6 +83,35 @@ const ToolCommand *FindCommand(const QString &name)
         if (name == QLatin1String(command.Name))
             return &command;
     return nullptr;
+}
+
+// Qt looks for a file in the runtime folder while it starts a GUI application, and without
+// XDG_RUNTIME_DIR it makes one in the temporary folder (/tmp/runtime-USER). A sandboxed
+// thumbnailer gives no runtime folder and a scratch /tmp, so that would leave a folder behind:
+// while the application starts, the temporary folder is one that cannot be made, and Qt's
+// complaint about it is kept off the standard error.
+QtMessageHandler previousHandler = nullptr;
+void QuietAboutRuntimeFolder(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (!message.startsWith(QLatin1String("QStandardPaths:")))
+        previousHandler(type, context, message);
+}
+
+std::unique_ptr<QGuiApplication> MakeGuiApplication(int &argc, char **argv)
+{
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        return std::make_unique<QGuiApplication>(argc, argv);
+    const bool hadTemp = qEnvironmentVariableIsSet("TMPDIR");
+    const QByteArray temp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", "/nonexistent/oqctool-without-runtime-folder");
+    previousHandler = qInstallMessageHandler(QuietAboutRuntimeFolder);
+    auto app = std::make_unique<QGuiApplication>(argc, argv);
+    qInstallMessageHandler(previousHandler);
+    if (hadTemp)
+        qputenv("TMPDIR", temp);
+    else
+        qunsetenv("TMPDIR");
+    return app;
 }
 
 } // namespace
@@ -82,6 +135,10 @@ int main(int argc, char **argv)
         PrintOut(UsageText());
         return ExitOk;
     }
+    if (args.front() == QLatin1String("--version")) {
+        PrintOut(QStringLiteral("oqctool " OQ_VERSION));
+        return ExitOk;
+    }
     const ToolCommand *command = FindCommand(args.front());
     if (!command) {
         PrintErr(QStringLiteral("oqctool: unknown command %1\n").arg(args.front()) + UsageText());
@@ -89,9 +146,7 @@ int main(int argc, char **argv)
     }
     args.removeFirst();
     if (args.contains(QLatin1String("--help")) && !args.contains(QLatin1String("--"))) {
-        PrintOut(QStringLiteral("Usage: oqctool %1 %2\n  %3")
-                     .arg(QLatin1String(command->Name), QLatin1String(command->Synopsis),
-                          QLatin1String(command->Summary)));
+        PrintOut(CommandHelp(*command));
         return ExitOk;
     }
 
@@ -100,7 +155,7 @@ int main(int argc, char **argv)
         // Text is measured with the fonts, never on a screen: run on a headless machine too.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
-        app = std::make_unique<QGuiApplication>(argc, argv);
+        app = MakeGuiApplication(argc, argv);
         oq::InstallFontSubstitutes();
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);

@@ -1,6 +1,7 @@
 #include "help/HelpWindow.h"
 
 #include "platform/Platform.h"
+#include "settings/ProgramHome.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -9,6 +10,9 @@
 #include <QHelpEngine>
 #include <QHelpEngineCore>
 #include <QStandardPaths>
+#include <QTemporaryFile>
+
+#include <cstdio>
 #include <QFile>
 #include <QDir>
 #include <QHelpIndexWidget>
@@ -55,36 +59,83 @@ QVariant HelpBrowser::loadResource(int type, const QUrl &name)
 }
 
 namespace {
-// The collection the engine opens. Qt Help keeps its full-text index beside the collection, so a
-// collection in a folder the user may not write (an installed program's share/) is copied into
-// the user's cache once per installed version, with the installed pages registered by their
-// full path: the pages are still read where they were installed, and the search works.
-QString WritableCollection(const QString &collectionFile)
+// Whether the collection can be used where it lies: in the help folder of the program's portable
+// folder, which is the program's home. Anywhere else (an installed program's share/, whoever runs
+// it) nothing may be written beside it.
+bool UsedInPlace(const QFileInfo &collection)
+{
+    const QDir help = collection.absoluteDir();
+    QDir folder = help;
+    if (help.dirName() != QLatin1String("help") || !folder.cdUp())
+        return false;
+    const ProgramHome home = FindProgramHome(folder.filePath(QStringLiteral("oqcards")));
+    return home.Portable;
+}
+
+// Whether a collection file opens and registers the program's pages, each of them present.
+bool Opens(const QString &file)
+{
+    QHelpEngineCore engine(file);
+    engine.setReadOnly(true);
+    if (!engine.setupData() || !engine.registeredDocumentations().contains(HelpNamespace))
+        return false;
+    const QString pages = engine.documentationFileName(HelpNamespace);
+    return !pages.isEmpty() && QFileInfo(pages).isFile();
+}
+
+// Copies the installed collection to `copy` by way of a temporary file in the same folder, with
+// the installed pages registered by their full path; the copy replaces the old one only once it
+// has been seen to open, so a copy cut short is never left under the final name.
+bool RebuildCopy(const QFileInfo &installed, const QString &copy)
+{
+    QTemporaryFile temporary(copy + QStringLiteral(".XXXXXX"));
+    QFile source(installed.absoluteFilePath());
+    if (!temporary.open() || !source.open(QIODevice::ReadOnly))
+        return false;
+    while (!source.atEnd()) {
+        const QByteArray block = source.read(1 << 16);
+        if (block.isEmpty() || temporary.write(block) != block.size())
+            return false;
+    }
+    if (!temporary.flush())
+        return false;
+    temporary.close();
+    {
+        QHelpEngineCore engine(temporary.fileName());
+        if (!engine.setupData())
+            return false;
+        for (const QString &registered : engine.registeredDocumentations())
+            engine.unregisterDocumentation(registered);
+        const QDir pages(installed.absolutePath());
+        for (const QString &qch : pages.entryList({QStringLiteral("*.qch")}, QDir::Files))
+            engine.registerDocumentation(pages.filePath(qch));
+    }
+    if (!Opens(temporary.fileName()))
+        return false;
+    // rename() replaces the old copy in one step.
+    if (std::rename(QFile::encodeName(temporary.fileName()).constData(), QFile::encodeName(copy).constData()) != 0)
+        return false;
+    temporary.setAutoRemove(false);
+    return true;
+}
+} // namespace
+
+QString HelpCacheCollection(const QString &collectionFile)
 {
     const QFileInfo installed(collectionFile);
-    if (!installed.exists() || QFileInfo(installed.absolutePath()).isWritable())
+    if (!installed.exists() || UsedInPlace(installed))
         return collectionFile;
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
                            + QStringLiteral("/OQCards/help");
     const QString copy = folder + QLatin1Char('/') + installed.fileName();
     const QFileInfo copied(copy);
-    if (copied.exists() && copied.lastModified() >= installed.lastModified())
+    // A copy of this installation that opens is trusted; any other is made again.
+    if (copied.isFile() && copied.lastModified() >= installed.lastModified() && Opens(copy))
         return copy;
-    QFile::remove(copy);
-    if (!QDir().mkpath(folder) || !QFile::copy(collectionFile, copy))
+    if (!QDir().mkpath(folder) || !RebuildCopy(installed, copy))
         return collectionFile;
-    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
-    QHelpEngineCore engine(copy);
-    if (!engine.setupData())
-        return collectionFile;
-    for (const QString &registered : engine.registeredDocumentations())
-        engine.unregisterDocumentation(registered);
-    const QDir pages(installed.absolutePath());
-    for (const QString &qch : pages.entryList({QStringLiteral("*.qch")}, QDir::Files))
-        engine.registerDocumentation(pages.filePath(qch));
     return copy;
 }
-} // namespace
 
 HelpWindow::HelpWindow(const QString &collectionFile, QWidget *parent)
     : QMainWindow(parent, Qt::Window), Collection(collectionFile)
@@ -93,7 +144,7 @@ HelpWindow::HelpWindow(const QString &collectionFile, QWidget *parent)
     setWindowTitle(QStringLiteral("OQCards Help"));
     resize(820, 560);
 
-    const QString opened = WritableCollection(collectionFile);
+    const QString opened = HelpCacheCollection(collectionFile);
     Engine = new QHelpEngine(opened, this);
     // The pages are only ever read; a copied collection also keeps the search index.
     Engine->setReadOnly(opened == collectionFile);

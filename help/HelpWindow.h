@@ -57,6 +57,13 @@ private:
     bool IsValid = false;
 };
 
+// The collection the help window opens for `collectionFile`: the file itself in a portable program
+// folder; for any other (an installed program's, whoever runs it) a copy in the user's cache
+// (~/.cache/OQCards/help), made again from the installed files when it is missing, older than
+// them or does not open. Nothing is ever written beside an installed collection. Falls back to
+// `collectionFile` itself when no copy can be made.
+QString HelpCacheCollection(const QString &collectionFile);
+
 // The window for a collection, made on first use and kept; nullptr when the collection is missing
 // or cannot be read.
 HelpWindow *TheHelpWindow(QWidget *parent, const QString &collectionFile);

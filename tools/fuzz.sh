@@ -17,12 +17,7 @@ pic_seconds="${4:-30}"
 build="$here/build-fuzz"
 run="$build/run"
 
-for tool in clang clang++; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "fuzz.sh: $tool is missing (install the packages clang and libclang-rt-dev)" >&2
-    exit 1
-  fi
-done
+bash "$here/tools/install-deps.sh" build run fuzz
 
 CC=clang CXX=clang++ cmake -S "$here" -B "$build" -G Ninja \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Installs what building and testing need, builds everything and runs every test.
+# Installs what building and testing need (the sanitizer and fuzzing toolchains too, for
+# tools/test-sanitized.sh and tools/fuzz.sh), builds everything and runs every test.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-bash "$here/tools/install-deps.sh"
+bash "$here/tools/install-deps.sh" build run tests fuzz
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
-cmake -S "$here" -B "$here/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S "$here" -B "$here/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DOQ_BUILD_TESTS=ON -DOQ_BUILD_BENCH=ON
 cmake --build "$here/build"
 ctest --test-dir "$here/build" --output-on-failure -j "$(nproc)"

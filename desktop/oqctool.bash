@@ -1,0 +1,111 @@
+# bash completion for oqctool, the command-line companion of OQCards.
+
+# The sheet product ids `oqctool` knows, for the commands that take one; empty until such a
+# command exists. Add them here (or print them from `oqctool` itself) and complete them where
+# the command's arguments are handled below.
+_oqctool_products()
+{
+    :
+}
+
+_oqctool()
+{
+    local cur prev words cword
+    _init_completion || return
+
+    local commands="info check upgrade export thumbnail filer"
+    # The command is the first word after oqctool; options before it are --help and --version.
+    local command="" i
+    for ((i = 1; i < cword; i++)); do
+        if [[ ${words[i]} != -* ]]; then
+            command=${words[i]}
+            break
+        fi
+    done
+
+    if [[ -z $command ]]; then
+        if [[ $cur == -* ]]; then
+            COMPREPLY=($(compgen -W "--help --version" -- "$cur"))
+        else
+            COMPREPLY=($(compgen -W "$commands" -- "$cur"))
+        fi
+        return
+    fi
+
+    case $command in
+        info | check | upgrade)
+            if [[ $cur == -* ]]; then
+                COMPREPLY=($(compgen -W "--help --" -- "$cur"))
+            else
+                _filedir '@(oqc|oqt)'
+            fi
+            ;;
+        export)
+            case $prev in
+                --scale) return ;;
+            esac
+            if [[ $cur == -* ]]; then
+                COMPREPLY=($(compgen -W "--scale --card-only --help --" -- "$cur"))
+            else
+                # The card, then the picture (.bmp, .png or .pdf).
+                _filedir '@(oqc|oqt|bmp|png|pdf)'
+            fi
+            ;;
+        thumbnail)
+            case $prev in
+                -s | --size)
+                    COMPREPLY=($(compgen -W "128 256 512" -- "$cur"))
+                    return
+                    ;;
+            esac
+            if [[ $cur == -* ]]; then
+                COMPREPLY=($(compgen -W "-s --size --help" -- "$cur"))
+            else
+                _filedir '@(oqc|oqt|png)'
+            fi
+            ;;
+        filer)
+            if [[ $prev == --program-dir ]]; then
+                _filedir -d
+                return
+            fi
+            # The subcommand and what follows it.
+            local sub="" j
+            for ((j = i + 1; j < cword; j++)); do
+                case ${words[j]} in
+                    --program-dir) ((j++)) ;;
+                    -*) ;;
+                    *)
+                        sub=${words[j]}
+                        break
+                        ;;
+                esac
+            done
+            if [[ -z $sub ]]; then
+                if [[ $cur == -* ]]; then
+                    COMPREPLY=($(compgen -W "--program-dir --help" -- "$cur"))
+                else
+                    COMPREPLY=($(compgen -W "groups list add remove" -- "$cur"))
+                fi
+                return
+            fi
+            case $sub in
+                groups)
+                    if ((cword == j + 1)); then
+                        COMPREPLY=($(compgen -W "add rename remove move sort" -- "$cur"))
+                    elif [[ ${words[j + 1]} == move ]] && ((cword == j + 3)); then
+                        COMPREPLY=($(compgen -W "up down" -- "$cur"))
+                    fi
+                    ;;
+                list)
+                    [[ $cur == -* ]] && COMPREPLY=($(compgen -W "--sort" -- "$cur"))
+                    ;;
+                add | remove)
+                    # The group, then the card files.
+                    ((cword > j + 1)) && _filedir '@(oqc|oqt)'
+                    ;;
+            esac
+            ;;
+    esac
+} &&
+    complete -F _oqctool oqctool
