@@ -42,7 +42,9 @@ struct Platform {
     std::function<QString(QWidget *parent, const QString &title, const QString &folder,
                           const QString &fileName, const QString &filter)>
         GetSaveFileName;
-    // The font dialog, preset with a font; nothing when cancelled. The colour is chosen with it.
+    // The font dialog, preset with a font (its family shown as the face it resolves to here, as
+    // the list holds only installed families); nothing when cancelled. The colour is chosen with
+    // it. The answer's family is the one listed: the caller maps it back to the name it keeps.
     std::function<std::optional<FontChoice>(QWidget *parent, const FontChoice &initial)> ChooseFont;
     // The colour dialog, preset with a colour; nothing when cancelled.
     std::function<std::optional<QColor>(QWidget *parent, const QColor &initial)> ChooseColor;
