@@ -9,6 +9,7 @@
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -84,10 +85,20 @@ std::optional<FontChoice> ChooseFontDialog(QWidget *parent, const FontChoice &in
         // Enter anywhere in the dialog is OK, never the colour picker.
         colourButton->setAutoDefault(false);
         buttons->addButton(colourButton, QDialogButtonBox::ActionRole);
-        auto showColour = [colourButton, &colour] {
+        // The sample line of Qt's dialog is its one centred field: it shows the text in the colour.
+        QLineEdit *sample = nullptr;
+        for (QLineEdit *edit : dialog.findChildren<QLineEdit *>())
+            if (edit->alignment() & Qt::AlignHCenter)
+                sample = edit;
+        auto showColour = [colourButton, sample, &colour] {
             QPixmap swatch(16, 16);
             swatch.fill(colour);
             colourButton->setIcon(QIcon(swatch));
+            if (sample) {
+                QPalette palette = sample->palette();
+                palette.setColor(QPalette::Text, colour);
+                sample->setPalette(palette);
+            }
         };
         showColour();
         QObject::connect(colourButton, &QPushButton::clicked, &dialog, [&dialog, &colour, showColour] {

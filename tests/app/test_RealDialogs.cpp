@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -207,6 +208,10 @@ QString CheckAndChangeFont(QWidget *modal, const FontSpec &shown, const QString 
     auto *colour = dialog->findChild<QPushButton *>(QStringLiteral("ColourBtn"));
     EXPECT_IN_DIALOG(colour && colour->isVisible() && !colour->isDefault() && !colour->autoDefault(),
                      "no colour button, or it takes Enter");
+    bool sampleInColour = false;
+    for (QLineEdit *edit : dialog->findChildren<QLineEdit *>())
+        sampleInColour |= edit->isVisible() && edit->palette().color(QPalette::Text) == ToQColor(shown.Color);
+    EXPECT_IN_DIALOG(sampleInColour, "the sample is not in the font's colour");
     if (!newSize.isEmpty())
         EXPECT_IN_DIALOG(Pick(lists.Size, newSize), "the size cannot be picked");
     if (!newStyle.isEmpty())
@@ -272,7 +277,12 @@ void RealDialogsTest::fontFromTheTextDialog()
 
     // OK with nothing changed keeps the card's name, although Arial is not installed here.
     {
-        ModalAnswer answer([&](QWidget *modal) { return CheckAndChangeFont(modal, object.Font, {}, {}); });
+        ModalAnswer answer([&](QWidget *modal) {
+            // For the screenshot run: the chooser as it opens from the text dialog.
+            QDir().mkpath(QStringLiteral(OQ_SCREENSHOT_DIR));
+            modal->grab().save(QStringLiteral(OQ_SCREENSHOT_DIR "/font-dialog.png"));
+            return CheckAndChangeFont(modal, object.Font, {}, {});
+        });
         text.FontBtn->click();
         QVERIFY2(answer.Failure().isEmpty(), qPrintable(answer.Failure()));
     }
