@@ -58,6 +58,9 @@ public:
                 return;
             Poll.stop();
             Seen = true;
+            // Keys go where a person's would: to the dialog once the window system made it active.
+            if (!QTest::qWaitForWindowActive(modal, 5000))
+                Failures << QStringLiteral("%1 never became active").arg(modal->metaObject()->className());
             const QString failure = Answer(modal);
             if (!failure.isEmpty())
                 Failures << failure;
@@ -216,7 +219,7 @@ QString CheckAndChangeFont(QWidget *modal, const FontSpec &shown, const QString 
         EXPECT_IN_DIALOG(Pick(lists.Size, newSize), "the size cannot be picked");
     if (!newStyle.isEmpty())
         EXPECT_IN_DIALOG(Pick(lists.Style, newStyle), "the style cannot be picked");
-    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog, Qt::Key_Return);
+    QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_Return);
     EXPECT_IN_DIALOG(!dialog->isVisible(), "Enter did not close the font dialog");
     return {};
 }
