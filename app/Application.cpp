@@ -3,6 +3,7 @@
 #include "card/TextMetrics.h"
 #include "help/HelpWindow.h"
 #include "platform/Platform.h"
+#include "sheet/TSheetDialog.h"
 
 #include <QApplication>
 
@@ -21,5 +22,6 @@ void SetUpApplication()
     SetUpApplicationNames();
     InstallFontSubstitutes();
     SetDefaultHelpViewer(ShowHelpWindow);
+    SetDefaultSheetDialog(RunSheetDialog);
 }
 } // namespace oq

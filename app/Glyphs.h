@@ -1,10 +1,11 @@
 #pragma once
-// The program's own pictures, all drawn in code: the toolbar and tool-button glyphs, the window
-// icon and the two screen cursors (link hand and image tool).
+// The program's own pictures: the toolbar and tool-button glyphs and the window icon (SVG files in
+// the program's resources, ":/glyphs/"), and the two screen cursors (link hand and image tool).
 
 #include <QCursor>
 #include <QIcon>
 #include <QImage>
+#include <QString>
 
 namespace oq {
 
@@ -30,11 +31,17 @@ enum class Glyph {
     DirectoryFolder,
 };
 
-// A flat, outlined icon for a 16 x 16 button face, with 16, 24 and 32 pixel versions for high
-// density screens and a soft grey version for disabled buttons.
+// The desktop theme's icon for the command where the freedesktop naming has one, else (and when
+// the theme lacks it) the program's own glyph.
 QIcon GlyphIcon(Glyph g);
+// The program's own glyph: a flat, outlined icon for a 16 x 16 button face, drawn crisp at any
+// size, with a soft grey face for disabled buttons.
+QIcon OwnGlyphIcon(Glyph g);
+// The glyph's SVG file in the resources, and its freedesktop icon name (empty when none).
+QString GlyphFile(Glyph g);
+QString GlyphThemeName(Glyph g);
 
-// The main window's icon: a business card, 16, 32, 48 and 64 pixels.
+// The main window's icon: two business cards, the installed "oqcards" of the theme first.
 QIcon WindowIcon();
 // The same picture at any size, for the desktop's icon theme.
 QImage WindowIconImage(int size);

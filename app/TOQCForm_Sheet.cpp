@@ -55,6 +55,8 @@ void TOQCForm::PrintSheet1Click()
             input.Group.push_back(&group.back());
         }
     }
+    if (!ThePlatform().SheetDialog)
+        return;
     const std::optional<SheetOptions> used = ThePlatform().SheetDialog(this, input);
     if (!used)
         return;

@@ -3,6 +3,7 @@
 #include "card/FontCache.h"
 #include "platform/ShortString.h"
 
+#include <QFontInfo>
 #include <QFontMetricsF>
 
 #include <algorithm>
@@ -134,12 +135,54 @@ FontChoice ChoiceFromSpec(const FontSpec &spec)
     return FontChoice{font, ToQColor(spec.Color)};
 }
 
+namespace {
+
+// A family as a font list names it, without the foundry it adds when two foundries share a name
+// ("Liberation Sans [1ASC]").
+QString PlainFamily(QString family)
+{
+    if (family.endsWith(QLatin1Char(']'))) {
+        const qsizetype open = family.lastIndexOf(QLatin1String(" ["));
+        if (open > 0)
+            family.truncate(open);
+    }
+    return family.trimmed();
+}
+
+} // namespace
+
+QByteArray NameFromFamily(const QString &family, const FontSpec &base)
+{
+    const QString plain = PlainFamily(family);
+    // The family the dialog was preset with is the base's own face, whatever the desktop resolved
+    // it to: the card keeps the name it had.
+    const QString baseName = ToQString(base.Name);
+    if (plain.compare(baseName, Qt::CaseInsensitive) == 0
+        || plain.compare(QFontInfo(FontFromSpec(base)).family(), Qt::CaseInsensitive) == 0)
+        return base.Name;
+    // The metric twins are stored under the names card files use, so the card keeps its layout
+    // where those faces are installed.
+    static const std::pair<const char *, const char *> twins[] = {
+        {"Liberation Sans", "Arial"},
+        {"Liberation Serif", "Times New Roman"},
+        {"Liberation Mono", "Courier New"},
+    };
+    for (const auto &[twin, name] : twins)
+        if (plain.compare(QLatin1String(twin), Qt::CaseInsensitive) == 0)
+            return QByteArray(name);
+    return ShortFromQString(plain);
+}
+
 FontSpec SpecFromChoice(const FontChoice &choice, const FontSpec &base)
 {
     const QFont &font = choice.Font;
     FontSpec chosen = base;
-    chosen.Name = ShortFromQString(font.family());
-    chosen.Height = HeightFromPoints(font.pointSize() > 0 ? font.pointSize() : 10);
+    chosen.Name = NameFromFamily(font.family(), base);
+    // The dialog shows whole points; a size left as shown keeps the height the card had, which
+    // a round trip through points could move by a pixel.
+    const int points = font.pointSize() > 0 ? font.pointSize() : 10;
+    if (points != std::max(1, PointsFromHeight(base.Height)))
+        chosen.Height = HeightFromPoints(points);
     chosen.Style = (font.bold() ? fsBold : 0) | (font.italic() ? fsItalic : 0)
                    | (font.underline() ? fsUnderline : 0) | (font.strikeOut() ? fsStrikeOut : 0);
     // A colour left as it was keeps its value, so a system colour stays one.

@@ -47,6 +47,11 @@ int PointsFromHeight(std::int32_t height);
 // A card font as the font dialog shows it (size in points), and the dialog's answer as a card
 // font: `base` gives what the dialog does not choose (the charset and pitch).
 FontChoice ChoiceFromSpec(const FontSpec &spec);
+// The family keeps `base`'s name when it is that face (as named or as resolved here); Liberation
+// Sans, Serif and Mono become Arial, Times New Roman and Courier New; any other family is its own
+// name. An unchanged size keeps `base`'s height.
 FontSpec SpecFromChoice(const FontChoice &choice, const FontSpec &base);
+// The name a card stores for a family chosen in the font dialog, as SpecFromChoice gives it.
+QByteArray NameFromFamily(const QString &family, const FontSpec &base);
 
 } // namespace oq

@@ -1,16 +1,15 @@
 #include "platform/Platform.h"
 
 #include "platform/ShortString.h"
-#include "sheet/TSheetDialog.h"
 
 #include <QDesktopServices>
 #include <QColorDialog>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFontDialog>
-#include <QHBoxLayout>
-#include <QVBoxLayout>
+#include <QFontInfo>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -67,42 +66,52 @@ int ShowMessageBox(QWidget *parent, const AppMessage &message)
     }
 }
 
-// The font dialog with a colour choice beside it, as card fonts carry their colour.
+// Qt's font dialog itself, with a colour button added to its row of buttons, as card fonts carry
+// their colour. The dialog lists the families installed here, so it is preset with the family the
+// asked-for face resolves to (Arial shows as its metric twin); the caller decides what an
+// unchanged family means for the name it keeps.
 std::optional<FontChoice> ChooseFontDialog(QWidget *parent, const FontChoice &initial)
 {
-    QDialog dialog(parent);
-    dialog.setWindowTitle(QObject::tr("Font"));
-    auto *layout = new QVBoxLayout(&dialog);
-    auto *fonts = new QFontDialog(&dialog);
-    fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
-    fonts->setCurrentFont(initial.Font);
-    layout->addWidget(fonts);
-    auto *row = new QHBoxLayout;
-    auto *colourButton = new QPushButton(QObject::tr("&Colour..."), &dialog);
+    QFontDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("FontDialog"));
+    dialog.setOption(QFontDialog::DontUseNativeDialog);
+    QFont shown = initial.Font;
+    shown.setFamilies({QFontInfo(initial.Font).family()});
+    dialog.setCurrentFont(shown);
     QColor colour = initial.Color;
-    auto showColour = [&] {
-        QPixmap swatch(16, 16);
-        swatch.fill(colour);
-        colourButton->setIcon(QIcon(swatch));
-    };
-    showColour();
-    QObject::connect(colourButton, &QPushButton::clicked, &dialog, [&] {
-        const QColor chosen = QColorDialog::getColor(colour, &dialog);
-        if (chosen.isValid()) {
-            colour = chosen;
-            showColour();
-        }
-    });
-    row->addWidget(colourButton);
-    row->addStretch();
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    row->addWidget(buttons);
-    layout->addLayout(row);
+    if (auto *buttons = dialog.findChild<QDialogButtonBox *>()) {
+        auto *colourButton = new QPushButton(QObject::tr("&Colour..."), buttons);
+        colourButton->setObjectName(QStringLiteral("ColourBtn"));
+        // Enter anywhere in the dialog is OK, never the colour picker.
+        colourButton->setAutoDefault(false);
+        buttons->addButton(colourButton, QDialogButtonBox::ActionRole);
+        // The sample line of Qt's dialog is its one centred field: it shows the text in the colour.
+        QLineEdit *sample = nullptr;
+        for (QLineEdit *edit : dialog.findChildren<QLineEdit *>())
+            if (edit->alignment() & Qt::AlignHCenter)
+                sample = edit;
+        auto showColour = [colourButton, sample, &colour] {
+            QPixmap swatch(16, 16);
+            swatch.fill(colour);
+            colourButton->setIcon(QIcon(swatch));
+            if (sample) {
+                QPalette palette = sample->palette();
+                palette.setColor(QPalette::Text, colour);
+                sample->setPalette(palette);
+            }
+        };
+        showColour();
+        QObject::connect(colourButton, &QPushButton::clicked, &dialog, [&dialog, &colour, showColour] {
+            const QColor chosen = QColorDialog::getColor(colour, &dialog);
+            if (chosen.isValid()) {
+                colour = chosen;
+                showColour();
+            }
+        });
+    }
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return FontChoice{fonts->currentFont(), colour};
+    return FontChoice{dialog.selectedFont(), colour};
 }
 
 // The program's help window comes from outside this folder; until it is set, no help shows.
@@ -110,6 +119,13 @@ HelpViewer &DefaultHelpViewer()
 {
     static HelpViewer viewer = [](QWidget *, const QString &, int) { return false; };
     return viewer;
+}
+
+// The sheet dialog comes from outside this folder too; until it is set there is none.
+SheetDialogRunner &DefaultSheetDialog()
+{
+    static SheetDialogRunner runner;
+    return runner;
 }
 
 Platform MakeDefault()
@@ -127,7 +143,7 @@ Platform MakeDefault()
         return dialog.exec() == QDialog::Accepted;
     };
     p.ShowHelp = DefaultHelpViewer();
-    p.SheetDialog = RunSheetDialog;
+    p.SheetDialog = DefaultSheetDialog();
     p.ChooseFont = ChooseFontDialog;
     p.ChooseColor = [](QWidget *parent, const QColor &initial) -> std::optional<QColor> {
         const QColor chosen = QColorDialog::getColor(initial, parent);
@@ -180,6 +196,12 @@ void SetDefaultHelpViewer(HelpViewer viewer)
 {
     DefaultHelpViewer() = std::move(viewer);
     ThePlatform().ShowHelp = DefaultHelpViewer();
+}
+
+void SetDefaultSheetDialog(SheetDialogRunner runner)
+{
+    DefaultSheetDialog() = std::move(runner);
+    ThePlatform().SheetDialog = DefaultSheetDialog();
 }
 
 void ResetPlatform()

@@ -5,7 +5,6 @@
 
 #include "platform/FontChoice.h"
 #include "platform/MessageBox.h"
-#include "sheet/SheetDialogInput.h"
 
 #include <QColor>
 #include <QString>
@@ -22,7 +21,13 @@ class QWidget;
 
 namespace oq {
 
+// The sheet dialog's values belong to the sheet folder; the platform only passes them on.
+struct SheetDialogInput;
+struct SheetOptions;
+
 using HelpViewer = std::function<bool(QWidget *parent, const QString &helpFile, int context)>;
+using SheetDialogRunner =
+    std::function<std::optional<SheetOptions>(QWidget *parent, const SheetDialogInput &input)>;
 
 struct Platform {
     // Shows a numbered message; returns its answer code (6 Yes, 7 No, 2 Cancel, 1 OK, 0 plain).
@@ -43,7 +48,9 @@ struct Platform {
     std::function<QString(QWidget *parent, const QString &title, const QString &folder,
                           const QString &fileName, const QString &filter)>
         GetSaveFileName;
-    // The font dialog, preset with a font; nothing when cancelled. The colour is chosen with it.
+    // The font dialog, preset with a font (its family shown as the face it resolves to here, as
+    // the list holds only installed families); nothing when cancelled. The colour is chosen with
+    // it. The answer's family is the one listed: the caller maps it back to the name it keeps.
     std::function<std::optional<FontChoice>(QWidget *parent, const FontChoice &initial)> ChooseFont;
     // The colour dialog, preset with a colour; nothing when cancelled.
     std::function<std::optional<QColor>(QWidget *parent, const QColor &initial)> ChooseColor;
@@ -59,7 +66,7 @@ struct Platform {
     HelpViewer ShowHelp;
     // The sheet dialog on the cards given; the choice the sheet was printed or saved with, or
     // nothing when it was cancelled.
-    std::function<std::optional<SheetOptions>(QWidget *parent, const SheetDialogInput &input)> SheetDialog;
+    SheetDialogRunner SheetDialog;
 };
 
 // The standard box for a numbered message, as the real message seam shows it.
@@ -69,6 +76,8 @@ std::unique_ptr<QMessageBox> MakeMessageBox(QWidget *parent, const AppMessage &m
 Platform &ThePlatform();
 // The help viewer the program brings (its help window): the default of ShowHelp from now on.
 void SetDefaultHelpViewer(HelpViewer viewer);
+// The sheet dialog the program brings: the default of SheetDialog from now on.
+void SetDefaultSheetDialog(SheetDialogRunner runner);
 // Puts every member back to the real dialogs.
 void ResetPlatform();
 

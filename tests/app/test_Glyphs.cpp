@@ -4,6 +4,8 @@
 #include <QBitmap>
 #include <QImage>
 #include <QPixmap>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace oq;
@@ -41,6 +43,8 @@ private slots:
     void everyGlyphHasItsSizes_data();
     void everyGlyphHasItsSizes();
     void glyphsDiffer();
+    void crispAtAnySize();
+    void themeFirst();
     void windowIcon();
     void cursors_data();
     void cursors();
@@ -61,9 +65,13 @@ void TestGlyphs::everyGlyphHasItsSizes_data()
 void TestGlyphs::everyGlyphHasItsSizes()
 {
     QFETCH(int, glyph);
-    const QIcon icon = GlyphIcon(Glyph(glyph));
+    // The glyph is a valid SVG file of the resources, on the 16 x 16 grid.
+    QSvgRenderer file(GlyphFile(Glyph(glyph)));
+    QVERIFY(file.isValid());
+    QCOMPARE(file.viewBox(), QRect(0, 0, 16, 16));
+    const QIcon icon = OwnGlyphIcon(Glyph(glyph));
     QVERIFY(!icon.isNull());
-    for (int size : {16, 24, 32}) {
+    for (int size : {16, 24, 32, 48, 64}) {
         const QPixmap pm = icon.pixmap(QSize(size, size));
         QCOMPARE(pm.size(), QSize(size, size));
         // Drawn, but not a filled square: a glyph leaves part of its face clear.
@@ -84,11 +92,71 @@ void TestGlyphs::glyphsDiffer()
 {
     QList<QImage> seen;
     for (int g = int(Glyph::View); g <= int(Glyph::DirectoryFolder); ++g) {
-        const QImage img = GlyphIcon(Glyph(g)).pixmap(QSize(16, 16)).toImage();
+        const QImage img = OwnGlyphIcon(Glyph(g)).pixmap(QSize(16, 16)).toImage();
         for (int i = 0; i < seen.size(); ++i)
             QVERIFY2(img != seen[i], qPrintable(QString("glyphs %1 and %2 look the same").arg(i).arg(g)));
         seen << img;
     }
+}
+
+// Drawn from the file at every size, never scaled up from a smaller picture: at 64 pixels the
+// outlines keep harder edges than the 32-pixel face enlarged would have, and a device pixel ratio
+// of 3 gives a picture of three times the pixels.
+void TestGlyphs::crispAtAnySize()
+{
+    const auto blurred = [](const QImage &image) {
+        const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+        int partial = 0;
+        for (int y = 0; y < argb.height(); ++y)
+            for (int x = 0; x < argb.width(); ++x)
+                partial += qAlpha(argb.pixel(x, y)) > 0 && qAlpha(argb.pixel(x, y)) < 255;
+        return partial;
+    };
+    const QIcon icon = OwnGlyphIcon(Glyph::Delete);
+    const int drawn = blurred(icon.pixmap(QSize(64, 64)).toImage());
+    const int enlarged = blurred(icon.pixmap(QSize(32, 32)).toImage().scaled(64, 64, Qt::KeepAspectRatio,
+                                                                               Qt::SmoothTransformation));
+    QVERIFY2(drawn * 3 < enlarged * 2, qPrintable(QString("%1 against %2").arg(drawn).arg(enlarged)));
+    const QPixmap dense = icon.pixmap(QSize(16, 16), 3.0);
+    QCOMPARE(dense.size(), QSize(48, 48));
+    QImage densePixels = dense.toImage();
+    densePixels.setDevicePixelRatio(1.0);
+    QCOMPARE(densePixels, icon.pixmap(QSize(48, 48)).toImage());
+}
+
+// Where the desktop's theme has the freedesktop name, its icon is shown; where it lacks it, or
+// the command has no standard name, the program's own glyph.
+void TestGlyphs::themeFirst()
+{
+    QTemporaryDir dir;
+    const QString theme = dir.filePath(QStringLiteral("oqtest/16x16/actions"));
+    QVERIFY(QDir().mkpath(theme));
+    {
+        QFile index(dir.filePath(QStringLiteral("oqtest/index.theme")));
+        QVERIFY(index.open(QIODevice::WriteOnly));
+        index.write("[Icon Theme]\nName=oqtest\nDirectories=16x16/actions\n\n"
+                    "[16x16/actions]\nSize=16\nContext=Actions\nType=Fixed\n");
+    }
+    QImage red(16, 16, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    QVERIFY(red.save(theme + QStringLiteral("/document-save.png")));
+    const QStringList searchPaths = QIcon::themeSearchPaths();
+    const QString themeName = QIcon::themeName();
+    QIcon::setThemeSearchPaths({dir.path()});
+    QIcon::setThemeName(QStringLiteral("oqtest"));
+
+    QCOMPARE(GlyphThemeName(Glyph::Save), QStringLiteral("document-save"));
+    QCOMPARE(GlyphIcon(Glyph::Save).pixmap(QSize(16, 16)).toImage().pixel(8, 8), qRgb(255, 0, 0));
+    // Not in the theme, and no standard name: the program's own glyph.
+    QCOMPARE(GlyphThemeName(Glyph::Open), QStringLiteral("document-open"));
+    QCOMPARE(GlyphIcon(Glyph::Open).pixmap(QSize(16, 16)).toImage(),
+             OwnGlyphIcon(Glyph::Open).pixmap(QSize(16, 16)).toImage());
+    QVERIFY(GlyphThemeName(Glyph::Replicate).isEmpty());
+    QCOMPARE(GlyphIcon(Glyph::Replicate).pixmap(QSize(16, 16)).toImage(),
+             OwnGlyphIcon(Glyph::Replicate).pixmap(QSize(16, 16)).toImage());
+
+    QIcon::setThemeName(themeName);
+    QIcon::setThemeSearchPaths(searchPaths);
 }
 
 void TestGlyphs::windowIcon()

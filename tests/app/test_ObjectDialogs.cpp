@@ -8,6 +8,7 @@
 #include "card/CardFile.h"
 #include "card/DefaultImage.h"
 #include "../support/FormFixture.h"
+#include "../support/TestBytes.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -85,14 +86,8 @@ CardObject ImageObject(std::int32_t tag = LinkNone, const QByteArray &hint = {})
     return o;
 }
 
-QByteArray I32(std::uint32_t v)
-{
-    QByteArray b;
-    for (int i = 0; i < 4; ++i)
-        b.append(char((v >> (8 * i)) & 0xFF));
-    return b;
-}
-QByteArray I16(int v) { return QByteArray(1, char(v & 0xFF)) + char((v >> 8) & 0xFF); }
+using oq::test::I16;
+using oq::test::I32;
 
 // A bitmap file laid out by hand: `bits` per pixel, a grey palette below 16 bits, and rows of
 // the given pixel bytes (or RLE data with compression 1 or 2).

@@ -1,5 +1,6 @@
 #include "card/Bitmap.h"
 #include "card/CardModel.h"
+#include "../support/TestBytes.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -14,15 +15,8 @@ using namespace oq;
 
 namespace {
 
-QByteArray I32(std::int64_t v)
-{
-    const auto u = std::uint32_t(v);
-    QByteArray b;
-    for (int i = 0; i < 4; ++i)
-        b.append(char((u >> (8 * i)) & 0xFF));
-    return b;
-}
-QByteArray I16(int v) { return QByteArray(1, char(v & 0xFF)) + char((v >> 8) & 0xFF); }
+using oq::test::I16;
+using oq::test::I32;
 
 // A bitmap file laid out by hand, field by field, so each case can spoil one of them.
 struct Bmp {

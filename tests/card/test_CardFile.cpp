@@ -1,6 +1,7 @@
 #include "card/CardFile.h"
 #include "card/Scramble.h"
 #include "../support/ChildProcess.h"
+#include "../support/TestBytes.h"
 #include "../support/TestFiles.h"
 
 #include <QBuffer>
@@ -26,19 +27,8 @@ namespace {
 
 // ---- Building bytes by hand, independently of the writer under test. ----
 
-QByteArray I32(std::int32_t v)
-{
-    const auto u = std::uint32_t(v);
-    QByteArray b;
-    for (int i = 0; i < 4; ++i)
-        b.append(char((u >> (8 * i)) & 0xFF));
-    return b;
-}
-QByteArray I16(int v)
-{
-    const auto u = std::uint16_t(std::int16_t(v));
-    return QByteArray(1, char(u & 0xFF)) + char(u >> 8);
-}
+using oq::test::I16;
+using oq::test::I32;
 QByteArray B(int v) { return QByteArray(1, char(v)); }
 QByteArray Short(const QByteArray &s) { return B(int(s.size())) + s; }
 QByteArray Counted(const QByteArray &s) { return I32(int(s.size()) + 1) + Short(s); }

@@ -3,6 +3,7 @@
 // object of each kind and the old-version form of any card.
 
 #include "card/CardFile.h"
+#include "../support/TestBytes.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -11,17 +12,11 @@
 
 namespace oq::testing {
 
-inline QByteArray Int32Bytes(std::int32_t v)
-{
-    QByteArray b;
-    for (int i = 0; i < 4; ++i)
-        b.append(char((std::uint32_t(v) >> (8 * i)) & 0xFF));
-    return b;
-}
+using oq::test::I32;
 
 inline QByteArray CountedBytes(const QByteArray &s)
 {
-    return Int32Bytes(std::int32_t(s.size() + 1)) + char(s.size()) + s;
+    return I32(std::int32_t(s.size() + 1)) + char(s.size()) + s;
 }
 
 inline QByteArray BitmapFile(int w, int h, QImage::Format format)

@@ -30,12 +30,12 @@ QJsonObject JsonOf(const QByteArray &file)
 // pixels are not needed to find the depth.
 QByteArray BitmapHeaders(int infoSize, int bitCount)
 {
-    QByteArray b = "BM" + Int32Bytes(14 + infoSize) + Int32Bytes(0) + Int32Bytes(14 + infoSize);
-    b += Int32Bytes(infoSize);
+    QByteArray b = "BM" + I32(14 + infoSize) + I32(0) + I32(14 + infoSize);
+    b += I32(infoSize);
     if (infoSize == 12) // the old header: 16-bit width and height
         b += QByteArray("\x02\x00\x01\x00\x01\x00", 6);
     else
-        b += Int32Bytes(2) + Int32Bytes(1) + QByteArray("\x01\x00", 2);
+        b += I32(2) + I32(1) + QByteArray("\x01\x00", 2);
     b += char(bitCount & 0xFF);
     b += char(bitCount >> 8);
     return b + QByteArray(infoSize - (b.size() - 14), '\0');
@@ -63,7 +63,7 @@ TEST(BitmapBitDepth, GivesZeroForBytesWithoutAHeader)
 {
     const QByteArray good = BitmapFile(7, 3, QImage::Format_RGB888);
     for (const QByteArray &bad : {QByteArray(), QByteArray("BM"), good.left(29), good.left(17),
-                                  "XY" + good.mid(2), good.left(14) + Int32Bytes(7) + good.mid(18)})
+                                  "XY" + good.mid(2), good.left(14) + I32(7) + good.mid(18)})
         EXPECT_EQ(BitmapBitDepth(bad), 0) << bad.size();
 }
 

@@ -4,6 +4,7 @@
 #include "platform/ShortString.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 using namespace oq;
 using namespace oq::test;
@@ -79,6 +80,55 @@ TEST(IndexHeapSortTest, SortsAndOrdersEqualKeysAsItsStepsDo)
     int one[2];
     IndexHeapSort(1, [](int, int) { return false; }, one);
     EXPECT_EQ(one[1], 1);
+}
+
+// Equal keys among unequal ones, each row pinning the order of ties that the heap's steps give:
+// which child a sift takes when both are equal, and whether a sifted key stops at an equal one.
+struct TieRow {
+    const char *Case;
+    std::vector<int> Keys;
+    std::vector<int> Order; // 1-based, as P[1..n]
+};
+
+void PrintTo(const TieRow &row, std::ostream *os) { *os << row.Case; }
+
+class HeapSortTieTest : public ::testing::TestWithParam<TieRow> {};
+
+TEST_P(HeapSortTieTest, EqualKeysComeOutInTheHeapsOrder)
+{
+    const TieRow &row = GetParam();
+    const int n = int(row.Keys.size());
+    std::vector<int> p(size_t(n) + 1);
+    IndexHeapSort(n, [&](int a, int b) { return row.Keys[size_t(a - 1)] < row.Keys[size_t(b - 1)]; },
+                  p.data());
+    EXPECT_EQ(std::vector<int>(p.begin() + 1, p.end()), row.Order);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, HeapSortTieTest,
+    ::testing::Values(
+        // Equal children: the left one is taken.
+        TieRow{"EqualPairLast", {0, 1, 1}, {1, 3, 2}},
+        TieRow{"TwoEqualPairs", {0, 0, 1, 1}, {1, 2, 3, 4}},
+        TieRow{"EqualPairInside", {2, 1, 1, 0}, {4, 3, 2, 1}},
+        // A sifted key equal to its child stays above it.
+        TieRow{"AllEqual", {1, 1, 1, 1}, {2, 3, 4, 1}},
+        TieRow{"EqualEnds", {1, 0, 1}, {2, 3, 1}},
+        // Both at once.
+        TieRow{"EqualRunBetweenEqualEnds", {0, 1, 1, 1, 0}, {5, 1, 3, 4, 2}},
+        TieRow{"ThreeRuns", {3, 1, 2, 1, 3, 1, 2}, {6, 2, 4, 3, 7, 5, 1}},
+        TieRow{"PairsOfPairs", {1, 1, 0, 0, 1, 1}, {3, 4, 6, 5, 2, 1}}),
+    [](const ::testing::TestParamInfo<TieRow> &info) { return std::string(info.param.Case); });
+
+TEST(SortFilerTest, EqualRowsAfterASmallerOneKeepTheHeapsOrder)
+{
+    // Keys (0, 1, 1) through the grid's own keys: the two equal rows come out swapped.
+    Grid g({Row("Ash", "Al", "", ""), Row("Lee", "Ann", "Acme", ""), Row("Lee", "Ann", "Acme", "")});
+    g.S.Core.SortFiler(0);
+    EXPECT_EQ(g.Order(), (std::vector<int>{0, 2, 1}));
+    // Sorted again (0, 1, 1) gives 0, 1, 2, and descending is its exact reverse.
+    g.S.Core.SortFiler(0);
+    EXPECT_EQ(g.Order(), (std::vector<int>{2, 1, 0}));
 }
 
 TEST(SortFilerTest, EqualRowsFollowTheHeapsortAndDescendingIsTheExactReverse)

@@ -3,6 +3,7 @@
 
 #include "filer/FilerStore.h"
 #include "../support/ChildProcess.h"
+#include "../support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -94,13 +95,7 @@ TEST(GroupList, RenameKeepsCommasAndComparesExactly)
 
 // ---- The store file ---------------------------------------------------------------------------
 
-QByteArray ReadAll(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return "<unreadable>";
-    return f.readAll();
-}
+using oq::test::ReadAll;
 
 class StoreTest : public ::testing::Test {
 protected:

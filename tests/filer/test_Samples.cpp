@@ -6,6 +6,7 @@
 #include "card/DefaultImage.h"
 #include "card/TextMetrics.h"
 #include "filer/FilerStore.h"
+#include "../support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,11 +20,7 @@ namespace {
 
 const QString ProgramDir = QStringLiteral(OQ_PROGRAM_DIR);
 
-QByteArray ReadAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using oq::test::ReadAll;
 
 CardReadResult Load(const QString &path)
 {

@@ -1,5 +1,6 @@
 #include "platform/SafeFile.h"
 #include "../support/ChildProcess.h"
+#include "../support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,13 +25,7 @@ using oq::test::RunInChild;
 
 namespace {
 
-QByteArray ReadAll(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return "<unreadable>";
-    return f.readAll();
-}
+using oq::test::ReadAll;
 
 void WriteFile(const QString &path, const QByteArray &bytes)
 {

@@ -1,5 +1,5 @@
-// Writes the application icon in the hicolor theme's sizes, drawn by the program's own icon
-// painter, so the installed icons are the window's icon: make_icons OUTDIR writes
+// Writes the application icon in the hicolor theme's sizes, rendered from the SVG file the window
+// icon is drawn from, so the installed icons are the window's icon: make_icons OUTDIR writes
 // OUTDIR/NxN/apps/oqcards.png.
 #include "app/Glyphs.h"
 
