@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Renders the screenshots (offscreen) into build/screenshots and copies the README's picture.
+# Renders the screenshots (offscreen) into build/screenshots and copies the README's and the
+# help pages' pictures.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cmake -S "$here" -B "$here/build" -G Ninja
@@ -7,4 +8,9 @@ cmake --build "$here/build" --target test_screenshots
 QT_QPA_PLATFORM=offscreen "$here/build/bin/test_screenshots"
 cp "$here/build/screenshots/main-builder.png" "$here/docs/main-builder.png"
 cp "$here/build/screenshots/filer-group.png" "$here/docs/main-filer.png"
-echo "Screenshots in $here/build/screenshots; README pictures updated in docs/."
+# The help pages show the pictures of the same name.
+for picture in "$here"/help/pages/images/*.png; do
+  fresh="$here/build/screenshots/$(basename "$picture")"
+  [ -f "$fresh" ] && cp "$fresh" "$picture"
+done
+echo "Screenshots in $here/build/screenshots; README and help pictures updated in docs/ and help/pages/images/."
