@@ -84,8 +84,9 @@ int CardModel::ObjectAt(int x, int y) const
         if (!IsObjectIndex(index))
             continue;
         const CardObject &o = Object(index);
-        if (o.Parent == PanelId::Card && x >= o.Left && x < o.Left + o.Width && y >= o.Top
-            && y < o.Top + o.Height)
+        // In 64 bits: a card file may place an object anywhere in 32.
+        if (o.Parent == PanelId::Card && x >= o.Left && x < std::int64_t(o.Left) + o.Width
+            && y >= o.Top && y < std::int64_t(o.Top) + o.Height)
             return index;
     }
     return -1;

@@ -10,6 +10,9 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 
+#include <algorithm>
+#include <new>
+
 namespace oq::cli {
 
 namespace {
@@ -122,7 +125,7 @@ CardReadContext ProgramReadContext(TextSizing sizing)
     return context;
 }
 
-CardFileRead ReadCardFile(const QString &path, TextSizing sizing)
+CardFileRead ReadCardFile(const QString &path, TextSizing sizing, const CardReadBudget &budget)
 {
     const QFileInfo info(path);
     if (!info.exists())
@@ -134,28 +137,33 @@ CardFileRead ReadCardFile(const QString &path, TextSizing sizing)
     if (!file.open(QIODevice::ReadOnly))
         return CannotOpen(path, file.errorString());
     CardFileRead out;
+    out.Opened = true;
     // The signature and the size first, as the program loads: a huge file that is no card costs
     // its first bytes, not its whole size in memory.
     if (!CardSignatureOf(file.read(CardSignatureBytes))) {
-        out.Opened = true;
         out.Error = ToQString(CardReadErrorText(CardReadError::NotACard));
         return out;
     }
-    if (file.size() > MaxCardFileBytes) {
-        out.Opened = true;
-        out.Error = QStringLiteral("%1 It is %2 bytes, larger than any card can be (%3 bytes at most).")
-                        .arg(ToQString(CardReadErrorText(CardReadError::NotACard)))
-                        .arg(file.size())
-                        .arg(MaxCardFileBytes);
+    const qint64 maxBytes = std::min(budget.FileBytes, qint64(MaxCardFileBytes));
+    if (file.size() > maxBytes) {
+        out.Error = CardFileTooLargeText(file.size(), maxBytes);
         return out;
     }
     if (!file.seek(0))
         return CannotOpen(path, file.errorString());
-    out.Bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return CannotOpen(path, file.errorString());
-    out.Opened = true;
-    out.Read = ReadCard(out.Bytes, ProgramReadContext(sizing));
+    try {
+        out.Bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            return CannotOpen(path, file.errorString());
+        CardReadContext context = ProgramReadContext(sizing);
+        context.PicturePixels = budget.PicturePixels;
+        out.Read = ReadCard(out.Bytes, context);
+    } catch (const std::bad_alloc &) {
+        CardFileRead failed;
+        failed.Opened = true;
+        failed.Error = CardOutOfMemoryText(info.size());
+        return failed;
+    }
     out.Ok = out.Read.Ok;
     if (!out.Ok)
         out.Error = ToQString(out.Read.ErrorText());

@@ -42,7 +42,18 @@ struct CardFileRead {
     }
 };
 
-// Checks the signature and the size, then reads the file whole and the card from it.
-CardFileRead ReadCardFile(const QString &path, TextSizing sizing);
+// What a command may spend on one card: the file's size, checked before it is read, and the
+// pixels of its pictures.
+struct CardReadBudget {
+    qint64 FileBytes = MaxCardFileBytes;
+    std::int64_t PicturePixels = MaxCardPicturePixels;
+};
+
+// The thumbnailer's budget, far below what a card may be.
+inline constexpr CardReadBudget ThumbnailBudget{ThumbnailFileBytes, ThumbnailPicturePixels};
+
+// Checks the signature and the size, then reads the file whole and the card from it. Memory that
+// cannot be had is an error of the file like any other.
+CardFileRead ReadCardFile(const QString &path, TextSizing sizing, const CardReadBudget &budget = {});
 
 } // namespace oq::cli

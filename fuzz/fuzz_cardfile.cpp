@@ -74,13 +74,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             continue;
         const oq::BitmapCheck check = oq::CheckBitmap(o.Picture);
         Check(check.Ok() && o.Width == check.Width && o.Height == check.Height);
-        // The image reader's own leniency with runs that overflow their row is not the check's
-        // business; uncompressed pictures must decode exactly.
-        if (std::int64_t(check.Width) * check.Height <= 1 << 20) {
-            const QImage &image = o.Image();
-            Check(image.isNull() ? IsRunLengthEncoded(o.Picture)
-                                 : image.width() == check.Width && image.height() == check.Height);
-        }
+        // Every picture the check let in must decode, at the size the check gave.
+        const QImage &image = o.Image();
+        Check(!image.isNull() && image.width() == check.Width && image.height() == check.Height);
     }
     Check(first.Names.FName.size() <= 255 && first.Names.LName.size() <= 255
           && first.Names.Affil.size() <= 255 && first.Password.size() <= 255);
