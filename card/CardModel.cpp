@@ -20,7 +20,19 @@ QImage DecodeBitmap(const QByteArray &bitmapFile)
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "BMP");
     reader.setDecideFormatFromContent(false);
-    return reader.read();
+    QImage image = reader.read();
+    // A colour table shorter than the pixels' values reach (a bitmap may say it uses two colours
+    // and hold any byte) would be read beyond its end when the picture is drawn: the colours it
+    // does not give are black.
+    const int entries = image.format() == QImage::Format_Indexed8 ? 256
+        : image.format() == QImage::Format_Mono                 ? 2
+                                                                : 0;
+    if (image.colorCount() < entries) {
+        QList<QRgb> table = image.colorTable();
+        table.resize(entries, qRgb(0, 0, 0));
+        image.setColorTable(table);
+    }
+    return image;
 }
 
 const QImage &CardObject::Image() const
