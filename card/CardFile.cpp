@@ -314,6 +314,7 @@ struct ReadFailure {
     CardReadError Error;
     qsizetype Offset;
     QByteArray Detail = {};
+    bool RanOut = false; // the bytes given ended before the card did
 };
 
 class Reader {
@@ -327,6 +328,8 @@ public:
     CardReadError EndError;
     // The pixels the pictures still to be read may have together.
     std::int64_t PicturePixelsLeft = INT64_MAX;
+    // Whether the data's end is where the bytes given end (not the end of a block within them).
+    bool EndOfBytesGiven = false;
 
     [[noreturn]] void Fail(CardReadError error, qsizetype at, QByteArray detail = {}) const
     {
@@ -336,7 +339,7 @@ public:
     QByteArrayView Take(qsizetype n)
     {
         if (n < 0 || n > Data.size() - Pos)
-            Fail(EndError, Pos);
+            throw ReadFailure{EndError, Pos, {}, EndOfBytesGiven && n >= 0};
         const QByteArrayView out = Data.sliced(Pos, n);
         Pos += n;
         return out;
@@ -906,6 +909,7 @@ CardReadResult ReadCard(QByteArrayView fileBytes, const CardReadContext &context
 
     Reader r(fileBytes, 0, CardReadError::NotACard);
     r.PicturePixelsLeft = context.PicturePixels;
+    r.EndOfBytesGiven = true;
     try {
         const QByteArray signature = ReadCounted(r);
         if (signature == CardSignature)
@@ -962,6 +966,7 @@ CardReadResult ReadCard(QByteArrayView fileBytes, const CardReadContext &context
         failed.Error = failure.Error;
         failed.Offset = failure.Offset;
         failed.ErrorDetail = failure.Detail;
+        failed.RanOut = failure.RanOut;
         failed.Version = result.Version;
         failed.Card = CardModel(context.BaseIndex);
         failed.Card.Measure = context.Measure;

@@ -85,6 +85,9 @@ struct CardReadResult {
     std::int32_t CardsViewed = 0;
     // What more there is to say about the error; for PictureTooLarge the picture's size and why.
     QByteArray ErrorDetail;
+    // On failure: the bytes ended before the card did, so the first bytes of a longer file may
+    // read once more of it is given. Any other failure is the same for every longer file.
+    bool RanOut = false;
 
     QByteArray ErrorText() const
     {

@@ -71,7 +71,9 @@ int RunUpgrade(const QStringList &args)
         return ExitUsage;
     int exitCode = ExitOk;
     for (const QString &path : files) {
-        const CardFileRead card = ReadCardFile(path, TextSizing::Measured);
+        CardReadBudget whole;
+        whole.UpToTheLastRecord = false; // compared with what is written back
+        const CardFileRead card = ReadCardFile(path, TextSizing::Measured, whole);
         if (!card.Ok) {
             PrintErr(QStringLiteral("%1: %2, left unchanged").arg(path, card.Reason()));
             exitCode = ExitFailure;
@@ -152,12 +154,26 @@ CardFileRead ReadCardFile(const QString &path, TextSizing sizing, const CardRead
     if (!file.seek(0))
         return CannotOpen(path, file.errorString());
     try {
-        out.Bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            return CannotOpen(path, file.errorString());
         CardReadContext context = ProgramReadContext(sizing);
         context.PicturePixels = budget.PicturePixels;
-        out.Read = ReadCard(out.Bytes, context);
+        // A file of a gigabyte whose card ends after a few kilobytes costs those: each step reads
+        // four times as much as the last while the card goes on beyond what was read.
+        const qint64 size = file.size();
+        qint64 step = budget.UpToTheLastRecord ? std::min<qint64>(size, qint64(1) << 20) : size;
+        for (;;) {
+            const qsizetype had = out.Bytes.size();
+            if (step > had) {
+                out.Bytes.resize(qsizetype(step));
+                const qint64 got = file.read(out.Bytes.data() + had, step - had);
+                if (got < 0 || file.error() != QFileDevice::NoError)
+                    return CannotOpen(path, file.errorString());
+                out.Bytes.truncate(had + qsizetype(got));
+            }
+            out.Read = ReadCard(out.Bytes, context);
+            if (out.Read.Ok || !out.Read.RanOut || out.Bytes.size() >= size || out.Bytes.size() < step)
+                break;
+            step = std::min(size, step * 4);
+        }
     } catch (const std::bad_alloc &) {
         CardFileRead failed;
         failed.Opened = true;

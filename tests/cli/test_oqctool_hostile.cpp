@@ -64,12 +64,13 @@ void ExpectRefused(const oq::test::ToolRun &run, const QString &named, const cha
     const QByteArray said = run.Err + run.Out;
     EXPECT_TRUE(said.contains((named + QStringLiteral(": ")).toUtf8())) << said.constData();
     EXPECT_TRUE(said.contains(why)) << said.constData();
-    if (!out.isEmpty())
+    if (!out.isEmpty()) {
         EXPECT_FALSE(QFileInfo::exists(out));
+    }
 }
 
 // A file of 1.6 GB that begins as a card: the thumbnailer refuses it before reading it; the
-// other commands may read what a card may be and, short of memory, say so.
+// other commands read as far as the card's records go, its first megabyte.
 TEST_F(HostileCards, SparseFileWithACardsSignature)
 {
     const QString card = Sparse(QStringLiteral("sparse.oqc"), WriteCard(CardModel{}, {}, 0), 1600000000);
@@ -77,11 +78,11 @@ TEST_F(HostileCards, SparseFileWithACardsSignature)
     ExpectRefused(Run({QStringLiteral("thumbnail"), QStringLiteral("-s"), QStringLiteral("256"), card, png},
                       ThumbnailMemory),
                   card, "more than the 67108864 bytes read here", png);
-    if (UnderAddressChecker)
-        GTEST_SKIP() << "the rest reads 1.6 GB without a memory limit";
-    ExpectRefused(Run({QStringLiteral("check"), card}, ToolMemory), card, "not enough memory");
-    ExpectRefused(Run({QStringLiteral("info"), card}, ToolMemory), card, "not enough memory");
-    ExpectRefused(Run({QStringLiteral("export"), card, png}, ToolMemory), card, "not enough memory", png);
+    const auto check = Run({QStringLiteral("check"), card}, ThumbnailMemory);
+    EXPECT_EQ(check.Exit, 0) << check.Out.constData();
+    EXPECT_EQ(check.Out, (card + QStringLiteral(": valid\n")).toUtf8());
+    EXPECT_EQ(Run({QStringLiteral("info"), card}, ThumbnailMemory).Exit, 0);
+    EXPECT_EQ(Run({QStringLiteral("export"), card, png}, ThumbnailMemory).Exit, 0);
 }
 
 // Two hundred valid pictures of 8 MB each, their pixels holes in the file.
@@ -120,8 +121,9 @@ TEST_F(HostileCards, TwoHundredLargestPictures)
                       ThumbnailMemory),
                   card, "more than the 67108864 bytes read here", png);
     if (UnderAddressChecker)
-        GTEST_SKIP() << "the rest reads 1.6 GB without a memory limit";
-    ExpectRefused(Run({QStringLiteral("check"), card}, ToolMemory), card, "not enough memory");
+        GTEST_SKIP() << "the rest reads a gigabyte without a memory limit";
+    // Short of memory or beyond the pixels a card's pictures may have, whichever comes first.
+    ExpectRefused(Run({QStringLiteral("check"), card}, ToolMemory), card, "");
 }
 
 // Cards the thumbnailer reads: more picture pixels than its budget (eighteen of a million pixels
@@ -144,6 +146,9 @@ TEST_F(HostileCards, PicturesAndCaptionsBeyondWhatCanShow)
     const QByteArray text = QByteArray("ab\r\n").repeated(2000000);
     lines.CreateLabel(10, 10, PanelId::Card, text, FontSpec{});
     const QString caption = Write(QStringLiteral("lines.oqc"), lines);
+    // Read in steps beyond the first megabyte, to the end of its one record.
+    EXPECT_EQ(Run({QStringLiteral("check"), caption}, ThumbnailMemory).Out,
+              (caption + QStringLiteral(": valid\n")).toUtf8());
     const auto thumb = Run({QStringLiteral("thumbnail"), QStringLiteral("-s"), QStringLiteral("256"), caption, png},
                            ThumbnailMemory);
     ASSERT_EQ(thumb.Exit, 0) << thumb.Err.constData();
