@@ -36,40 +36,60 @@ BitmapCheck Refuse(BitmapCheck check, const char *reason)
     return check;
 }
 
-// Walks an RLE8 or RLE4 stream the way the image reader decodes it, without writing pixels: true
-// when it reaches its end mark or the last row before the bytes run out. Every step consumes at
-// least one byte, so the walk is bounded by the data, whatever the header claims.
-bool RleStreamIsWhole(QByteArrayView data, std::int64_t rows, bool fourBits)
+// Walks an RLE8 or RLE4 stream as the image reader decodes it, without writing pixels: true when
+// it reaches its end mark or the end of the last row before the bytes run out. The reader keeps
+// a run within the room left before the end of the bottom row's memory (it writes the rows from
+// the bottom, so every row above has that row's room as well), reads only the pixels of a cut
+// run, and keeps a move inside the picture, at its last row or column, and goes on reading:
+// the walk does the same, so that where it stands in the bytes is where the reader stands. The
+// reader gives up only when the pixels of a run are missing; the walk also when any byte is, so
+// what it passes the reader decodes whole. Every step consumes at least two bytes, so the walk is
+// bounded by the data, whatever the header claims.
+bool RleStreamIsWhole(QByteArrayView data, std::int64_t width, std::int64_t rows, bool fourBits)
 {
+    const std::int64_t rowBytes = (width + 3) / 4 * 4; // the reader's 8-bit rows
     qsizetype at = 0;
-    std::int64_t y = 0;
     const qsizetype end = data.size();
+    std::int64_t x = 0;
+    std::int64_t y = 0;
+    std::int64_t room = width;
     while (y < rows) {
         if (end - at < 2)
             return false;
         const std::uint8_t count = std::uint8_t(data[at]);
         const std::uint8_t code = std::uint8_t(data[at + 1]);
         at += 2;
-        if (count > 0)
-            continue; // a run of `count` pixels of the value in `code`
+        if (count > 0) { // a run of `count` pixels of the value in `code`
+            const std::int64_t run = std::min<std::int64_t>(count, room);
+            x += run;
+            room -= run;
+            continue;
+        }
         switch (code) {
         case 0: // end of line
+            x = 0;
             ++y;
+            room = y * rowBytes + width;
             break;
         case 1: // end of bitmap
             return true;
-        case 2: // move right and down
+        case 2: // move right and down, kept inside the picture
             if (end - at < 2)
                 return false;
-            y += std::uint8_t(data[at + 1]);
+            x = std::min<std::int64_t>(x + std::uint8_t(data[at]), width - 1);
+            y = std::min<std::int64_t>(y + std::uint8_t(data[at + 1]), rows - 1);
             at += 2;
+            room = y * rowBytes + width - x;
             break;
         default: { // `code` pixels given one by one, padded to a 16-bit boundary
-            const qsizetype bytes = fourBits ? (code + 1) / 2 : code;
-            const qsizetype padded = bytes + (bytes & 1);
-            if (end - at < bytes)
+            const std::int64_t run = std::min<std::int64_t>(code, room);
+            const qsizetype bytes = qsizetype(fourBits ? (run + 1) / 2 : run);
+            const bool padded = fourBits ? (((run & 3) + 1) & 2) == 2 : (run & 1) == 1;
+            if (end - at < bytes + (padded ? 1 : 0))
                 return false;
-            at += std::min(padded, end - at);
+            at += bytes + (padded ? 1 : 0);
+            x += run;
+            room -= run;
         }
         }
     }
@@ -159,10 +179,10 @@ BitmapCheck CheckBitmap(QByteArrayView file)
     const qsizetype pixelsAt = offset > tableAt ? qsizetype(offset) : tableAt;
     const QByteArrayView pixels = pixelsAt < size ? file.sliced(pixelsAt) : QByteArrayView();
 
-    // What the image reader allocates: 32 bits per pixel for 16 to 32 bits, 8 for 4 and 8, 1 for 1,
-    // each row padded to 32 bits; never more than its allocation limit nor than a QImage holds.
-    const int decodedBits = bits >= 16 ? 32 : bits >= 4 ? 8 : 1;
-    const std::int64_t decodedRow = (width * decodedBits + 31) / 32 * 4;
+    // The image reader refuses a picture whose size at 32 bits per pixel is beyond its allocation
+    // limit, whatever depth it would decode to (a picture is drawn at 32 bits in the end); and no
+    // QImage holds more than 2 GiB.
+    const std::int64_t decodedRow = width * 4;
     const std::int64_t limit = std::int64_t(QImageReader::allocationLimit()) << 20;
     const std::int64_t decodedLimit = limit > 0 ? std::min<std::int64_t>(limit, INT_MAX) : INT_MAX;
 
@@ -176,7 +196,7 @@ BitmapCheck CheckBitmap(QByteArrayView file)
                                                  : "too large for the image reader";
         return check;
     }
-    if (rle && !RleStreamIsWhole(pixels, check.Height, compression == BiRle4))
+    if (rle && !RleStreamIsWhole(pixels, width, check.Height, compression == BiRle4))
         return Refuse(check, "the compressed pixels are cut short");
 
     check.Problem = BitmapProblem::None;

@@ -7,10 +7,13 @@
 // What passes here is what QImageReader's BMP reader decodes: the file header "BM"; the
 // information headers of 12 (the old core header), 40, 52, 56 (with colour masks), 64 (the later
 // OS/2 header), 108 and 124 bytes; one plane; 1, 4, 8, 16, 24 or 32 bits per pixel; no
-// compression, RLE4 with 4 bits, RLE8 with 8 bits or bit fields with 16 and 32 bits. It is
+// compression, RLE4 with 4 bits, RLE8 with 8 bits or bit fields with 16 and 32 bits; at most the
+// reader's allocation limit counted at 32 bits per pixel, as the reader counts it for every
+// depth. It is
 // stricter than that reader where the reader would make up pixels: the colour table must be in
 // the file whole, the pixel rows of an uncompressed bitmap must all be there (rows x stride
-// bytes), and a compressed one must decode without running out of bytes.
+// bytes), and a compressed one must decode without running out of bytes, walked as the reader
+// walks it.
 
 #include <QByteArray>
 #include <QByteArrayView>

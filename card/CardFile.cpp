@@ -9,7 +9,9 @@
 #include <QFileInfo>
 
 #include <array>
+#include <cstdint>
 #include <cstring>
+#include <new>
 #include <optional>
 #include <span>
 
@@ -312,6 +314,7 @@ struct ReadFailure {
     CardReadError Error;
     qsizetype Offset;
     QByteArray Detail = {};
+    bool RanOut = false; // the bytes given ended before the card did
 };
 
 class Reader {
@@ -323,6 +326,10 @@ public:
     qsizetype Pos;
     // What running out of data means here: a malformed header, or a record cut short.
     CardReadError EndError;
+    // The pixels the pictures still to be read may have together.
+    std::int64_t PicturePixelsLeft = INT64_MAX;
+    // Whether the data's end is where the bytes given end (not the end of a block within them).
+    bool EndOfBytesGiven = false;
 
     [[noreturn]] void Fail(CardReadError error, qsizetype at, QByteArray detail = {}) const
     {
@@ -332,7 +339,7 @@ public:
     QByteArrayView Take(qsizetype n)
     {
         if (n < 0 || n > Data.size() - Pos)
-            Fail(EndError, Pos);
+            throw ReadFailure{EndError, Pos, {}, EndOfBytesGiven && n >= 0};
         const QByteArrayView out = Data.sliced(Pos, n);
         Pos += n;
         return out;
@@ -486,6 +493,13 @@ void ReadPictureData(Reader &r, CardObject &o)
                            + QByteArray::number(bitmap.size()) + " bytes is " + check.Reason + ".");
         if (!check.Ok())
             block.Fail(CardReadError::NotACard, bitmapAt);
+        const std::int64_t pixels = std::int64_t(check.Width) * check.Height;
+        if (pixels > r.PicturePixelsLeft)
+            block.Fail(CardReadError::PictureTooLarge, bitmapAt,
+                       "Its pictures have more pixels together than can be shown here (a picture of "
+                           + QByteArray::number(check.Width) + " x " + QByteArray::number(check.Height)
+                           + " pixels is one too many).");
+        r.PicturePixelsLeft -= pixels;
         o.SetPictureBytes(bitmap.toByteArray());
         o.Width = check.Width;
         o.Height = check.Height;
@@ -796,7 +810,42 @@ std::optional<CardVersion> CardSignatureOf(QByteArrayView firstBytes)
     return std::nullopt;
 }
 
-CardFileLoad LoadCardFile(const QString &path, const CardReadContext &context)
+QString CardFileTooLargeText(qint64 fileSize, qint64 maxBytes)
+{
+    const QString notACard = QString::fromLatin1(CardReadErrorText(CardReadError::NotACard));
+    if (maxBytes >= MaxCardFileBytes)
+        return QStringLiteral("%1 It is %2 bytes, larger than any card can be (%3 bytes at most).")
+            .arg(notACard)
+            .arg(fileSize)
+            .arg(MaxCardFileBytes);
+    return QStringLiteral("It is %1 bytes, more than the %2 bytes read here.").arg(fileSize).arg(maxBytes);
+}
+
+QString CardOutOfMemoryText(qint64 fileSize)
+{
+    return QStringLiteral("There is not enough memory to read this card of %1 bytes.").arg(fileSize);
+}
+
+namespace {
+CardFileLoad LoadCardFileOrThrow(const QString &path, const CardReadContext &context, qint64 maxBytes);
+} // namespace
+
+CardFileLoad LoadCardFile(const QString &path, const CardReadContext &context, qint64 maxBytes)
+{
+    try {
+        return LoadCardFileOrThrow(path, context, std::min(maxBytes, qint64(MaxCardFileBytes)));
+    } catch (const std::bad_alloc &) {
+        CardFileLoad load;
+        load.Outcome = CardFileOutcome::TooLarge;
+        load.FileSize = QFileInfo(path).size();
+        load.Message = path + QStringLiteral(": ") + CardOutOfMemoryText(load.FileSize);
+        return load;
+    }
+}
+
+namespace {
+
+CardFileLoad LoadCardFileOrThrow(const QString &path, const CardReadContext &context, qint64 maxBytes)
 {
     CardFileLoad load;
     const auto fail = [&](CardFileOutcome outcome, const QString &text) {
@@ -820,12 +869,8 @@ CardFileLoad LoadCardFile(const QString &path, const CardReadContext &context)
         load.Read.Error = CardReadError::NotACard;
         return fail(CardFileOutcome::NotACard, QString::fromLatin1(notACard));
     }
-    if (load.FileSize > MaxCardFileBytes)
-        return fail(CardFileOutcome::TooLarge,
-                    QStringLiteral("%1 It is %2 bytes, larger than any card can be (%3 bytes at most).")
-                        .arg(QString::fromLatin1(notACard))
-                        .arg(load.FileSize)
-                        .arg(MaxCardFileBytes));
+    if (load.FileSize > maxBytes)
+        return fail(CardFileOutcome::TooLarge, CardFileTooLargeText(load.FileSize, maxBytes));
 
     // One allocation of the size the file has and one read into it.
     QByteArray bytes(qsizetype(load.FileSize), Qt::Uninitialized);
@@ -854,6 +899,8 @@ CardFileLoad LoadCardFile(const QString &path, const CardReadContext &context)
     }
 }
 
+} // namespace
+
 CardReadResult ReadCard(QByteArrayView fileBytes, const CardReadContext &context)
 {
     CardReadResult result;
@@ -861,6 +908,8 @@ CardReadResult ReadCard(QByteArrayView fileBytes, const CardReadContext &context
     CardModel &card = result.Card;
 
     Reader r(fileBytes, 0, CardReadError::NotACard);
+    r.PicturePixelsLeft = context.PicturePixels;
+    r.EndOfBytesGiven = true;
     try {
         const QByteArray signature = ReadCounted(r);
         if (signature == CardSignature)
@@ -917,6 +966,7 @@ CardReadResult ReadCard(QByteArrayView fileBytes, const CardReadContext &context
         failed.Error = failure.Error;
         failed.Offset = failure.Offset;
         failed.ErrorDetail = failure.Detail;
+        failed.RanOut = failure.RanOut;
         failed.Version = result.Version;
         failed.Card = CardModel(context.BaseIndex);
         failed.Card.Measure = context.Measure;

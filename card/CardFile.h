@@ -48,12 +48,26 @@ struct CardNames {
     bool operator==(const CardNames &) const = default;
 };
 
+// The pixels the pictures of one card may have together, each counted as the image reader
+// counts it (at 32 bits): 256 Mi pixels, a gigabyte decoded. Each picture alone is bounded by
+// the image reader's limit (Bitmap.h); this bounds two hundred of them, which a file of a few
+// kilobytes can claim with compressed pixels.
+inline constexpr std::int64_t MaxCardPicturePixels = std::int64_t(256) << 20;
+
+// What the thumbnailer may take: it runs on every card a file manager shows, opened by nobody.
+// A card of a few pictures the size of the card is a few hundred kilobytes; 64 MiB and 16 Mi
+// pixels (a dozen screen-sized pictures) leave room for any card a person made.
+inline constexpr qint64 ThumbnailFileBytes = qint64(64) << 20;
+inline constexpr std::int64_t ThumbnailPicturePixels = std::int64_t(16) << 20;
+
 // What the reader needs from the main window to create objects the way the factory does.
 struct CardReadContext {
     std::int32_t BaseIndex = 0;
     TextMeasure Measure;       // sizes the auto-sized text objects once they are read
     QByteArray DefaultPicture; // bitmap file an image object starts with (DefaultImage)
     FontSpec DefaultFont;      // font a text object starts with (the default text style)
+    // The pixels of all pictures together; a card beyond it is PictureTooLarge.
+    std::int64_t PicturePixels = MaxCardPicturePixels;
 };
 
 struct CardReadResult {
@@ -71,6 +85,9 @@ struct CardReadResult {
     std::int32_t CardsViewed = 0;
     // What more there is to say about the error; for PictureTooLarge the picture's size and why.
     QByteArray ErrorDetail;
+    // On failure: the bytes ended before the card did, so the first bytes of a longer file may
+    // read once more of it is given. Any other failure is the same for every longer file.
+    bool RanOut = false;
 
     QByteArray ErrorText() const
     {
@@ -115,9 +132,16 @@ struct CardFileLoad {
 };
 
 // Opens the file at `path`, checks the signature from its first bytes and its size against
-// MaxCardFileBytes, and only then reads it whole and parses it. A file of any size that is not a
-// card costs its first bytes; one too large to be a card is never read.
-[[nodiscard]] CardFileLoad LoadCardFile(const QString &path, const CardReadContext &context);
+// `maxBytes` (at most MaxCardFileBytes), and only then reads it whole and parses it. A file of
+// any size that is not a card costs its first bytes; one too large is never read. Memory that
+// cannot be had is TooLarge with a message, never an exception.
+[[nodiscard]] CardFileLoad LoadCardFile(const QString &path, const CardReadContext &context,
+                                        qint64 maxBytes = MaxCardFileBytes);
+
+// The message for a card file larger than `maxBytes`, after "PATH: ".
+QString CardFileTooLargeText(qint64 fileSize, qint64 maxBytes);
+// The message for a card that could not be read for want of memory, after "PATH: ".
+QString CardOutOfMemoryText(qint64 fileSize);
 
 // One object as a "TPF0" record, exactly as the card file holds it.
 QByteArray WriteObjectRecord(const CardObject &object);

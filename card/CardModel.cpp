@@ -20,7 +20,19 @@ QImage DecodeBitmap(const QByteArray &bitmapFile)
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "BMP");
     reader.setDecideFormatFromContent(false);
-    return reader.read();
+    QImage image = reader.read();
+    // A colour table shorter than the pixels' values reach (a bitmap may say it uses two colours
+    // and hold any byte) would be read beyond its end when the picture is drawn: the colours it
+    // does not give are black.
+    const int entries = image.format() == QImage::Format_Indexed8 ? 256
+        : image.format() == QImage::Format_Mono                 ? 2
+                                                                : 0;
+    if (image.colorCount() < entries) {
+        QList<QRgb> table = image.colorTable();
+        table.resize(entries, qRgb(0, 0, 0));
+        image.setColorTable(table);
+    }
+    return image;
 }
 
 const QImage &CardObject::Image() const
@@ -84,8 +96,9 @@ int CardModel::ObjectAt(int x, int y) const
         if (!IsObjectIndex(index))
             continue;
         const CardObject &o = Object(index);
-        if (o.Parent == PanelId::Card && x >= o.Left && x < o.Left + o.Width && y >= o.Top
-            && y < o.Top + o.Height)
+        // In 64 bits: a card file may place an object anywhere in 32.
+        if (o.Parent == PanelId::Card && x >= o.Left && x < std::int64_t(o.Left) + o.Width
+            && y >= o.Top && y < std::int64_t(o.Top) + o.Height)
             return index;
     }
     return -1;

@@ -9,6 +9,9 @@
 #include <QPainter>
 #include <QPalette>
 
+#include <algorithm>
+#include <cmath>
+
 namespace oq {
 
 CardFrameStyle CardFrameStyle::FromPalette(const QPalette &palette)
@@ -16,37 +19,75 @@ CardFrameStyle CardFrameStyle::FromPalette(const QPalette &palette)
     return {palette.color(QPalette::Window), palette.color(QPalette::Light), palette.color(QPalette::Mid)};
 }
 
+namespace {
+
+// Coordinates painting works with: far beyond any picture drawn (MaxRenderSide at the smallest
+// scale) and far from where QRect's own arithmetic and a scaled painter overflow.
+constexpr std::int64_t Reach = std::int64_t(1) << 24;
+
+// A box from a card file's 32-bit numbers, in 64 bits and then within Reach; empty when nothing
+// of it lies there.
+QRect BoxWithinReach(std::int64_t left, std::int64_t top, std::int64_t width, std::int64_t height)
+{
+    const auto within = [](std::int64_t v) { return std::clamp(v, -Reach, Reach); };
+    const std::int64_t x1 = within(left);
+    const std::int64_t y1 = within(top);
+    const std::int64_t x2 = within(left + std::max<std::int64_t>(width, 0));
+    const std::int64_t y2 = within(top + std::max<std::int64_t>(height, 0));
+    if (x2 <= x1 || y2 <= y1)
+        return {};
+    return QRect(int(x1), int(y1), int(x2 - x1), int(y2 - y1));
+}
+
+QRect SurfaceBox(const CardModel &model) { return BoxWithinReach(0, 0, model.Width, model.Height); }
+
+} // namespace
+
 void PaintCard(QPainter &painter, const CardModel &model)
 {
-    PaintCard(painter, model, QRegion(0, 0, model.Width, model.Height));
+    PaintCard(painter, model, QRegion(SurfaceBox(model)));
 }
 
 void PaintCard(QPainter &painter, const CardModel &model, const QRegion &exposed)
 {
-    const QRect surface(0, 0, model.Width, model.Height);
-    for (const QRect &part : exposed & surface)
+    const QRect surface = SurfaceBox(model);
+    const QRegion shown = exposed & surface;
+    for (const QRect &part : shown)
         painter.fillRect(part, ToQColor(model.Color));
+    const QRect shownBounds = shown.boundingRect();
     for (int index : model.LayerOrder(PanelId::Card)) {
         const CardObject &o = model.Object(index);
-        const QRect box(o.Left, o.Top, o.Width, o.Height);
-        if (!exposed.intersects(box))
+        const QRect box = BoxWithinReach(o.Left, o.Top, o.Width, o.Height);
+        if (box.isEmpty() || !shown.intersects(box))
             continue;
+        // What of the object can be seen: from its top-left corner (where its text and picture
+        // begin) to the end of the part painted.
+        const QRect seen = box.intersected(shownBounds);
+        const QSize reach(seen.right() - box.left() + 1, seen.bottom() - box.top() + 1);
         if (o.IsText()) {
             if (!o.Transparent)
                 painter.fillRect(box, ToQColor(o.EffectiveColor(model.Color)));
-            painter.setFont(CardFonts().Get(o.Font).Font);
+            const FontCache::Entry &font = CardFonts().Get(o.Font);
+            painter.setFont(font.Font);
             painter.setPen(ToQColor(o.Font.Color));
-            QString text = CaptionText(o.Caption);
+            // Only what can show is laid out: a caption of millions of lines costs its visible
+            // lines, and the caption itself stays as it is.
+            const QSize textReach = reach.boundedTo(QSize(CaptionVisibleExtent, CaptionVisibleExtent));
+            QString text = CaptionText(VisibleCaption(o.Caption, font.Metrics, textReach, false));
             text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
             painter.save();
             painter.setClipRect(box, Qt::IntersectClip);
             painter.drawText(box, CaptionDrawFlags(), text);
             painter.restore();
         } else if (const QImage &image = o.Image(); !image.isNull()) {
-            // Pictures are shown at their own size from the top-left corner, clipped to the object.
+            // Pictures are shown at their own size from the top-left corner, clipped to the object;
+            // only the part that shows is drawn (and converted for drawing).
+            const QRect part = QRect(QPoint(0, 0), reach).intersected(image.rect());
+            if (part.isEmpty())
+                continue;
             painter.save();
             painter.setClipRect(box, Qt::IntersectClip);
-            painter.drawImage(QPoint(o.Left, o.Top), image);
+            painter.drawImage(box.topLeft(), image, part);
             painter.restore();
         }
     }
@@ -94,17 +135,43 @@ void PaintCardPicture(QPainter &painter, const CardModel &model, const CardFrame
     PaintCardFrame(painter, style);
     painter.save();
     const QRect shown = QRect(QPoint(0, 0), CardFrameSize)
-                            .intersected(QRect(CardSurfaceOrigin, QSize(model.Width, model.Height)));
+                            .intersected(BoxWithinReach(CardSurfaceOrigin.x(), CardSurfaceOrigin.y(),
+                                                        model.Width, model.Height));
     painter.setClipRect(shown, Qt::IntersectClip);
     painter.translate(CardSurfaceOrigin);
     PaintCard(painter, model);
     painter.restore();
 }
 
+PictureSize CardPictureSize(const CardModel &model, qreal scale, bool cardOnly)
+{
+    const std::int64_t width = cardOnly ? std::max<std::int64_t>(model.Width, 1) : CardFrameSize.width();
+    const std::int64_t height = cardOnly ? std::max<std::int64_t>(model.Height, 1) : CardFrameSize.height();
+    // Rounded as QSizeF::toSize rounds, but without its wrap beyond 2^31.
+    const auto scaled = [scale](std::int64_t v) {
+        return std::max<std::int64_t>(1, std::llround(double(v) * double(scale)));
+    };
+    return {scaled(width), scaled(height)};
+}
+
+QString PictureSizeProblem(const PictureSize &size)
+{
+    return QStringLiteral("the picture would be %1 x %2 pixels; a picture may have at most %3 pixels "
+                          "on a side and %4 pixels in all")
+        .arg(size.Width)
+        .arg(size.Height)
+        .arg(MaxRenderSide)
+        .arg(MaxRenderPixels);
+}
+
 QImage RenderCardPicture(const CardModel &model, const CardFrameStyle &style, qreal scale, bool cardOnly)
 {
-    const QSize base = cardOnly ? QSize(std::max(model.Width, 1), std::max(model.Height, 1)) : CardFrameSize;
-    QImage image((QSizeF(base) * scale).toSize().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    const PictureSize size = CardPictureSize(model, scale, cardOnly);
+    if (!size.Drawable())
+        return {};
+    QImage image(int(size.Width), int(size.Height), QImage::Format_RGB32);
+    if (image.isNull())
+        return {}; // its memory could not be had
     image.fill(style.Face);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::LosslessImageRendering);

@@ -10,6 +10,9 @@
 #include <QImage>
 #include <QRegion>
 #include <QSize>
+#include <QString>
+
+#include <cstdint>
 
 class QPaintDevice;
 class QPainter;
@@ -32,6 +35,29 @@ struct CardFrameStyle {
     static CardFrameStyle FromPalette(const QPalette &palette);
 };
 
+// The largest picture drawn into memory: no side longer than MaxRenderSide pixels and no more
+// than MaxRenderPixels in all (256 MiB at 32 bits), whatever size and scale a card file asks for.
+inline constexpr std::int64_t MaxRenderSide = 32767;
+inline constexpr std::int64_t MaxRenderPixels = std::int64_t(64) << 20;
+
+// A picture's size in pixels, computed in 64 bits from the card's.
+struct PictureSize {
+    std::int64_t Width = 0;
+    std::int64_t Height = 0;
+
+    bool Drawable() const
+    {
+        return Width >= 1 && Height >= 1 && Width <= MaxRenderSide && Height <= MaxRenderSide
+            && Width * Height <= MaxRenderPixels;
+    }
+};
+
+// The size RenderCardPicture makes: `scale` times the frame, or with `cardOnly` the card's own
+// width and height (at least one pixel each), each rounded to the nearest pixel.
+PictureSize CardPictureSize(const CardModel &model, qreal scale, bool cardOnly);
+// Why a picture of this size is not made, naming the limits ("... 40000 x 40000 pixels ...").
+QString PictureSizeProblem(const PictureSize &size);
+
 // Paints the card surface and its objects into a painter at the origin.
 void PaintCard(QPainter &painter, const CardModel &model);
 // The same for a part of the card: objects outside `exposed` are left out (what they would draw
@@ -49,7 +75,8 @@ void PaintCardFrame(QPainter &painter, const CardFrameStyle &style);
 void PaintCardPicture(QPainter &painter, const CardModel &model, const CardFrameStyle &style);
 
 // The picture as an image, `scale` times 404 x 234. With `cardOnly` the card surface alone
-// (the card's own width and height times `scale`).
+// (the card's own width and height times `scale`). A null image when its size is not Drawable
+// or its memory cannot be had.
 QImage RenderCardPicture(const CardModel &model, const CardFrameStyle &style, qreal scale = 1.0,
                          bool cardOnly = false);
 

@@ -100,15 +100,49 @@ int CaptionDrawFlags()
     return Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic | Qt::TextExpandTabs;
 }
 
+QByteArray VisibleCaption(const QByteArray &caption, const QFontMetrics &metrics, QSize extent,
+                          bool lineBreaksAtCr)
+{
+    // Lines are laid out at least half the font's height apart (a line of another script's font
+    // may be lower than the font's own), and a character advances at least a quarter of a pixel:
+    // both bounds keep more than can show, never less.
+    const qsizetype lineStep = std::max(1, metrics.height() / 2);
+    const qsizetype lines = std::max(0, extent.height()) / lineStep + 2;
+    const qsizetype perLine = qsizetype(std::max(0, extent.width())) * 4 + 64;
+    if (caption.size() <= perLine && caption.size() < lines)
+        return caption; // as many bytes as lines cannot hold more lines than that
+
+    QByteArray kept;
+    const char *const begin = caption.constData();
+    const char *const end = begin + caption.size();
+    const char *at = begin;
+    for (qsizetype line = 0; line < lines && at < end; ++line) {
+        // The end of this line: a LF, or a CR that is not part of CR LF when CR breaks lines.
+        const char *lineEnd = at;
+        while (lineEnd < end && *lineEnd != '\n' && !(lineBreaksAtCr && *lineEnd == '\r'
+                                                      && (lineEnd + 1 == end || lineEnd[1] != '\n')))
+            ++lineEnd;
+        const char *cut = std::min(lineEnd, at + perLine);
+        kept.append(at, cut - at);
+        if (lineEnd == end)
+            break;
+        kept.append(*lineEnd);
+        at = lineEnd + 1;
+    }
+    return kept;
+}
+
 void MeasureCaption(const QByteArray &caption, const FontSpec &font, std::int32_t &width,
                     std::int32_t &height)
 {
-    QString text = CaptionText(caption);
+    const QFontMetrics &metrics = CardFonts().Get(font).Metrics;
+    QString text = CaptionText(
+        VisibleCaption(caption, metrics, QSize(CaptionVisibleExtent, CaptionVisibleExtent), true));
     if (text.isEmpty() || text == QLatin1String("&"))
         text += QLatin1Char(' ');
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    const QSize size = CardFonts().Get(font).Metrics.size(CaptionDrawFlags(), text);
+    const QSize size = metrics.size(CaptionDrawFlags(), text);
     width = size.width();
     height = size.height();
 }

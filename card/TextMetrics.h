@@ -7,6 +7,8 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
+#include <QSize>
 
 namespace oq {
 
@@ -34,8 +36,22 @@ QString CaptionText(const QByteArray &caption);
 // Flags a text object is drawn and measured with.
 int CaptionDrawFlags();
 
+// How far down and across a caption can ever be seen: the longest side of any picture drawn of a
+// card (CardRenderer.h: MaxRenderSide). A caption is measured only as far as this reaches.
+constexpr int CaptionVisibleExtent = 32767;
+
+// The part of a caption that can show in `extent` pixels from its top-left corner in a font with
+// these metrics: the lines down to the extent's height and of each line the characters up to its
+// width (counting a character as no narrower than a quarter of a pixel), the whole caption when
+// it fits. Bounded in time by what it keeps, whatever the caption's length, so a caption of
+// millions of lines costs what the visible part costs. `lineBreaksAtCr`: a lone CR ends a line,
+// as it does when the caption is measured.
+QByteArray VisibleCaption(const QByteArray &caption, const QFontMetrics &metrics, QSize extent,
+                          bool lineBreaksAtCr);
+
 // Size of an auto-sized text object: the caption's extent in its font (an empty caption measures
-// as one blank, so the object never collapses). The font comes from CardFonts().
+// as one blank, so the object never collapses). The font comes from CardFonts(). Of a caption
+// longer than any card shows, only the part within CaptionVisibleExtent is measured.
 void MeasureCaption(const QByteArray &caption, const FontSpec &font, std::int32_t &width,
                     std::int32_t &height);
 

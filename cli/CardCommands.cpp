@@ -10,6 +10,9 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 
+#include <algorithm>
+#include <new>
+
 namespace oq::cli {
 
 namespace {
@@ -68,7 +71,9 @@ int RunUpgrade(const QStringList &args)
         return ExitUsage;
     int exitCode = ExitOk;
     for (const QString &path : files) {
-        const CardFileRead card = ReadCardFile(path, TextSizing::Measured);
+        CardReadBudget whole;
+        whole.UpToTheLastRecord = false; // compared with what is written back
+        const CardFileRead card = ReadCardFile(path, TextSizing::Measured, whole);
         if (!card.Ok) {
             PrintErr(QStringLiteral("%1: %2, left unchanged").arg(path, card.Reason()));
             exitCode = ExitFailure;
@@ -122,7 +127,7 @@ CardReadContext ProgramReadContext(TextSizing sizing)
     return context;
 }
 
-CardFileRead ReadCardFile(const QString &path, TextSizing sizing)
+CardFileRead ReadCardFile(const QString &path, TextSizing sizing, const CardReadBudget &budget)
 {
     const QFileInfo info(path);
     if (!info.exists())
@@ -134,28 +139,47 @@ CardFileRead ReadCardFile(const QString &path, TextSizing sizing)
     if (!file.open(QIODevice::ReadOnly))
         return CannotOpen(path, file.errorString());
     CardFileRead out;
+    out.Opened = true;
     // The signature and the size first, as the program loads: a huge file that is no card costs
     // its first bytes, not its whole size in memory.
     if (!CardSignatureOf(file.read(CardSignatureBytes))) {
-        out.Opened = true;
         out.Error = ToQString(CardReadErrorText(CardReadError::NotACard));
         return out;
     }
-    if (file.size() > MaxCardFileBytes) {
-        out.Opened = true;
-        out.Error = QStringLiteral("%1 It is %2 bytes, larger than any card can be (%3 bytes at most).")
-                        .arg(ToQString(CardReadErrorText(CardReadError::NotACard)))
-                        .arg(file.size())
-                        .arg(MaxCardFileBytes);
+    const qint64 maxBytes = std::min(budget.FileBytes, qint64(MaxCardFileBytes));
+    if (file.size() > maxBytes) {
+        out.Error = CardFileTooLargeText(file.size(), maxBytes);
         return out;
     }
     if (!file.seek(0))
         return CannotOpen(path, file.errorString());
-    out.Bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return CannotOpen(path, file.errorString());
-    out.Opened = true;
-    out.Read = ReadCard(out.Bytes, ProgramReadContext(sizing));
+    try {
+        CardReadContext context = ProgramReadContext(sizing);
+        context.PicturePixels = budget.PicturePixels;
+        // A file of a gigabyte whose card ends after a few kilobytes costs those: each step reads
+        // four times as much as the last while the card goes on beyond what was read.
+        const qint64 size = file.size();
+        qint64 step = budget.UpToTheLastRecord ? std::min<qint64>(size, qint64(1) << 20) : size;
+        for (;;) {
+            const qsizetype had = out.Bytes.size();
+            if (step > had) {
+                out.Bytes.resize(qsizetype(step));
+                const qint64 got = file.read(out.Bytes.data() + had, step - had);
+                if (got < 0 || file.error() != QFileDevice::NoError)
+                    return CannotOpen(path, file.errorString());
+                out.Bytes.truncate(had + qsizetype(got));
+            }
+            out.Read = ReadCard(out.Bytes, context);
+            if (out.Read.Ok || !out.Read.RanOut || out.Bytes.size() >= size || out.Bytes.size() < step)
+                break;
+            step = std::min(size, step * 4);
+        }
+    } catch (const std::bad_alloc &) {
+        CardFileRead failed;
+        failed.Opened = true;
+        failed.Error = CardOutOfMemoryText(info.size());
+        return failed;
+    }
     out.Ok = out.Read.Ok;
     if (!out.Ok)
         out.Error = ToQString(out.Read.ErrorText());

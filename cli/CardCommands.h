@@ -32,7 +32,7 @@ struct CardFileRead {
     // why" for a file that could not be read. Lines that report a file use "PATH: " + Reason().
     QString Error;
     QString OpenProblem; // why the file could not be read, "No such file or directory"
-    QByteArray Bytes;    // the file as it was read
+    QByteArray Bytes;    // the file as it was read (up to its last record, unless read whole)
     CardReadResult Read;
 
     // The reason after "PATH: " in a line per file: the reader's text, or "cannot open (why)".
@@ -42,7 +42,21 @@ struct CardFileRead {
     }
 };
 
-// Checks the signature and the size, then reads the file whole and the card from it.
-CardFileRead ReadCardFile(const QString &path, TextSizing sizing);
+// What a command may spend on one card: the file's size, checked before it is read, and the
+// pixels of its pictures.
+struct CardReadBudget {
+    qint64 FileBytes = MaxCardFileBytes;
+    std::int64_t PicturePixels = MaxCardPicturePixels;
+    // Read only as far as the card's records go (the bytes after them are never looked at), in
+    // steps from the first megabyte; otherwise the whole file, for writing it back.
+    bool UpToTheLastRecord = true;
+};
+
+// The thumbnailer's budget, far below what a card may be.
+inline constexpr CardReadBudget ThumbnailBudget{ThumbnailFileBytes, ThumbnailPicturePixels};
+
+// Checks the signature and the size, then reads the file whole and the card from it. Memory that
+// cannot be had is an error of the file like any other.
+CardFileRead ReadCardFile(const QString &path, TextSizing sizing, const CardReadBudget &budget = {});
 
 } // namespace oq::cli

@@ -11,6 +11,7 @@
 #include <QPdfWriter>
 
 #include <algorithm>
+#include <new>
 
 namespace oq::cli {
 
@@ -23,6 +24,9 @@ int Usage(const QString &why)
     PrintErr(QStringLiteral("oqctool export: %1\nUsage: oqctool export %2").arg(why, QLatin1String(Synopsis)));
     return ExitUsage;
 }
+
+// The largest PDF page: 200 inches on a side, as far as PDF readers go (14400 points).
+constexpr double MaxPdfPageInches = 200.0;
 
 // The picture as a one-page PDF of its size, drawn as vectors: text as text, pictures without
 // loss. A PDF page is whole points, so a size in between gets up to a point of margin.
@@ -45,6 +49,64 @@ QByteArray PdfBytes(const CardModel &card, qreal scale, bool cardOnly)
             return {};
     }
     return bytes;
+}
+
+// Why the PDF page of this card is not made, or nothing when it can be.
+QString PdfPageProblem(const CardModel &card, qreal scale, bool cardOnly)
+{
+    const double width = double(cardOnly ? std::max(card.Width, 1) : CardFrameSize.width()) * scale / 96.0;
+    const double height = double(cardOnly ? std::max(card.Height, 1) : CardFrameSize.height()) * scale / 96.0;
+    if (width <= MaxPdfPageInches && height <= MaxPdfPageInches)
+        return {};
+    return QStringLiteral("the page would be %1 x %2 inches; a PDF page may have at most %3 inches on a side")
+        .arg(width, 0, 'f', 1)
+        .arg(height, 0, 'f', 1)
+        .arg(MaxPdfPageInches, 0, 'f', 0);
+}
+
+// The picture in the file's format, or a reason why not. Memory that cannot be had is a reason
+// like any other.
+QByteArray PictureBytes(const CardModel &model, const QString &format, qreal scale, bool cardOnly,
+                        QString &problem)
+{
+    try {
+        if (format == QLatin1String("pdf")) {
+            problem = PdfPageProblem(model, scale, cardOnly);
+            if (!problem.isEmpty())
+                return {};
+            const QByteArray bytes = PdfBytes(model, scale, cardOnly);
+            if (bytes.isEmpty())
+                problem = QStringLiteral("the picture could not be made");
+            return bytes;
+        }
+        const PictureSize size = CardPictureSize(model, scale, cardOnly);
+        if (!size.Drawable()) {
+            problem = PictureSizeProblem(size);
+            return {};
+        }
+        const QImage picture = RenderCardPicture(model, CardFrameStyle{}, scale, cardOnly);
+        // Never a picture of another size than the one asked for.
+        if (picture.isNull() || picture.width() != size.Width || picture.height() != size.Height) {
+            problem = QStringLiteral("there is not enough memory for a picture of %1 x %2 pixels")
+                          .arg(size.Width)
+                          .arg(size.Height);
+            return {};
+        }
+        QByteArray bytes;
+        if (format == QLatin1String("bmp")) {
+            bytes = CardPictureBmp(picture);
+        } else {
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            picture.save(&buffer, "PNG");
+        }
+        if (bytes.isEmpty())
+            problem = QStringLiteral("the picture could not be made");
+        return bytes;
+    } catch (const std::bad_alloc &) {
+        problem = QStringLiteral("there is not enough memory to make the picture");
+        return {};
+    }
 }
 
 int RunExport(const QStringList &args)
@@ -91,22 +153,10 @@ int RunExport(const QStringList &args)
         PrintErr(QStringLiteral("%1: %2").arg(cardPath, card.Reason()));
         return ExitFailure;
     }
-    const CardModel &model = card.Read.Card;
-    QByteArray bytes;
-    if (format == QLatin1String("pdf")) {
-        bytes = PdfBytes(model, scale, cardOnly);
-    } else {
-        const QImage picture = RenderCardPicture(model, CardFrameStyle{}, scale, cardOnly);
-        if (format == QLatin1String("bmp")) {
-            bytes = CardPictureBmp(picture);
-        } else {
-            QBuffer buffer(&bytes);
-            buffer.open(QIODevice::WriteOnly);
-            picture.save(&buffer, "PNG");
-        }
-    }
+    QString problem;
+    const QByteArray bytes = PictureBytes(card.Read.Card, format, scale, cardOnly, problem);
     if (bytes.isEmpty()) {
-        PrintErr(QStringLiteral("%1: the picture could not be made").arg(outPath));
+        PrintErr(QStringLiteral("%1: %2").arg(outPath, problem));
         return ExitFailure;
     }
     const Result written = WriteFileAtomically(outPath, bytes);
@@ -142,7 +192,8 @@ int RunThumbnail(const QStringList &args)
     }
     if (size == 0 || files.size() != 2)
         return usage(QStringLiteral("a size, a card file and an output file"));
-    const CardFileRead card = ReadCardFile(files[0], TextSizing::Measured);
+    // Within the thumbnailer's budget: a file manager runs it on every card it shows.
+    const CardFileRead card = ReadCardFile(files[0], TextSizing::Measured, ThumbnailBudget);
     if (!card.Ok) {
         PrintErr(QStringLiteral("%1: %2").arg(files[0], card.Reason()));
         return ExitFailure;
@@ -151,12 +202,10 @@ int RunThumbnail(const QStringList &args)
     const int longer = std::max({model.Width, model.Height, 1});
     // Drawn at the thumbnail's scale, so text stays sharp; never larger than the card itself.
     const qreal scale = std::min<qreal>(1.0, qreal(size) / longer);
-    const QImage face = RenderCardPicture(model, CardFrameStyle{}, scale, true);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (face.isNull() || !face.save(&buffer, "PNG")) {
-        PrintErr(QStringLiteral("%1: the picture could not be made").arg(files[1]));
+    QString problem;
+    const QByteArray bytes = PictureBytes(model, QStringLiteral("png"), scale, true, problem);
+    if (bytes.isEmpty()) {
+        PrintErr(QStringLiteral("%1: %2").arg(files[1], problem));
         return ExitFailure;
     }
     const Result written = WriteFileAtomically(files[1], bytes);

@@ -1,19 +1,24 @@
-// Runs the card reader over any bytes. A card that reads is written, read again and written again:
-// both reads must succeed and both writes must give the same bytes, so whatever the reader lets
-// into a card is something the writer can keep. Every picture the reader let in passed the bitmap
-// check; the small ones are decoded too, and must decode at the size the check gave.
+// Runs the card reader over any bytes as the thumbnailer reads a card nobody chose: within its
+// budget, with the real text sizing, and the card painted at a thumbnail's scale. A card that
+// reads is written, read again and written again: both reads must succeed and both writes must
+// give the same bytes, so whatever the reader lets into a card is something the writer can keep.
+// Every picture the reader let in passed the bitmap check and must decode, at the size the check
+// gave: the check and the image reader agree.
 
 #include "card/CardFile.h"
+#include "card/CardRenderer.h"
+#include "card/TextMetrics.h"
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QGuiApplication>
 #include <QImage>
 
 #include <algorithm>
-#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -23,29 +28,13 @@ void Check(bool condition)
         std::abort();
 }
 
-// Sizes from caption and font alone, so the driver needs no fonts and stays deterministic.
-void Measure(const QByteArray &caption, const oq::FontSpec &font, std::int32_t &w, std::int32_t &h)
-{
-    // In 64 bits: a stored height may be any int32, including the one without a negation.
-    const std::int64_t width = std::int64_t(caption.size()) * 7 + ((font.Style & oq::fsBold) ? 1 : 0);
-    const std::int64_t height = font.Height < 0 ? -std::int64_t(font.Height) + 3 : font.Height;
-    w = std::int32_t(std::min<std::int64_t>(width, INT32_MAX));
-    h = std::int32_t(std::min<std::int64_t>(height, INT32_MAX));
-}
-
-// A bitmap with an information header of 40 bytes or more and RLE8 or RLE4 compression.
-bool IsRunLengthEncoded(const QByteArray &bitmap)
-{
-    return bitmap.size() > 34 && std::uint8_t(bitmap[14]) >= 40 && bitmap[15] == 0
-        && (bitmap[30] == 1 || bitmap[30] == 2);
-}
-
 const oq::CardReadContext &Context()
 {
     static const oq::CardReadContext context = [] {
         oq::CardReadContext c;
         c.BaseIndex = 40;
-        c.Measure = Measure;
+        c.Measure = oq::MeasureCaption;
+        c.PicturePixels = oq::ThumbnailPicturePixels;
         QImage image(9, 9, QImage::Format_RGB888);
         image.fill(Qt::darkCyan);
         QBuffer buffer(&c.DefaultPicture);
@@ -58,8 +47,20 @@ const oq::CardReadContext &Context()
 
 } // namespace
 
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    // Fonts and painting need the application object; no display is needed or wanted.
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static std::unique_ptr<QGuiApplication> app = std::make_unique<QGuiApplication>(*argc, *argv);
+    oq::InstallFontSubstitutes();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
+    // The thumbnailer refuses a larger file before it reads a byte of it.
+    if (qint64(size) > oq::ThumbnailFileBytes)
+        return 0;
     const QByteArrayView input(reinterpret_cast<const char *>(data), qsizetype(size));
     const oq::CardReadResult first = oq::ReadCard(input, Context());
     if (!first.Ok) {
@@ -68,22 +69,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     }
     Check(first.Card.ObjectCount() <= first.Card.MaxObjects);
+    std::int64_t pixels = 0;
     for (const int index : first.Card.LayerOrder(oq::PanelId::Card)) {
         const oq::CardObject &o = first.Card.Object(index);
         if (!o.IsImage())
             continue;
         const oq::BitmapCheck check = oq::CheckBitmap(o.Picture);
         Check(check.Ok() && o.Width == check.Width && o.Height == check.Height);
-        // The image reader's own leniency with runs that overflow their row is not the check's
-        // business; uncompressed pictures must decode exactly.
-        if (std::int64_t(check.Width) * check.Height <= 1 << 20) {
-            const QImage &image = o.Image();
-            Check(image.isNull() ? IsRunLengthEncoded(o.Picture)
-                                 : image.width() == check.Width && image.height() == check.Height);
-        }
+        const QImage &image = o.Image();
+        Check(!image.isNull() && image.width() == check.Width && image.height() == check.Height);
+        pixels += std::int64_t(check.Width) * check.Height;
     }
+    // Objects without a picture of their own show the 9 x 9 placeholder, which is not counted.
+    Check(pixels <= oq::ThumbnailPicturePixels + oq::CardModel::MaxObjects * 81);
     Check(first.Names.FName.size() <= 255 && first.Names.LName.size() <= 255
           && first.Names.Affil.size() <= 255 && first.Password.size() <= 255);
+
+    // The thumbnail: the card alone, 128 pixels on its longer side at most; the picture has the
+    // size it was asked for, or none is made.
+    const int longer = std::max({first.Card.Width, first.Card.Height, 1});
+    const qreal scale = std::min<qreal>(1.0, 128.0 / longer);
+    const oq::PictureSize expected = oq::CardPictureSize(first.Card, scale, true);
+    const QImage face = oq::RenderCardPicture(first.Card, oq::CardFrameStyle{}, scale, true);
+    Check(expected.Drawable() ? face.width() == expected.Width && face.height() == expected.Height
+                              : face.isNull());
 
     const QByteArray written = oq::WriteCard(first.Card, first.Names, 7);
     const oq::CardReadResult second = oq::ReadCard(written, Context());

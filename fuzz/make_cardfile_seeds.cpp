@@ -81,8 +81,8 @@ bool Save(const QString &dir, const char *name, const QByteArray &bytes)
 
 int main(int argc, char **argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s DIRECTORY\n", argv[0]);
+    if (argc < 2 || argc > 3) {
+        std::fprintf(stderr, "usage: %s DIRECTORY [LARGE-DIRECTORY]\n", argv[0]);
         return 2;
     }
     const QString dir = QString::fromLocal8Bit(argv[1]);
@@ -191,5 +191,49 @@ int main(int argc, char **argv)
     const QByteArray header = WriteCard(empty, {}, 0);
     ok &= Save(dir, "ignored.oqc",
                header.left(header.size() - 4) + Int32Bytes(2) + Int32Bytes(1) + label + Int32Bytes(2) + image);
+
+    // Geometry no card should have: a surface of 40000 x 40000, one 2^31 - 1 pixels wide, and
+    // objects placed and sized near 2^31 either way.
+    CardModel far;
+    far.Width = 40000;
+    far.Height = 40000;
+    i = far.CreateLabel(0, 0, PanelId::Card, "vast", font);
+    ok &= Save(dir, "surface-40000.oqc", WriteCard(far, {}, 0));
+    far.Width = INT32_MAX;
+    far.Height = 1;
+    ok &= Save(dir, "surface-wide.oqc", WriteCard(far, {}, 0));
+    far.Width = 394;
+    far.Height = 225;
+    far.Object(i).Left = INT32_MAX - 5;
+    far.Object(i).Top = INT32_MAX - 5;
+    far.Object(i).AutoSize = false;
+    far.Object(i).Width = INT32_MAX;
+    far.Object(i).Height = INT32_MAX;
+    i = far.CreateLabel(0, 0, PanelId::Card, "left", font);
+    far.Object(i).Left = INT32_MIN + 1;
+    far.Object(i).AutoSize = false;
+    far.Object(i).Width = INT32_MAX;
+    far.Object(i).Height = 40;
+    ok &= Save(dir, "objects-near-2-31.oqc", WriteCard(far, {}, 0));
+
+    // With a second folder: the largest cards the thumbnailer reads, run once each rather than
+    // mutated (each is tens of megabytes): a caption of millions of short lines beside a picture
+    // of 8 MiB, filling the thumbnailer's 64 MiB, and eight such pictures, more pixels than its
+    // budget.
+    if (argc > 2) {
+        const QString large = QString::fromLocal8Bit(argv[2]);
+        QDir().mkpath(large);
+        const QByteArray picture = oq::testing::BitmapFile(1920, 1456, QImage::Format_RGB888);
+        CardModel lines;
+        lines.CreateImage(0, 0, PanelId::Card, picture);
+        i = lines.CreateLabel(2, 2, PanelId::Card, {}, font);
+        const qsizetype room = ThumbnailFileBytes - picture.size() - 4096;
+        lines.Object(i).Caption = QByteArray("ab\r\n").repeated(room / 4);
+        ok &= Save(large, "caption-of-millions-of-lines.oqc", WriteCard(lines, {}, 0));
+        CardModel pictures;
+        for (int k = 0; k < 8; ++k)
+            pictures.CreateImage(k, k, PanelId::Card, picture);
+        ok &= Save(large, "pictures-beyond-the-budget.oqc", WriteCard(pictures, {}, 0));
+    }
     return ok ? 0 : 1;
 }

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang (address and undefined-behaviour checks, the core
-# instrumented too) in build-fuzz and runs them: fuzz_cardfile for SECONDS (default 60) on a copy
-# of the seed corpus the tests' cards make, then fuzz_ini for INI_SECONDS (default 20) and
-# fuzz_registry and fuzz_contacts for REG_SECONDS (default 15) each, and fuzz_picture for
-# PIC_SECONDS (default 30) on small pictures of each kind the build's Qt writes, and SVG drawings.
+# instrumented too) in build-fuzz and runs them: fuzz_cardfile first once over the largest cards
+# the thumbnailer reads (64 MiB, within the same memory limit), then for SECONDS (default 60) on
+# a copy of the seed corpus the tests' cards make and the findings kept in fuzz/seeds; then
+# fuzz_ini for INI_SECONDS (default 20), fuzz_registry and fuzz_contacts for REG_SECONDS (default
+# 15) each, and fuzz_picture for PIC_SECONDS (default 30) on small pictures of each kind the
+# build's Qt writes, and SVG drawings.
 # Fails on any crash, leak, timeout, out-of-memory or sanitizer report; the input that caused it
 # is kept in build-fuzz/run/artifacts.
 #
@@ -27,7 +29,7 @@ cmake --build "$build" --target fuzz_cardfile fuzz_ini fuzz_registry fuzz_contac
 # Fresh copies every run: the seeds stay as the build wrote them.
 rm -rf "$run"
 mkdir -p "$run/artifacts" "$run/cardfile" "$run/ini" "$run/registry" "$run/contacts" "$run/picture"
-cp "$build/fuzz/corpus/cardfile/"* "$run/cardfile/"
+cp "$build/fuzz/corpus/cardfile/"* "$here/fuzz/seeds/cardfile/"* "$run/cardfile/"
 printf '[Groups]\r\nTotal=2\r\nGroup0=Group 1\r\nGroup1=Group 2\r\n[Cards]\r\nTotal=1\r\nLName0=Lee\r\nFName0=Ann\r\nAffil0=Acme\r\nNotes0=\r\nFiles0=C:\\OQCards\\Cards\\Ann.oqc\r\nGroup0=Group 1\r\n' \
   >"$run/ini/store.ini"
 printf '[Appear]\nStartMode=1\n; a comment\n[Builder]\nDefaultFont=Arial\n\n[Directories]\nWork=/home/ann/OQCards/Work\n' \
@@ -60,15 +62,27 @@ export QT_QPA_PLATFORM=offscreen
 # Leaks are checked after every input; any sanitizer report ends the run with an error.
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:allocator_may_return_null=1:${ASAN_OPTIONS:-}"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:${UBSAN_OPTIONS:-}"
-export LSAN_OPTIONS="suppressions=$here/tools/fuzz-leaks.supp:${LSAN_OPTIONS:-}"
+export LSAN_OPTIONS="suppressions=$here/fuzz/lsan.supp:${LSAN_OPTIONS:-}"
 
 failed=0
-# fuzz NAME SECONDS: runs one target on its corpus and checks both its status and its log.
+# The memory a run may take: a 64 MiB card read, painted, written and read again stays well
+# within it, with the address checker's own share.
+limits=(-timeout=10 -rss_limit_mb=1536 -malloc_limit_mb=512)
+# fuzz NAME SECONDS [INPUT...]: runs one target on its corpus (or once over the inputs named)
+# and checks both its status and its log.
 fuzz() {
   local name="$1" time="$2" log="$run/$1.log" status=0
-  echo "fuzz.sh: running $name for $time s"
-  "$build/bin/$name" "$run/${name#fuzz_}" \
-    -max_total_time="$time" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=1024 \
+  shift 2
+  local inputs=("$run/${name#fuzz_}")
+  if [ "$#" -gt 0 ]; then
+    inputs=("$@")
+    log="$run/$name-once.log"
+    echo "fuzz.sh: running $name once over $# inputs"
+  else
+    echo "fuzz.sh: running $name for $time s"
+  fi
+  "$build/bin/$name" "${inputs[@]}" \
+    -max_total_time="$time" "${limits[@]}" \
     -detect_leaks=1 -print_final_stats=1 -artifact_prefix="$run/artifacts/$name-" \
     >"$log" 2>&1 || status=$?
   tail -n 25 "$log"
@@ -81,6 +95,7 @@ fuzz() {
   fi
 }
 
+fuzz fuzz_cardfile 0 "$build/fuzz/corpus/large/"*
 fuzz fuzz_cardfile "$seconds"
 fuzz fuzz_ini "$ini_seconds"
 fuzz fuzz_registry "$reg_seconds"

@@ -1,10 +1,14 @@
 #include "card/Bitmap.h"
+#include "card/CardFile.h"
 #include "card/CardModel.h"
 #include "../support/TestBytes.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -272,6 +276,15 @@ std::vector<BitmapCase> Cases()
     b.Bits = 8, b.Compression = 1, b.Height = -2, b.Pixels = Rle8Stream();
     b.Grey(256);
     add("Rle8TopDown", b, bad);
+    // A move below the last row keeps the reader at the last row, reading on: its run of twelve
+    // pixels is cut to the eight bytes left before the end of the bottom row's memory, and those
+    // eight must be there.
+    b = {};
+    b.Bits = 8, b.Compression = 1, b.Pixels = QByteArray("\x00\x00\x00\x02\x00\x01\x00\x0c\x00\x00", 10);
+    b.Grey(256);
+    add("Rle8MoveBelowTheLastRowThenRunCutShort", b, bad);
+    b.Pixels = QByteArray("\x00\x00\x00\x02\x00\x01\x00\x0c\x01\x02\x03\x04\x05\x06\x07\x08\x00\x01", 18);
+    add("Rle8MoveBelowTheLastRowThenRunCutToTheRow", b, ok);
 
     // Bitmaps larger than a card's picture may be.
     b = {};
@@ -283,6 +296,16 @@ std::vector<BitmapCase> Cases()
     b.Width = 8192, b.Height = 8200, b.Bits = 1;
     b.Grey(2).FullRows();
     add("FileLargerThanACardsPicture", b, large);
+    // The reader counts every depth at 32 bits against its limit: 36 Mi pixels of one bit each
+    // are 4.5 MB of file and 144 MB to it.
+    b = {};
+    b.Width = 6000, b.Height = 6000, b.Bits = 1;
+    b.Grey(2).FullRows();
+    add("OneBitPixelsBeyondTheReadersLimitAt32Bits", b, large);
+    b = {};
+    b.Width = 8000, b.Height = 8000, b.Bits = 8, b.Compression = 1, b.Pixels = QByteArray("\x00\x01", 2);
+    b.Grey(256);
+    add("Rle8BeyondTheReadersLimitAt32Bits", b, large);
     return cases;
 }
 
@@ -359,3 +382,49 @@ TEST(Bitmap, BitmapsQtWritesPass)
 }
 
 } // namespace
+
+// A bitmap may name fewer colours than its pixels' values reach; drawing it must not read beyond
+// the colour table, and the colours not given show as black.
+TEST(Bitmap, PixelsBeyondTheColourTableShowBlack)
+{
+    Bmp b;
+    b.Bits = 8, b.ColorsUsed = 2;
+    b.Grey(2).FullRows(); // every byte 0x11 or 0x22, far beyond two colours
+    const QByteArray file = b.Bytes();
+    ASSERT_TRUE(CheckBitmap(file).Ok());
+    const QImage image = DecodeBitmap(file);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.colorCount(), 256);
+    EXPECT_EQ(image.pixel(0, 0), qRgb(0, 0, 0));
+    QImage drawn(4, 2, QImage::Format_RGB32);
+    drawn.fill(Qt::white);
+    QPainter(&drawn).drawImage(0, 0, image);
+    EXPECT_EQ(drawn.pixel(3, 1), qRgb(0, 0, 0));
+}
+
+// The fuzzer's findings of pictures the check passed and the image reader refused (counted at
+// the wrong depth against the reader's limit, or with compressed rows the reader walks
+// otherwise): each card is refused, or every picture in it decodes at the size the check gave.
+TEST(Bitmap, FuzzerFindingsAgreeWithTheImageReader)
+{
+    const QDir seeds(QStringLiteral(OQ_FUZZ_SEEDS));
+    const QStringList files = seeds.entryList({QStringLiteral("*.oqc")}, QDir::Files);
+    ASSERT_FALSE(files.isEmpty()) << seeds.path().toStdString();
+    CardReadContext context;
+    for (const QString &name : files) {
+        QFile file(seeds.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const CardReadResult read = ReadCard(file.readAll(), context);
+        if (!read.Ok)
+            continue;
+        for (const int index : read.Card.LayerOrder(PanelId::Card)) {
+            const CardObject &o = read.Card.Object(index);
+            if (!o.IsImage())
+                continue;
+            const BitmapCheck check = CheckBitmap(o.Picture);
+            ASSERT_TRUE(check.Ok()) << name.toStdString();
+            const QImage image = DecodeBitmap(o.Picture);
+            EXPECT_EQ(image.size(), QSize(check.Width, check.Height)) << name.toStdString();
+        }
+    }
+}

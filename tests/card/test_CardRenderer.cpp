@@ -3,6 +3,7 @@
 #include "card/TextMetrics.h"
 
 #include <QBuffer>
+#include <QFontMetrics>
 #include <QFileInfo>
 #include <QImage>
 #include <QPdfWriter>
@@ -183,4 +184,146 @@ TEST(CardRenderer, PageOfAPdfWriterTakesTheDeviceResolution)
     pdf.setResolution(300);
     EXPECT_TRUE(PaintCardPage(pdf, SmallCard(), Style));
     EXPECT_GT(QFileInfo(dir.filePath(QStringLiteral("card.pdf"))).size(), 500);
+}
+
+namespace {
+
+// What a caption measured before captions were cut to what can show: the whole text.
+QSize WholeMeasure(const QByteArray &caption, const FontSpec &font)
+{
+    QString text = CaptionText(caption);
+    if (text.isEmpty() || text == QLatin1String("&"))
+        text += QLatin1Char(' ');
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return QFontMetrics(FontFromSpec(font)).size(CaptionDrawFlags(), text);
+}
+
+QSize Measured(const QByteArray &caption, const FontSpec &font)
+{
+    std::int32_t w = 0;
+    std::int32_t h = 0;
+    MeasureCaption(caption, font, w, h);
+    return {w, h};
+}
+
+} // namespace
+
+// Every caption a card can show whole keeps the size it always had, to the pixel.
+TEST(CardRenderer, CaptionsThatCanShowWholeKeepTheirSize)
+{
+    FontSpec small;
+    FontSpec large;
+    large.Height = -LargestFontHeight;
+    FontSpec tiny;
+    tiny.Height = -1;
+    const QByteArray lines = QByteArray("line of a card\r\n").repeated(300);
+    const QByteArray wide = QByteArray("abcdefghij").repeated(1000);
+    const QByteArray captions[] = {"", "&", "Label1", "Stra\xDF" "e && Co", "a\r\nb", "a\rb\nc",
+                                   "tab\there", "&Access key", lines, wide,
+                                   QByteArray("x\n").repeated(14)};
+    int compared = 0;
+    for (const FontSpec &font : {small, large, tiny}) {
+        for (const QByteArray &caption : captions) {
+            const QSize whole = WholeMeasure(caption, font);
+            if (whole.height() > CaptionVisibleExtent)
+                continue; // three hundred lines of 2048 pixels do not show whole
+            EXPECT_EQ(Measured(caption, font), whole) << caption.left(20).constData() << " at " << font.Height;
+            ++compared;
+        }
+    }
+    EXPECT_GE(compared, 30);
+}
+
+// A caption of millions of lines is measured and drawn as far as it can show: the box reaches
+// past the largest picture, the picture of the card is the one its first lines give, and the
+// caption itself is not touched.
+TEST(CardRenderer, CaptionsBeyondWhatCanShowAreCutToIt)
+{
+    const QByteArray huge = QByteArray("ab\r\n").repeated(5000000);
+    const QByteArray kept = VisibleCaption(huge, QFontMetrics(FontFromSpec(FontSpec{})),
+                                           QSize(CaptionVisibleExtent, CaptionVisibleExtent), true);
+    EXPECT_LT(kept.size(), 100000);
+    EXPECT_TRUE(huge.startsWith(kept));
+    const QSize size = Measured(huge, FontSpec{});
+    EXPECT_GE(size.height(), CaptionVisibleExtent);
+    EXPECT_LT(size.height(), 3 * CaptionVisibleExtent);
+    EXPECT_EQ(size.width(), Measured("ab", FontSpec{}).width());
+
+    // One line of ten million characters: as wide as its visible part, far beyond the picture.
+    const QByteArray line(10000000, 'm');
+    EXPECT_GT(Measured(line, FontSpec{}).width(), CaptionVisibleExtent);
+
+    CardModel card;
+    card.Width = 300;
+    card.Height = 200;
+    const int index = card.CreateLabel(3, 4, PanelId::Card, huge, FontSpec{});
+    card.Object(index).Width = 200;
+    card.Object(index).Height = 150;
+    CardModel shortCard = card;
+    shortCard.Object(index).Caption = huge.left(4000);
+    EXPECT_EQ(RenderCardPicture(card, Style, 1.0, true), RenderCardPicture(shortCard, Style, 1.0, true));
+    EXPECT_EQ(card.Object(index).Caption.size(), huge.size());
+}
+
+// Sizes and places near 2^31 are computed in 64 bits: a picture beyond the limits is not made
+// (rather than made at a wrapped size), and objects far out draw as far as they lie on the card.
+TEST(CardRenderer, GeometryNearTwoToTheThirtyFirst)
+{
+    struct Case {
+        std::int32_t Width, Height;
+        qreal Scale;
+        bool CardOnly;
+        std::int64_t ExpectWidth, ExpectHeight;
+        bool Drawable;
+    };
+    const Case cases[] = {
+        {394, 225, 1.0, false, 404, 234, true},
+        {394, 225, 2.5, true, 985, 563, true},
+        {0, -5, 1.0, true, 1, 1, true},
+        {INT32_MAX, 1, 16.0, true, std::int64_t(INT32_MAX) * 16, 16, false},
+        {40000, 40000, 1.0, true, 40000, 40000, false},
+        {8192, 8192, 1.0, true, 8192, 8192, true},
+        {8193, 8192, 1.0, true, 8193, 8192, false}, // one column beyond 64 Mi pixels
+        {INT32_MAX, INT32_MAX, 0.1, false, 40, 23, true},
+    };
+    for (const Case &c : cases) {
+        CardModel card;
+        card.Width = c.Width;
+        card.Height = c.Height;
+        const PictureSize size = CardPictureSize(card, c.Scale, c.CardOnly);
+        EXPECT_EQ(size.Width, c.ExpectWidth) << c.Width << " x " << c.Height;
+        EXPECT_EQ(size.Height, c.ExpectHeight) << c.Width << " x " << c.Height;
+        EXPECT_EQ(size.Drawable(), c.Drawable) << c.Width << " x " << c.Height;
+        if (!c.Drawable)
+            EXPECT_TRUE(RenderCardPicture(card, Style, c.Scale, c.CardOnly).isNull());
+    }
+
+    CardModel far;
+    far.Width = 60;
+    far.Height = 40;
+    far.Color = 0x00FFFFFF;
+    int i = far.CreateLabel(0, 0, PanelId::Card, "far", FontSpec{});
+    far.Object(i).AutoSize = false;
+    far.Object(i).Left = far.Object(i).Top = INT32_MAX - 2;
+    far.Object(i).Width = far.Object(i).Height = INT32_MAX;
+    i = far.CreateLabel(0, 0, PanelId::Card, "", FontSpec{});
+    CardObject &band = far.Object(i);
+    band.AutoSize = false;
+    band.Left = INT32_MIN + 1;
+    band.Top = 10;
+    band.Width = INT32_MAX;
+    band.Height = 5;
+    band.ParentColor = false;
+    band.Color = 0x000000FF;
+    i = far.CreateImage(0, 0, PanelId::Card, CornerBitmap());
+    far.Object(i).Left = INT32_MIN;
+    far.Object(i).Top = INT32_MIN;
+    const QImage picture = RenderCardPicture(far, Style, 1.0, true);
+    ASSERT_EQ(picture.size(), QSize(60, 40));
+    // The band ends one pixel before the card's left edge (INT32_MIN + 1 + INT32_MAX = 0).
+    EXPECT_EQ(At(picture, 0, 12), QColor(Qt::white));
+    EXPECT_EQ(At(picture, 59, 39), QColor(Qt::white));
+    EXPECT_EQ(far.ObjectAt(INT32_MAX - 1, INT32_MAX - 1), far.BaseIndex());
+    EXPECT_EQ(far.ObjectAt(-1, 12), far.BaseIndex() + 1);
 }

@@ -20,14 +20,21 @@ struct ToolRun {
 };
 
 // fileSizeLimit, when not 0, is the tool's RLIMIT_FSIZE in bytes: a disk that fills up.
+// memoryLimit, when not 0, is its RLIMIT_AS in bytes: memory that runs out.
 inline ToolRun RunTool(const QStringList &args, const QString &workingDirectory = {},
-                       rlim_t fileSizeLimit = 0)
+                       rlim_t fileSizeLimit = 0, rlim_t memoryLimit = 0)
 {
     QProcess process;
-    if (fileSizeLimit != 0) {
-        process.setChildProcessModifier([fileSizeLimit] {
-            const rlimit limit{fileSizeLimit, fileSizeLimit};
-            setrlimit(RLIMIT_FSIZE, &limit);
+    if (fileSizeLimit != 0 || memoryLimit != 0) {
+        process.setChildProcessModifier([fileSizeLimit, memoryLimit] {
+            if (fileSizeLimit != 0) {
+                const rlimit limit{fileSizeLimit, fileSizeLimit};
+                setrlimit(RLIMIT_FSIZE, &limit);
+            }
+            if (memoryLimit != 0) {
+                const rlimit limit{memoryLimit, memoryLimit};
+                setrlimit(RLIMIT_AS, &limit);
+            }
         });
     }
     if (!workingDirectory.isEmpty())
