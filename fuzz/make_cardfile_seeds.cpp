@@ -22,7 +22,7 @@ using namespace oq;
 
 namespace {
 
-using oq::testing::Int32Bytes;
+using oq::testing::I32;
 
 QByteArray Int16Bytes(int v) { return QByteArray(1, char(v & 0xFF)) + char((v >> 8) & 0xFF); }
 
@@ -31,9 +31,9 @@ QByteArray Int16Bytes(int v) { return QByteArray(1, char(v & 0xFF)) + char((v >>
 QByteArray BitmapBytes(int infoSize, int w, int h, int bits, int compression, const QByteArray &masks,
                        const QByteArray &table, const QByteArray &pixels)
 {
-    QByteArray info = Int32Bytes(infoSize) + Int32Bytes(w) + Int32Bytes(h) + Int16Bytes(1) + Int16Bytes(bits)
-        + Int32Bytes(compression) + Int32Bytes(std::int32_t(pixels.size())) + Int32Bytes(2835)
-        + Int32Bytes(2835) + Int32Bytes(0) + Int32Bytes(0);
+    QByteArray info = I32(infoSize) + I32(w) + I32(h) + Int16Bytes(1) + Int16Bytes(bits)
+        + I32(compression) + I32(std::int32_t(pixels.size())) + I32(2835)
+        + I32(2835) + I32(0) + I32(0);
     QByteArray after = table;
     if (infoSize == 40)
         after = masks + table;
@@ -41,7 +41,7 @@ QByteArray BitmapBytes(int infoSize, int w, int h, int bits, int compression, co
         info += masks.left(infoSize - 40);
     info.append(QByteArray(infoSize - info.size(), '\0'));
     const int offset = 14 + infoSize + int(after.size());
-    return "BM" + Int32Bytes(offset + int(pixels.size())) + Int32Bytes(0) + Int32Bytes(offset) + info
+    return "BM" + I32(offset + int(pixels.size())) + I32(0) + I32(offset) + info
         + after + pixels;
 }
 
@@ -64,8 +64,8 @@ QByteArray Rows(int w, int h, int bits)
 
 QByteArray Masks(std::uint32_t r, std::uint32_t g, std::uint32_t b, std::uint32_t a = 0)
 {
-    return Int32Bytes(std::int32_t(r)) + Int32Bytes(std::int32_t(g)) + Int32Bytes(std::int32_t(b))
-        + Int32Bytes(std::int32_t(a));
+    return I32(std::int32_t(r)) + I32(std::int32_t(g)) + I32(std::int32_t(b))
+        + I32(std::int32_t(a));
 }
 
 // Short strings and tagged values of an object record, for records the writer does not make.
@@ -190,7 +190,7 @@ int main(int argc, char **argv)
         + "\x02\xF4" + ShortBytes("Transparent") + '\x09' + QByteArray(2, '\0');
     const QByteArray header = WriteCard(empty, {}, 0);
     ok &= Save(dir, "ignored.oqc",
-               header.left(header.size() - 4) + Int32Bytes(2) + Int32Bytes(1) + label + Int32Bytes(2) + image);
+               header.left(header.size() - 4) + I32(2) + I32(1) + label + I32(2) + image);
 
     // Geometry no card should have: a surface of 40000 x 40000, one 2^31 - 1 pixels wide, and
     // objects placed and sized near 2^31 either way.
