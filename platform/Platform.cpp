@@ -181,6 +181,32 @@ Platform MakeDefault()
                    ? dialog.selectedFiles().first()
                    : QString();
     };
+    p.GetOpenFileNames = [](QWidget *parent, const QString &title, const QString &folder,
+                            const QString &filter) {
+        QFileDialog dialog(parent, title, folder, filter);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFiles);
+        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
+    };
+    p.Ask = [](QWidget *parent, const QString &title, const QString &text, const QString &detail,
+               const QStringList &buttons) {
+        QMessageBox box(parent);
+        box.setWindowTitle(title);
+        box.setIcon(buttons.size() > 1 ? QMessageBox::Question : QMessageBox::Information);
+        box.setText(text);
+        box.setInformativeText(detail);
+        QList<QAbstractButton *> added;
+        for (const QString &caption : buttons)
+            added.append(box.addButton(caption, added.isEmpty() ? QMessageBox::AcceptRole : QMessageBox::ActionRole));
+        if (!added.isEmpty())
+            box.setDefaultButton(qobject_cast<QPushButton *>(added.front()));
+        // Escape and the close box answer "none of these" rather than a button.
+        QAbstractButton *none = box.addButton(QMessageBox::Cancel);
+        none->hide();
+        box.setEscapeButton(none);
+        box.exec();
+        return int(added.indexOf(box.clickedButton()));
+    };
     return p;
 }
 

@@ -48,6 +48,16 @@ struct Platform {
     std::function<QString(QWidget *parent, const QString &title, const QString &folder,
                           const QString &fileName, const QString &filter)>
         GetSaveFileName;
+    // The open dialog taking any number of existing files; empty when cancelled.
+    std::function<QStringList(QWidget *parent, const QString &title, const QString &folder,
+                              const QString &filter)>
+        GetOpenFileNames;
+    // A question of the program's own beyond the numbered messages: the text, a detail line and
+    // the buttons in order (the first the default); the index of the button pressed, -1 when the
+    // box was closed or Escape pressed. One button makes it a notice.
+    std::function<int(QWidget *parent, const QString &title, const QString &text, const QString &detail,
+                      const QStringList &buttons)>
+        Ask;
     // The font dialog, preset with a font (its family shown as the face it resolves to here, as
     // the list holds only installed families); nothing when cancelled. The colour is chosen with
     // it. The answer's family is the one listed: the caller maps it back to the name it keeps.

@@ -262,6 +262,8 @@ private slots:
     void openUrl();
     void openFileDialog();
     void saveFileDialog();
+    void openFileNamesDialog();
+    void askBox();
     void folderDialog();
     void colourDialog();
     void printDialog();
@@ -507,6 +509,61 @@ void RealDialogsTest::openFileDialog()
                                                          QStringLiteral("OQCard files (*.oqc)"));
     QVERIFY2(answer.Failure().isEmpty(), qPrintable(answer.Failure()));
     QCOMPARE(chosen, dir.filePath(QStringLiteral("Bo.oqc")));
+}
+
+void RealDialogsTest::openFileNamesDialog()
+{
+    QTemporaryDir dir;
+    for (const char *name : {"Ann.oqc", "Bo.oqc", "Cy.oqc"}) {
+        QFile file(dir.filePath(QString::fromLatin1(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    ModalAnswer answer([](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        EXPECT_IN_DIALOG(dialog, "not a file dialog");
+        EXPECT_IN_DIALOG(dialog->fileMode() == QFileDialog::ExistingFiles, "only one file can be chosen");
+        const QStringList entries = FileDialogEntries(dialog);
+        EXPECT_IN_DIALOG(entries.contains(QLatin1String("Cy.oqc")), "the folder's cards are not listed");
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        EXPECT_IN_DIALOG(name && name->isVisible(), "no file name field");
+        name->setText(QStringLiteral("\"Ann.oqc\" \"Cy.oqc\""));
+        QTest::keyClick(name, Qt::Key_Return);
+        return QString();
+    });
+    QStringList chosen = ThePlatform().GetOpenFileNames(nullptr, QStringLiteral("Add OQCards to this Group"),
+                                                        dir.path(), QStringLiteral("OQCard files (*.oqc)"));
+    QVERIFY2(answer.Failure().isEmpty(), qPrintable(answer.Failure()));
+    chosen.sort();
+    QCOMPARE(chosen, (QStringList{dir.filePath(QStringLiteral("Ann.oqc")), dir.filePath(QStringLiteral("Cy.oqc"))}));
+}
+
+void RealDialogsTest::askBox()
+{
+    const struct {
+        Qt::Key key;
+        int expected;
+    } cases[] = {{Qt::Key_Return, 0}, {Qt::Key_Escape, -1}};
+    for (const auto &c : cases) {
+        ModalAnswer answer([&c](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            EXPECT_IN_DIALOG(box, "not a message box");
+            EXPECT_IN_DIALOG(box->text() == QLatin1String("Export which cards?"), "the text is not shown");
+            EXPECT_IN_DIALOG(box->informativeText() == QLatin1String("12 cards in Customers"), "no detail line");
+            QStringList shown;
+            for (QAbstractButton *button : box->buttons())
+                if (button->isVisible())
+                    shown << button->text();
+            EXPECT_IN_DIALOG(shown.contains(QLatin1String("&Whole Group")) && shown.contains(QLatin1String("&This Card")),
+                             "the buttons are not shown");
+            QTest::keyClick(box, c.key);
+            return QString();
+        });
+        const int pressed = ThePlatform().Ask(nullptr, QStringLiteral("Export vCards"), QStringLiteral("Export which cards?"),
+                                              QStringLiteral("12 cards in Customers"),
+                                              {QStringLiteral("&Whole Group"), QStringLiteral("&This Card")});
+        QVERIFY2(answer.Failure().isEmpty(), qPrintable(answer.Failure()));
+        QCOMPARE(pressed, c.expected);
+    }
 }
 
 void RealDialogsTest::saveFileDialog()
