@@ -420,14 +420,28 @@ void TOQCForm::Modify1Click()
             ThePlatform().ErrorBox(GroupForm, r.error);
     };
     connect(GroupForm, &TGroupForm::HelpRequested, this, &TOQCForm::ShowDialogHelp, Qt::UniqueConnection);
+    // The dialog starts from the groups the store holds now (another window or the tool may have
+    // changed them), and its edit is merged with what the store holds when it closes.
+    QString readError;
+    const QList<QByteArray> shown = LoadGroupNames(programPath, &readError);
+    if (!readError.isEmpty())
+        ThePlatform().ErrorBox(this, readError);
     const QList<QListWidgetItem *> selected = FilerGroup->selectedItems();
-    GroupForm->FormShow(FilerGroupNames(), selected.isEmpty() ? -1 : FilerGroup->row(selected.front()));
+    int selectedIndex = selected.isEmpty() ? -1 : FilerGroup->row(selected.front());
+    if (selectedIndex > 0) {
+        const int now = int(shown.indexOf(selected.front()->text().toUtf8()));
+        selectedIndex = now >= 0 ? now + 1 : -1;
+    }
+    GroupForm->FormShow(shown, selectedIndex);
     ThePlatform().ExecDialog(*GroupForm);
 
     // However the dialog closed, its names are the groups now, in its order, and the group that
     // was current in it is chosen.
-    const QList<QByteArray> names = GroupForm->Entries();
-    if (const Result r = WriteGroupNames(programPath, names); !r.ok)
+    const QList<QByteArray> edited = GroupForm->Entries();
+    const int current = GroupForm->CurrentEntry();
+    const QByteArray currentName = current >= 0 && current < edited.size() ? edited[current] : QByteArray();
+    QList<QByteArray> names;
+    if (const Result r = WriteEditedGroupNames(programPath, shown, edited, &names); !r.ok)
         ThePlatform().ErrorBox(this, r.error);
     {
         const bool syncing = std::exchange(FilerSyncing, true);
@@ -435,7 +449,7 @@ void TOQCForm::Modify1Click()
         FilerGroup->addItem(QString::fromLatin1(AllGroupName));
         for (const QByteArray &name : names)
             FilerGroup->addItem(QString::fromUtf8(name));
-        FilerGroup->setCurrentRow(GroupForm->CurrentEntry() + 1);
+        FilerGroup->setCurrentRow(int(names.indexOf(currentName)) + 1);
         FilerSyncing = syncing;
     }
     CallAs(FilerGroup, &TOQCForm::FilerGroupClick);

@@ -457,6 +457,11 @@ int RunFiler(const QStringList &arguments)
             PrintErr(Fail(seeded.error));
             return ExitFailure;
         }
+        // Closing let the lock go: the command reads the store afresh under its own.
+        if (const Result opened = store.Open(); !opened.ok) {
+            PrintErr(Fail(opened.error));
+            return ExitFailure;
+        }
     }
     return run(store, args);
 }

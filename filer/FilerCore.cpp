@@ -151,13 +151,16 @@ void FilerCore::Shown() const
         Ask.RowsShown();
 }
 
-bool FilerCore::RemoveReference(const QByteArray &group, int k)
+bool FilerCore::RemoveReference(const QByteArray &group, const QString &file)
 {
+    // Found by its path under the lock: another writer may have moved it since it was read.
     bool removed = false;
-    const Result r = oq::RemoveCardReference(ProgramPath, group, k, Ask.ErrorBox, &removed);
+    const Result r = UseStore(ProgramPath, [&](FilerStore &store) {
+        removed = store.RemoveCardFromGroup(group, PathToStore(file), Ask.ErrorBox);
+    });
     if (!r.ok)
         Ask.StoreError(r.error);
-    return removed;
+    return removed && r.ok;
 }
 
 // ---- Opening a group --------------------------------------------------------------------------
@@ -167,64 +170,60 @@ void FilerCore::OpenGroup(const QByteArray &group, int groupIndex, const QString
     if (FilerChanged)
         SaveGroup(OpenGroupIndex);
 
-    FilerStore store(ProgramPath);
-    if (const Result opened = store.Open(); !opened.ok) {
-        Ask.StoreError(opened.error);
-        return;
-    }
-    int n = std::min(store.CardTotal(), MaxCards);
+    // The group's references as the store holds them now; nothing of the store is held while
+    // the user answers the questions about missing cards (the answers change it).
     std::vector<FilerRow> rows;
     std::vector<QString> files;
-    rows.reserve(size_t(n));
-    files.reserve(size_t(n));
-    for (int i = 0; i < n;) {
-        if (!IsInGroup(group, store.GroupList(i))) {
-            ++i;
-            continue;
+    const Result read = ReadStore(ProgramPath, [&](const FilerStore &store) {
+        const int n = std::min(store.CardTotal(), MaxCards);
+        rows.reserve(size_t(n));
+        files.reserve(size_t(n));
+        for (int i = 0; i < n; ++i) {
+            if (!IsInGroup(group, store.GroupList(i)))
+                continue;
+            const CardReference ref = store.Reference(i);
+            rows.push_back(FilerRow{{StoreText(ref.LName), StoreText(ref.FName), StoreText(ref.Affil),
+                                     StoreText(ref.Notes)}});
+            files.push_back(PathFromStore(ref.Files));
         }
-        const CardReference ref = store.Reference(i);
-        FilerRow row{{StoreText(ref.LName), StoreText(ref.FName), StoreText(ref.Affil), StoreText(ref.Notes)}};
-        QString path = PathFromStore(ref.Files);
-        bool deleted = false;
+    });
+    if (!read.ok) {
+        Ask.StoreError(read.error);
+        return;
+    }
+    m_stored.clear();
+    m_rows.clear();
+    m_files.clear();
+    for (size_t r = 0; r < rows.size(); ++r) {
+        QString path = files[r];
+        FilerRow &row = rows[r];
         if (!Ask.FileExists(path)) {
-            // Nothing of the store is held while the user answers: the answers change it.
-            (void)store.Close();
             const QString argument = CardArgument(row.Cells[0], row.Cells[1], row.Cells[2]);
+            bool deleted = false;
             for (;;) {
                 if (Ask.Message(3, argument) == mrYes) {
-                    if (GetCardFile(i, path)) {
+                    if (GetCardFile(path)) {
                         path = Ask.CardFile();
                         break;
                     }
                 } else if (Ask.Message(4, argument) == mrYes) {
-                    if (RemoveReference(AllGroupName, i)) {
+                    if (RemoveReference(AllGroupName, path)) {
                         deleted = true;
                         break;
                     }
                 }
             }
-            store = FilerStore(ProgramPath);
-            if (const Result opened = store.Open(); !opened.ok) {
-                Ask.StoreError(opened.error);
-                return;
-            }
-            // Never beyond what the store now holds.
-            n = std::min(n, std::min(store.CardTotal(), MaxCards) + (deleted ? 1 : 0));
-        }
-        if (deleted) {
-            --n; // index i now holds the next reference
-            continue;
+            if (deleted)
+                continue;
         }
         if (Ask.FileExists(path)) {
             for (int c = 0; c < FilerColumns; ++c)
                 m_columnChars[size_t(c)] = std::max(m_columnChars[size_t(c)], int(row.Cells[size_t(c)].size()));
-            rows.push_back(std::move(row));
-            files.push_back(path);
+            m_stored.insert(path, row);
+            m_rows.push_back(std::move(row));
+            m_files.push_back(path);
         }
-        ++i;
     }
-    m_rows = std::move(rows);
-    m_files = std::move(files);
     m_current = std::min(m_current, GridRowCount() - 1);
     if (m_rows.empty()) {
         // An empty group: no card on show, and a memo that edits nothing.
@@ -232,8 +231,6 @@ void FilerCore::OpenGroup(const QByteArray &group, int groupIndex, const QString
         NotesRow = -1;
         Ask.ShowNotes(QString());
     }
-    if (const Result closed = store.Close(); !closed.ok)
-        Ask.StoreError(closed.error);
     FilerChanged = false;
     OpenGroupIndex = groupIndex;
     SortColumn = -1;
@@ -295,22 +292,22 @@ void FilerCore::GridClick()
                 Shown();
             }
         } else {
-            int k = -1;
-            const Result found = UseStore(ProgramPath, [&](FilerStore &store) {
-                k = store.FindCardIndex(PathToStore(file));
+            bool referenced = false;
+            const Result found = ReadStore(ProgramPath, [&](const FilerStore &store) {
+                referenced = store.FindCardIndex(PathToStore(file)) >= 0;
             });
             if (!found.ok) {
                 Ask.StoreError(found.error);
                 return;
             }
-            if (k < 0) {
+            if (!referenced) {
                 Ask.ErrorBox(ErrorNoReference);
                 return;
             }
             const FilerRow row = m_rows[size_t(r)];
             const QString argument = CardArgument(row.Cells[0], row.Cells[1], row.Cells[2]);
             const auto removeAndRefill = [&] {
-                if (!RemoveReference(AllGroupName, k))
+                if (!RemoveReference(AllGroupName, file))
                     return false;
                 const FilerGroupChoice chosen = Ask.SelectedGroup();
                 OpenGroup(chosen.Name, chosen.Index, Ask.CardFile());
@@ -320,7 +317,8 @@ void FilerCore::GridClick()
             bool resolved = Ask.FileExists(file) && Ask.Message(4, argument) == mrYes && removeAndRefill();
             while (!resolved) {
                 if (Ask.Message(3, argument) == mrYes) {
-                    if (GetCardFile(k, file)) {
+                    if (GetCardFile(file)) {
+                        m_stored.insert(Ask.CardFile(), m_stored.take(file));
                         m_files[size_t(r)] = Ask.CardFile();
                         resolved = true;
                     }
@@ -341,7 +339,7 @@ void FilerCore::FillMemo()
     NotesRow = m_current;
 }
 
-bool FilerCore::GetCardFile(int k, const QString &missingPath)
+bool FilerCore::GetCardFile(const QString &missingPath)
 {
     // The dialog and the load come first: the store is opened only to write what they found.
     const QString chosen = Ask.BrowseCard(missingPath);
@@ -349,7 +347,12 @@ bool FilerCore::GetCardFile(int k, const QString &missingPath)
         return false;
     const CardNames names = Ask.CardNamesNow();
     const QByteArray path = PathToStore(Ask.CardFile());
+    const QByteArray missing = PathToStore(missingPath);
     const Result r = UseStore(ProgramPath, [&](FilerStore &store) {
+        // A reference another writer removed meanwhile is not brought back.
+        const int k = store.FindCardIndex(missing);
+        if (k < 0)
+            return;
         store.SetNames(k, names);
         store.SetPath(k, path);
     });
@@ -375,11 +378,25 @@ void FilerCore::SaveGroup(int groupIndex)
                 ++missing;
                 continue;
             }
+            // Only the cells changed here are written: a note or a name that another window or
+            // the tool wrote since the group was read stays as they left it.
             const FilerRow &row = m_rows[i];
-            store.SetStoreNames(k, row.Cells[0].toUtf8(), row.Cells[1].toUtf8(), row.Cells[2].toUtf8());
-            store.SetNotes(k, row.Cells[3].toUtf8());
+            const auto stored = m_stored.constFind(m_files[i]);
+            const auto changed = [&](int c) {
+                return stored == m_stored.cend() || stored->Cells[size_t(c)] != row.Cells[size_t(c)];
+            };
+            const CardReference now = store.Reference(k);
+            if (changed(0) || changed(1) || changed(2))
+                store.SetStoreNames(k, changed(0) ? row.Cells[0].toUtf8() : now.LName,
+                                    changed(1) ? row.Cells[1].toUtf8() : now.FName,
+                                    changed(2) ? row.Cells[2].toUtf8() : now.Affil);
+            if (changed(3))
+                store.SetNotes(k, row.Cells[3].toUtf8());
         }
     });
+    if (r.ok)
+        for (size_t i = 0; i < m_files.size(); ++i)
+            m_stored.insert(m_files[i], m_rows[i]);
     // The boxes come once the store is closed again.
     for (int i = 0; i < missing; ++i)
         Ask.ErrorBox(ErrorNotSaved);
@@ -497,7 +514,7 @@ void FilerCore::AddCard()
     if (group.Index < 0)
         return; // no group chosen yet
     int total = 0;
-    if (const Result r = UseStore(ProgramPath, [&](FilerStore &store) { total = store.CardTotal(); }); !r.ok) {
+    if (const Result r = ReadStore(ProgramPath, [&](const FilerStore &store) { total = store.CardTotal(); }); !r.ok) {
         Ask.StoreError(r.error);
         return;
     }
@@ -515,12 +532,17 @@ void FilerCore::AddCard()
     }
     const QString cardFile = Ask.CardFile();
     const CardNames names = Ask.CardNamesNow();
-    const QList<QByteArray> groups = Ask.GroupNames();
+    // "All" means the groups the store holds now, which another window may have changed.
+    AddOutcome outcome = AddOutcome::StoreFull;
     const Result r = UseStore(ProgramPath, [&](FilerStore &store) {
-        (void)store.AddCardToGroup(group.Name, PathToStore(cardFile), names, groups);
+        outcome = store.AddCardToGroup(group.Name, PathToStore(cardFile), names).Outcome;
     });
     if (!r.ok) {
         Ask.StoreError(r.error);
+        return;
+    }
+    if (outcome == AddOutcome::StoreFull) {
+        Ask.Message(14, QString()); // filled by another writer since the check above
         return;
     }
     OpenGroup(group.Name, group.Index, cardFile);
@@ -536,13 +558,7 @@ void FilerCore::RemoveCard()
         return;
     const QString argument = CardArgument(Cell(m_current, 0), Cell(m_current, 1), Cell(m_current, 2));
     if (Ask.Message(4, argument) == mrYes) {
-        int k = -1;
-        const QByteArray path = PathToStore(m_current < int(m_files.size()) ? m_files[size_t(m_current)] : QString());
-        const Result found = UseStore(ProgramPath, [&](FilerStore &store) { k = store.FindCardIndex(path); });
-        if (!found.ok)
-            Ask.StoreError(found.error);
-        else
-            RemoveReference(group.Name, k);
+        RemoveReference(group.Name, m_current < int(m_files.size()) ? m_files[size_t(m_current)] : QString());
     }
     OpenGroup(group.Name, group.Index, QString());
     GridClick();

@@ -13,6 +13,7 @@
 #include "card/CardFile.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -104,9 +105,9 @@ public:
     // The current row was chosen: its card is loaded (unless it is the current card already), a
     // missing or broken one resolved with the user, and the memo filled with its notes.
     void GridClick();
-    // Browses for the card of reference k, whose file was not at missingPath. True when a card was
-    // chosen and loaded: the reference then holds its filing names and path.
-    bool GetCardFile(int k, const QString &missingPath);
+    // Browses for the card whose file was not at missingPath. True when a card was chosen and
+    // loaded: the reference of missingPath then holds its filing names and path.
+    bool GetCardFile(const QString &missingPath);
     // Writes the names and notes of every row to the reference of its file (-1: no group open).
     void SaveGroup(int groupIndex);
     // The memo's text changed: the row whose notes it shows takes it.
@@ -145,12 +146,14 @@ public:
 private:
     // Writes the key into a slot of SortSlotBytes; returns its length in bytes.
     int BuildKey(int row, int column, char *slot) const;
-    bool RemoveReference(const QByteArray &group, int k);
+    bool RemoveReference(const QByteArray &group, const QString &file);
     void FillMemo();
     void Shown() const;
 
     std::vector<FilerRow> m_rows;
     std::vector<QString> m_files;
+    // Each file's row as the store last held it, so SaveGroup writes only what changed here.
+    QHash<QString, FilerRow> m_stored;
     std::array<int, FilerColumns> m_columnChars{0, 0, 0, 0};
     int m_current = 0;
     // The sort's key slots and permutation, kept between sorts so a sort allocates nothing.

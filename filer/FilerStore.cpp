@@ -167,7 +167,10 @@ const SampleCard &SecondSampleCard()
 
 // ---- The open store -------------------------------------------------------------------------
 
-FilerStore::FilerStore(const QString &programPath) : m_ini(StorePath(programPath)) {}
+FilerStore::FilerStore(const QString &programPath)
+    : m_ini(StorePath(programPath)), m_lock(StorePath(programPath))
+{
+}
 
 QString FilerStore::StorePath(const QString &programPath)
 {
@@ -181,12 +184,36 @@ Result FilerStore::Open()
 {
     m_paths.reset();
     m_held.reset();
+    m_readOnly = false;
+    if (Result locked = m_lock.Lock(); !locked.ok) {
+        m_ini.Parse(QByteArray());
+        m_readOnly = true; // nothing read, nothing to write
+        return locked;
+    }
+    Result loaded = m_ini.Load();
+    if (!loaded.ok)
+        m_lock.Unlock();
+    return loaded;
+}
+
+Result FilerStore::OpenToRead()
+{
+    m_paths.reset();
+    m_held.reset();
+    m_readOnly = true;
     return m_ini.Load();
 }
 
 Result FilerStore::Close()
 {
-    return m_ini.Save();
+    if (m_readOnly) {
+        return m_ini.IsDirty() ? Result{false, QStringLiteral("File %1 was opened for reading only")
+                                                   .arg(QDir::toNativeSeparators(Path()))}
+                               : Result::Ok();
+    }
+    Result saved = m_ini.Save();
+    m_lock.Unlock();
+    return saved;
 }
 
 QByteArray FilerStore::Value(const char *key, int i) const
@@ -489,6 +516,15 @@ Result UseStore(const QString &programPath, const std::function<void(FilerStore 
     return store.Close();
 }
 
+Result ReadStore(const QString &programPath, const std::function<void(const FilerStore &)> &work)
+{
+    FilerStore store(programPath);
+    if (Result opened = store.OpenToRead(); !opened.ok)
+        return opened;
+    work(store);
+    return Result::Ok();
+}
+
 Result SeedStore(const QString &programPath, const QString &cardDir)
 {
     return UseStore(programPath, [&](FilerStore &store) { store.Seed(cardDir); });
@@ -498,7 +534,7 @@ QList<QByteArray> LoadGroupNames(const QString &programPath, QString *error)
 {
     QList<QByteArray> names;
     const Result result =
-        UseStore(programPath, [&](FilerStore &store) { names = store.GroupNames(); });
+        ReadStore(programPath, [&](const FilerStore &store) { names = store.GroupNames(); });
     if (!result.ok && error)
         *error = result.error;
     return names;
@@ -507,6 +543,52 @@ QList<QByteArray> LoadGroupNames(const QString &programPath, QString *error)
 Result WriteGroupNames(const QString &programPath, const QList<QByteArray> &names)
 {
     return UseStore(programPath, [&](FilerStore &store) { store.WriteGroupNames(names); });
+}
+
+QList<QByteArray> MergeGroupNames(const QList<QByteArray> &before, const QList<QByteArray> &edited,
+                                  const QList<QByteArray> &now)
+{
+    const auto contains = [](const QList<QByteArray> &list, const QByteArray &name) {
+        const QString wanted = QString::fromUtf8(name);
+        return std::any_of(list.begin(), list.end(), [&](const QByteArray &item) {
+            return QString::fromUtf8(item).compare(wanted, Qt::CaseInsensitive) == 0;
+        });
+    };
+    QList<QByteArray> merged;
+    for (const QByteArray &name : edited) {
+        // A name the dialog was shown and kept, which the store no longer has, went elsewhere:
+        // its cards have left it, so keeping it would bring back an empty group.
+        if (before.contains(name) && !now.contains(name))
+            continue;
+        if (!contains(merged, name))
+            merged.append(name);
+    }
+    for (const QByteArray &name : now) {
+        if (merged.size() >= MaxGroups)
+            break;
+        if (!contains(before, name) && !contains(merged, name))
+            merged.append(name);
+    }
+    while (merged.size() > MaxGroups)
+        merged.removeLast();
+    // The filer keeps at least one group.
+    if (merged.isEmpty())
+        return now.isEmpty() ? edited : now;
+    return merged;
+}
+
+Result WriteEditedGroupNames(const QString &programPath, const QList<QByteArray> &before,
+                             const QList<QByteArray> &edited, QList<QByteArray> *written)
+{
+    QList<QByteArray> names;
+    const Result r = UseStore(programPath, [&](FilerStore &store) {
+        names = MergeGroupNames(before, edited, store.GroupNames());
+        if (names != store.GroupNames() || store.GroupTotal() != names.size())
+            store.WriteGroupNames(names);
+    });
+    if (written)
+        *written = r.ok ? names : edited;
+    return r;
 }
 
 Result RemoveCardReference(const QString &programPath, const QByteArray &group, int k,

@@ -448,3 +448,38 @@ TEST(RemoveCardTest, ARowWhoseReferenceWentIsError10147)
 }
 
 } // namespace
+
+namespace {
+
+// Another window or the tool changes the store while a group is open here: writing the grid back
+// writes only the cells changed here, and a reference removed elsewhere is not brought back by a
+// relink.
+TEST(SharedStoreTest, WritingTheGridBackKeepsWhatOthersWrote)
+{
+    FilerScript s;
+    s.Store({Ann, Bo, Di});
+    s.Choose("Work"); // Berg, Dahl, Lindqvist
+    // Elsewhere: Bo's notes change and a new reference takes the first index.
+    ASSERT_TRUE(UseStore(s.Core.ProgramPath, [](FilerStore &store) {
+        store.SetNotes(store.FindCardIndex("/c/bo.oqc"), "written elsewhere");
+        ASSERT_TRUE(store.RemoveCardFromGroup("All", "/c/ann.oqc", {}));
+        const int k = store.AppendCardReference({"Eve", "Ek", ""}, "/c/eve.oqc");
+        store.SetGroupList(k, "Work");
+    }).ok);
+    // Here: Di's notes.
+    s.Core.SetCurrentRow(1);
+    s.Core.GridClick();
+    s.Core.NotesChange(QStringLiteral("typed here"));
+    s.Core.SaveGroup(s.Core.OpenGroupIndex);
+    const std::vector<CardReference> refs = s.References();
+    ASSERT_EQ(refs.size(), 3u);
+    EXPECT_EQ(refs[0].Files, "/c/bo.oqc");
+    EXPECT_EQ(refs[0].Notes, "written elsewhere");
+    EXPECT_EQ(refs[1].Files, "/c/di.oqc");
+    EXPECT_EQ(refs[1].Notes, "typed here");
+    EXPECT_EQ(refs[2].Files, "/c/eve.oqc");
+    // Ann's row was removed elsewhere: writing it back found no reference.
+    EXPECT_EQ(s.Errors, (std::vector<QByteArray>{"Error 9277"}));
+}
+
+} // namespace

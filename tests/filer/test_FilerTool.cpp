@@ -334,4 +334,41 @@ TEST_F(FilerTool, GroupsCommandsFollowTheDialog)
     EXPECT_TRUE(r.Err.contains("Maximum number of Groups reached.")) << r.Err.constData();
 }
 
+
+// Two writers at once, each filing its own hundred cards one command at a time: every one of the
+// two hundred ends in the store (without a lock each add rewrote the store from what it had read
+// before the other's write, and a quarter of the references was lost).
+TEST_F(FilerTool, TwoWritersAtOnceLoseNothing)
+{
+    ASSERT_EQ(Run({"groups"}).Exit, 0); // seeded before the race
+    constexpr int PerWriter = 100;
+    QStringList files[2];
+    for (int w = 0; w < 2; ++w)
+        for (int i = 0; i < PerWriter; ++i)
+            files[w].append(Card(QStringLiteral("w%1-%2.oqc").arg(w).arg(i),
+                                 {QByteArray::number(i), QByteArray("W") + char('A' + w), "Race"}));
+    const QString loop = QStringLiteral(
+        "for f in \"$@\"; do \"$TOOL\" filer --program-dir \"$HOME_DIR\" add \"Group 1\" \"$f\" >/dev/null || exit 1; done");
+    QProcess writers[2];
+    for (int w = 0; w < 2; ++w) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TOOL"), QStringLiteral(OQCTOOL));
+        env.insert(QStringLiteral("HOME_DIR"), Program);
+        for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            env.remove(QLatin1String(name));
+        writers[w].setProcessEnvironment(env);
+        writers[w].start(QStringLiteral("bash"), QStringList{"-c", loop, "writer"} + files[w]);
+    }
+    for (QProcess &writer : writers) {
+        ASSERT_TRUE(writer.waitForFinished(300000));
+        EXPECT_EQ(writer.exitCode(), 0) << writer.readAllStandardError().constData();
+    }
+    FilerStore store(Program);
+    ASSERT_TRUE(store.OpenToRead().ok);
+    EXPECT_EQ(store.CardTotal(), 2 * PerWriter);
+    for (const QStringList &list : files)
+        for (const QString &file : list)
+            EXPECT_GE(store.FindCardIndex(PathToStore(file)), 0) << file.toStdString();
+}
+
 } // namespace
