@@ -9,6 +9,7 @@
 #include "filer/FilerTableModel.h"
 #include "filer/TGroupForm.h"
 #include "messages/AppMessages.h"
+#include "platform/IniFile.h"
 #include "platform/Platform.h"
 
 #include <QAction>
@@ -21,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTextCursor>
 #include <QToolButton>
 
 namespace oq {
@@ -134,6 +136,7 @@ void TOQCForm::SetupFilerActions()
     Notes->setGeometry(4, 160, 209, 69);
     Notes->setTabChangesFocus(true);
     Notes->setFocusPolicy(Qt::ClickFocus);
+    Notes->setReadOnly(true); // until a group with cards is open
     Notes->installEventFilter(this); // Enter does not break the line
     SetHelpContext(Notes, 401);
     Label2->setBuddy(Notes);
@@ -293,7 +296,11 @@ void TOQCForm::StartFiler()
         return FilerGroupChoice{selected.front()->text().toUtf8(), FilerGroup->row(selected.front())};
     };
     ask.GroupNames = [this] { return FilerGroupNames(); };
-    ask.ShowNotes = [this](const QString &notes) { Notes->setPlainText(notes); };
+    ask.ShowNotes = [this](const QString &notes) {
+        // With no card in the grid there is no reference to keep a note: the memo takes none.
+        Notes->setReadOnly(FilerState.FilerFiles().empty());
+        Notes->setPlainText(notes);
+    };
     ask.RowsShown = [this] { ShowFilerRows(); };
     FilerGridModel->RowsReset();
 }
@@ -373,7 +380,14 @@ void TOQCForm::FilerHeadSectionResize(int section, int oldSize, int newSize)
 void TOQCForm::NotesChange()
 {
     const int row = FilerState.NotesRow;
-    FilerState.NotesChange(Notes->toPlainText());
+    const QString typed = Notes->toPlainText();
+    if (row >= 0 && CutText(typed).size() < typed.size()) {
+        // No more than the store keeps: the memo is cut where the note is (this comes back here).
+        Notes->setPlainText(CutText(typed));
+        Notes->moveCursor(QTextCursor::End);
+        return;
+    }
+    FilerState.NotesChange(typed);
     if (row >= 0 && row < int(FilerState.Rows().size()))
         FilerGridModel->RowChanged(row);
 }

@@ -145,6 +145,7 @@ int RunGroups(FilerStore &store, const QStringList &args)
         refused.append(MessageText(number, text));
         return mrOk;
     };
+    ask.Refuse = [&](const QString &text) { refused.append(text); };
     ask.RenameInCards = [&](const QByteArray &o, const QByteArray &n) { store.RenameGroupInCards(o, n); };
     ask.RemoveFromCards = [&](const QByteArray &name) { store.RemoveGroupFromCards(name); };
     // A group named on the command line: one of the stored groups, exactly.

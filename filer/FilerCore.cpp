@@ -141,7 +141,8 @@ void FilerCore::SetNotes(int row, const QString &notes)
     line.replace(QLatin1String("\r\n"), QLatin1String(" "));
     line.replace(QLatin1Char('\n'), QLatin1Char(' '));
     line.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    m_rows[size_t(row)].Cells[3] = line;
+    // The store keeps 255 characters of a note; the row holds no more than will be kept.
+    m_rows[size_t(row)].Cells[3] = CutText(line);
     FilerChanged = true;
 }
 

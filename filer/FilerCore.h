@@ -90,7 +90,8 @@ public:
     // Sets a row's cells (a refresh from the card, a sort); marks the grid changed when `marks`.
     void SetRow(int row, const FilerRow &cells, bool marks);
     // The memo's text for the row whose notes it shows; line breaks become blanks, as the store
-    // keeps notes on one line. Marks the grid changed.
+    // keeps notes on one line, and the text is cut to the 255 characters the store keeps. Marks
+    // the grid changed.
     void SetNotes(int row, const QString &notes);
 
     // ---- The commands -----------------------------------------------------------------------

@@ -56,6 +56,22 @@ int ReferenceIndex(QByteArrayView key)
     return -1;
 }
 
+// A value as it must be written to read back as given: the reader trims blanks from both ends
+// and takes one pair of quotes off, so a value that has either gets one more pair of quotes.
+// Every writer of a store value goes through here, and ReadString undoes it.
+QByteArray ExactValue(QByteArrayView value)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; };
+    const bool quoted = value.size() >= 2 && value.front() == value.back()
+                        && (value.front() == '"' || value.front() == '\'');
+    if (value.isEmpty() || (!quoted && !blank(value.front()) && !blank(value.back())))
+        return value.toByteArray();
+    QByteArray out;
+    out.reserve(value.size() + 2);
+    out.append('"').append(value).append('"');
+    return out;
+}
+
 QByteArray IndexedKey(const char *name, int i)
 {
     QByteArray key(name);
@@ -229,7 +245,7 @@ void FilerStore::SetValue(const char *key, int i, QByteArrayView value)
         m_paths.reset();
     if (m_held)
         m_held = std::max(*m_held, i + 1);
-    m_ini.WriteString(CardsSection, IndexedKey(key, i), value);
+    m_ini.WriteString(CardsSection, IndexedKey(key, i), ExactValue(value));
 }
 
 int FilerStore::GroupTotal() const
@@ -255,7 +271,7 @@ void FilerStore::WriteGroupNames(const QList<QByteArray> &names)
 {
     m_ini.WriteInteger(GroupsSection, TotalKey, int32_t(names.size()));
     for (int i = 0; i < names.size(); ++i)
-        m_ini.WriteString(GroupsSection, IndexedKey(GroupKey, i), names[i]);
+        m_ini.WriteString(GroupsSection, IndexedKey(GroupKey, i), ExactValue(names[i]));
 }
 
 bool FilerStore::Seed(const QString &cardDir)

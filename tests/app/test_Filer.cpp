@@ -131,6 +131,7 @@ private slots:
     void groupDialog();
     void groupDialogFromAll();
     void notesColumnAllowance();
+    void memoKeepsWhatTheStoreKeeps();
 };
 
 void FilerTest::choosingAGroupFillsSortsAndShowsTheCard()
@@ -354,7 +355,7 @@ void FilerTest::groupDialog()
             typed.pop_front();
             return t;
         };
-        g.AddBtn->click();    // "  Club"
+        g.AddBtn->click();    // "  Club": trimmed
         g.ModifyBtn->click(); // Work -> Office, in the store at once
         [&] { QCOMPARE(References(f)[0].Group, QByteArray("Office")); }();
         g.ListBox1->setCurrentRow(2, QItemSelectionModel::ClearAndSelect); // Family: nobody's
@@ -368,16 +369,14 @@ void FilerTest::groupDialog()
         return int(mrCancel); // the close box: no cancel, the names stay
     });
     Find<QAction>(w, "Modify1")->trigger();
-    QCOMPARE(seen, (QStringList{"  Club", "Friends", "Office"}));
+    QCOMPARE(seen, (QStringList{"Club", "Friends", "Office"}));
     auto *list = Find<QListWidget>(w, "FilerGroup");
     QStringList shown;
     for (int i = 0; i < list->count(); ++i)
         shown.append(list->item(i)->text());
-    QCOMPARE(shown, (QStringList{"All", "  Club", "Office", "Friends"}));
+    QCOMPARE(shown, (QStringList{"All", "Club", "Office", "Friends"}));
     QCOMPARE(list->currentRow(), 2); // Office, current in the dialog
     QString error;
-    // The store trims its values as the private-profile functions do: read back, the leading
-    // blanks are gone.
     QCOMPARE(LoadGroupNames(f.Path(QString()), &error), (QList<QByteArray>{"Club", "Office", "Friends"}));
     QCOMPARE(GridColumn(w, 0), (QStringList{"Berg", "Dahl", "Lindqvist"}));
     QCOMPARE(w->Filer().SortColumn, 0);
@@ -410,6 +409,39 @@ void FilerTest::groupDialogFromAll()
     QCOMPARE(Find<QListWidget>(w, "FilerGroup")->count(), 2);
     QCOMPARE(Find<QListWidget>(w, "FilerGroup")->currentRow(), 1);
     QCOMPARE(GridColumn(w, 0), (QStringList{"Berg", "Dahl", "Lindqvist"}));
+}
+
+// The memo edits a note only while a card's row is shown, and holds no more than the store keeps;
+// a note with quotes or blanks at its ends reads back as typed.
+void FilerTest::memoKeepsWhatTheStoreKeeps()
+{
+    FormFixture f;
+    FileStore(f, {"Work", "Empty"}, People);
+    TOQCForm *w = StartFiler(f);
+    auto *notes = Find<QPlainTextEdit>(w, "Notes");
+    QVERIFY(notes->isReadOnly()); // no group yet
+    ClickGroup(w, 2);             // Empty
+    QVERIFY(notes->isReadOnly());
+    QTest::mouseClick(notes->viewport(), Qt::LeftButton);
+    QTest::keyClicks(notes, QStringLiteral("lost"));
+    QCOMPARE(notes->toPlainText(), QString());
+
+    ClickGroup(w, 1); // Work: Berg first
+    QVERIFY(!notes->isReadOnly());
+    QTest::mouseClick(notes->viewport(), Qt::LeftButton);
+    notes->selectAll();
+    notes->insertPlainText(QString(300, QLatin1Char('n')));
+    QCOMPARE(notes->toPlainText().size(), 255);
+    QCOMPARE(GridColumn(w, 3)[0].size(), 255);
+    QTest::keyClicks(notes, QStringLiteral("x"));
+    QCOMPARE(notes->toPlainText(), QString(255, QLatin1Char('n')));
+
+    ClickRow(w, 1); // Dahl
+    QTest::mouseClick(notes->viewport(), Qt::LeftButton);
+    QTest::keyClicks(notes, QStringLiteral("\"VIP\" "));
+    ClickGroup(w, 0);
+    QCOMPARE(References(f)[1].Notes, QByteArray(255, 'n'));
+    QCOMPARE(References(f)[3].Notes, QByteArray("\"VIP\" "));
 }
 
 void FilerTest::notesColumnAllowance()

@@ -353,6 +353,35 @@ TEST_F(StoreTest, TheDialogsWriteKeepsAGroupAddedMeanwhile)
     EXPECT_EQ(Opened().GroupList(0), "Work"); // the references are untouched
 }
 
+// The reader trims values and takes one pair of quotes off: what the store writes is quoted once
+// more where that would change it, so every value reads back as it was given, also once moved
+// down by a removal.
+TEST_F(StoreTest, ValuesReadBackAsGiven)
+{
+    const QList<QByteArray> values = {"\"VIP\"", "'a'", " lead", "trail ", "\"", "\"\"", "plain", "a \"b\" c",
+                                      "\"open", "  "};
+    ASSERT_TRUE(UseStore(ProgramPath, [&](FilerStore &store) {
+        store.WriteGroupNames({"Work"});
+        store.AppendCardReference({"", "first", ""}, "/first.oqc");
+        store.SetGroupList(0, "Work");
+        for (const QByteArray &v : values) {
+            const int k = store.AppendCardReference({"L", "F", "A"}, "/c/" + QByteArray::number(store.CardTotal()));
+            store.SetNotes(k, v);
+            store.SetGroupList(k, "Work");
+        }
+    }).ok);
+    ASSERT_TRUE(RemoveGroupFromCards(ProgramPath, "Nobody").ok);
+    ASSERT_TRUE(UseStore(ProgramPath, [](FilerStore &store) {
+        ASSERT_TRUE(store.RemoveCardFromGroup("All", "/first.oqc", {}));
+    }).ok);
+    FilerStore store = Opened();
+    ASSERT_EQ(store.CardTotal(), values.size());
+    for (int i = 0; i < values.size(); ++i)
+        EXPECT_EQ(store.Reference(i).Notes, values[i]) << values[i].constData();
+    EXPECT_TRUE(StoreBytes().contains("Notes0=\"\"VIP\"\"\n")) << StoreBytes().constData();
+    EXPECT_TRUE(StoreBytes().contains("Notes6=plain\n"));
+}
+
 TEST_F(StoreTest, WriteGroupNamesKeepsHigherKeys)
 {
     WriteStore("[Groups]\nTotal=3\nGroup0=A\nGroup1=B\nGroup2=C\n");

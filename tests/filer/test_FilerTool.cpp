@@ -291,7 +291,8 @@ TEST_F(FilerTool, GroupsCommandsFollowTheDialog)
     ASSERT_EQ(Run({"add", "Group 1", card}).Exit, 0);
     ToolRun r = Run({"groups", "add", "  Work   "});
     ASSERT_EQ(r.Exit, 0) << r.Err.constData();
-    EXPECT_EQ(Run({"groups"}).Out, "Group 1\nGroup 2\nWork\n"); // the store trims the leading blanks
+    EXPECT_EQ(r.Out, "added Work\n"); // as it will read back
+    EXPECT_EQ(Run({"groups"}).Out, "Group 1\nGroup 2\nWork\n");
 
     const QByteArray before = StoreBytes();
     struct Refusal {
@@ -305,6 +306,10 @@ TEST_F(FilerTool, GroupsCommandsFollowTheDialog)
              {{"rename", "Work", "WORK"}, "The group, \"WORK\", already exists!"},
              {{"rename", "Work", "group 2"}, "The group, \"group 2\", already exists!"},
              {{"remove", "Group 1", "Group 2", "Work"}, "the filer keeps at least one group"},
+             {{"add", "Work, Home"}, "cannot contain a comma"},
+             {{"add", " all"}, "The group name \"All\" is reserved."},
+             {{"add", " work "}, "The group, \"work\", already exists!"},
+             {{"rename", "Work", "Home,Away"}, "cannot contain a comma"},
          }) {
         r = Run(QStringList{"groups"} + c.Args);
         EXPECT_EQ(r.Exit, 1) << c.Args.join(' ').toStdString();
