@@ -256,15 +256,28 @@ void TOQCForm::StartFiler()
     FilerState = FilerCore();
     FilerState.ProgramPath = SettingsStore->ProgramPath;
     FilerAsk &ask = FilerState.Ask;
-    ask.Message = [this](int number, const QString &argument) { return ShowAppMessage(number, argument); };
+    ask.Message = [this](int number, const QString &argument, const QString &detail) {
+        auto message = ComposeAppMessage(number, FromQString(argument));
+        if (!message)
+            return mrNone;
+        message->Detail = detail;
+        // Leaving the question about a missing card goes on without touching its reference.
+        message->DismissCancels = number == 3;
+        return ThePlatform().MessageBox(this, *message);
+    };
+    ask.Offer = [this](const QString &question, const QString &detail) {
+        const AppMessage message{0, BoxKind::Confirmation, BtnYes | BtnNo, "Confirm", FromQString(question), detail};
+        return ThePlatform().MessageBox(this, message) == mrYes;
+    };
     ask.ErrorBox = [this](const QByteArray &text) {
         ThePlatform().MessageBox(this, AppMessage{0, BoxKind::Plain, BtnOK, "OQCards", text, {}});
     };
     ask.StoreError = [this](const QString &text) { ThePlatform().ErrorBox(this, text); };
     ask.BrowseCard = [this](const QString &missingPath) {
-        // The dialog shared with Open and Add: its title, filter and folder stay as last set.
+        // The dialog shared with Open and Add, with a title of its own; its filter and folder stay
+        // as last set.
         OpenDialog1->setProperty("fileName", missingPath);
-        return ThePlatform().GetOpenFileName(this, OpenDialog1->property("title").toString(),
+        return ThePlatform().GetOpenFileName(this, QStringLiteral("Find the Missing OQCard"),
                                              OpenDialog1->property("initialDir").toString(), missingPath,
                                              QtFilterOf(OpenDialog1->property("filter").toString()));
     };

@@ -251,7 +251,7 @@ public:
     {
         core.ProgramPath = Program();
         FilerAsk &a = core.Ask;
-        a.Message = [](int, const QString &) { return mrNo; };
+        a.Message = [](int, const QString &, const QString &) { return mrNo; };
         a.ErrorBox = [](const QByteArray &) {};
         a.StoreError = [](const QString &) {};
         a.BrowseCard = [](const QString &) { return QString(); };

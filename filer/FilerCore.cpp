@@ -6,6 +6,8 @@
 #include "platform/IniFile.h"
 #include "platform/ShortString.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QtEndian>
 
 #include <algorithm>
@@ -29,6 +31,23 @@ QString StoreText(const QByteArray &value)
 QString CardArgument(const QString &last, const QString &first, const QString &affil)
 {
     return first + QLatin1Char(' ') + last + QStringLiteral(", ") + affil;
+}
+
+// The detail lines under messages 3 and 4: the file, and what Yes will do.
+QString MissingDetail(const QString &path)
+{
+    return QDir::toNativeSeparators(path)
+           + QStringLiteral("\nYes: find the card file where it is now.  No: remove its reference.  "
+                            "Esc: leave it as it is for now.");
+}
+
+QString RemovalDetail(const QString &path, const QByteArray &group)
+{
+    const QString what = IsAllGroup(group)
+                             ? QStringLiteral("Yes removes the card from every group of the filer.")
+                             : QStringLiteral("Yes removes the card from the group \"%1\" only.")
+                                   .arg(QString::fromUtf8(group));
+    return QDir::toNativeSeparators(path) + QLatin1Char('\n') + what;
 }
 
 // Appends the text to a key slot: letters A to Z lowered, everything else as its UTF-8 bytes,
@@ -164,6 +183,64 @@ bool FilerCore::RemoveReference(const QByteArray &group, const QString &file)
     return removed && r.ok;
 }
 
+FilerCore::MissingAnswer FilerCore::AskAboutMissing(const QString &argument, const QString &path,
+                                                    const std::function<bool()> &remove)
+{
+    // Yes browses, No offers the removal, and a No to that asks again; leaving message 3 without
+    // an answer leaves the reference as it is.
+    for (;;) {
+        const int browse = Ask.Message(3, argument, MissingDetail(path));
+        if (browse == mrYes) {
+            if (GetCardFile(path))
+                return MissingAnswer::Browsed;
+        } else if (browse == mrNo) {
+            if (Ask.Message(4, argument, RemovalDetail(path, AllGroupName)) == mrYes && remove())
+                return MissingAnswer::Removed;
+        } else {
+            return MissingAnswer::Left;
+        }
+    }
+}
+
+void FilerCore::RelinkInFolder(const QString &missingPath, const QString &foundPath,
+                               std::vector<QString> &files, size_t from)
+{
+    const QString oldFolder = QFileInfo(missingPath).absolutePath();
+    const QString newFolder = QFileInfo(foundPath).absolutePath();
+    if (oldFolder == newFolder)
+        return;
+    // The other missing cards of the group that lay in the same folder and are in the new one.
+    std::vector<std::pair<size_t, QString>> found;
+    for (size_t j = from; j < files.size(); ++j) {
+        if (Ask.FileExists(files[j]) || QFileInfo(files[j]).absolutePath() != oldFolder)
+            continue;
+        const QString moved = QDir(newFolder).filePath(QFileInfo(files[j]).fileName());
+        if (Ask.FileExists(moved))
+            found.emplace_back(j, moved);
+    }
+    if (found.empty())
+        return;
+    const QString detail = QStringLiteral("%1 → %2\n%3 more card(s) of this group are there.")
+                               .arg(QDir::toNativeSeparators(oldFolder), QDir::toNativeSeparators(newFolder))
+                               .arg(found.size());
+    if (!Ask.Offer(QStringLiteral("Look for the other missing cards of this group in the same new folder?"),
+                   detail))
+        return;
+    const Result r = UseStore(ProgramPath, [&](FilerStore &store) {
+        for (const auto &[j, moved] : found) {
+            const int k = store.FindCardIndex(PathToStore(files[j]));
+            if (k >= 0)
+                store.SetPath(k, PathToStore(moved));
+        }
+    });
+    if (!r.ok) {
+        Ask.StoreError(r.error);
+        return;
+    }
+    for (const auto &[j, moved] : found)
+        files[j] = moved;
+}
+
 // ---- Opening a group --------------------------------------------------------------------------
 
 void FilerCore::OpenGroup(const QByteArray &group, int groupIndex, const QString &fileToSelect)
@@ -195,27 +272,25 @@ void FilerCore::OpenGroup(const QByteArray &group, int groupIndex, const QString
     m_stored.clear();
     m_rows.clear();
     m_files.clear();
+    bool offered = false;
     for (size_t r = 0; r < rows.size(); ++r) {
         QString path = files[r];
         FilerRow &row = rows[r];
         if (!Ask.FileExists(path)) {
             const QString argument = CardArgument(row.Cells[0], row.Cells[1], row.Cells[2]);
-            bool deleted = false;
-            for (;;) {
-                if (Ask.Message(3, argument) == mrYes) {
-                    if (GetCardFile(path)) {
-                        path = Ask.CardFile();
-                        break;
-                    }
-                } else if (Ask.Message(4, argument) == mrYes) {
-                    if (RemoveReference(AllGroupName, path)) {
-                        deleted = true;
-                        break;
-                    }
-                }
-            }
-            if (deleted)
+            const MissingAnswer answer =
+                AskAboutMissing(argument, path, [&] { return RemoveReference(AllGroupName, path); });
+            if (answer == MissingAnswer::Removed)
                 continue;
+            if (answer == MissingAnswer::Browsed) {
+                const QString found = Ask.CardFile();
+                // A folder moved or renamed is the usual cause: the others may be there too.
+                if (!offered) {
+                    offered = true;
+                    RelinkInFolder(path, found, files, r + 1);
+                }
+                path = found;
+            }
         }
         if (Ask.FileExists(path)) {
             for (int c = 0; c < FilerColumns; ++c)
@@ -237,11 +312,10 @@ void FilerCore::OpenGroup(const QByteArray &group, int groupIndex, const QString
     SortColumn = -1;
     Shown();
 
-    bool clicked = false;
-    if (!m_rows.empty() && !m_rows[0].Cells[0].isEmpty()) {
-        SortFiler(0); // shows the current row's card
-        clicked = true;
-    }
+    // Sorted and the row to select found before any card is shown: only the card of the row that
+    // ends selected is loaded (and only it may ask whether its filing names are out of date).
+    if (!m_rows.empty() && !m_rows[0].Cells[0].isEmpty())
+        SortRows(0);
     int select = 0;
     for (int r = 0; r < int(m_files.size()); ++r) {
         if (m_files[size_t(r)].compare(fileToSelect, Qt::CaseInsensitive) == 0) {
@@ -249,13 +323,11 @@ void FilerCore::OpenGroup(const QByteArray &group, int groupIndex, const QString
             break;
         }
     }
-    // A refill not followed by a sort also shows its row: the memo must never show another
-    // row's notes than NotesRow's.
-    if (select != m_current || (!clicked && !m_rows.empty())) {
-        m_current = select;
-        Shown();
+    m_current = std::min(select, GridRowCount() - 1);
+    Shown();
+    // The memo must never show another row's notes than NotesRow's.
+    if (!m_rows.empty())
         GridClick();
-    }
 }
 
 void FilerCore::GroupClick()
@@ -285,7 +357,7 @@ void FilerCore::GridClick()
             const QString affil = StoreText(StoreTextFromCard(names.Affil));
             FilerRow &row = m_rows[size_t(r)];
             if ((row.Cells[0] != last || row.Cells[1] != first || row.Cells[2] != affil)
-                && Ask.Message(2, QString()) == mrYes) {
+                && Ask.Message(2, QString(), QString()) == mrYes) {
                 row.Cells[0] = last;
                 row.Cells[1] = first;
                 row.Cells[2] = affil;
@@ -315,17 +387,12 @@ void FilerCore::GridClick()
                 return true;
             };
             // A file that is there but no card is first offered for removal.
-            bool resolved = Ask.FileExists(file) && Ask.Message(4, argument) == mrYes && removeAndRefill();
-            while (!resolved) {
-                if (Ask.Message(3, argument) == mrYes) {
-                    if (GetCardFile(file)) {
-                        m_stored.insert(Ask.CardFile(), m_stored.take(file));
-                        m_files[size_t(r)] = Ask.CardFile();
-                        resolved = true;
-                    }
-                } else if (Ask.Message(4, argument) == mrYes) {
-                    resolved = removeAndRefill();
-                }
+            const bool removed = Ask.FileExists(file)
+                                 && Ask.Message(4, argument, RemovalDetail(file, AllGroupName)) == mrYes
+                                 && removeAndRefill();
+            if (!removed && AskAboutMissing(argument, file, removeAndRefill) == MissingAnswer::Browsed) {
+                m_stored.insert(Ask.CardFile(), m_stored.take(file));
+                m_files[size_t(r)] = Ask.CardFile();
             }
         }
     }
@@ -520,7 +587,7 @@ void FilerCore::AddCard()
         return;
     }
     if (total >= MaxCards) {
-        Ask.Message(14, QString());
+        Ask.Message(14, QString(), QString());
         return;
     }
     // The current card is taken when it is not the current row's: it was opened after the group
@@ -543,7 +610,7 @@ void FilerCore::AddCard()
         return;
     }
     if (outcome == AddOutcome::StoreFull) {
-        Ask.Message(14, QString()); // filled by another writer since the check above
+        Ask.Message(14, QString(), QString()); // filled by another writer since the check above
         return;
     }
     OpenGroup(group.Name, group.Index, cardFile);
@@ -558,7 +625,8 @@ void FilerCore::RemoveCard()
     if (GridRowCount() <= 1 && Cell(m_current, 0).isEmpty())
         return;
     const QString argument = CardArgument(Cell(m_current, 0), Cell(m_current, 1), Cell(m_current, 2));
-    if (Ask.Message(4, argument) == mrYes) {
+    const QString file = m_current < int(m_files.size()) ? m_files[size_t(m_current)] : QString();
+    if (Ask.Message(4, argument, RemovalDetail(file, group.Name)) == mrYes) {
         RemoveReference(group.Name, m_current < int(m_files.size()) ? m_files[size_t(m_current)] : QString());
     }
     OpenGroup(group.Name, group.Index, QString());

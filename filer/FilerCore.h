@@ -42,14 +42,18 @@ struct FilerGroupChoice {
 
 // What the filer commands ask of the user and of the window. Every member must be set.
 struct FilerAsk {
-    // Numbered messages 2, 3, 4 (Yes/No: 6 or 7) and 14 (a notice); argument is inserted.
-    std::function<int(int number, const QString &argument)> Message;
+    // Numbered messages 2, 3, 4 (Yes/No: 6 or 7) and 14 (a notice); argument is inserted, detail
+    // goes under the text (the card file and what Yes will do; empty for most). Message 3 left
+    // without an answer (Esc, the close box) returns mrCancel.
+    std::function<int(int number, const QString &argument, const QString &detail)> Message;
+    // A Yes/No question of the filer's own, with a detail line; true for Yes.
+    std::function<bool(const QString &question, const QString &detail)> Offer;
     // The plain boxes of the filer's internal errors ("Error 9297", "Error 9277", "Error 10147").
     std::function<void(const QByteArray &text)> ErrorBox;
     // A store that could not be read or written; the text names the file.
     std::function<void(const QString &text)> StoreError;
-    // The open-file dialog looking for a missing card, its file name set to the missing path;
-    // empty when cancelled.
+    // The open-file dialog looking for a missing card (a title of its own), its file name set to
+    // the missing path; empty when cancelled.
     std::function<QString(const QString &missingPath)> BrowseCard;
     // The open-file dialog of Add ("Add an OQCard to this Group" in the card directory); empty
     // when cancelled.
@@ -148,6 +152,16 @@ private:
     // Writes the key into a slot of SortSlotBytes; returns its length in bytes.
     int BuildKey(int row, int column, char *slot) const;
     bool RemoveReference(const QByteArray &group, const QString &file);
+    enum class MissingAnswer { Browsed, Removed, Left };
+    // Messages 3 and 4 about a card whose file is not at path, until the user browsed to it
+    // (now the current card), had it removed (remove() returned true) or left it as it is.
+    MissingAnswer AskAboutMissing(const QString &argument, const QString &path,
+                                  const std::function<bool()> &remove);
+    // After the card of missingPath was found at foundPath in another folder: offers once to
+    // relink files[from..] that are missing from the same old folder and lie in the new one
+    // under their names; the store and files are updated for those relinked.
+    void RelinkInFolder(const QString &missingPath, const QString &foundPath, std::vector<QString> &files,
+                        size_t from);
     void FillMemo();
     void Shown() const;
 

@@ -7,12 +7,16 @@
 #include "card/TextMetrics.h"
 #include "filer/FilerStore.h"
 #include "filer/TGroupForm.h"
+#include "messages/AppMessages.h"
+#include "platform/Platform.h"
 #include "../support/FormFixture.h"
 #include "../support/TestFiles.h"
 
 #include <QAction>
 #include <QHeaderView>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QTimer>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -132,6 +136,7 @@ private slots:
     void groupDialogFromAll();
     void notesColumnAllowance();
     void memoKeepsWhatTheStoreKeeps();
+    void leavingMessageThreeIsNoAnswer();
 };
 
 void FilerTest::choosingAGroupFillsSortsAndShowsTheCard()
@@ -479,4 +484,41 @@ void FilerTest::notesColumnAllowance()
 }
 
 QTEST_MAIN(FilerTest)
+// The real box: Esc and the close box leave message 3 unanswered (Cancel), where they would
+// answer No to an ordinary Yes/No question; the detail line is shown under the text.
+void FilerTest::leavingMessageThreeIsNoAnswer()
+{
+    ResetPlatform();
+    struct Case {
+        bool dismissCancels;
+        bool closeBox;
+        int answer;
+    };
+    for (const Case c : {Case{true, false, mrCancel}, Case{true, true, mrCancel}, Case{false, false, mrNo}}) {
+        auto message = *ComposeAppMessage(3, "Bo Berg, Wide Widgets");
+        message.Detail = QStringLiteral("/c/bo.oqc");
+        message.DismissCancels = c.dismissCancels;
+        QString shownDetail;
+        bool cancelVisible = true;
+        QTimer::singleShot(200, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            shownDetail = box->informativeText();
+            cancelVisible = box->button(QMessageBox::Cancel) && box->button(QMessageBox::Cancel)->isVisible();
+            if (c.closeBox)
+                box->close();
+            else
+                QTest::keyClick(box, Qt::Key_Escape);
+        });
+        QTimer::singleShot(5000, [] {
+            if (QWidget *left = QApplication::activeModalWidget())
+                left->close(); // a mistake fails instead of hanging
+        });
+        QCOMPARE(ThePlatform().MessageBox(nullptr, message), c.answer);
+        QCOMPARE(shownDetail, QStringLiteral("/c/bo.oqc"));
+        QVERIFY(!cancelVisible); // still only Yes and No to see
+    }
+}
+
 #include "test_Filer.moc"

@@ -21,7 +21,8 @@ namespace oq::test {
 struct Asked {
     int Number;
     QString Argument;
-    bool operator==(const Asked &) const = default;
+    QString Detail = {}; // not compared: the tests that look at it read it
+    bool operator==(const Asked &other) const { return Number == other.Number && Argument == other.Argument; }
 };
 
 struct StoredRef {
@@ -34,14 +35,22 @@ public:
     {
         Core.ProgramPath = Dir.path() + QLatin1Char('/');
         FilerAsk &a = Core.Ask;
-        a.Message = [this](int number, const QString &argument) {
-            Messages.push_back({number, argument});
+        a.Message = [this](int number, const QString &argument, const QString &detail) {
+            Messages.push_back({number, argument, detail});
             if (number == 14)
                 return mrOk;
             if (Answers.empty())
                 throw std::runtime_error("message " + std::to_string(number) + " asked without an answer");
             const int answer = Answers.front();
             Answers.pop_front();
+            return answer;
+        };
+        a.Offer = [this](const QString &question, const QString &detail) {
+            Offers.push_back(question + QLatin1Char('|') + detail);
+            if (OfferAnswers.empty())
+                throw std::runtime_error("offer made without an answer");
+            const bool answer = OfferAnswers.front();
+            OfferAnswers.pop_front();
             return answer;
         };
         a.ErrorBox = [this](const QByteArray &text) { Errors.push_back(text); };
@@ -148,6 +157,8 @@ public:
     CardNames Names;
     QString Memo;
     std::deque<int> Answers;
+    std::deque<bool> OfferAnswers;
+    std::vector<QString> Offers;
     std::deque<QString> Browse;
     std::deque<QString> AddChoice;
     std::vector<Asked> Messages;
