@@ -301,7 +301,7 @@ void TOQCForm::StartFiler()
     ask.CardNamesNow = [this] {
         return CardNames{Settings()->CardFName, Settings()->CardLName, Settings()->CardAffil};
     };
-    ask.FileExists = [](const QString &path) { return !path.isEmpty() && QFileInfo::exists(path); };
+    ask.FileExists = [](const QString &path) { return CardFileExists(path); };
     ask.SelectedGroup = [this] {
         const QList<QListWidgetItem *> selected = FilerGroup->selectedItems();
         if (selected.isEmpty())

@@ -283,7 +283,7 @@ int RunList(FilerStore &store, const QStringList &arguments)
             continue;
         const CardReference ref = store.Reference(i);
         const QString path = PathFromStore(ref.Files);
-        if (!QFileInfo::exists(path)) {
+        if (!CardFileExists(path)) {
             PrintErr(QStringLiteral("%1: not found (%2 %3, %4), left in the filer")
                          .arg(path, Text(ref.FName), Text(ref.LName), Text(ref.Affil)));
             continue;

@@ -7,12 +7,15 @@
 #include "platform/ShortString.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+
+#include <unistd.h>
 
 namespace oq {
 
@@ -120,6 +123,17 @@ void AppendPad(char pad, int count, char *slot, int &bytes, int &chars)
 }
 
 } // namespace
+
+bool CardFileExists(const QString &path)
+{
+    // access() on the path's bytes: a group of 500 is 500 checks, and QFileInfo builds a file
+    // system entry and a metadata cache for each that nothing here reads. It answers as
+    // QFileInfo::exists does (a symbolic link counts by what it points to).
+    if (path.isEmpty())
+        return false;
+    const QByteArray name = QFile::encodeName(path);
+    return ::access(name.constData(), F_OK) == 0;
+}
 
 QString FilerCore::Cell(int row, int column) const
 {
@@ -276,7 +290,9 @@ void FilerCore::OpenGroup(const QByteArray &group, int groupIndex, const QString
     for (size_t r = 0; r < rows.size(); ++r) {
         QString path = files[r];
         FilerRow &row = rows[r];
-        if (!Ask.FileExists(path)) {
+        // One check per reference: a card browsed to was just loaded, a relinked one was checked.
+        bool present = Ask.FileExists(path);
+        if (!present) {
             const QString argument = CardArgument(row.Cells[0], row.Cells[1], row.Cells[2]);
             const MissingAnswer answer =
                 AskAboutMissing(argument, path, [&] { return RemoveReference(AllGroupName, path); });
@@ -290,9 +306,10 @@ void FilerCore::OpenGroup(const QByteArray &group, int groupIndex, const QString
                     RelinkInFolder(path, found, files, r + 1);
                 }
                 path = found;
+                present = true;
             }
         }
-        if (Ask.FileExists(path)) {
+        if (present) {
             for (int c = 0; c < FilerColumns; ++c)
                 m_columnChars[size_t(c)] = std::max(m_columnChars[size_t(c)], int(row.Cells[size_t(c)].size()));
             m_stored.insert(path, row);

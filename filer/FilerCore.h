@@ -76,6 +76,9 @@ struct FilerAsk {
     std::function<void()> RowsShown;
 };
 
+// Whether a card file is there (the filer's existence check of every reference of a group).
+bool CardFileExists(const QString &path);
+
 class FilerCore {
 public:
     // The rows of the open group, in grid order; FilerFiles[r] is row r's card file.

@@ -32,9 +32,10 @@ static_assert(sizeof LNameKey == 6 && sizeof FNameKey == 6 && sizeof AffilKey ==
 
 constexpr char ErrorBadIndex[] = "Error 10147";
 
-// The index of a reference key ("Files12" gives 12), or -1 for any other key. Indices are read
-// as the keys are looked up: decimal, without leading zeros, the name in any letter case.
-int ReferenceIndex(QByteArrayView key)
+// The index of a reference key ("Files12" gives 12), or -1 for any other key; *slot takes the
+// key's place in ReferenceKeys. Indices are read as the keys are looked up: decimal, without
+// leading zeros, the name in any letter case.
+int ReferenceIndex(QByteArrayView key, int *slot = nullptr)
 {
     // Every reference key is a five-letter name and up to nine digits.
     constexpr qsizetype NameLength = 5;
@@ -49,16 +50,35 @@ int ReferenceIndex(QByteArrayView key)
             return -1;
         index = index * 10 + (c - '0');
     }
-    const QByteArrayView name = key.first(NameLength);
-    for (const char *known : ReferenceKeys)
-        if (name.compare(QByteArrayView(known, NameLength), Qt::CaseInsensitive) == 0)
+    // The name in lower case, against the six names: ASCII letters only, as the INI matches names.
+    char name[NameLength];
+    for (qsizetype i = 0; i < NameLength; ++i) {
+        const char c = key[i];
+        name[i] = (c >= 'A' && c <= 'Z') ? char(c + ('a' - 'A')) : c;
+    }
+    static constexpr char Lower[][NameLength + 1] = {"lname", "fname", "affil", "notes", "files", "group"};
+    static_assert(std::size(Lower) == std::size(ReferenceKeys));
+    for (int k = 0; k < int(std::size(Lower)); ++k) {
+        if (std::memcmp(name, Lower[k], NameLength) == 0) {
+            if (slot)
+                *slot = k;
             return index;
+        }
+    }
+    return -1;
+}
+
+int SlotOf(const char *key)
+{
+    for (int k = 0; k < int(std::size(ReferenceKeys)); ++k)
+        if (std::strcmp(ReferenceKeys[k], key) == 0)
+            return k;
     return -1;
 }
 
 // A value as it must be written to read back as given: the reader trims blanks from both ends
 // and takes one pair of quotes off, so a value that has either gets one more pair of quotes.
-// Every writer of a store value goes through here, and ReadString undoes it.
+// Every writer of a store value goes through here, and the reader undoes it.
 QByteArray ExactValue(QByteArrayView value)
 {
     const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; };
@@ -199,7 +219,8 @@ QString FilerStore::StorePath(const QString &programPath)
 Result FilerStore::Open()
 {
     m_paths.reset();
-    m_held.reset();
+    m_table.reset();
+    m_total.reset();
     m_readOnly = false;
     if (Result locked = m_lock.Lock(); !locked.ok) {
         m_ini.Parse(QByteArray());
@@ -215,7 +236,8 @@ Result FilerStore::Open()
 Result FilerStore::OpenToRead()
 {
     m_paths.reset();
-    m_held.reset();
+    m_table.reset();
+    m_total.reset();
     m_readOnly = true;
     return m_ini.Load();
 }
@@ -232,9 +254,56 @@ Result FilerStore::Close()
     return saved;
 }
 
+const FilerStore::Table &FilerStore::References() const
+{
+    // One pass over the section instead of a look-up (and a key name built) for each of the six
+    // keys of every reference; of keys of one name the first wins, as for a look-up.
+    if (!m_table) {
+        m_table.emplace();
+        Table &t = *m_table;
+        bool totalSeen = false;
+        m_ini.VisitSectionValues(CardsSection, [&](QByteArrayView key, QByteArrayView value) {
+            int slot = -1;
+            const int index = ReferenceIndex(key, &slot);
+            if (index < 0) {
+                // Total comes with the pass, so a store only read never builds the INI's index.
+                if (!totalSeen && key.compare(QByteArrayView(TotalKey), Qt::CaseInsensitive) == 0) {
+                    totalSeen = true;
+                    int32_t total = 0;
+                    t.Total = IniFile::ParseInteger(value, &total) ? total : 0;
+                }
+                return;
+            }
+            t.Held = std::max(t.Held, index + 1);
+            Entry *entry = nullptr;
+            if (index < DenseReferences) {
+                if (size_t(index) >= t.Dense.size())
+                    t.Dense.resize(size_t(index) + 1);
+                entry = &t.Dense[size_t(index)];
+            } else {
+                entry = &t.Sparse[index];
+            }
+            if (entry->Seen & (1u << slot))
+                return;
+            entry->Seen |= std::uint8_t(1u << slot);
+            entry->Fields[size_t(slot)] = CutText(m_ini.TextOf(value));
+        });
+    }
+    return *m_table;
+}
+
 QByteArray FilerStore::Value(const char *key, int i) const
 {
-    return CutText(m_ini.ReadString(CardsSection, IndexedKey(key, i)));
+    const Table &t = References();
+    const int slot = SlotOf(key);
+    if (i >= 0 && size_t(i) < t.Dense.size())
+        return t.Dense[size_t(i)].Fields[size_t(slot)];
+    if (i >= DenseReferences) {
+        const auto it = t.Sparse.constFind(i);
+        if (it != t.Sparse.cend())
+            return it->Fields[size_t(slot)];
+    }
+    return QByteArray();
 }
 
 void FilerStore::SetValue(const char *key, int i, QByteArrayView value)
@@ -243,9 +312,19 @@ void FilerStore::SetValue(const char *key, int i, QByteArrayView value)
     // the grid is saved, each after a look-up).
     if (std::strcmp(key, FilesKey) == 0)
         m_paths.reset();
-    if (m_held)
-        m_held = std::max(*m_held, i + 1);
-    m_ini.WriteString(CardsSection, IndexedKey(key, i), ExactValue(value));
+    const QByteArray name = IndexedKey(key, i);
+    m_ini.WriteString(CardsSection, name, ExactValue(value));
+    if (m_table && i >= 0) {
+        // The table holds what a read of the file would give now.
+        Table &t = *m_table;
+        t.Held = std::max(t.Held, i + 1);
+        Entry &entry = i < DenseReferences ? (size_t(i) >= t.Dense.size() ? (t.Dense.resize(size_t(i) + 1), t.Dense[size_t(i)])
+                                                                            : t.Dense[size_t(i)])
+                                           : t.Sparse[i];
+        const int slot = SlotOf(key);
+        entry.Seen |= std::uint8_t(1u << slot);
+        entry.Fields[size_t(slot)] = CutText(m_ini.ReadString(CardsSection, name));
+    }
 }
 
 int FilerStore::GroupTotal() const
@@ -306,34 +385,19 @@ void FilerStore::SetCardTotal(int total)
 {
     m_paths.reset();
     m_ini.WriteInteger(CardsSection, TotalKey, total);
+    m_total = m_ini.ReadInteger(CardsSection, TotalKey, 0);
 }
 
 int FilerStore::CardTotal() const
 {
-    const int total = m_ini.ReadInteger(CardsSection, TotalKey, 0);
-    if (total <= 0)
+    const Table &t = References();
+    if (!m_total)
+        m_total = t.Total;
+    if (*m_total <= 0)
         return 0;
-    // The usual store holds its last reference: then no scan is needed.
-    for (const char *key : ReferenceKeys)
-        if (m_ini.KeyExists(CardsSection, IndexedKey(key, total - 1)))
-            return total;
-    return std::min(total, HeldCards());
-}
-
-int FilerStore::HeldCards() const
-{
     // A Total beyond the last reference key names references that are nowhere in the file; the
     // count of what is there bounds every loop over the references.
-    if (!m_held) {
-        int held = 0;
-        m_ini.VisitSectionKeys(CardsSection, [&held](QByteArrayView key) {
-            const int index = ReferenceIndex(key);
-            if (index >= held)
-                held = index + 1;
-        });
-        m_held = held;
-    }
-    return *m_held;
+    return std::min(*m_total, t.Held);
 }
 
 CardReference FilerStore::Reference(int i) const

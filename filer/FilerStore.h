@@ -38,6 +38,9 @@
 #include "platform/SafeFile.h"
 
 #include <QByteArray>
+#include <array>
+#include <cstdint>
+#include <vector>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -209,16 +212,32 @@ public:
     const IniFile &Ini() const { return m_ini; }
 
 private:
+    // The six values of a reference as reads give them (cut to 255), in ReferenceKeys' order.
+    struct Entry {
+        std::array<QByteArray, 6> Fields;
+        std::uint8_t Seen = 0; // the keys met so far, by slot
+    };
+    // Every reference key of the section: indices below DenseReferences in a vector, the few a
+    // damaged file may hold beyond in a hash, so no index read from the file drives an
+    // allocation. Held is one past the highest index of any reference key.
+    static constexpr int DenseReferences = 4 * MaxCards;
+    struct Table {
+        std::vector<Entry> Dense;
+        QHash<int, Entry> Sparse;
+        int Held = 0;
+        int Total = 0; // Cards/Total as read (0 when missing or no integer)
+    };
+    // Built on first use by one pass over the section, kept up to date by every write.
+    const Table &References() const;
     QByteArray Value(const char *key, int i) const;
     void SetValue(const char *key, int i, QByteArrayView value);
     void SetCardTotal(int total);
-    // One past the highest index of any reference key in the file.
-    int HeldCards() const;
 
     IniFile m_ini;
     FileLock m_lock;
     bool m_readOnly = false;
-    mutable std::optional<int> m_held; // HeldCards, counted on first use, raised by every write
+    mutable std::optional<Table> m_table;
+    mutable std::optional<int> m_total; // Cards/Total: the table's, then what was written
     mutable std::optional<QHash<QByteArray, int>> m_paths; // FindCardIndex's table, see there
 };
 

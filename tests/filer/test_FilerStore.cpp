@@ -765,7 +765,10 @@ TEST_P(ReadOnlyStoreTest, WriteFailsNamingTheFileAndLeavesIt)
     EXPECT_FALSE(r.ok) << r.error.toStdString();
     EXPECT_TRUE(r.error.contains(StoreFile)) << r.error.toStdString();
     EXPECT_EQ(StoreBytes(), old);
-    EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"OQCFiler.ini"});
+    // No temporary file left; the lock file stays where a lock could be taken.
+    QStringList left = QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden);
+    left.removeOne(QStringLiteral("OQCFiler.ini.lock"));
+    EXPECT_EQ(left, QStringList{"OQCFiler.ini"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReadOnlyStoreTest,

@@ -229,7 +229,7 @@ TEST_F(FilerTool, AddReportsSuccessOnlyOnceTheStoreIsWritten)
     EXPECT_TRUE(QString::fromUtf8(r.Err).contains(FilerStore::StorePath(Program))) << r.Err.constData();
     EXPECT_FALSE(r.Out.contains("added")) << r.Out.constData();
     EXPECT_EQ(StoreBytes(), before);
-    EXPECT_EQ(QDir(Program).entryList(QDir::Files), QStringList{"OQCFiler.ini"});
+    EXPECT_EQ(QDir(Program).entryList(QDir::Files), (QStringList{"OQCFiler.ini", "OQCFiler.ini.lock"}));
     // With room on the disk the same command files the card.
     EXPECT_EQ(Run({"add", "Group 1", card}).Exit, 0);
 }

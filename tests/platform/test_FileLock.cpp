@@ -29,12 +29,14 @@ TEST(FileLockTest, OneHolderAtATimeAndTheWaiterIsTold)
     EXPECT_FALSE(second.IsLocked());
 
     first.Unlock();
-    EXPECT_FALSE(QFileInfo::exists(FileLock::LockPath(file)));
     EXPECT_TRUE(second.Lock(50).ok);
+    // Moved, the lock stays held by its new owner.
+    FileLock moved = std::move(second);
+    EXPECT_TRUE(moved.IsLocked());
+    EXPECT_FALSE(first.Lock(50).ok);
 }
 
-// A writer killed while it held the lock leaves the lock file behind; the next one takes it over
-// at once instead of waiting out the stale time.
+// A writer killed while it held the lock: the next one has it at once.
 TEST(FileLockTest, ALockOfADeadProcessIsTakenOver)
 {
     QTemporaryDir dir;
@@ -44,9 +46,8 @@ TEST(FileLockTest, ALockOfADeadProcessIsTakenOver)
         return held.Lock();
     });
     ASSERT_TRUE(child.exited && child.ok) << child.error.toStdString();
-    ASSERT_TRUE(QFileInfo::exists(FileLock::LockPath(file)));
     FileLock next(file);
-    EXPECT_TRUE(next.Lock(2000).ok);
+    EXPECT_TRUE(next.Lock(0).ok);
 }
 
 // A folder nobody may write holds a file nobody can replace: the writer goes on, and its own save
