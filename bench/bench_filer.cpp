@@ -275,10 +275,9 @@ public:
         a.CardFile = [&] { return shownFile; };
         a.CardNamesNow = [&] { return shown.Names; };
         a.FileExists = [](const QString &path) { return CardFileExists(path); };
-        a.SelectedGroup = [] { return FilerGroupChoice{"Group 1", 1}; };
-        a.GroupNames = [] { return QList<QByteArray>{"Group 1", "Group 2"}; };
+        core.Groups.SetNames({"Group 1", "Group 2"});
+        core.Groups.Select(1);
         a.ShowNotes = [](const QString &) {};
-        a.RowsShown = [] {};
     }
 
 private:

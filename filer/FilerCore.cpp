@@ -124,6 +124,35 @@ void AppendPad(char pad, int count, char *slot, int &bytes, int &chars)
 
 } // namespace
 
+QByteArray FilerGroups::Name(int entry) const
+{
+    if (entry == 0)
+        return AllGroupName;
+    if (entry < 1 || entry > m_names.size())
+        return QByteArray();
+    return m_names[entry - 1];
+}
+
+int FilerGroups::Find(const QByteArray &name) const
+{
+    if (name == AllGroupName)
+        return 0;
+    const qsizetype i = m_names.indexOf(name);
+    return i < 0 ? -1 : int(i) + 1;
+}
+
+void FilerGroups::SetNames(const QList<QByteArray> &names)
+{
+    const QByteArray chosen = Name(m_selected);
+    m_names = names;
+    m_selected = m_selected < 0 ? -1 : Find(chosen);
+}
+
+void FilerGroups::Select(int entry)
+{
+    m_selected = entry >= 0 && entry < Count() ? entry : -1;
+}
+
 bool CardFileExists(const QString &path)
 {
     // access() on the path's bytes: a group of 500 is 500 checks, and QFileInfo builds a file
@@ -177,12 +206,6 @@ void FilerCore::SetNotes(int row, const QString &notes)
     // The store keeps 255 characters of a note; the row holds no more than will be kept.
     m_rows[size_t(row)].Cells[3] = CutText(line);
     FilerChanged = true;
-}
-
-void FilerCore::Shown() const
-{
-    if (Ask.RowsShown)
-        Ask.RowsShown();
 }
 
 bool FilerCore::RemoveReference(const QByteArray &group, const QString &file)
@@ -257,7 +280,13 @@ void FilerCore::RelinkInFolder(const QString &missingPath, const QString &foundP
 
 // ---- Opening a group --------------------------------------------------------------------------
 
-void FilerCore::OpenGroup(const QByteArray &group, int groupIndex, const QString &fileToSelect)
+FilerChanges FilerCore::OpenGroup(const QByteArray &group, int groupIndex, const QString &fileToSelect)
+{
+    OpenGroupRows(group, groupIndex, fileToSelect);
+    return TakeChanges();
+}
+
+void FilerCore::OpenGroupRows(const QByteArray &group, int groupIndex, const QString &fileToSelect)
 {
     if (FilerChanged)
         SaveGroup(OpenGroupIndex);
@@ -344,22 +373,80 @@ void FilerCore::OpenGroup(const QByteArray &group, int groupIndex, const QString
     Shown();
     // The memo must never show another row's notes than NotesRow's.
     if (!m_rows.empty())
-        GridClick();
+        ShowCurrentRow();
 }
 
-void FilerCore::GroupClick()
+FilerChanges FilerCore::GroupClick()
 {
-    const FilerGroupChoice chosen = Ask.SelectedGroup();
+    const FilerGroupChoice chosen = Groups.Choice();
     if (chosen.Index < 0)
-        return; // nothing chosen: the grid stays as it is
+        return TakeChanges(); // nothing chosen: the grid stays as it is
     SortColumn = -1;
-    OpenGroup(chosen.Name, chosen.Index, QString());
-    GridClick();
+    OpenGroupRows(chosen.Name, chosen.Index, QString());
+    ShowCurrentRow();
+    return TakeChanges();
+}
+
+void FilerCore::ReadGroups(QString *error)
+{
+    QString readError;
+    const QList<QByteArray> names = LoadGroupNames(ProgramPath, &readError);
+    if (!readError.isEmpty()) {
+        if (error)
+            *error = readError;
+        return; // the list stays as it was
+    }
+    if (names != Groups.Names()) {
+        const int before = Groups.Selected();
+        Groups.SetNames(names);
+        // The open group keeps its entry's new place.
+        if (OpenGroupIndex == before)
+            OpenGroupIndex = Groups.Selected();
+        m_changes.Groups = true;
+    }
+}
+
+FilerChanges FilerCore::LoadGroups(QString *error)
+{
+    ReadGroups(error);
+    return TakeChanges();
+}
+
+FilerChanges FilerCore::ChooseGroup(int entry)
+{
+    // Chosen by name: the list the user clicked in may be older than the store.
+    const bool listed = entry >= 0 && entry < Groups.Count();
+    const QByteArray name = Groups.Name(entry);
+    ReadGroups(nullptr);
+    Groups.Select(listed ? Groups.Find(name) : -1);
+    m_changes.Groups = true;
+    m_changes |= GroupClick();
+    return TakeChanges();
+}
+
+FilerChanges FilerCore::ApplyGroupEdit(const QList<QByteArray> &before, const QList<QByteArray> &edited,
+                                       const QByteArray &current)
+{
+    QList<QByteArray> names;
+    if (const Result r = WriteEditedGroupNames(ProgramPath, before, edited, &names); !r.ok)
+        Ask.StoreError(r.error);
+    Groups.SetNames(names);
+    const int entry = Groups.Find(current);
+    Groups.Select(entry >= 0 ? entry : 0);
+    m_changes.Groups = true;
+    m_changes |= GroupClick();
+    return TakeChanges();
 }
 
 // ---- Selecting a row --------------------------------------------------------------------------
 
-void FilerCore::GridClick()
+FilerChanges FilerCore::GridClick()
+{
+    ShowCurrentRow();
+    return TakeChanges();
+}
+
+void FilerCore::ShowCurrentRow()
 {
     const int r = m_current;
     if (r >= int(m_files.size()))
@@ -399,8 +486,8 @@ void FilerCore::GridClick()
             const auto removeAndRefill = [&] {
                 if (!RemoveReference(AllGroupName, file))
                     return false;
-                const FilerGroupChoice chosen = Ask.SelectedGroup();
-                OpenGroup(chosen.Name, chosen.Index, Ask.CardFile());
+                const FilerGroupChoice chosen = Groups.Choice();
+                OpenGroupRows(chosen.Name, chosen.Index, Ask.CardFile());
                 return true;
             };
             // A file that is there but no card is first offered for removal.
@@ -490,10 +577,14 @@ void FilerCore::SaveGroup(int groupIndex)
     FilerChanged = false;
 }
 
-void FilerCore::NotesChange(const QString &text)
+FilerChanges FilerCore::NotesChange(const QString &text)
 {
-    if (NotesRow >= 0)
+    FilerChanges changes;
+    if (NotesRow >= 0 && NotesRow < int(m_rows.size())) {
         SetNotes(NotesRow, text);
+        changes.Row = NotesRow;
+    }
+    return changes;
 }
 
 // ---- Sorting ----------------------------------------------------------------------------------
@@ -526,12 +617,18 @@ QByteArray FilerCore::SortKey(int row, int column) const
     return key;
 }
 
-void FilerCore::SortFiler(int column)
+FilerChanges FilerCore::SortFiler(int column)
+{
+    Sort(column);
+    return TakeChanges();
+}
+
+void FilerCore::Sort(int column)
 {
     if (!SortRows(column))
         return;
     Shown();
-    GridClick();
+    ShowCurrentRow();
 }
 
 bool FilerCore::SortRows(int column)
@@ -593,19 +690,19 @@ bool FilerCore::SortRows(int column)
 
 // ---- Adding and removing cards ----------------------------------------------------------------
 
-void FilerCore::AddCard()
+FilerChanges FilerCore::AddCard()
 {
-    const FilerGroupChoice group = Ask.SelectedGroup();
+    const FilerGroupChoice group = Groups.Choice();
     if (group.Index < 0)
-        return; // no group chosen yet
+        return TakeChanges(); // no group chosen yet
     int total = 0;
     if (const Result r = ReadStore(ProgramPath, [&](const FilerStore &store) { total = store.CardTotal(); }); !r.ok) {
         Ask.StoreError(r.error);
-        return;
+        return TakeChanges();
     }
     if (total >= MaxCards) {
         Ask.Message(14, QString(), QString());
-        return;
+        return TakeChanges();
     }
     // The current card is taken when it is not the current row's: it was opened after the group
     // was shown. Otherwise the user chooses one.
@@ -613,7 +710,7 @@ void FilerCore::AddCard()
     if (!takeCurrent) {
         const QString chosen = Ask.ChooseCardToAdd();
         if (chosen.isEmpty() || !Ask.LoadCard(chosen))
-            return;
+            return TakeChanges();
     }
     const QString cardFile = Ask.CardFile();
     const CardNames names = Ask.CardNamesNow();
@@ -624,30 +721,32 @@ void FilerCore::AddCard()
     });
     if (!r.ok) {
         Ask.StoreError(r.error);
-        return;
+        return TakeChanges();
     }
     if (outcome == AddOutcome::StoreFull) {
         Ask.Message(14, QString(), QString()); // filled by another writer since the check above
-        return;
+        return TakeChanges();
     }
-    OpenGroup(group.Name, group.Index, cardFile);
+    OpenGroupRows(group.Name, group.Index, cardFile);
+    return TakeChanges();
 }
 
-void FilerCore::RemoveCard()
+FilerChanges FilerCore::RemoveCard()
 {
-    const FilerGroupChoice group = Ask.SelectedGroup();
+    const FilerGroupChoice group = Groups.Choice();
     if (group.Index < 0)
-        return; // no group chosen yet
+        return TakeChanges(); // no group chosen yet
     // The empty group (or a single row without a last name) has nothing to remove.
     if (GridRowCount() <= 1 && Cell(m_current, 0).isEmpty())
-        return;
+        return TakeChanges();
     const QString argument = CardArgument(Cell(m_current, 0), Cell(m_current, 1), Cell(m_current, 2));
     const QString file = m_current < int(m_files.size()) ? m_files[size_t(m_current)] : QString();
     if (Ask.Message(4, argument, RemovalDetail(file, group.Name)) == mrYes) {
         RemoveReference(group.Name, m_current < int(m_files.size()) ? m_files[size_t(m_current)] : QString());
     }
-    OpenGroup(group.Name, group.Index, QString());
-    GridClick();
+    OpenGroupRows(group.Name, group.Index, QString());
+    ShowCurrentRow();
+    return TakeChanges();
 }
 
 } // namespace oq

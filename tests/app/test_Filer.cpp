@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QHeaderView>
+#include <QListView>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QTimer>
@@ -88,8 +89,24 @@ TOQCForm *StartFiler(FormFixture &f)
 
 void ClickGroup(TOQCForm *w, int row)
 {
-    auto *list = Find<QListWidget>(w, "FilerGroup");
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+    auto *list = Find<QListView>(w, "FilerGroup");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(row, 0)).center());
+}
+
+// The group list as shown, and its chosen entry.
+QStringList GroupList(TOQCForm *w)
+{
+    const QAbstractItemModel *model = Find<QListView>(w, "FilerGroup")->model();
+    QStringList names;
+    for (int r = 0; r < model->rowCount(); ++r)
+        names.append(model->index(r, 0).data().toString());
+    return names;
+}
+
+int ChosenGroup(TOQCForm *w)
+{
+    const QModelIndexList rows = Find<QListView>(w, "FilerGroup")->selectionModel()->selectedRows();
+    return rows.size() == 1 ? rows.front().row() : -1;
 }
 
 void ClickRow(TOQCForm *w, int row)
@@ -328,7 +345,7 @@ void FilerTest::helpCursorPutsTheRowBack()
     // The group list too goes back to the open group.
     Find<QToolButton>(w, "HelpCursorBtn2")->click();
     ClickGroup(w, 0);
-    QCOMPARE(Find<QListWidget>(w, "FilerGroup")->currentRow(), 1);
+    QCOMPARE(ChosenGroup(w), 1);
     QCOMPARE(GridColumn(w, 0), (QStringList{"Berg", "Dahl", "Lindqvist"}));
 }
 
@@ -375,12 +392,8 @@ void FilerTest::groupDialog()
     });
     Find<QAction>(w, "Modify1")->trigger();
     QCOMPARE(seen, (QStringList{"Club", "Friends", "Office"}));
-    auto *list = Find<QListWidget>(w, "FilerGroup");
-    QStringList shown;
-    for (int i = 0; i < list->count(); ++i)
-        shown.append(list->item(i)->text());
-    QCOMPARE(shown, (QStringList{"All", "Club", "Office", "Friends"}));
-    QCOMPARE(list->currentRow(), 2); // Office, current in the dialog
+    QCOMPARE(GroupList(w), (QStringList{"All", "Club", "Office", "Friends"}));
+    QCOMPARE(ChosenGroup(w), 2); // Office, current in the dialog
     QString error;
     QCOMPARE(LoadGroupNames(f.Path(QString()), &error), (QList<QByteArray>{"Club", "Office", "Friends"}));
     QCOMPARE(GridColumn(w, 0), (QStringList{"Berg", "Dahl", "Lindqvist"}));
@@ -411,8 +424,8 @@ void FilerTest::groupDialogFromAll()
     for (const CardReference &ref : References(f))
         files.push_back(ref.LName);
     QCOMPARE(files, (std::vector<QByteArray>{"Lindqvist", "Berg", "Dahl"}));
-    QCOMPARE(Find<QListWidget>(w, "FilerGroup")->count(), 2);
-    QCOMPARE(Find<QListWidget>(w, "FilerGroup")->currentRow(), 1);
+    QCOMPARE(GroupList(w).size(), 2);
+    QCOMPARE(ChosenGroup(w), 1);
     QCOMPARE(GridColumn(w, 0), (QStringList{"Berg", "Dahl", "Lindqvist"}));
 }
 

@@ -87,10 +87,7 @@ public:
         a.CardFile = [this] { return CardFile; };
         a.CardNamesNow = [this] { return Names; };
         a.FileExists = [this](const QString &path) { return Cards.count(path) > 0 || NotCards.count(path) > 0; };
-        a.SelectedGroup = [this] { return Selected; };
-        a.GroupNames = [this] { return Groups; };
         a.ShowNotes = [this](const QString &notes) { Memo = notes; };
-        a.RowsShown = [] {};
     }
 
     // A store with these groups and references; each reference's file is a card with its names
@@ -116,11 +113,12 @@ public:
         NotCards.insert(QString::fromUtf8(file));
     }
 
-    // Chooses a group as the list box would: "All" is index 0, then Groups.
+    // Chooses a group as a click in the group list would: "All" is entry 0, then Groups. The
+    // core reads the groups from the store first.
     void Choose(const QByteArray &name)
     {
-        Selected = {name, name == "All" ? 0 : int(Groups.indexOf(name)) + 1};
-        Core.GroupClick();
+        Core.Groups.SetNames(Groups);
+        Changes = Core.ChooseGroup(name == "All" ? 0 : int(Groups.indexOf(name)) + 1);
     }
 
     std::vector<CardReference> References() const
@@ -150,7 +148,7 @@ public:
     QTemporaryDir Dir;
     FilerCore Core;
     QList<QByteArray> Groups;
-    FilerGroupChoice Selected;
+    FilerChanges Changes; // what the last Choose reported
     std::map<QString, CardNames> Cards;
     std::set<QString> NotCards;
     QString CardFile;

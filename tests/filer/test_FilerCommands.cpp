@@ -447,7 +447,7 @@ TEST(AddCardTest, AFullStoreRefusesEvenACardAlreadyFiled)
     s.Core.Ask.LoadCard(QStringLiteral("/c/card7.oqc"));
     s.Choose("Friends");
     s.Core.Ask.LoadCard(QStringLiteral("/c/card7.oqc"));
-    s.Selected = {"Work", 1};
+    s.Core.Groups.Select(1); // Work chosen, not yet opened
     s.Core.AddCard();
     EXPECT_EQ(s.Numbers(), std::vector<int>{14});
     EXPECT_EQ(s.AddDialogs, 0);

@@ -382,6 +382,44 @@ TEST_F(StoreTest, ValuesReadBackAsGiven)
     EXPECT_TRUE(StoreBytes().contains("Notes6=plain\n"));
 }
 
+// The references are read in one pass, not key by key: every value must be what a look-up of
+// its key gives, with the look-up's rules (first key of a name wins, names in any case, no
+// leading zeros, one pair of quotes off), also after writes and for an index far beyond the rest.
+TEST_F(StoreTest, OnePassReadsAsTheLookUps)
+{
+    WriteStore("[Cards]\nTotal=3\nlname0=first\nLName0=second\nFILES0=\"/q.oqc\"\nNotes01=not index 1\n"
+               "Notes1= x \nGroup1='W'\nFiles2=/two.oqc\nFiles900000=/far.oqc\n[Cards]\nLName2=later section\n");
+    FilerStore store = Opened();
+    for (int i : {0, 1, 2, 3, 900000}) {
+        const CardReference ref = store.Reference(i);
+        const QByteArray n = QByteArray::number(i);
+        EXPECT_EQ(ref.LName, store.Ini().ReadString("Cards", "LName" + n)) << i;
+        EXPECT_EQ(ref.Notes, store.Ini().ReadString("Cards", "Notes" + n)) << i;
+        EXPECT_EQ(ref.Files, store.Ini().ReadString("Cards", "Files" + n)) << i;
+        EXPECT_EQ(ref.Group, store.Ini().ReadString("Cards", "Group" + n)) << i;
+    }
+    EXPECT_EQ(store.Reference(0).LName, "first");
+    EXPECT_EQ(store.Reference(0).Files, "/q.oqc");
+    EXPECT_EQ(store.Reference(1).Notes, "x");
+    EXPECT_EQ(store.Reference(1).Group, "W");
+    EXPECT_EQ(store.Reference(900000).Files, "/far.oqc");
+    EXPECT_EQ(store.CardTotal(), 3);
+    EXPECT_EQ(store.FindCardIndex("/two.oqc"), 2);
+
+    FilerStore locked = Locked();
+    (void)locked.Reference(0); // the pass is made before the writes
+    locked.SetNotes(1, " kept ");
+    locked.SetPath(2, "/moved.oqc");
+    locked.SetGroupList(7, "Far");
+    EXPECT_EQ(locked.Reference(1).Notes, " kept ");
+    EXPECT_EQ(locked.FindCardIndex("/moved.oqc"), 2);
+    EXPECT_EQ(locked.Reference(7).Group, "Far");
+    ASSERT_TRUE(locked.Close().ok);
+    FilerStore again = Opened();
+    EXPECT_EQ(again.Reference(1).Notes, " kept ");
+    EXPECT_EQ(again.Reference(7).Group, "Far");
+}
+
 TEST_F(StoreTest, WriteGroupNamesKeepsHigherKeys)
 {
     WriteStore("[Groups]\nTotal=3\nGroup0=A\nGroup1=B\nGroup2=C\n");
