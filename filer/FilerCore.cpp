@@ -312,9 +312,10 @@ void FilerCore::OpenGroupRows(const QByteArray &group, int groupIndex, const QSt
         Ask.StoreError(read.error);
         return;
     }
-    m_stored.clear();
-    m_rows.clear();
-    m_files.clear();
+    // The rows are kept in place (kept <= r) and take the grid's place only at the end, so the
+    // grid shows the group it showed while the questions are asked.
+    QHash<QString, FilerRow> stored;
+    size_t kept = 0;
     bool offered = false;
     for (size_t r = 0; r < rows.size(); ++r) {
         QString path = files[r];
@@ -341,11 +342,18 @@ void FilerCore::OpenGroupRows(const QByteArray &group, int groupIndex, const QSt
         if (present) {
             for (int c = 0; c < FilerColumns; ++c)
                 m_columnChars[size_t(c)] = std::max(m_columnChars[size_t(c)], int(row.Cells[size_t(c)].size()));
-            m_stored.insert(path, row);
-            m_rows.push_back(std::move(row));
-            m_files.push_back(path);
+            stored.insert(path, row);
+            if (kept != r)
+                rows[kept] = std::move(row);
+            files[kept] = path;
+            ++kept;
         }
     }
+    rows.resize(kept);
+    files.resize(kept);
+    m_rows = std::move(rows);
+    m_files = std::move(files);
+    m_stored = std::move(stored);
     m_current = std::min(m_current, GridRowCount() - 1);
     if (m_rows.empty()) {
         // An empty group: no card on show, and a memo that edits nothing.
