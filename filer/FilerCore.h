@@ -9,6 +9,9 @@
 // they need of the card on show, reaches them through FilerAsk, so the whole of a rule (the
 // "browse or remove" loop of a missing card included) runs without a window. The store is opened
 // and closed by each step that needs it, and is never open while a question waits.
+//
+// The group list is the core's too (FilerGroups, read from the store); each command returns
+// what it changed (FilerChanges) and the window shows that once the command has returned.
 
 #include "card/CardFile.h"
 
