@@ -120,6 +120,25 @@ struct AddResult {
     int Index = -1; // the card's reference, -1 when the store was full
 };
 
+// ---- What an open store has read of its references -----------------------------------------
+
+// The six values of a reference as reads give them (cut to 255), in the order LName, FName,
+// Affil, Notes, Files, Group.
+struct StoreReferenceEntry {
+    std::array<QByteArray, 6> Fields;
+    std::uint8_t Seen = 0; // the keys met so far, by place
+};
+// Every reference key of the Cards section: indices below DenseReferences in a vector, the few a
+// damaged file may hold beyond in a hash, so no index read from the file drives an allocation.
+// Held is one past the highest index of any reference key.
+struct StoreReferenceTable {
+    static constexpr int DenseReferences = 4 * MaxCards;
+    std::vector<StoreReferenceEntry> Dense;
+    QHash<int, StoreReferenceEntry> Sparse;
+    int Held = 0;
+    int Total = 0; // Cards/Total as read (0 when missing or no integer)
+};
+
 // ---- The open store -----------------------------------------------------------------------
 
 class FilerStore {
@@ -212,21 +231,9 @@ public:
     const IniFile &Ini() const { return m_ini; }
 
 private:
-    // The six values of a reference as reads give them (cut to 255), in ReferenceKeys' order.
-    struct Entry {
-        std::array<QByteArray, 6> Fields;
-        std::uint8_t Seen = 0; // the keys met so far, by slot
-    };
-    // Every reference key of the section: indices below DenseReferences in a vector, the few a
-    // damaged file may hold beyond in a hash, so no index read from the file drives an
-    // allocation. Held is one past the highest index of any reference key.
-    static constexpr int DenseReferences = 4 * MaxCards;
-    struct Table {
-        std::vector<Entry> Dense;
-        QHash<int, Entry> Sparse;
-        int Held = 0;
-        int Total = 0; // Cards/Total as read (0 when missing or no integer)
-    };
+    using Entry = StoreReferenceEntry;
+    using Table = StoreReferenceTable;
+    static constexpr int DenseReferences = StoreReferenceTable::DenseReferences;
     // Built on first use by one pass over the section, kept up to date by every write.
     const Table &References() const;
     QByteArray Value(const char *key, int i) const;
