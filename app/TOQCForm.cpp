@@ -24,7 +24,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -199,7 +199,6 @@ void TOQCForm::FormCreate()
     // An installed program's home is laid out and seeded on its first start.
     HomeProblem = LayOutProgramHome(SettingsStore->Home);
     Prefs = ReadOptions(SettingsStore->Home.OptionsFile, SettingsStore->ProgramPath);
-    FilerGroup->addItem(QStringLiteral("All"));
     StartFiler();
 }
 
@@ -234,8 +233,7 @@ void TOQCForm::FormShow()
     if (!seeded.ok)
         ThePlatform().ErrorBox(this, seeded.error);
     QString storeError;
-    for (const QByteArray &group : LoadGroupNames(SettingsStore->ProgramPath, &storeError))
-        FilerGroup->addItem(QString::fromUtf8(group)); // the store's text is UTF-8
+    SyncFiler(FilerState.LoadGroups(&storeError));
     if (!storeError.isEmpty() && seeded.ok)
         ThePlatform().ErrorBox(this, storeError);
 

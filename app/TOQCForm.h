@@ -25,7 +25,7 @@ class QButtonGroup;
 class QFrame;
 class QHeaderView;
 class QLabel;
-class QListWidget;
+class QListView;
 class QMenu;
 class QMenuBar;
 class QPlainTextEdit;
@@ -37,6 +37,7 @@ namespace oq {
 
 class CardPanelWidget;
 class FilerTableModel;
+class FilerGroupListModel;
 class Panel;
 
 constexpr std::uint8_t ModeFiler = 0;
@@ -291,8 +292,10 @@ private:
     void StartFiler();
     // The grid shows the core's rows and current row.
     void ShowFilerRows();
-    // The group list box's groups after "All", as store text.
-    QList<QByteArray> FilerGroupNames() const;
+    // The group list shows the core's groups and the chosen one.
+    void ShowFilerGroups();
+    // The views follow what a filer operation changed, once it has returned.
+    void SyncFiler(const FilerChanges &changes);
 
     QString ProgramFile;
     QStringList Arguments;
@@ -352,7 +355,8 @@ private:
     QLabel *Label6 = nullptr;
     QLabel *Label2 = nullptr;
     QToolButton *GrpModBtn = nullptr;
-    QListWidget *FilerGroup = nullptr;
+    QListView *FilerGroup = nullptr;
+    FilerGroupListModel *FilerGroupModel = nullptr;
     QPlainTextEdit *Notes = nullptr;
     QHeaderView *FilerHead = nullptr;
     QStandardItemModel *FilerHeadModel = nullptr;

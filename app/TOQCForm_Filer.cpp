@@ -6,9 +6,11 @@
 #include "app/TOQCFormParts.h"
 #include "app/Globals.h"
 #include "filer/FilerStore.h"
+#include "filer/FilerGroupListModel.h"
 #include "filer/FilerTableModel.h"
 #include "filer/TGroupForm.h"
 #include "messages/AppMessages.h"
+#include "platform/IniFile.h"
 #include "platform/Platform.h"
 
 #include <QAction>
@@ -16,11 +18,12 @@
 #include <QKeyEvent>
 #include <QHeaderView>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTextCursor>
 #include <QToolButton>
 
 namespace oq {
@@ -120,10 +123,15 @@ void TOQCForm::SetupFilerActions()
     GrpModBtn->setFocusPolicy(Qt::NoFocus);
     GrpModBtn->setProperty("hint", QStringLiteral("Modify the Groups"));
     GrpModBtn->setToolTip(QStringLiteral("Modify the Groups"));
-    FilerGroup = Own(new QListWidget(GroupPanel), "FilerGroup");
+    // The list shows the filer core's groups; it keeps no copy of its own.
+    FilerGroupModel = new FilerGroupListModel(FilerState.Groups, this);
+    FilerGroup = Own(new QListView(GroupPanel), "FilerGroup");
+    FilerGroup->setModel(FilerGroupModel);
     FilerGroup->setGeometry(4, 32, 209, 105);
     FilerGroup->setUniformItemSizes(true);
-    FilerGroup->setStyleSheet(QStringLiteral("QListWidget::item { height: 13px; padding: 0px; }"));
+    FilerGroup->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    FilerGroup->setSelectionMode(QAbstractItemView::SingleSelection);
+    FilerGroup->setStyleSheet(QStringLiteral("QListView::item { height: 13px; padding: 0px; }"));
     SetHelpContext(FilerGroup, 403);
     Label6->setBuddy(FilerGroup);
     Label2 = Own(new QLabel(QStringLiteral("&Notes"), GroupPanel), "Label2");
@@ -134,6 +142,7 @@ void TOQCForm::SetupFilerActions()
     Notes->setGeometry(4, 160, 209, 69);
     Notes->setTabChangesFocus(true);
     Notes->setFocusPolicy(Qt::ClickFocus);
+    Notes->setReadOnly(true); // until a group with cards is open
     Notes->installEventFilter(this); // Enter does not break the line
     SetHelpContext(Notes, 401);
     Label2->setBuddy(Notes);
@@ -202,17 +211,15 @@ void TOQCForm::SetupFilerActions()
     connect(CardRemoveBtn, &QToolButton::clicked, this, &TOQCForm::CardRemoveBtnClick);
     connect(GrpModBtn, &QToolButton::clicked, this, &TOQCForm::Modify1Click);
     // A click, or a move with the keys, chooses a group or a row; a click on the chosen one
-    // chooses it again. The window's own changes of either (FilerSyncing) choose nothing.
-    // A click, or a move with the keys, chooses a group or a row; a click on the chosen one
     // chooses it again. The selection tells, not the current item: taking the focus makes an
     // item current without choosing it. The window's own changes (FilerSyncing) choose nothing.
-    connect(FilerGroup, &QListWidget::itemSelectionChanged, this, [this] {
-        if (FilerSyncing || FilerGroup->selectedItems().isEmpty())
+    connect(FilerGroup->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (FilerSyncing || FilerGroup->selectionModel()->selectedRows().isEmpty())
             return;
         GroupRowMoved = true;
         CallAs(FilerGroup, &TOQCForm::FilerGroupClick);
     });
-    connect(FilerGroup, &QListWidget::itemClicked, this, [this] {
+    connect(FilerGroup, &QListView::clicked, this, [this] {
         if (!GroupRowMoved)
             CallAs(FilerGroup, &TOQCForm::FilerGroupClick);
     });
@@ -253,15 +260,28 @@ void TOQCForm::StartFiler()
     FilerState = FilerCore();
     FilerState.ProgramPath = SettingsStore->ProgramPath;
     FilerAsk &ask = FilerState.Ask;
-    ask.Message = [this](int number, const QString &argument) { return ShowAppMessage(number, argument); };
+    ask.Message = [this](int number, const QString &argument, const QString &detail) {
+        auto message = ComposeAppMessage(number, FromQString(argument));
+        if (!message)
+            return mrNone;
+        message->Detail = detail;
+        // Leaving the question about a missing card goes on without touching its reference.
+        message->DismissCancels = number == 3;
+        return ThePlatform().MessageBox(this, *message);
+    };
+    ask.Offer = [this](const QString &question, const QString &detail) {
+        const AppMessage message{0, BoxKind::Confirmation, BtnYes | BtnNo, "Confirm", FromQString(question), detail};
+        return ThePlatform().MessageBox(this, message) == mrYes;
+    };
     ask.ErrorBox = [this](const QByteArray &text) {
         ThePlatform().MessageBox(this, AppMessage{0, BoxKind::Plain, BtnOK, "OQCards", text, {}});
     };
     ask.StoreError = [this](const QString &text) { ThePlatform().ErrorBox(this, text); };
     ask.BrowseCard = [this](const QString &missingPath) {
-        // The dialog shared with Open and Add: its title, filter and folder stay as last set.
+        // The dialog shared with Open and Add, with a title of its own; its filter and folder stay
+        // as last set.
         OpenDialog1->setProperty("fileName", missingPath);
-        return ThePlatform().GetOpenFileName(this, OpenDialog1->property("title").toString(),
+        return ThePlatform().GetOpenFileName(this, QStringLiteral("Find the Missing OQCard"),
                                              OpenDialog1->property("initialDir").toString(), missingPath,
                                              QtFilterOf(OpenDialog1->property("filter").toString()));
     };
@@ -285,25 +305,37 @@ void TOQCForm::StartFiler()
     ask.CardNamesNow = [this] {
         return CardNames{Settings()->CardFName, Settings()->CardLName, Settings()->CardAffil};
     };
-    ask.FileExists = [](const QString &path) { return !path.isEmpty() && QFileInfo::exists(path); };
-    ask.SelectedGroup = [this] {
-        const QList<QListWidgetItem *> selected = FilerGroup->selectedItems();
-        if (selected.isEmpty())
-            return FilerGroupChoice{};
-        return FilerGroupChoice{selected.front()->text().toUtf8(), FilerGroup->row(selected.front())};
+    ask.FileExists = [](const QString &path) { return CardFileExists(path); };
+    ask.ShowNotes = [this](const QString &notes) {
+        // With no card in the grid there is no reference to keep a note: the memo takes none.
+        Notes->setReadOnly(FilerState.FilerFiles().empty());
+        Notes->setPlainText(notes);
     };
-    ask.GroupNames = [this] { return FilerGroupNames(); };
-    ask.ShowNotes = [this](const QString &notes) { Notes->setPlainText(notes); };
-    ask.RowsShown = [this] { ShowFilerRows(); };
+    FilerGroupModel->GroupsReset();
     FilerGridModel->RowsReset();
 }
 
-QList<QByteArray> TOQCForm::FilerGroupNames() const
+void TOQCForm::SyncFiler(const FilerChanges &changes)
 {
-    QList<QByteArray> names;
-    for (int i = 1; i < FilerGroup->count(); ++i)
-        names.append(FilerGroup->item(i)->text().toUtf8());
-    return names;
+    if (changes.Groups)
+        ShowFilerGroups();
+    if (changes.Rows)
+        ShowFilerRows();
+    else if (changes.Row >= 0 && changes.Row < FilerGridModel->rowCount())
+        FilerGridModel->RowChanged(changes.Row);
+}
+
+void TOQCForm::ShowFilerGroups()
+{
+    const bool syncing = std::exchange(FilerSyncing, true);
+    FilerGroupModel->GroupsReset();
+    const int chosen = FilerState.Groups.Selected();
+    if (chosen >= 0)
+        FilerGroup->selectionModel()->setCurrentIndex(FilerGroupModel->index(chosen, 0),
+                                                     QItemSelectionModel::ClearAndSelect);
+    else
+        FilerGroup->selectionModel()->clearSelection();
+    FilerSyncing = syncing;
 }
 
 void TOQCForm::ShowFilerRows()
@@ -320,17 +352,12 @@ void TOQCForm::ShowFilerRows()
 void TOQCForm::FilerGroupClick()
 {
     if (HelpInstead()) {
-        // The list shows the open group again.
-        const bool syncing = std::exchange(FilerSyncing, true);
-        if (FilerState.OpenGroupIndex >= 0)
-            FilerGroup->setCurrentRow(FilerState.OpenGroupIndex);
-        else
-            FilerGroup->clearSelection();
-        FilerSyncing = syncing;
+        ShowFilerGroups(); // the list shows the chosen group again
         return;
     }
-    FilerState.GroupClick();
-    if (!FilerGroup->selectedItems().isEmpty() && !CardAddBtn->isEnabled()) {
+    const QModelIndexList rows = FilerGroup->selectionModel()->selectedRows();
+    SyncFiler(FilerState.ChooseGroup(rows.isEmpty() ? -1 : rows.front().row()));
+    if (FilerState.Groups.Selected() >= 0 && !CardAddBtn->isEnabled()) {
         // From the first group chosen on, the Cards commands stay enabled.
         Cards1->menuAction()->setEnabled(true);
         for (QAction *a : {Add1, Remove1, LastName1, FirstName1, Affiliation1, Notes1})
@@ -349,14 +376,14 @@ void TOQCForm::FilerGridClick()
         }
         return;
     }
-    FilerState.GridClick();
+    SyncFiler(FilerState.GridClick());
 }
 
 void TOQCForm::FilerHeadSectionClick(int section)
 {
     if (HelpInstead())
         return;
-    FilerState.SortFiler(section >= 0 && section < FilerColumns ? section : 0);
+    SyncFiler(FilerState.SortFiler(section >= 0 && section < FilerColumns ? section : 0));
 }
 
 void TOQCForm::FilerHeadSectionResize(int section, int oldSize, int newSize)
@@ -373,23 +400,28 @@ void TOQCForm::FilerHeadSectionResize(int section, int oldSize, int newSize)
 void TOQCForm::NotesChange()
 {
     const int row = FilerState.NotesRow;
-    FilerState.NotesChange(Notes->toPlainText());
-    if (row >= 0 && row < int(FilerState.Rows().size()))
-        FilerGridModel->RowChanged(row);
+    const QString typed = Notes->toPlainText();
+    if (row >= 0 && CutText(typed).size() < typed.size()) {
+        // No more than the store keeps: the memo is cut where the note is (this comes back here).
+        Notes->setPlainText(CutText(typed));
+        Notes->moveCursor(QTextCursor::End);
+        return;
+    }
+    SyncFiler(FilerState.NotesChange(typed));
 }
 
 void TOQCForm::CardAddBtnClick()
 {
     if (HelpInstead())
         return;
-    FilerState.AddCard();
+    SyncFiler(FilerState.AddCard());
 }
 
 void TOQCForm::CardRemoveBtnClick()
 {
     if (HelpInstead())
         return;
-    FilerState.RemoveCard();
+    SyncFiler(FilerState.RemoveCard());
 }
 
 void TOQCForm::SortClick()
@@ -398,7 +430,7 @@ void TOQCForm::SortClick()
         return;
     QObject *who = Sender();
     const int column = who == LastName1 ? 0 : who == FirstName1 ? 1 : who == Affiliation1 ? 2 : who == Notes1 ? 3 : -1;
-    FilerState.SortFiler(column);
+    SyncFiler(FilerState.SortFiler(column));
 }
 
 void TOQCForm::Modify1Click()
@@ -420,25 +452,22 @@ void TOQCForm::Modify1Click()
             ThePlatform().ErrorBox(GroupForm, r.error);
     };
     connect(GroupForm, &TGroupForm::HelpRequested, this, &TOQCForm::ShowDialogHelp, Qt::UniqueConnection);
-    const QList<QListWidgetItem *> selected = FilerGroup->selectedItems();
-    GroupForm->FormShow(FilerGroupNames(), selected.isEmpty() ? -1 : FilerGroup->row(selected.front()));
+    // The dialog starts from the groups the store holds now (another window or the tool may have
+    // changed them), and its edit is merged with what the store holds when it closes.
+    QString readError;
+    SyncFiler(FilerState.LoadGroups(&readError));
+    if (!readError.isEmpty())
+        ThePlatform().ErrorBox(this, readError);
+    const QList<QByteArray> shown = FilerState.Groups.Names();
+    GroupForm->FormShow(shown, FilerState.Groups.Selected());
     ThePlatform().ExecDialog(*GroupForm);
 
     // However the dialog closed, its names are the groups now, in its order, and the group that
     // was current in it is chosen.
-    const QList<QByteArray> names = GroupForm->Entries();
-    if (const Result r = WriteGroupNames(programPath, names); !r.ok)
-        ThePlatform().ErrorBox(this, r.error);
-    {
-        const bool syncing = std::exchange(FilerSyncing, true);
-        FilerGroup->clear();
-        FilerGroup->addItem(QString::fromLatin1(AllGroupName));
-        for (const QByteArray &name : names)
-            FilerGroup->addItem(QString::fromUtf8(name));
-        FilerGroup->setCurrentRow(GroupForm->CurrentEntry() + 1);
-        FilerSyncing = syncing;
-    }
-    CallAs(FilerGroup, &TOQCForm::FilerGroupClick);
+    const QList<QByteArray> edited = GroupForm->Entries();
+    const int current = GroupForm->CurrentEntry();
+    SyncFiler(FilerState.ApplyGroupEdit(shown, edited,
+                                        current >= 0 && current < edited.size() ? edited[current] : QByteArray()));
 }
 
 void TOQCForm::SetNotesColSize()

@@ -9,7 +9,9 @@
 #include "LineSplit.h"
 #include "platform/MessageBox.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 
 #include <QByteArray>
 #include <QFile>
@@ -17,9 +19,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstring>
 #include <stdexcept>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -251,7 +256,7 @@ public:
     {
         core.ProgramPath = Program();
         FilerAsk &a = core.Ask;
-        a.Message = [](int, const QString &) { return mrNo; };
+        a.Message = [](int, const QString &, const QString &) { return mrNo; };
         a.ErrorBox = [](const QByteArray &) {};
         a.StoreError = [](const QString &) {};
         a.BrowseCard = [](const QString &) { return QString(); };
@@ -269,11 +274,10 @@ public:
         };
         a.CardFile = [&] { return shownFile; };
         a.CardNamesNow = [&] { return shown.Names; };
-        a.FileExists = [](const QString &path) { return QFileInfo::exists(path); };
-        a.SelectedGroup = [] { return FilerGroupChoice{"Group 1", 1}; };
-        a.GroupNames = [] { return QList<QByteArray>{"Group 1", "Group 2"}; };
+        a.FileExists = [](const QString &path) { return CardFileExists(path); };
+        core.Groups.SetNames({"Group 1", "Group 2"});
+        core.Groups.Select(1);
         a.ShowNotes = [](const QString &) {};
-        a.RowsShown = [] {};
     }
 
 private:
@@ -322,5 +326,233 @@ void BM_SortFiler500(benchmark::State &state)
     }
 }
 BENCHMARK(BM_SortFiler500)->Unit(benchmark::kMicrosecond);
+
+// ---- The independently written store of 500 references --------------------------------------
+
+namespace {
+
+// A copy of the shared store in a program folder of its own, every card file it names made (as a
+// small card) under the folder, in the same tree of folders: the paths of the copy are those of
+// the original with the folder put in front.
+class SharedStore {
+public:
+    SharedStore()
+    {
+        QFile in(QStringLiteral(OQ_SHARED_BENCH "/OQCFiler-500.ini"));
+        if (!in.open(QIODevice::ReadOnly))
+            return;
+        const QByteArray original = in.readAll();
+        IniFile ini(FilerStore::StorePath(Program()));
+        ini.Parse(original);
+        CardModel card;
+        card.Measure = [](const QByteArray &c, const FontSpec &, std::int32_t &w, std::int32_t &h) {
+            w = std::int32_t(c.size() * 7);
+            h = 16;
+        };
+        card.CreateLabel(10, 10, PanelId::Card, "A card", FontSpec{});
+        const QByteArray bytes = WriteCard(card, CardNames{"F", "L", "A"}, 0);
+        const int total = ini.ReadInteger("Cards", "Total", 0);
+        for (int i = 0; i < total; ++i) {
+            const QByteArray key = "Files" + QByteArray::number(i);
+            const QString path = m_dir.path() + QString::fromUtf8(ini.ReadString("Cards", key));
+            QDir().mkpath(QFileInfo(path).absolutePath());
+            QFile f(path);
+            if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+                return;
+            ini.WriteString("Cards", key, path.toUtf8());
+            m_paths.push_back(path);
+            m_encoded.push_back(QFile::encodeName(path));
+        }
+        // The copy keeps the original's encoding as long as the new paths fit it.
+        m_ok = ini.Save().ok;
+    }
+    bool Ok(benchmark::State &state) const
+    {
+        if (!m_ok)
+            state.SkipWithError("the shared store is not there (" OQ_SHARED_BENCH "/OQCFiler-500.ini)");
+        return m_ok;
+    }
+    QString Program() const { return m_dir.path() + QLatin1Char('/'); }
+    QString StoreFile() const { return FilerStore::StorePath(Program()); }
+    const std::vector<QString> &Paths() const { return m_paths; }
+    const std::vector<QByteArray> &Encoded() const { return m_encoded; }
+
+private:
+    QTemporaryDir m_dir;
+    std::vector<QString> m_paths;
+    std::vector<QByteArray> m_encoded;
+    bool m_ok = false;
+};
+
+const SharedStore &Shared()
+{
+    static const SharedStore store;
+    return store;
+}
+
+// The store opened as opening a group does (no lock: it only reads), every key of every
+// reference read.
+void BM_SharedOpenAndReadEveryKey(benchmark::State &state)
+{
+    const SharedStore &shared = Shared();
+    if (!shared.Ok(state))
+        return;
+    for (auto _ : state) {
+        FilerStore store(shared.Program());
+        if (!store.OpenToRead().ok) {
+            state.SkipWithError("cannot read the store");
+            return;
+        }
+        qsizetype total = 0;
+        const int n = std::min(store.CardTotal(), MaxCards);
+        for (int i = 0; i < n; ++i) {
+            const CardReference ref = store.Reference(i);
+            total += ref.LName.size() + ref.FName.size() + ref.Affil.size() + ref.Notes.size()
+                     + ref.Files.size() + ref.Group.size();
+        }
+        benchmark::DoNotOptimize(total);
+    }
+}
+BENCHMARK(BM_SharedOpenAndReadEveryKey)->Unit(benchmark::kMicrosecond);
+
+// The same under the store's lock, as a change does.
+void BM_SharedOpenLockedAndReadEveryKey(benchmark::State &state)
+{
+    const SharedStore &shared = Shared();
+    if (!shared.Ok(state))
+        return;
+    for (auto _ : state) {
+        FilerStore store(shared.Program());
+        if (!store.Open().ok) {
+            state.SkipWithError("cannot read the store");
+            return;
+        }
+        qsizetype total = 0;
+        for (int i = 0; i < store.CardTotal(); ++i)
+            total += store.Reference(i).Files.size();
+        benchmark::DoNotOptimize(total);
+        (void)store.Close();
+    }
+}
+BENCHMARK(BM_SharedOpenLockedAndReadEveryKey)->Unit(benchmark::kMicrosecond);
+
+// The floor: the file read with stdio and cut into key/value pairs, in plain C.
+void BM_SharedKeyValueSplitFloor(benchmark::State &state)
+{
+    const SharedStore &shared = Shared();
+    if (!shared.Ok(state))
+        return;
+    const QByteArray file = QFile::encodeName(shared.StoreFile());
+    std::vector<char> buffer(1 << 20);
+    struct Pair {
+        const char *key;
+        size_t keyLength;
+        const char *value;
+        size_t valueLength;
+    };
+    std::vector<Pair> pairs;
+    pairs.reserve(4096);
+    for (auto _ : state) {
+        FILE *f = std::fopen(file.constData(), "rb");
+        if (!f) {
+            state.SkipWithError("cannot read the store");
+            return;
+        }
+        const size_t size = std::fread(buffer.data(), 1, buffer.size(), f);
+        std::fclose(f);
+        pairs.clear();
+        const char *p = buffer.data();
+        const char *end = p + size;
+        while (p < end) {
+            const char *nl = static_cast<const char *>(std::memchr(p, '\n', size_t(end - p)));
+            if (!nl)
+                nl = end;
+            if (const char *eq = static_cast<const char *>(std::memchr(p, '=', size_t(nl - p))))
+                pairs.push_back({p, size_t(eq - p), eq + 1, size_t(nl - eq - 1)});
+            p = nl + 1;
+        }
+        benchmark::DoNotOptimize(pairs.data());
+    }
+}
+BENCHMARK(BM_SharedKeyValueSplitFloor)->Unit(benchmark::kMicrosecond);
+
+// Opening a group of the 500 references: the existence check of every card file, as the filer
+// makes it, against its floor of one access() call per file.
+void BM_SharedExistenceChecks(benchmark::State &state)
+{
+    const SharedStore &shared = Shared();
+    if (!shared.Ok(state))
+        return;
+    for (auto _ : state) {
+        int present = 0;
+        for (const QString &path : shared.Paths())
+            present += CardFileExists(path) ? 1 : 0;
+        if (present != int(shared.Paths().size())) {
+            state.SkipWithError("a card file is missing");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_SharedExistenceChecks)->Unit(benchmark::kMicrosecond);
+
+void BM_SharedExistenceChecksQFileInfo(benchmark::State &state)
+{
+    const SharedStore &shared = Shared();
+    if (!shared.Ok(state))
+        return;
+    for (auto _ : state) {
+        int present = 0;
+        for (const QString &path : shared.Paths())
+            present += QFileInfo::exists(path) ? 1 : 0;
+        benchmark::DoNotOptimize(present);
+    }
+}
+BENCHMARK(BM_SharedExistenceChecksQFileInfo)->Unit(benchmark::kMicrosecond);
+
+void BM_SharedAccessFloor(benchmark::State &state)
+{
+    const SharedStore &shared = Shared();
+    if (!shared.Ok(state))
+        return;
+    for (auto _ : state) {
+        int present = 0;
+        for (const QByteArray &path : shared.Encoded())
+            present += ::access(path.constData(), F_OK) == 0 ? 1 : 0;
+        benchmark::DoNotOptimize(present);
+    }
+}
+BENCHMARK(BM_SharedAccessFloor)->Unit(benchmark::kMicrosecond);
+
+// The group of all 500 opened from a cold process: `oqctool filer list All` (the store read, the
+// existence checks, the sort, the lines written) against the same process start and store open
+// without the group (`oqctool filer groups`).
+void RunTool(benchmark::State &state, const QStringList &args)
+{
+    const SharedStore &shared = Shared();
+    if (!shared.Ok(state))
+        return;
+    const QStringList all = QStringList{QStringLiteral("filer"), QStringLiteral("--program-dir"), shared.Program()} + args;
+    for (auto _ : state) {
+        QProcess tool;
+        tool.start(QStringLiteral(OQCTOOL), all);
+        if (!tool.waitForFinished(60000) || tool.exitCode() != 0) {
+            state.SkipWithError("oqctool failed");
+            return;
+        }
+        benchmark::DoNotOptimize(tool.readAllStandardOutput().size());
+    }
+}
+void BM_ColdProcessOpenGroupOf500(benchmark::State &state)
+{
+    RunTool(state, {QStringLiteral("list"), QStringLiteral("All")});
+}
+BENCHMARK(BM_ColdProcessOpenGroupOf500)->Unit(benchmark::kMillisecond)->UseRealTime();
+void BM_ColdProcessGroupsFloor(benchmark::State &state)
+{
+    RunTool(state, {QStringLiteral("groups")});
+}
+BENCHMARK(BM_ColdProcessGroupsFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
 
 BENCHMARK_MAIN();

@@ -147,6 +147,7 @@ int RunGroups(FilerStore &store, const QStringList &args)
         refused.append(MessageText(number, text));
         return mrOk;
     };
+    ask.Refuse = [&](const QString &text) { refused.append(text); };
     ask.RenameInCards = [&](const QByteArray &o, const QByteArray &n) { store.RenameGroupInCards(o, n); };
     ask.RemoveFromCards = [&](const QByteArray &name) { store.RemoveGroupFromCards(name); };
     // A group named on the command line: one of the stored groups, exactly.
@@ -284,7 +285,7 @@ int RunList(FilerStore &store, const QStringList &arguments)
             continue;
         const CardReference ref = store.Reference(i);
         const QString path = PathFromStore(ref.Files);
-        if (!QFileInfo::exists(path)) {
+        if (!CardFileExists(path)) {
             PrintErr(QStringLiteral("%1: not found (%2 %3, %4), left in the filer")
                          .arg(path, Text(ref.FName), Text(ref.LName), Text(ref.Affil)));
             continue;
@@ -462,6 +463,11 @@ int RunFiler(const QStringList &arguments)
         const Result seeded = store.Close();
         if (!seeded.ok) {
             PrintErr(Fail(seeded.error));
+            return ExitFailure;
+        }
+        // Closing let the lock go: the command reads the store afresh under its own.
+        if (const Result opened = store.Open(); !opened.ok) {
+            PrintErr(Fail(opened.error));
             return ExitFailure;
         }
     }

@@ -6,11 +6,16 @@
 #include "platform/IniFile.h"
 #include "platform/ShortString.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QtEndian>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+
+#include <unistd.h>
 
 namespace oq {
 
@@ -29,6 +34,23 @@ QString StoreText(const QByteArray &value)
 QString CardArgument(const QString &last, const QString &first, const QString &affil)
 {
     return first + QLatin1Char(' ') + last + QStringLiteral(", ") + affil;
+}
+
+// The detail lines under messages 3 and 4: the file, and what Yes will do.
+QString MissingDetail(const QString &path)
+{
+    return QDir::toNativeSeparators(path)
+           + QStringLiteral("\nYes: find the card file where it is now.  No: remove its reference.  "
+                            "Esc: leave it as it is for now.");
+}
+
+QString RemovalDetail(const QString &path, const QByteArray &group)
+{
+    const QString what = IsAllGroup(group)
+                             ? QStringLiteral("Yes removes the card from every group of the filer.")
+                             : QStringLiteral("Yes removes the card from the group \"%1\" only.")
+                                   .arg(QString::fromUtf8(group));
+    return QDir::toNativeSeparators(path) + QLatin1Char('\n') + what;
 }
 
 // Appends the text to a key slot: letters A to Z lowered, everything else as its UTF-8 bytes,
@@ -102,6 +124,46 @@ void AppendPad(char pad, int count, char *slot, int &bytes, int &chars)
 
 } // namespace
 
+QByteArray FilerGroups::Name(int entry) const
+{
+    if (entry == 0)
+        return AllGroupName;
+    if (entry < 1 || entry > m_names.size())
+        return QByteArray();
+    return m_names[entry - 1];
+}
+
+int FilerGroups::Find(const QByteArray &name) const
+{
+    if (name == AllGroupName)
+        return 0;
+    const qsizetype i = m_names.indexOf(name);
+    return i < 0 ? -1 : int(i) + 1;
+}
+
+void FilerGroups::SetNames(const QList<QByteArray> &names)
+{
+    const QByteArray chosen = Name(m_selected);
+    m_names = names;
+    m_selected = m_selected < 0 ? -1 : Find(chosen);
+}
+
+void FilerGroups::Select(int entry)
+{
+    m_selected = entry >= 0 && entry < Count() ? entry : -1;
+}
+
+bool CardFileExists(const QString &path)
+{
+    // access() on the path's bytes: a group of 500 is 500 checks, and QFileInfo builds a file
+    // system entry and a metadata cache for each that nothing here reads. It answers as
+    // QFileInfo::exists does (a symbolic link counts by what it points to).
+    if (path.isEmpty())
+        return false;
+    const QByteArray name = QFile::encodeName(path);
+    return ::access(name.constData(), F_OK) == 0;
+}
+
 QString FilerCore::Cell(int row, int column) const
 {
     if (row < 0 || row >= int(m_rows.size()) || column < 0 || column >= FilerColumns)
@@ -141,90 +203,157 @@ void FilerCore::SetNotes(int row, const QString &notes)
     line.replace(QLatin1String("\r\n"), QLatin1String(" "));
     line.replace(QLatin1Char('\n'), QLatin1Char(' '));
     line.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    m_rows[size_t(row)].Cells[3] = line;
+    // The store keeps 255 characters of a note; the row holds no more than will be kept.
+    m_rows[size_t(row)].Cells[3] = CutText(line);
     FilerChanged = true;
 }
 
-void FilerCore::Shown() const
+bool FilerCore::RemoveReference(const QByteArray &group, const QString &file)
 {
-    if (Ask.RowsShown)
-        Ask.RowsShown();
-}
-
-bool FilerCore::RemoveReference(const QByteArray &group, int k)
-{
+    // Found by its path under the lock: another writer may have moved it since it was read.
     bool removed = false;
-    const Result r = oq::RemoveCardReference(ProgramPath, group, k, Ask.ErrorBox, &removed);
+    const Result r = UseStore(ProgramPath, [&](FilerStore &store) {
+        removed = store.RemoveCardFromGroup(group, PathToStore(file), Ask.ErrorBox);
+    });
     if (!r.ok)
         Ask.StoreError(r.error);
-    return removed;
+    return removed && r.ok;
+}
+
+FilerCore::MissingAnswer FilerCore::AskAboutMissing(const QString &argument, const QString &path,
+                                                    const std::function<bool()> &remove)
+{
+    // Yes browses, No offers the removal, and a No to that asks again; leaving message 3 without
+    // an answer leaves the reference as it is.
+    for (;;) {
+        const int browse = Ask.Message(3, argument, MissingDetail(path));
+        if (browse == mrYes) {
+            if (GetCardFile(path))
+                return MissingAnswer::Browsed;
+        } else if (browse == mrNo) {
+            if (Ask.Message(4, argument, RemovalDetail(path, AllGroupName)) == mrYes && remove())
+                return MissingAnswer::Removed;
+        } else {
+            return MissingAnswer::Left;
+        }
+    }
+}
+
+void FilerCore::RelinkInFolder(const QString &missingPath, const QString &foundPath,
+                               std::vector<QString> &files, size_t from)
+{
+    const QString oldFolder = QFileInfo(missingPath).absolutePath();
+    const QString newFolder = QFileInfo(foundPath).absolutePath();
+    if (oldFolder == newFolder)
+        return;
+    // The other missing cards of the group that lay in the same folder and are in the new one.
+    std::vector<std::pair<size_t, QString>> found;
+    for (size_t j = from; j < files.size(); ++j) {
+        if (Ask.FileExists(files[j]) || QFileInfo(files[j]).absolutePath() != oldFolder)
+            continue;
+        const QString moved = QDir(newFolder).filePath(QFileInfo(files[j]).fileName());
+        if (Ask.FileExists(moved))
+            found.emplace_back(j, moved);
+    }
+    if (found.empty())
+        return;
+    const QString detail = QStringLiteral("%1 → %2\n%3 more card(s) of this group are there.")
+                               .arg(QDir::toNativeSeparators(oldFolder), QDir::toNativeSeparators(newFolder))
+                               .arg(found.size());
+    if (!Ask.Offer(QStringLiteral("Look for the other missing cards of this group in the same new folder?"),
+                   detail))
+        return;
+    const Result r = UseStore(ProgramPath, [&](FilerStore &store) {
+        for (const auto &[j, moved] : found) {
+            const int k = store.FindCardIndex(PathToStore(files[j]));
+            if (k >= 0)
+                store.SetPath(k, PathToStore(moved));
+        }
+    });
+    if (!r.ok) {
+        Ask.StoreError(r.error);
+        return;
+    }
+    for (const auto &[j, moved] : found)
+        files[j] = moved;
 }
 
 // ---- Opening a group --------------------------------------------------------------------------
 
-void FilerCore::OpenGroup(const QByteArray &group, int groupIndex, const QString &fileToSelect)
+FilerChanges FilerCore::OpenGroup(const QByteArray &group, int groupIndex, const QString &fileToSelect)
+{
+    OpenGroupRows(group, groupIndex, fileToSelect);
+    return TakeChanges();
+}
+
+void FilerCore::OpenGroupRows(const QByteArray &group, int groupIndex, const QString &fileToSelect)
 {
     if (FilerChanged)
         SaveGroup(OpenGroupIndex);
 
-    FilerStore store(ProgramPath);
-    if (const Result opened = store.Open(); !opened.ok) {
-        Ask.StoreError(opened.error);
-        return;
-    }
-    int n = std::min(store.CardTotal(), MaxCards);
+    // The group's references as the store holds them now; nothing of the store is held while
+    // the user answers the questions about missing cards (the answers change it).
     std::vector<FilerRow> rows;
     std::vector<QString> files;
-    rows.reserve(size_t(n));
-    files.reserve(size_t(n));
-    for (int i = 0; i < n;) {
-        if (!IsInGroup(group, store.GroupList(i))) {
-            ++i;
-            continue;
+    const Result read = ReadStore(ProgramPath, [&](const FilerStore &store) {
+        const int n = std::min(store.CardTotal(), MaxCards);
+        rows.reserve(size_t(n));
+        files.reserve(size_t(n));
+        for (int i = 0; i < n; ++i) {
+            if (!IsInGroup(group, store.GroupList(i)))
+                continue;
+            const CardReference ref = store.Reference(i);
+            rows.push_back(FilerRow{{StoreText(ref.LName), StoreText(ref.FName), StoreText(ref.Affil),
+                                     StoreText(ref.Notes)}});
+            files.push_back(PathFromStore(ref.Files));
         }
-        const CardReference ref = store.Reference(i);
-        FilerRow row{{StoreText(ref.LName), StoreText(ref.FName), StoreText(ref.Affil), StoreText(ref.Notes)}};
-        QString path = PathFromStore(ref.Files);
-        bool deleted = false;
-        if (!Ask.FileExists(path)) {
-            // Nothing of the store is held while the user answers: the answers change it.
-            (void)store.Close();
+    });
+    if (!read.ok) {
+        Ask.StoreError(read.error);
+        return;
+    }
+    // The rows are kept in place (kept <= r) and take the grid's place only at the end, so the
+    // grid shows the group it showed while the questions are asked.
+    QHash<QString, FilerRow> stored;
+    size_t kept = 0;
+    bool offered = false;
+    for (size_t r = 0; r < rows.size(); ++r) {
+        QString path = files[r];
+        FilerRow &row = rows[r];
+        // One check per reference: a card browsed to was just loaded, a relinked one was checked.
+        bool present = Ask.FileExists(path);
+        if (!present) {
             const QString argument = CardArgument(row.Cells[0], row.Cells[1], row.Cells[2]);
-            for (;;) {
-                if (Ask.Message(3, argument) == mrYes) {
-                    if (GetCardFile(i, path)) {
-                        path = Ask.CardFile();
-                        break;
-                    }
-                } else if (Ask.Message(4, argument) == mrYes) {
-                    if (RemoveReference(AllGroupName, i)) {
-                        deleted = true;
-                        break;
-                    }
+            const MissingAnswer answer =
+                AskAboutMissing(argument, path, [&] { return RemoveReference(AllGroupName, path); });
+            if (answer == MissingAnswer::Removed)
+                continue;
+            if (answer == MissingAnswer::Browsed) {
+                const QString found = Ask.CardFile();
+                // A folder moved or renamed is the usual cause: the others may be there too.
+                if (!offered) {
+                    offered = true;
+                    RelinkInFolder(path, found, files, r + 1);
                 }
+                path = found;
+                present = true;
             }
-            store = FilerStore(ProgramPath);
-            if (const Result opened = store.Open(); !opened.ok) {
-                Ask.StoreError(opened.error);
-                return;
-            }
-            // Never beyond what the store now holds.
-            n = std::min(n, std::min(store.CardTotal(), MaxCards) + (deleted ? 1 : 0));
         }
-        if (deleted) {
-            --n; // index i now holds the next reference
-            continue;
-        }
-        if (Ask.FileExists(path)) {
+        if (present) {
             for (int c = 0; c < FilerColumns; ++c)
                 m_columnChars[size_t(c)] = std::max(m_columnChars[size_t(c)], int(row.Cells[size_t(c)].size()));
-            rows.push_back(std::move(row));
-            files.push_back(path);
+            stored.insert(path, row);
+            if (kept != r)
+                rows[kept] = std::move(row);
+            files[kept] = path;
+            ++kept;
         }
-        ++i;
     }
+    rows.resize(kept);
+    files.resize(kept);
     m_rows = std::move(rows);
     m_files = std::move(files);
+    m_stored = std::move(stored);
     m_current = std::min(m_current, GridRowCount() - 1);
     if (m_rows.empty()) {
         // An empty group: no card on show, and a memo that edits nothing.
@@ -232,18 +361,15 @@ void FilerCore::OpenGroup(const QByteArray &group, int groupIndex, const QString
         NotesRow = -1;
         Ask.ShowNotes(QString());
     }
-    if (const Result closed = store.Close(); !closed.ok)
-        Ask.StoreError(closed.error);
     FilerChanged = false;
     OpenGroupIndex = groupIndex;
     SortColumn = -1;
     Shown();
 
-    bool clicked = false;
-    if (!m_rows.empty() && !m_rows[0].Cells[0].isEmpty()) {
-        SortFiler(0); // shows the current row's card
-        clicked = true;
-    }
+    // Sorted and the row to select found before any card is shown: only the card of the row that
+    // ends selected is loaded (and only it may ask whether its filing names are out of date).
+    if (!m_rows.empty() && !m_rows[0].Cells[0].isEmpty())
+        SortRows(0);
     int select = 0;
     for (int r = 0; r < int(m_files.size()); ++r) {
         if (m_files[size_t(r)].compare(fileToSelect, Qt::CaseInsensitive) == 0) {
@@ -251,28 +377,84 @@ void FilerCore::OpenGroup(const QByteArray &group, int groupIndex, const QString
             break;
         }
     }
-    // A refill not followed by a sort also shows its row: the memo must never show another
-    // row's notes than NotesRow's.
-    if (select != m_current || (!clicked && !m_rows.empty())) {
-        m_current = select;
-        Shown();
-        GridClick();
+    m_current = std::min(select, GridRowCount() - 1);
+    Shown();
+    // The memo must never show another row's notes than NotesRow's.
+    if (!m_rows.empty())
+        ShowCurrentRow();
+}
+
+FilerChanges FilerCore::GroupClick()
+{
+    const FilerGroupChoice chosen = Groups.Choice();
+    if (chosen.Index < 0)
+        return TakeChanges(); // nothing chosen: the grid stays as it is
+    SortColumn = -1;
+    OpenGroupRows(chosen.Name, chosen.Index, QString());
+    ShowCurrentRow();
+    return TakeChanges();
+}
+
+void FilerCore::ReadGroups(QString *error)
+{
+    QString readError;
+    const QList<QByteArray> names = LoadGroupNames(ProgramPath, &readError);
+    if (!readError.isEmpty()) {
+        if (error)
+            *error = readError;
+        return; // the list stays as it was
+    }
+    if (names != Groups.Names()) {
+        const int before = Groups.Selected();
+        Groups.SetNames(names);
+        // The open group keeps its entry's new place.
+        if (OpenGroupIndex == before)
+            OpenGroupIndex = Groups.Selected();
+        m_changes.Groups = true;
     }
 }
 
-void FilerCore::GroupClick()
+FilerChanges FilerCore::LoadGroups(QString *error)
 {
-    const FilerGroupChoice chosen = Ask.SelectedGroup();
-    if (chosen.Index < 0)
-        return; // nothing chosen: the grid stays as it is
-    SortColumn = -1;
-    OpenGroup(chosen.Name, chosen.Index, QString());
-    GridClick();
+    ReadGroups(error);
+    return TakeChanges();
+}
+
+FilerChanges FilerCore::ChooseGroup(int entry)
+{
+    // Chosen by name: the list the user clicked in may be older than the store.
+    const bool listed = entry >= 0 && entry < Groups.Count();
+    const QByteArray name = Groups.Name(entry);
+    ReadGroups(nullptr);
+    Groups.Select(listed ? Groups.Find(name) : -1);
+    m_changes.Groups = true;
+    m_changes |= GroupClick();
+    return TakeChanges();
+}
+
+FilerChanges FilerCore::ApplyGroupEdit(const QList<QByteArray> &before, const QList<QByteArray> &edited,
+                                       const QByteArray &current)
+{
+    QList<QByteArray> names;
+    if (const Result r = WriteEditedGroupNames(ProgramPath, before, edited, &names); !r.ok)
+        Ask.StoreError(r.error);
+    Groups.SetNames(names);
+    const int entry = Groups.Find(current);
+    Groups.Select(entry >= 0 ? entry : 0);
+    m_changes.Groups = true;
+    m_changes |= GroupClick();
+    return TakeChanges();
 }
 
 // ---- Selecting a row --------------------------------------------------------------------------
 
-void FilerCore::GridClick()
+FilerChanges FilerCore::GridClick()
+{
+    ShowCurrentRow();
+    return TakeChanges();
+}
+
+void FilerCore::ShowCurrentRow()
 {
     const int r = m_current;
     if (r >= int(m_files.size()))
@@ -287,7 +469,7 @@ void FilerCore::GridClick()
             const QString affil = StoreText(StoreTextFromCard(names.Affil));
             FilerRow &row = m_rows[size_t(r)];
             if ((row.Cells[0] != last || row.Cells[1] != first || row.Cells[2] != affil)
-                && Ask.Message(2, QString()) == mrYes) {
+                && Ask.Message(2, QString(), QString()) == mrYes) {
                 row.Cells[0] = last;
                 row.Cells[1] = first;
                 row.Cells[2] = affil;
@@ -295,38 +477,34 @@ void FilerCore::GridClick()
                 Shown();
             }
         } else {
-            int k = -1;
-            const Result found = UseStore(ProgramPath, [&](FilerStore &store) {
-                k = store.FindCardIndex(PathToStore(file));
+            bool referenced = false;
+            const Result found = ReadStore(ProgramPath, [&](const FilerStore &store) {
+                referenced = store.FindCardIndex(PathToStore(file)) >= 0;
             });
             if (!found.ok) {
                 Ask.StoreError(found.error);
                 return;
             }
-            if (k < 0) {
+            if (!referenced) {
                 Ask.ErrorBox(ErrorNoReference);
                 return;
             }
             const FilerRow row = m_rows[size_t(r)];
             const QString argument = CardArgument(row.Cells[0], row.Cells[1], row.Cells[2]);
             const auto removeAndRefill = [&] {
-                if (!RemoveReference(AllGroupName, k))
+                if (!RemoveReference(AllGroupName, file))
                     return false;
-                const FilerGroupChoice chosen = Ask.SelectedGroup();
-                OpenGroup(chosen.Name, chosen.Index, Ask.CardFile());
+                const FilerGroupChoice chosen = Groups.Choice();
+                OpenGroupRows(chosen.Name, chosen.Index, Ask.CardFile());
                 return true;
             };
             // A file that is there but no card is first offered for removal.
-            bool resolved = Ask.FileExists(file) && Ask.Message(4, argument) == mrYes && removeAndRefill();
-            while (!resolved) {
-                if (Ask.Message(3, argument) == mrYes) {
-                    if (GetCardFile(k, file)) {
-                        m_files[size_t(r)] = Ask.CardFile();
-                        resolved = true;
-                    }
-                } else if (Ask.Message(4, argument) == mrYes) {
-                    resolved = removeAndRefill();
-                }
+            const bool removed = Ask.FileExists(file)
+                                 && Ask.Message(4, argument, RemovalDetail(file, AllGroupName)) == mrYes
+                                 && removeAndRefill();
+            if (!removed && AskAboutMissing(argument, file, removeAndRefill) == MissingAnswer::Browsed) {
+                m_stored.insert(Ask.CardFile(), m_stored.take(file));
+                m_files[size_t(r)] = Ask.CardFile();
             }
         }
     }
@@ -341,7 +519,7 @@ void FilerCore::FillMemo()
     NotesRow = m_current;
 }
 
-bool FilerCore::GetCardFile(int k, const QString &missingPath)
+bool FilerCore::GetCardFile(const QString &missingPath)
 {
     // The dialog and the load come first: the store is opened only to write what they found.
     const QString chosen = Ask.BrowseCard(missingPath);
@@ -349,7 +527,12 @@ bool FilerCore::GetCardFile(int k, const QString &missingPath)
         return false;
     const CardNames names = Ask.CardNamesNow();
     const QByteArray path = PathToStore(Ask.CardFile());
+    const QByteArray missing = PathToStore(missingPath);
     const Result r = UseStore(ProgramPath, [&](FilerStore &store) {
+        // A reference another writer removed meanwhile is not brought back.
+        const int k = store.FindCardIndex(missing);
+        if (k < 0)
+            return;
         store.SetNames(k, names);
         store.SetPath(k, path);
     });
@@ -375,11 +558,25 @@ void FilerCore::SaveGroup(int groupIndex)
                 ++missing;
                 continue;
             }
+            // Only the cells changed here are written: a note or a name that another window or
+            // the tool wrote since the group was read stays as they left it.
             const FilerRow &row = m_rows[i];
-            store.SetStoreNames(k, row.Cells[0].toUtf8(), row.Cells[1].toUtf8(), row.Cells[2].toUtf8());
-            store.SetNotes(k, row.Cells[3].toUtf8());
+            const auto stored = m_stored.constFind(m_files[i]);
+            const auto changed = [&](int c) {
+                return stored == m_stored.cend() || stored->Cells[size_t(c)] != row.Cells[size_t(c)];
+            };
+            const CardReference now = store.Reference(k);
+            if (changed(0) || changed(1) || changed(2))
+                store.SetStoreNames(k, changed(0) ? row.Cells[0].toUtf8() : now.LName,
+                                    changed(1) ? row.Cells[1].toUtf8() : now.FName,
+                                    changed(2) ? row.Cells[2].toUtf8() : now.Affil);
+            if (changed(3))
+                store.SetNotes(k, row.Cells[3].toUtf8());
         }
     });
+    if (r.ok)
+        for (size_t i = 0; i < m_files.size(); ++i)
+            m_stored.insert(m_files[i], m_rows[i]);
     // The boxes come once the store is closed again.
     for (int i = 0; i < missing; ++i)
         Ask.ErrorBox(ErrorNotSaved);
@@ -388,10 +585,14 @@ void FilerCore::SaveGroup(int groupIndex)
     FilerChanged = false;
 }
 
-void FilerCore::NotesChange(const QString &text)
+FilerChanges FilerCore::NotesChange(const QString &text)
 {
-    if (NotesRow >= 0)
+    FilerChanges changes;
+    if (NotesRow >= 0 && NotesRow < int(m_rows.size())) {
         SetNotes(NotesRow, text);
+        changes.Row = NotesRow;
+    }
+    return changes;
 }
 
 // ---- Sorting ----------------------------------------------------------------------------------
@@ -424,12 +625,18 @@ QByteArray FilerCore::SortKey(int row, int column) const
     return key;
 }
 
-void FilerCore::SortFiler(int column)
+FilerChanges FilerCore::SortFiler(int column)
+{
+    Sort(column);
+    return TakeChanges();
+}
+
+void FilerCore::Sort(int column)
 {
     if (!SortRows(column))
         return;
     Shown();
-    GridClick();
+    ShowCurrentRow();
 }
 
 bool FilerCore::SortRows(int column)
@@ -491,19 +698,19 @@ bool FilerCore::SortRows(int column)
 
 // ---- Adding and removing cards ----------------------------------------------------------------
 
-void FilerCore::AddCard()
+FilerChanges FilerCore::AddCard()
 {
-    const FilerGroupChoice group = Ask.SelectedGroup();
+    const FilerGroupChoice group = Groups.Choice();
     if (group.Index < 0)
-        return; // no group chosen yet
+        return TakeChanges(); // no group chosen yet
     int total = 0;
-    if (const Result r = UseStore(ProgramPath, [&](FilerStore &store) { total = store.CardTotal(); }); !r.ok) {
+    if (const Result r = ReadStore(ProgramPath, [&](const FilerStore &store) { total = store.CardTotal(); }); !r.ok) {
         Ask.StoreError(r.error);
-        return;
+        return TakeChanges();
     }
     if (total >= MaxCards) {
-        Ask.Message(14, QString());
-        return;
+        Ask.Message(14, QString(), QString());
+        return TakeChanges();
     }
     // The current card is taken when it is not the current row's: it was opened after the group
     // was shown. Otherwise the user chooses one.
@@ -511,41 +718,43 @@ void FilerCore::AddCard()
     if (!takeCurrent) {
         const QString chosen = Ask.ChooseCardToAdd();
         if (chosen.isEmpty() || !Ask.LoadCard(chosen))
-            return;
+            return TakeChanges();
     }
     const QString cardFile = Ask.CardFile();
     const CardNames names = Ask.CardNamesNow();
-    const QList<QByteArray> groups = Ask.GroupNames();
+    // "All" means the groups the store holds now, which another window may have changed.
+    AddOutcome outcome = AddOutcome::StoreFull;
     const Result r = UseStore(ProgramPath, [&](FilerStore &store) {
-        (void)store.AddCardToGroup(group.Name, PathToStore(cardFile), names, groups);
+        outcome = store.AddCardToGroup(group.Name, PathToStore(cardFile), names).Outcome;
     });
     if (!r.ok) {
         Ask.StoreError(r.error);
-        return;
+        return TakeChanges();
     }
-    OpenGroup(group.Name, group.Index, cardFile);
+    if (outcome == AddOutcome::StoreFull) {
+        Ask.Message(14, QString(), QString()); // filled by another writer since the check above
+        return TakeChanges();
+    }
+    OpenGroupRows(group.Name, group.Index, cardFile);
+    return TakeChanges();
 }
 
-void FilerCore::RemoveCard()
+FilerChanges FilerCore::RemoveCard()
 {
-    const FilerGroupChoice group = Ask.SelectedGroup();
+    const FilerGroupChoice group = Groups.Choice();
     if (group.Index < 0)
-        return; // no group chosen yet
+        return TakeChanges(); // no group chosen yet
     // The empty group (or a single row without a last name) has nothing to remove.
     if (GridRowCount() <= 1 && Cell(m_current, 0).isEmpty())
-        return;
+        return TakeChanges();
     const QString argument = CardArgument(Cell(m_current, 0), Cell(m_current, 1), Cell(m_current, 2));
-    if (Ask.Message(4, argument) == mrYes) {
-        int k = -1;
-        const QByteArray path = PathToStore(m_current < int(m_files.size()) ? m_files[size_t(m_current)] : QString());
-        const Result found = UseStore(ProgramPath, [&](FilerStore &store) { k = store.FindCardIndex(path); });
-        if (!found.ok)
-            Ask.StoreError(found.error);
-        else
-            RemoveReference(group.Name, k);
+    const QString file = m_current < int(m_files.size()) ? m_files[size_t(m_current)] : QString();
+    if (Ask.Message(4, argument, RemovalDetail(file, group.Name)) == mrYes) {
+        RemoveReference(group.Name, m_current < int(m_files.size()) ? m_files[size_t(m_current)] : QString());
     }
-    OpenGroup(group.Name, group.Index, QString());
-    GridClick();
+    OpenGroupRows(group.Name, group.Index, QString());
+    ShowCurrentRow();
+    return TakeChanges();
 }
 
 } // namespace oq

@@ -9,16 +9,21 @@
 // they need of the card on show, reaches them through FilerAsk, so the whole of a rule (the
 // "browse or remove" loop of a missing card included) runs without a window. The store is opened
 // and closed by each step that needs it, and is never open while a question waits.
+//
+// The group list is the core's too (FilerGroups, read from the store); each command returns
+// what it changed (FilerChanges) and the window shows that once the command has returned.
 
 #include "card/CardFile.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace oq {
@@ -33,22 +38,66 @@ struct FilerRow {
     bool operator==(const FilerRow &) const = default;
 };
 
-// The group list box's selected entry: its name (store text) and index ("All" is 0; -1 none).
+// The group list's chosen entry: its name (store text) and index ("All" is 0; -1 none).
 struct FilerGroupChoice {
     QByteArray Name;
     int Index = -1;
 };
 
+// The filer's groups as the group list shows them: "All" first (entry 0), then the store's groups
+// in their order (entry i + 1 is Names()[i]); and the entry chosen. The list widget is a view of
+// this (FilerGroupListModel), never a copy.
+class FilerGroups {
+public:
+    int Count() const { return 1 + int(m_names.size()); }
+    // The entry's name: "All" for 0, empty outside the list.
+    QByteArray Name(int entry) const;
+    const QList<QByteArray> &Names() const { return m_names; }
+    // The entry of a name (exactly as stored; "All" is 0), or -1.
+    int Find(const QByteArray &name) const;
+    int Selected() const { return m_selected; }
+    FilerGroupChoice Choice() const { return {Name(m_selected), m_selected}; }
+    // New names; the chosen group stays chosen by its name, if it is still there.
+    void SetNames(const QList<QByteArray> &names);
+    // Chooses an entry (-1: none; outside the list counts as none).
+    void Select(int entry);
+
+private:
+    QList<QByteArray> m_names;
+    int m_selected = -1;
+};
+
+// What a filer operation changed, for the window to show once it returns (as EditSession's
+// Changes are): the group list, the grid's rows (or its current row), or one row's cells only.
+struct FilerChanges {
+    bool Groups = false;
+    bool Rows = false;
+    int Row = -1; // a row whose cells changed in place (Rows false)
+
+    FilerChanges &operator|=(const FilerChanges &other)
+    {
+        Groups = Groups || other.Groups;
+        Rows = Rows || other.Rows;
+        Row = Row >= 0 ? Row : other.Row;
+        return *this;
+    }
+    bool operator==(const FilerChanges &) const = default;
+};
+
 // What the filer commands ask of the user and of the window. Every member must be set.
 struct FilerAsk {
-    // Numbered messages 2, 3, 4 (Yes/No: 6 or 7) and 14 (a notice); argument is inserted.
-    std::function<int(int number, const QString &argument)> Message;
+    // Numbered messages 2, 3, 4 (Yes/No: 6 or 7) and 14 (a notice); argument is inserted, detail
+    // goes under the text (the card file and what Yes will do; empty for most). Message 3 left
+    // without an answer (Esc, the close box) returns mrCancel.
+    std::function<int(int number, const QString &argument, const QString &detail)> Message;
+    // A Yes/No question of the filer's own, with a detail line; true for Yes.
+    std::function<bool(const QString &question, const QString &detail)> Offer;
     // The plain boxes of the filer's internal errors ("Error 9297", "Error 9277", "Error 10147").
     std::function<void(const QByteArray &text)> ErrorBox;
     // A store that could not be read or written; the text names the file.
     std::function<void(const QString &text)> StoreError;
-    // The open-file dialog looking for a missing card, its file name set to the missing path;
-    // empty when cancelled.
+    // The open-file dialog looking for a missing card (a title of its own), its file name set to
+    // the missing path; empty when cancelled.
     std::function<QString(const QString &missingPath)> BrowseCard;
     // The open-file dialog of Add ("Add an OQCard to this Group" in the card directory); empty
     // when cancelled.
@@ -62,14 +111,12 @@ struct FilerAsk {
     std::function<QString()> CardFile;
     std::function<CardNames()> CardNamesNow;
     std::function<bool(const QString &path)> FileExists;
-    // The group list box: the selected entry, and its groups after "All" in order.
-    std::function<FilerGroupChoice()> SelectedGroup;
-    std::function<QList<QByteArray>()> GroupNames;
     // The notes memo is to show this text (NotesRow is -1 meanwhile, so it marks nothing).
     std::function<void(const QString &notes)> ShowNotes;
-    // The rows or the current row changed: the grid is to show them.
-    std::function<void()> RowsShown;
 };
+
+// Whether a card file is there (the filer's existence check of every reference of a group).
+bool CardFileExists(const QString &path);
 
 class FilerCore {
 public:
@@ -89,40 +136,53 @@ public:
     // Sets a row's cells (a refresh from the card, a sort); marks the grid changed when `marks`.
     void SetRow(int row, const FilerRow &cells, bool marks);
     // The memo's text for the row whose notes it shows; line breaks become blanks, as the store
-    // keeps notes on one line. Marks the grid changed.
+    // keeps notes on one line, and the text is cut to the 255 characters the store keeps. Marks
+    // the grid changed.
     void SetNotes(int row, const QString &notes);
 
     // ---- The commands -----------------------------------------------------------------------
+    // Each returns what it changed for the window to show; the questions on the way (Ask) come
+    // while it runs.
 
-    // Fills the grid with the references of group (name and index in the group list box): the
+    // The groups read from the store again (another window or the tool may have changed them);
+    // the chosen group stays chosen by its name. error takes a store that cannot be read.
+    FilerChanges LoadGroups(QString *error = nullptr);
+    // The user chose an entry of the group list: the groups are read again, and the group of that
+    // name (if it is still there) is opened from scratch, its current row shown.
+    FilerChanges ChooseGroup(int entry);
+    // The group dialog closed: its list (edited, from before as shown) merged with what the store
+    // holds now and written, the group named current chosen (or "All") and opened.
+    FilerChanges ApplyGroupEdit(const QList<QByteArray> &before, const QList<QByteArray> &edited,
+                                const QByteArray &current);
+    // Fills the grid with the references of group (name and index in the group list): the
     // pending edits are written first, missing card files are resolved with the user, the rows
     // are sorted by last name, and the row of fileToSelect (ignoring case; else row 0) becomes
     // current, its card shown.
-    void OpenGroup(const QByteArray &group, int groupIndex, const QString &fileToSelect);
-    // A group chosen in the list box: the grid filled from scratch, its current row shown.
-    void GroupClick();
+    FilerChanges OpenGroup(const QByteArray &group, int groupIndex, const QString &fileToSelect);
+    // The chosen group opened again from scratch, its current row shown.
+    FilerChanges GroupClick();
     // The current row was chosen: its card is loaded (unless it is the current card already), a
     // missing or broken one resolved with the user, and the memo filled with its notes.
-    void GridClick();
-    // Browses for the card of reference k, whose file was not at missingPath. True when a card was
-    // chosen and loaded: the reference then holds its filing names and path.
-    bool GetCardFile(int k, const QString &missingPath);
+    FilerChanges GridClick();
+    // Browses for the card whose file was not at missingPath. True when a card was chosen and
+    // loaded: the reference of missingPath then holds its filing names and path.
+    bool GetCardFile(const QString &missingPath);
     // Writes the names and notes of every row to the reference of its file (-1: no group open).
     void SaveGroup(int groupIndex);
-    // The memo's text changed: the row whose notes it shows takes it.
-    void NotesChange(const QString &text);
+    // The memo's text changed: the row whose notes it shows takes it (that row is reported).
+    FilerChanges NotesChange(const QString &text);
     // Sorts by column 0..3 (other values do nothing): ascending, or descending when it was the
     // last ascending sort. Nothing happens when the top row's cell is empty. The current card
     // stays current.
-    void SortFiler(int column);
+    FilerChanges SortFiler(int column);
     // The sort itself, without showing a card: false when nothing was sorted. For a caller with
     // no card panel (the command-line tool).
     bool SortRows(int column);
-    // Adds a card to the selected group: the current card when it is not the current row's,
-    // else one chosen in the open-file dialog.
-    void AddCard();
-    // Removes the current row's card from the selected group (message 4 first).
-    void RemoveCard();
+    // Adds a card to the chosen group: the current card when it is not the current row's, else
+    // one chosen in the open-file dialog.
+    FilerChanges AddCard();
+    // Removes the current row's card from the chosen group (message 4 first).
+    FilerChanges RemoveCard();
 
     // The sort key of a row for a column, as SortFiler compares it (UTF-8 bytes).
     QByteArray SortKey(int row, int column) const;
@@ -134,6 +194,8 @@ public:
     FilerAsk Ask;
     // The program's folder, where the store lies.
     QString ProgramPath;
+    // The group list: the store's groups and the one chosen.
+    FilerGroups Groups;
 
     bool FilerChanged = false;
     int OpenGroupIndex = -1;
@@ -145,12 +207,31 @@ public:
 private:
     // Writes the key into a slot of SortSlotBytes; returns its length in bytes.
     int BuildKey(int row, int column, char *slot) const;
-    bool RemoveReference(const QByteArray &group, int k);
+    bool RemoveReference(const QByteArray &group, const QString &file);
+    enum class MissingAnswer { Browsed, Removed, Left };
+    // Messages 3 and 4 about a card whose file is not at path, until the user browsed to it
+    // (now the current card), had it removed (remove() returned true) or left it as it is.
+    MissingAnswer AskAboutMissing(const QString &argument, const QString &path,
+                                  const std::function<bool()> &remove);
+    // After the card of missingPath was found at foundPath in another folder: offers once to
+    // relink files[from..] that are missing from the same old folder and lie in the new one
+    // under their names; the store and files are updated for those relinked.
+    void RelinkInFolder(const QString &missingPath, const QString &foundPath, std::vector<QString> &files,
+                        size_t from);
     void FillMemo();
-    void Shown() const;
+    // The rows or the current row changed (reported when the command returns).
+    void Shown() { m_changes.Rows = true; }
+    FilerChanges TakeChanges() { return std::exchange(m_changes, FilerChanges{}); }
+    void OpenGroupRows(const QByteArray &group, int groupIndex, const QString &fileToSelect);
+    void ShowCurrentRow();
+    void Sort(int column);
+    void ReadGroups(QString *error);
 
+    FilerChanges m_changes;
     std::vector<FilerRow> m_rows;
     std::vector<QString> m_files;
+    // Each file's row as the store last held it, so SaveGroup writes only what changed here.
+    QHash<QString, FilerRow> m_stored;
     std::array<int, FilerColumns> m_columnChars{0, 0, 0, 0};
     int m_current = 0;
     // The sort's key slots and permutation, kept between sorts so a sort allocates nothing.

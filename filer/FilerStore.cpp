@@ -32,9 +32,10 @@ static_assert(sizeof LNameKey == 6 && sizeof FNameKey == 6 && sizeof AffilKey ==
 
 constexpr char ErrorBadIndex[] = "Error 10147";
 
-// The index of a reference key ("Files12" gives 12), or -1 for any other key. Indices are read
-// as the keys are looked up: decimal, without leading zeros, the name in any letter case.
-int ReferenceIndex(QByteArrayView key)
+// The index of a reference key ("Files12" gives 12), or -1 for any other key; *slot takes the
+// key's place in ReferenceKeys. Indices are read as the keys are looked up: decimal, without
+// leading zeros, the name in any letter case.
+int ReferenceIndex(QByteArrayView key, int *slot = nullptr)
 {
     // Every reference key is a five-letter name and up to nine digits.
     constexpr qsizetype NameLength = 5;
@@ -49,11 +50,46 @@ int ReferenceIndex(QByteArrayView key)
             return -1;
         index = index * 10 + (c - '0');
     }
-    const QByteArrayView name = key.first(NameLength);
-    for (const char *known : ReferenceKeys)
-        if (name.compare(QByteArrayView(known, NameLength), Qt::CaseInsensitive) == 0)
+    // The name in lower case, against the six names: ASCII letters only, as the INI matches names.
+    char name[NameLength];
+    for (qsizetype i = 0; i < NameLength; ++i) {
+        const char c = key[i];
+        name[i] = (c >= 'A' && c <= 'Z') ? char(c + ('a' - 'A')) : c;
+    }
+    static constexpr char Lower[][NameLength + 1] = {"lname", "fname", "affil", "notes", "files", "group"};
+    static_assert(std::size(Lower) == std::size(ReferenceKeys));
+    for (int k = 0; k < int(std::size(Lower)); ++k) {
+        if (std::memcmp(name, Lower[k], NameLength) == 0) {
+            if (slot)
+                *slot = k;
             return index;
+        }
+    }
     return -1;
+}
+
+int SlotOf(const char *key)
+{
+    for (int k = 0; k < int(std::size(ReferenceKeys)); ++k)
+        if (std::strcmp(ReferenceKeys[k], key) == 0)
+            return k;
+    return -1;
+}
+
+// A value as it must be written to read back as given: the reader trims blanks from both ends
+// and takes one pair of quotes off, so a value that has either gets one more pair of quotes.
+// Every writer of a store value goes through here, and the reader undoes it.
+QByteArray ExactValue(QByteArrayView value)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; };
+    const bool quoted = value.size() >= 2 && value.front() == value.back()
+                        && (value.front() == '"' || value.front() == '\'');
+    if (value.isEmpty() || (!quoted && !blank(value.front()) && !blank(value.back())))
+        return value.toByteArray();
+    QByteArray out;
+    out.reserve(value.size() + 2);
+    out.append('"').append(value).append('"');
+    return out;
 }
 
 QByteArray IndexedKey(const char *name, int i)
@@ -167,7 +203,10 @@ const SampleCard &SecondSampleCard()
 
 // ---- The open store -------------------------------------------------------------------------
 
-FilerStore::FilerStore(const QString &programPath) : m_ini(StorePath(programPath)) {}
+FilerStore::FilerStore(const QString &programPath)
+    : m_ini(StorePath(programPath)), m_lock(StorePath(programPath))
+{
+}
 
 QString FilerStore::StorePath(const QString &programPath)
 {
@@ -180,18 +219,91 @@ QString FilerStore::StorePath(const QString &programPath)
 Result FilerStore::Open()
 {
     m_paths.reset();
-    m_held.reset();
+    m_table.reset();
+    m_total.reset();
+    m_readOnly = false;
+    if (Result locked = m_lock.Lock(); !locked.ok) {
+        m_ini.Parse(QByteArray());
+        m_readOnly = true; // nothing read, nothing to write
+        return locked;
+    }
+    Result loaded = m_ini.Load();
+    if (!loaded.ok)
+        m_lock.Unlock();
+    return loaded;
+}
+
+Result FilerStore::OpenToRead()
+{
+    m_paths.reset();
+    m_table.reset();
+    m_total.reset();
+    m_readOnly = true;
     return m_ini.Load();
 }
 
 Result FilerStore::Close()
 {
-    return m_ini.Save();
+    if (m_readOnly) {
+        return m_ini.IsDirty() ? Result{false, QStringLiteral("File %1 was opened for reading only")
+                                                   .arg(QDir::toNativeSeparators(Path()))}
+                               : Result::Ok();
+    }
+    Result saved = m_ini.Save();
+    m_lock.Unlock();
+    return saved;
+}
+
+const FilerStore::Table &FilerStore::References() const
+{
+    // One pass over the section instead of a look-up (and a key name built) for each of the six
+    // keys of every reference; of keys of one name the first wins, as for a look-up.
+    if (!m_table) {
+        m_table.emplace();
+        Table &t = *m_table;
+        bool totalSeen = false;
+        m_ini.VisitSectionValues(CardsSection, [&](QByteArrayView key, QByteArrayView value) {
+            int slot = -1;
+            const int index = ReferenceIndex(key, &slot);
+            if (index < 0) {
+                // Total comes with the pass, so a store only read never builds the INI's index.
+                if (!totalSeen && key.compare(QByteArrayView(TotalKey), Qt::CaseInsensitive) == 0) {
+                    totalSeen = true;
+                    int32_t total = 0;
+                    t.Total = IniFile::ParseInteger(value, &total) ? total : 0;
+                }
+                return;
+            }
+            t.Held = std::max(t.Held, index + 1);
+            Entry *entry = nullptr;
+            if (index < DenseReferences) {
+                if (size_t(index) >= t.Dense.size())
+                    t.Dense.resize(size_t(index) + 1);
+                entry = &t.Dense[size_t(index)];
+            } else {
+                entry = &t.Sparse[index];
+            }
+            if (entry->Seen & (1u << slot))
+                return;
+            entry->Seen |= std::uint8_t(1u << slot);
+            entry->Fields[size_t(slot)] = CutText(m_ini.TextOf(value));
+        });
+    }
+    return *m_table;
 }
 
 QByteArray FilerStore::Value(const char *key, int i) const
 {
-    return CutText(m_ini.ReadString(CardsSection, IndexedKey(key, i)));
+    const Table &t = References();
+    const int slot = SlotOf(key);
+    if (i >= 0 && size_t(i) < t.Dense.size())
+        return t.Dense[size_t(i)].Fields[size_t(slot)];
+    if (i >= DenseReferences) {
+        const auto it = t.Sparse.constFind(i);
+        if (it != t.Sparse.cend())
+            return it->Fields[size_t(slot)];
+    }
+    return QByteArray();
 }
 
 void FilerStore::SetValue(const char *key, int i, QByteArrayView value)
@@ -200,9 +312,19 @@ void FilerStore::SetValue(const char *key, int i, QByteArrayView value)
     // the grid is saved, each after a look-up).
     if (std::strcmp(key, FilesKey) == 0)
         m_paths.reset();
-    if (m_held)
-        m_held = std::max(*m_held, i + 1);
-    m_ini.WriteString(CardsSection, IndexedKey(key, i), value);
+    const QByteArray name = IndexedKey(key, i);
+    m_ini.WriteString(CardsSection, name, ExactValue(value));
+    if (m_table && i >= 0) {
+        // The table holds what a read of the file would give now.
+        Table &t = *m_table;
+        t.Held = std::max(t.Held, i + 1);
+        Entry &entry = i < DenseReferences ? (size_t(i) >= t.Dense.size() ? (t.Dense.resize(size_t(i) + 1), t.Dense[size_t(i)])
+                                                                            : t.Dense[size_t(i)])
+                                           : t.Sparse[i];
+        const int slot = SlotOf(key);
+        entry.Seen |= std::uint8_t(1u << slot);
+        entry.Fields[size_t(slot)] = CutText(m_ini.ReadString(CardsSection, name));
+    }
 }
 
 int FilerStore::GroupTotal() const
@@ -228,7 +350,7 @@ void FilerStore::WriteGroupNames(const QList<QByteArray> &names)
 {
     m_ini.WriteInteger(GroupsSection, TotalKey, int32_t(names.size()));
     for (int i = 0; i < names.size(); ++i)
-        m_ini.WriteString(GroupsSection, IndexedKey(GroupKey, i), names[i]);
+        m_ini.WriteString(GroupsSection, IndexedKey(GroupKey, i), ExactValue(names[i]));
 }
 
 bool FilerStore::Seed(const QString &cardDir)
@@ -263,34 +385,19 @@ void FilerStore::SetCardTotal(int total)
 {
     m_paths.reset();
     m_ini.WriteInteger(CardsSection, TotalKey, total);
+    m_total = m_ini.ReadInteger(CardsSection, TotalKey, 0);
 }
 
 int FilerStore::CardTotal() const
 {
-    const int total = m_ini.ReadInteger(CardsSection, TotalKey, 0);
-    if (total <= 0)
+    const Table &t = References();
+    if (!m_total)
+        m_total = t.Total;
+    if (*m_total <= 0)
         return 0;
-    // The usual store holds its last reference: then no scan is needed.
-    for (const char *key : ReferenceKeys)
-        if (m_ini.KeyExists(CardsSection, IndexedKey(key, total - 1)))
-            return total;
-    return std::min(total, HeldCards());
-}
-
-int FilerStore::HeldCards() const
-{
     // A Total beyond the last reference key names references that are nowhere in the file; the
     // count of what is there bounds every loop over the references.
-    if (!m_held) {
-        int held = 0;
-        m_ini.VisitSectionKeys(CardsSection, [&held](QByteArrayView key) {
-            const int index = ReferenceIndex(key);
-            if (index >= held)
-                held = index + 1;
-        });
-        m_held = held;
-    }
-    return *m_held;
+    return std::min(*m_total, t.Held);
 }
 
 CardReference FilerStore::Reference(int i) const
@@ -489,6 +596,15 @@ Result UseStore(const QString &programPath, const std::function<void(FilerStore 
     return store.Close();
 }
 
+Result ReadStore(const QString &programPath, const std::function<void(const FilerStore &)> &work)
+{
+    FilerStore store(programPath);
+    if (Result opened = store.OpenToRead(); !opened.ok)
+        return opened;
+    work(store);
+    return Result::Ok();
+}
+
 Result SeedStore(const QString &programPath, const QString &cardDir)
 {
     return UseStore(programPath, [&](FilerStore &store) { store.Seed(cardDir); });
@@ -498,7 +614,7 @@ QList<QByteArray> LoadGroupNames(const QString &programPath, QString *error)
 {
     QList<QByteArray> names;
     const Result result =
-        UseStore(programPath, [&](FilerStore &store) { names = store.GroupNames(); });
+        ReadStore(programPath, [&](const FilerStore &store) { names = store.GroupNames(); });
     if (!result.ok && error)
         *error = result.error;
     return names;
@@ -507,6 +623,52 @@ QList<QByteArray> LoadGroupNames(const QString &programPath, QString *error)
 Result WriteGroupNames(const QString &programPath, const QList<QByteArray> &names)
 {
     return UseStore(programPath, [&](FilerStore &store) { store.WriteGroupNames(names); });
+}
+
+QList<QByteArray> MergeGroupNames(const QList<QByteArray> &before, const QList<QByteArray> &edited,
+                                  const QList<QByteArray> &now)
+{
+    const auto contains = [](const QList<QByteArray> &list, const QByteArray &name) {
+        const QString wanted = QString::fromUtf8(name);
+        return std::any_of(list.begin(), list.end(), [&](const QByteArray &item) {
+            return QString::fromUtf8(item).compare(wanted, Qt::CaseInsensitive) == 0;
+        });
+    };
+    QList<QByteArray> merged;
+    for (const QByteArray &name : edited) {
+        // A name the dialog was shown and kept, which the store no longer has, went elsewhere:
+        // its cards have left it, so keeping it would bring back an empty group.
+        if (before.contains(name) && !now.contains(name))
+            continue;
+        if (!contains(merged, name))
+            merged.append(name);
+    }
+    for (const QByteArray &name : now) {
+        if (merged.size() >= MaxGroups)
+            break;
+        if (!contains(before, name) && !contains(merged, name))
+            merged.append(name);
+    }
+    while (merged.size() > MaxGroups)
+        merged.removeLast();
+    // The filer keeps at least one group.
+    if (merged.isEmpty())
+        return now.isEmpty() ? edited : now;
+    return merged;
+}
+
+Result WriteEditedGroupNames(const QString &programPath, const QList<QByteArray> &before,
+                             const QList<QByteArray> &edited, QList<QByteArray> *written)
+{
+    QList<QByteArray> names;
+    const Result r = UseStore(programPath, [&](FilerStore &store) {
+        names = MergeGroupNames(before, edited, store.GroupNames());
+        if (names != store.GroupNames() || store.GroupTotal() != names.size())
+            store.WriteGroupNames(names);
+    });
+    if (written)
+        *written = r.ok ? names : edited;
+    return r;
 }
 
 Result RemoveCardReference(const QString &programPath, const QByteArray &group, int k,

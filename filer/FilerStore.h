@@ -7,6 +7,11 @@
 // Nothing of the store is kept between operations. An operation opens the store (one read of the
 // whole file), works on it in memory and closes it (one atomic write, only when something
 // changed). A FilerStore object is that open store: its member operations never touch the disk.
+// Two windows and the command-line tool may work on one store at once: an operation that may
+// change it holds the store's lock (FileLock) from its read to its write, so every change is made
+// to what the file holds at that moment; one that only reads takes no lock. References are
+// therefore found again by their path in each operation, never by an index remembered from an
+// earlier one (another writer may have compacted the references meanwhile).
 // The free functions below with a program path are whole operations that open and close the store
 // themselves, for callers that need nothing else from it.
 //
@@ -28,10 +33,14 @@
 // plain "Error 10147" box goes to a message callback given by the caller.
 
 #include "card/CardFile.h"
+#include "platform/FileLock.h"
 #include "platform/IniFile.h"
 #include "platform/SafeFile.h"
 
 #include <QByteArray>
+#include <array>
+#include <cstdint>
+#include <vector>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -111,6 +120,25 @@ struct AddResult {
     int Index = -1; // the card's reference, -1 when the store was full
 };
 
+// ---- What an open store has read of its references -----------------------------------------
+
+// The six values of a reference as reads give them (cut to 255), in the order LName, FName,
+// Affil, Notes, Files, Group.
+struct StoreReferenceEntry {
+    std::array<QByteArray, 6> Fields;
+    std::uint8_t Seen = 0; // the keys met so far, by place
+};
+// Every reference key of the Cards section: indices below DenseReferences in a vector, the few a
+// damaged file may hold beyond in a hash, so no index read from the file drives an allocation.
+// Held is one past the highest index of any reference key.
+struct StoreReferenceTable {
+    static constexpr int DenseReferences = 4 * MaxCards;
+    std::vector<StoreReferenceEntry> Dense;
+    QHash<int, StoreReferenceEntry> Sparse;
+    int Held = 0;
+    int Total = 0; // Cards/Total as read (0 when missing or no integer)
+};
+
 // ---- The open store -----------------------------------------------------------------------
 
 class FilerStore {
@@ -122,11 +150,16 @@ public:
     static QString StorePath(const QString &programPath);
     const QString &Path() const { return m_ini.Path(); }
 
-    // Reads the file whole. A missing file is an empty store (true). False, with an error naming
-    // the file, when it exists but cannot be read; the store is then empty and Close() refuses to
-    // write, so the file is never overwritten with what could not be read.
+    // Takes the store's lock, then reads the file whole. A missing file is an empty store (true).
+    // False, with an error naming the file, when the lock cannot be had or the file exists but
+    // cannot be read; the store is then empty and Close() refuses to write, so the file is never
+    // overwritten with what could not be read.
     [[nodiscard]] Result Open();
-    // Writes the file once, atomically, if something changed. On failure the file is as it was.
+    // Reads the file whole without the lock, for an operation that only reads: Close() then
+    // refuses to write.
+    [[nodiscard]] Result OpenToRead();
+    // Writes the file once, atomically, if something changed, and lets the lock go. On failure
+    // the file is as it was.
     Result Close();
     bool IsChanged() const { return m_ini.IsDirty(); }
 
@@ -198,28 +231,47 @@ public:
     const IniFile &Ini() const { return m_ini; }
 
 private:
+    using Entry = StoreReferenceEntry;
+    using Table = StoreReferenceTable;
+    static constexpr int DenseReferences = StoreReferenceTable::DenseReferences;
+    // Built on first use by one pass over the section, kept up to date by every write.
+    const Table &References() const;
     QByteArray Value(const char *key, int i) const;
     void SetValue(const char *key, int i, QByteArrayView value);
     void SetCardTotal(int total);
-    // One past the highest index of any reference key in the file.
-    int HeldCards() const;
 
     IniFile m_ini;
-    mutable std::optional<int> m_held; // HeldCards, counted on first use, raised by every write
+    FileLock m_lock;
+    bool m_readOnly = false;
+    mutable std::optional<Table> m_table;
+    mutable std::optional<int> m_total; // Cards/Total: the table's, then what was written
     mutable std::optional<QHash<QByteArray, int>> m_paths; // FindCardIndex's table, see there
 };
 
 // ---- Whole operations: each opens the store in programPath and closes it --------------------
 
-// Opens the store, runs work on it and closes it. Nothing runs when the store cannot be read;
-// the result is then that error, else the outcome of the close.
+// Opens the store (locked), runs work on it and closes it. Nothing runs when the store cannot be
+// read; the result is then that error, else the outcome of the close.
 Result UseStore(const QString &programPath, const std::function<void(FilerStore &)> &work);
+// The same for work that only reads: no lock is taken.
+Result ReadStore(const QString &programPath, const std::function<void(const FilerStore &)> &work);
 
 // Start-up, before LoadGroupNames: seeds an empty store (see FilerStore::Seed).
 Result SeedStore(const QString &programPath, const QString &cardDir);
 // Start-up: the group names to put after "All" (see FilerStore::GroupNames); nothing on error.
 QList<QByteArray> LoadGroupNames(const QString &programPath, QString *error = nullptr);
 Result WriteGroupNames(const QString &programPath, const QList<QByteArray> &names);
+// The group list that the group dialog's edit leaves, given the list it was shown (before), what
+// it made of it (edited) and what the store holds now (now), which another window or the tool
+// may have changed meanwhile: the edited names in the dialog's order, less those that were shown
+// and have left the store since (removed or renamed elsewhere), then the groups added elsewhere
+// (not shown, not in the edit; compared ignoring case), at most MaxGroups in all.
+QList<QByteArray> MergeGroupNames(const QList<QByteArray> &before, const QList<QByteArray> &edited,
+                                  const QList<QByteArray> &now);
+// Writes the merge of the dialog's edit with the store's groups, under the lock; *written takes
+// the list written.
+Result WriteEditedGroupNames(const QString &programPath, const QList<QByteArray> &before,
+                             const QList<QByteArray> &edited, QList<QByteArray> *written = nullptr);
 // result is what FilerStore::RemoveCardReference returned (false also when the store failed).
 Result RemoveCardReference(const QString &programPath, const QByteArray &group, int k,
                                 const FilerMessage &message, bool *result = nullptr);

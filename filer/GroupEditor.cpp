@@ -10,12 +10,16 @@ namespace oq {
 
 QByteArray GroupEditor::GroupNameFromInput(const QString &typed)
 {
-    QString name = CutText(typed);
-    qsizetype end = name.size();
-    while (end > 0 && name[end - 1] == QLatin1Char(' '))
-        --end;
-    name.truncate(end);
-    return name.toUtf8();
+    // Trimmed before the cut, so that the limit counts what is kept, and after it, so that a cut
+    // never leaves a blank at the end.
+    return CutText(typed.trimmed()).trimmed().toUtf8();
+}
+
+const QString &GroupEditor::CommaRefusal()
+{
+    static const QString text =
+        QStringLiteral("A group name cannot contain a comma: the filer separates a card's groups with commas.");
+    return text;
 }
 
 bool GroupEditor::CanAdd() const
@@ -34,6 +38,10 @@ std::optional<QByteArray> GroupEditor::TypedName(const std::optional<QString> &t
     }
     if (name.isEmpty())
         return std::nullopt;
+    if (name.contains(',')) {
+        ask.Refuse(CommaRefusal());
+        return std::nullopt;
+    }
     return name;
 }
 

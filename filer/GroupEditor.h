@@ -18,6 +18,8 @@ struct GroupAsk {
     std::function<std::optional<QString>(const QString &caption, const QString &prompt, const QString &text)> Input;
     // Numbered messages 5 (Yes/No), 16, 18 (the name inserted), 19, 20.
     std::function<int(int number, const QString &text)> Message;
+    // A name the filer cannot hold, told in plain words (no numbered message says it).
+    std::function<void(const QString &text)> Refuse;
     // Every reference in group oldName now names newName.
     std::function<void(const QByteArray &oldName, const QByteArray &newName)> RenameInCards;
     // The group leaves every reference; references left without a group are deleted.
@@ -26,9 +28,11 @@ struct GroupAsk {
 
 class GroupEditor {
 public:
-    // A typed name as a group name: cut to 255 characters, trailing blanks removed (leading ones
-    // stay).
+    // A typed name as a group name: blanks at both ends removed (the store would drop them on
+    // reading), cut to 255 characters.
     static QByteArray GroupNameFromInput(const QString &typed);
+    // Why a group name cannot be held: a comma would split it in a card's group list.
+    static const QString &CommaRefusal();
 
     QList<QByteArray> Entries;
 
@@ -36,8 +40,9 @@ public:
     bool CanModify() const { return !Entries.isEmpty(); }
     bool CanRemove() const { return Entries.size() > 1; }
 
-    // Appends a name asked for; refused at MaxGroups (16), for "all" (19) and for a name that
-    // exists ignoring case (18).
+    // Appends a name asked for; refused at MaxGroups (16), for "all" (19), for a name with a
+    // comma (Refuse) and for a name that exists ignoring case (18), each judged on the name
+    // trimmed.
     void Add(const GroupAsk &ask);
     // Renames the current entry (20 when nothing is selected); a name that exists ignoring case,
     // the current one included, is refused (18), so a change of case alone is too.

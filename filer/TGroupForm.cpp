@@ -66,6 +66,10 @@ TGroupForm::TGroupForm(QWidget *parent) : QDialog(parent)
         return message ? ThePlatform().MessageBox(this, *message) : mrNone;
     };
 
+    Ask.Refuse = [this](const QString &text) {
+        ThePlatform().MessageBox(this, AppMessage{0, BoxKind::Warning, BtnOK, "Warning", FromQString(text), {}});
+    };
+
     connect(AddBtn, &QPushButton::clicked, this, &TGroupForm::AddBtnClick);
     connect(ModifyBtn, &QPushButton::clicked, this, &TGroupForm::ModifyBtnClick);
     connect(RemoveBtn, &QPushButton::clicked, this, &TGroupForm::RemoveBtnClick);

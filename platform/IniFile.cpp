@@ -629,6 +629,26 @@ void IniFile::VisitSectionKeys(QByteArrayView section,
             visit(KeyOf(m_lines[l]));
 }
 
+void IniFile::VisitSectionValues(QByteArrayView section,
+                                 const std::function<void(QByteArrayView name, QByteArrayView value)> &visit) const
+{
+    QByteArray storage;
+    QByteArrayView name;
+    const int s = ToFileName(section, &name, &storage) ? FindSection(name) : -1;
+    if (s < 0)
+        return;
+    for (int32_t l = m_lines[m_sections[s].header].next; l >= 0 && m_lines[l].kind != Kind::Header;
+         l = m_lines[l].next) {
+        if (m_lines[l].kind != Kind::Key)
+            continue;
+        // As FindValue takes it.
+        QByteArrayView v = ValueOf(m_lines[l]);
+        if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+            v = v.sliced(1, v.size() - 2);
+        visit(KeyOf(m_lines[l]), v);
+    }
+}
+
 QList<QByteArray> IniFile::ReadSectionNames() const
 {
     QList<QByteArray> names;

@@ -104,6 +104,12 @@ public:
     // included, in the file's own encoding and without a copy: for a scan over many keys.
     void VisitSectionKeys(QByteArrayView section,
                           const std::function<void(QByteArrayView name)> &visit) const;
+    // The same with each key's value as stored (one pair of quotes taken off, still in the file's
+    // encoding: TextOf makes it the text ReadString gives), for a reader of a whole section that
+    // looks nothing up. Of keys of one name, the first is the one reads find.
+    void VisitSectionValues(QByteArrayView section,
+                            const std::function<void(QByteArrayView name, QByteArrayView value)> &visit) const;
+    QByteArray TextOf(QByteArrayView storedValue) const { return FromFile(storedValue); }
 
     void WriteString(QByteArrayView section, QByteArrayView key, QByteArrayView value);
     void WriteText(QByteArrayView section, QByteArrayView key, const QString &value);

@@ -33,6 +33,9 @@ struct AppMessage {
     // Shown under the text, in any script: the file a message is about, the characters a
     // field cannot hold. Empty for most messages.
     QString Detail;
+    // A Yes/No question that Esc or the close box leave unanswered: the answer is then mrCancel,
+    // not No (where No starts something the user may not want, such as a removal).
+    bool DismissCancels = false;
 };
 
 // What an answer from the shown box means: the code a box of that kind returns when the user

@@ -44,6 +44,12 @@ std::unique_ptr<QMessageBox> MakeMessageBox(QWidget *parent, const AppMessage &m
         box->setDefaultButton(QMessageBox::Yes);
     if (auto *yes = box->button(QMessageBox::Yes)) yes->setText(QObject::tr("&Yes"));
     if (auto *no = box->button(QMessageBox::No)) no->setText(QObject::tr("&No"));
+    if (message.DismissCancels && !(message.Buttons & BtnCancel)) {
+        // Esc and the close box click an unseen Cancel instead of No.
+        QPushButton *leave = box->addButton(QMessageBox::Cancel);
+        leave->hide();
+        box->setEscapeButton(leave);
+    }
     return box;
 }
 

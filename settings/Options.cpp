@@ -1,6 +1,7 @@
 #include "settings/Options.h"
 
 #include "card/TextMetrics.h"
+#include "platform/FileLock.h"
 #include "platform/IniFile.h"
 #include "platform/ShortString.h"
 
@@ -89,6 +90,10 @@ Options ReadOptions(const QString &file, const QString &programPath)
 
 Result WriteOptions(const QString &file, const Options &o)
 {
+    // Another window may be saving its preferences: the keys go into the file as it is now.
+    FileLock lock(file);
+    if (Result locked = lock.Lock(); !locked.ok)
+        return locked;
     IniFile ini(file);
     if (Result loaded = ini.Load(); !loaded.ok)
         return loaded;

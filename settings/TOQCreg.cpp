@@ -1,11 +1,13 @@
 #include "settings/TOQCreg.h"
 
+#include "platform/FileLock.h"
 #include "platform/RegistryFile.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 #include <limits>
+#include <optional>
 
 namespace oq {
 
@@ -24,6 +26,20 @@ RegistryFile OpenRegistry(const QString &path, QString &problem)
     (void)registry.Load();
     problem = registry.Problem();
     return registry;
+}
+
+// A writing operation holds the registry file's lock from its read to its write, so a second
+// window or the tool saving meanwhile never has its keys written over by an older copy. The
+// folder is made first, so there is a place for the lock of a file that does not exist yet.
+std::optional<FileLock> LockRegistry(const QString &path, QString &problem)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    FileLock lock(path);
+    if (Result locked = lock.Lock(); !locked.ok) {
+        problem = locked.error;
+        return std::nullopt;
+    }
+    return lock;
 }
 
 // Writes the registry, keeping the first problem of the operation for the caller.
@@ -80,6 +96,9 @@ QString TOQCreg::OpenCommand() const
 
 Result TOQCreg::RegisterFileType()
 {
+    const auto lock = LockRegistry(RegistryPath, Problem);
+    if (!lock)
+        return {false, Problem};
     RegistryFile registry = OpenRegistry(RegistryPath, Problem);
     registry.WriteString(OpenCommandKey, {}, OpenCommand());
     return Close(registry, Problem);
@@ -123,6 +142,9 @@ QRect TOQCreg::RestoreWindow(int screenWidth, int screenHeight)
 
 Result TOQCreg::SaveSettings()
 {
+    const auto lock = LockRegistry(RegistryPath, Problem);
+    if (!lock)
+        return {false, Problem};
     RegistryFile registry = OpenRegistry(RegistryPath, Problem);
     registry.CreateKey(BaseKey);
     registry.WriteString(BaseKey, QStringLiteral("CurrentVersion"), QStringLiteral("1.0.3"));
@@ -138,6 +160,9 @@ Result TOQCreg::SaveSettings()
 
 Result TOQCreg::SaveWindow(const QRect &bounds)
 {
+    const auto lock = LockRegistry(RegistryPath, Problem);
+    if (!lock)
+        return {false, Problem};
     RegistryFile registry = OpenRegistry(RegistryPath, Problem);
     registry.CreateKey(MainFormKey);
     registry.WriteInt32(MainFormKey, QStringLiteral("Width"), bounds.width());

@@ -1,5 +1,6 @@
 #include "sheet/SheetOptions.h"
 
+#include "platform/FileLock.h"
 #include "platform/IniFile.h"
 
 #include <cmath>
@@ -109,6 +110,11 @@ SheetOptions ReadSheetOptionsFile(const QString &optionsFile)
 
 Result WriteSheetOptionsFile(const QString &optionsFile, const SheetOptions &options)
 {
+    // The preferences file is shared with the other windows and the tool: the section goes into
+    // the file as it is now, under the same lock their writes take.
+    FileLock lock(optionsFile);
+    if (Result locked = lock.Lock(); !locked.ok)
+        return locked;
     IniFile ini(optionsFile);
     if (Result loaded = ini.Load(); !loaded.ok)
         return loaded;

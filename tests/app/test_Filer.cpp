@@ -7,12 +7,17 @@
 #include "card/TextMetrics.h"
 #include "filer/FilerStore.h"
 #include "filer/TGroupForm.h"
+#include "messages/AppMessages.h"
+#include "platform/Platform.h"
 #include "../support/FormFixture.h"
 #include "../support/TestFiles.h"
 
 #include <QAction>
 #include <QHeaderView>
+#include <QListView>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QTimer>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -84,8 +89,24 @@ TOQCForm *StartFiler(FormFixture &f)
 
 void ClickGroup(TOQCForm *w, int row)
 {
-    auto *list = Find<QListWidget>(w, "FilerGroup");
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+    auto *list = Find<QListView>(w, "FilerGroup");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(row, 0)).center());
+}
+
+// The group list as shown, and its chosen entry.
+QStringList GroupList(TOQCForm *w)
+{
+    const QAbstractItemModel *model = Find<QListView>(w, "FilerGroup")->model();
+    QStringList names;
+    for (int r = 0; r < model->rowCount(); ++r)
+        names.append(model->index(r, 0).data().toString());
+    return names;
+}
+
+int ChosenGroup(TOQCForm *w)
+{
+    const QModelIndexList rows = Find<QListView>(w, "FilerGroup")->selectionModel()->selectedRows();
+    return rows.size() == 1 ? rows.front().row() : -1;
 }
 
 void ClickRow(TOQCForm *w, int row)
@@ -131,6 +152,8 @@ private slots:
     void groupDialog();
     void groupDialogFromAll();
     void notesColumnAllowance();
+    void memoKeepsWhatTheStoreKeeps();
+    void leavingMessageThreeIsNoAnswer();
 };
 
 void FilerTest::choosingAGroupFillsSortsAndShowsTheCard()
@@ -322,7 +345,7 @@ void FilerTest::helpCursorPutsTheRowBack()
     // The group list too goes back to the open group.
     Find<QToolButton>(w, "HelpCursorBtn2")->click();
     ClickGroup(w, 0);
-    QCOMPARE(Find<QListWidget>(w, "FilerGroup")->currentRow(), 1);
+    QCOMPARE(ChosenGroup(w), 1);
     QCOMPARE(GridColumn(w, 0), (QStringList{"Berg", "Dahl", "Lindqvist"}));
 }
 
@@ -354,7 +377,7 @@ void FilerTest::groupDialog()
             typed.pop_front();
             return t;
         };
-        g.AddBtn->click();    // "  Club"
+        g.AddBtn->click();    // "  Club": trimmed
         g.ModifyBtn->click(); // Work -> Office, in the store at once
         [&] { QCOMPARE(References(f)[0].Group, QByteArray("Office")); }();
         g.ListBox1->setCurrentRow(2, QItemSelectionModel::ClearAndSelect); // Family: nobody's
@@ -368,16 +391,10 @@ void FilerTest::groupDialog()
         return int(mrCancel); // the close box: no cancel, the names stay
     });
     Find<QAction>(w, "Modify1")->trigger();
-    QCOMPARE(seen, (QStringList{"  Club", "Friends", "Office"}));
-    auto *list = Find<QListWidget>(w, "FilerGroup");
-    QStringList shown;
-    for (int i = 0; i < list->count(); ++i)
-        shown.append(list->item(i)->text());
-    QCOMPARE(shown, (QStringList{"All", "  Club", "Office", "Friends"}));
-    QCOMPARE(list->currentRow(), 2); // Office, current in the dialog
+    QCOMPARE(seen, (QStringList{"Club", "Friends", "Office"}));
+    QCOMPARE(GroupList(w), (QStringList{"All", "Club", "Office", "Friends"}));
+    QCOMPARE(ChosenGroup(w), 2); // Office, current in the dialog
     QString error;
-    // The store trims its values as the private-profile functions do: read back, the leading
-    // blanks are gone.
     QCOMPARE(LoadGroupNames(f.Path(QString()), &error), (QList<QByteArray>{"Club", "Office", "Friends"}));
     QCOMPARE(GridColumn(w, 0), (QStringList{"Berg", "Dahl", "Lindqvist"}));
     QCOMPARE(w->Filer().SortColumn, 0);
@@ -407,9 +424,42 @@ void FilerTest::groupDialogFromAll()
     for (const CardReference &ref : References(f))
         files.push_back(ref.LName);
     QCOMPARE(files, (std::vector<QByteArray>{"Lindqvist", "Berg", "Dahl"}));
-    QCOMPARE(Find<QListWidget>(w, "FilerGroup")->count(), 2);
-    QCOMPARE(Find<QListWidget>(w, "FilerGroup")->currentRow(), 1);
+    QCOMPARE(GroupList(w).size(), 2);
+    QCOMPARE(ChosenGroup(w), 1);
     QCOMPARE(GridColumn(w, 0), (QStringList{"Berg", "Dahl", "Lindqvist"}));
+}
+
+// The memo edits a note only while a card's row is shown, and holds no more than the store keeps;
+// a note with quotes or blanks at its ends reads back as typed.
+void FilerTest::memoKeepsWhatTheStoreKeeps()
+{
+    FormFixture f;
+    FileStore(f, {"Work", "Empty"}, People);
+    TOQCForm *w = StartFiler(f);
+    auto *notes = Find<QPlainTextEdit>(w, "Notes");
+    QVERIFY(notes->isReadOnly()); // no group yet
+    ClickGroup(w, 2);             // Empty
+    QVERIFY(notes->isReadOnly());
+    QTest::mouseClick(notes->viewport(), Qt::LeftButton);
+    QTest::keyClicks(notes, QStringLiteral("lost"));
+    QCOMPARE(notes->toPlainText(), QString());
+
+    ClickGroup(w, 1); // Work: Berg first
+    QVERIFY(!notes->isReadOnly());
+    QTest::mouseClick(notes->viewport(), Qt::LeftButton);
+    notes->selectAll();
+    notes->insertPlainText(QString(300, QLatin1Char('n')));
+    QCOMPARE(notes->toPlainText().size(), 255);
+    QCOMPARE(GridColumn(w, 3)[0].size(), 255);
+    QTest::keyClicks(notes, QStringLiteral("x"));
+    QCOMPARE(notes->toPlainText(), QString(255, QLatin1Char('n')));
+
+    ClickRow(w, 1); // Dahl
+    QTest::mouseClick(notes->viewport(), Qt::LeftButton);
+    QTest::keyClicks(notes, QStringLiteral("\"VIP\" "));
+    ClickGroup(w, 0);
+    QCOMPARE(References(f)[1].Notes, QByteArray(255, 'n'));
+    QCOMPARE(References(f)[3].Notes, QByteArray("\"VIP\" "));
 }
 
 void FilerTest::notesColumnAllowance()
@@ -447,4 +497,41 @@ void FilerTest::notesColumnAllowance()
 }
 
 QTEST_MAIN(FilerTest)
+// The real box: Esc and the close box leave message 3 unanswered (Cancel), where they would
+// answer No to an ordinary Yes/No question; the detail line is shown under the text.
+void FilerTest::leavingMessageThreeIsNoAnswer()
+{
+    ResetPlatform();
+    struct Case {
+        bool dismissCancels;
+        bool closeBox;
+        int answer;
+    };
+    for (const Case c : {Case{true, false, mrCancel}, Case{true, true, mrCancel}, Case{false, false, mrNo}}) {
+        auto message = *ComposeAppMessage(3, "Bo Berg, Wide Widgets");
+        message.Detail = QStringLiteral("/c/bo.oqc");
+        message.DismissCancels = c.dismissCancels;
+        QString shownDetail;
+        bool cancelVisible = true;
+        QTimer::singleShot(200, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            shownDetail = box->informativeText();
+            cancelVisible = box->button(QMessageBox::Cancel) && box->button(QMessageBox::Cancel)->isVisible();
+            if (c.closeBox)
+                box->close();
+            else
+                QTest::keyClick(box, Qt::Key_Escape);
+        });
+        QTimer::singleShot(5000, [] {
+            if (QWidget *left = QApplication::activeModalWidget())
+                left->close(); // a mistake fails instead of hanging
+        });
+        QCOMPARE(ThePlatform().MessageBox(nullptr, message), c.answer);
+        QCOMPARE(shownDetail, QStringLiteral("/c/bo.oqc"));
+        QVERIFY(!cancelVisible); // still only Yes and No to see
+    }
+}
+
 #include "test_Filer.moc"

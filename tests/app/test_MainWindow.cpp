@@ -14,7 +14,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
@@ -105,10 +105,11 @@ void MainWindowTest::startState()
     QCOMPARE(Find<QLabel>(w, "StatusPanel0")->text(), QString());
     QCOMPARE(Find<QLabel>(w, "StatusPanel0")->width(), 50);
     // The first start seeds the filer store: two groups after "All".
-    QCOMPARE(Find<QListWidget>(w, "FilerGroup")->count(), 3);
-    QCOMPARE(Find<QListWidget>(w, "FilerGroup")->item(0)->text(), QStringLiteral("All"));
-    QCOMPARE(Find<QListWidget>(w, "FilerGroup")->item(1)->text(), QStringLiteral("Group 1"));
-    QCOMPARE(Find<QListWidget>(w, "FilerGroup")->item(2)->text(), QStringLiteral("Group 2"));
+    const QAbstractItemModel *groups = Find<QListView>(w, "FilerGroup")->model();
+    QCOMPARE(groups->rowCount(), 3);
+    QCOMPARE(groups->index(0, 0).data().toString(), QStringLiteral("All"));
+    QCOMPARE(groups->index(1, 0).data().toString(), QStringLiteral("Group 1"));
+    QCOMPARE(groups->index(2, 0).data().toString(), QStringLiteral("Group 2"));
     QVERIFY(QFileInfo::exists(f.Path(QStringLiteral("OQCFiler.ini"))));
     QCOMPARE(Find<QTableView>(w, "FilerGrid")->model()->rowCount(), 1); // never fewer than one row
     QCOMPARE(Find<QHeaderView>(w, "FilerHead")->count(), 4);
@@ -146,8 +147,9 @@ void MainWindowTest::storedGroupsFollowAll()
     store.close();
     TOQCForm *w = f.Start();
     QStringList groups;
-    for (int i = 0; i < Find<QListWidget>(w, "FilerGroup")->count(); ++i)
-        groups << Find<QListWidget>(w, "FilerGroup")->item(i)->text();
+    const QAbstractItemModel *model = Find<QListView>(w, "FilerGroup")->model();
+    for (int i = 0; i < model->rowCount(); ++i)
+        groups << model->index(i, 0).data().toString();
     QCOMPARE(groups, (QStringList{"All", "Friends", "Group 2", "Work"}));
 }
 

@@ -14,7 +14,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QPrinter>
 #include <QProcess>
@@ -338,8 +338,8 @@ void PrintSheetTest::windowCommandInFilerOffersTheGroup()
     f.StoreOptions([](Options &o) { o.StartView = 1; });
     TOQCForm *w = f.Start();
     QVERIFY(QTest::qWaitForWindowExposed(w));
-    auto *list = Find<QListWidget>(w, "FilerGroup");
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+    auto *list = Find<QListView>(w, "FilerGroup");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(1, 0)).center());
     QTRY_COMPARE(int(w->Filer().FilerFiles().size()), 3);
     QVERIFY(Find<QAction>(w, "PrintSheet1")->isEnabled());
 

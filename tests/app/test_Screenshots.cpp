@@ -36,7 +36,7 @@
 #include <QPushButton>
 #include <QMessageBox>
 #include <QTabWidget>
-#include <QListWidget>
+#include <QListView>
 #include <QTableWidget>
 #include <QTest>
 
@@ -241,8 +241,8 @@ void ScreenshotTest::filerGroup()
     QVERIFY(r.ok);
     TOQCForm *w = f.Start();
     QVERIFY(QTest::qWaitForWindowExposed(w));
-    auto *list = w->findChild<QListWidget *>(QStringLiteral("FilerGroup"));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+    auto *list = w->findChild<QListView *>(QStringLiteral("FilerGroup"));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(1, 0)).center());
     auto *grid = w->findChild<QTableView *>(QStringLiteral("FilerGrid"));
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(4, 0)).center());
     QCOMPARE(w->Settings()->CardLName, QByteArray("Smith"));

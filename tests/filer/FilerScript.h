@@ -21,7 +21,8 @@ namespace oq::test {
 struct Asked {
     int Number;
     QString Argument;
-    bool operator==(const Asked &) const = default;
+    QString Detail = {}; // not compared: the tests that look at it read it
+    bool operator==(const Asked &other) const { return Number == other.Number && Argument == other.Argument; }
 };
 
 struct StoredRef {
@@ -34,14 +35,22 @@ public:
     {
         Core.ProgramPath = Dir.path() + QLatin1Char('/');
         FilerAsk &a = Core.Ask;
-        a.Message = [this](int number, const QString &argument) {
-            Messages.push_back({number, argument});
+        a.Message = [this](int number, const QString &argument, const QString &detail) {
+            Messages.push_back({number, argument, detail});
             if (number == 14)
                 return mrOk;
             if (Answers.empty())
                 throw std::runtime_error("message " + std::to_string(number) + " asked without an answer");
             const int answer = Answers.front();
             Answers.pop_front();
+            return answer;
+        };
+        a.Offer = [this](const QString &question, const QString &detail) {
+            Offers.push_back(question + QLatin1Char('|') + detail);
+            if (OfferAnswers.empty())
+                throw std::runtime_error("offer made without an answer");
+            const bool answer = OfferAnswers.front();
+            OfferAnswers.pop_front();
             return answer;
         };
         a.ErrorBox = [this](const QByteArray &text) { Errors.push_back(text); };
@@ -78,10 +87,7 @@ public:
         a.CardFile = [this] { return CardFile; };
         a.CardNamesNow = [this] { return Names; };
         a.FileExists = [this](const QString &path) { return Cards.count(path) > 0 || NotCards.count(path) > 0; };
-        a.SelectedGroup = [this] { return Selected; };
-        a.GroupNames = [this] { return Groups; };
         a.ShowNotes = [this](const QString &notes) { Memo = notes; };
-        a.RowsShown = [] {};
     }
 
     // A store with these groups and references; each reference's file is a card with its names
@@ -107,11 +113,12 @@ public:
         NotCards.insert(QString::fromUtf8(file));
     }
 
-    // Chooses a group as the list box would: "All" is index 0, then Groups.
+    // Chooses a group as a click in the group list would: "All" is entry 0, then Groups. The
+    // core reads the groups from the store first.
     void Choose(const QByteArray &name)
     {
-        Selected = {name, name == "All" ? 0 : int(Groups.indexOf(name)) + 1};
-        Core.GroupClick();
+        Core.Groups.SetNames(Groups);
+        Changes = Core.ChooseGroup(name == "All" ? 0 : int(Groups.indexOf(name)) + 1);
     }
 
     std::vector<CardReference> References() const
@@ -141,13 +148,15 @@ public:
     QTemporaryDir Dir;
     FilerCore Core;
     QList<QByteArray> Groups;
-    FilerGroupChoice Selected;
+    FilerChanges Changes; // what the last Choose reported
     std::map<QString, CardNames> Cards;
     std::set<QString> NotCards;
     QString CardFile;
     CardNames Names;
     QString Memo;
     std::deque<int> Answers;
+    std::deque<bool> OfferAnswers;
+    std::vector<QString> Offers;
     std::deque<QString> Browse;
     std::deque<QString> AddChoice;
     std::vector<Asked> Messages;

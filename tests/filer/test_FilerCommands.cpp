@@ -95,8 +95,67 @@ INSTANTIATE_TEST_SUITE_P(
         MissingCase{"NotACardThenRemove", {mrYes, mrNo, mrYes}, {"/new/junk.oqc"}, {3, 3, 4}, {"Dahl", "Lindqvist"},
                     {"/c/ann.oqc", "/c/di.oqc"}},
         MissingCase{"DeclineBothThenRemove", {mrNo, mrNo, mrNo, mrYes}, {}, {3, 4, 3, 4}, {"Dahl", "Lindqvist"},
-                    {"/c/ann.oqc", "/c/di.oqc"}}),
+                    {"/c/ann.oqc", "/c/di.oqc"}},
+        // Esc or the close box of message 3: the reference stays as it is, its row is not shown.
+        MissingCase{"EscapeLeavesIt", {mrCancel}, {}, {3}, {"Dahl", "Lindqvist"},
+                    {"/c/ann.oqc", "/c/bo.oqc", "/c/di.oqc"}},
+        MissingCase{"DeclineThenEscape", {mrNo, mrNo, mrCancel}, {}, {3, 4, 3}, {"Dahl", "Lindqvist"},
+                    {"/c/ann.oqc", "/c/bo.oqc", "/c/di.oqc"}}),
     [](const testing::TestParamInfo<MissingCase> &info) { return std::string(info.param.Name); });
+
+// Under each question, the file it is about and what Yes will do: message 4 of a missing card
+// removes it from every group, message 4 of Remove from the chosen group only.
+TEST(MissingCardTest, TheQuestionsNameTheFileAndWhatYesDoes)
+{
+    FilerScript s;
+    s.Store({Ann, Bo, Di});
+    s.Missing("/c/bo.oqc");
+    s.Answers = {mrNo, mrNo, mrCancel};
+    s.Choose("Work");
+    ASSERT_EQ(s.Numbers(), (std::vector<int>{3, 4, 3}));
+    EXPECT_TRUE(s.Messages[0].Detail.startsWith(QStringLiteral("/c/bo.oqc\nYes: find the card file")))
+        << s.Messages[0].Detail.toStdString();
+    EXPECT_EQ(s.Messages[1].Detail, QStringLiteral("/c/bo.oqc\nYes removes the card from every group of the filer."));
+    s.Answers = {mrNo, mrCancel}; // the refill asks about Bo again
+    s.Core.RemoveCard();         // Dahl's row
+    ASSERT_EQ(s.Numbers(), (std::vector<int>{3, 4, 3, 4, 3}));
+    EXPECT_EQ(s.Messages[3].Detail, QStringLiteral("/c/di.oqc\nYes removes the card from the group \"Work\" only."));
+}
+
+// A folder moved: after one card was found elsewhere, the others of the group missing from the
+// same folder are looked for there once, and relinked when the user agrees.
+TEST(MissingCardTest, OneBrowseOffersToRelinkTheOthersInTheNewFolder)
+{
+    for (const bool agree : {true, false}) {
+        FilerScript s;
+        s.Store({Ann, Bo, Cy, Di});
+        for (const char *file : {"/c/ann.oqc", "/c/cy.oqc", "/c/di.oqc"}) {
+            const CardNames names = s.Cards[QString::fromUtf8(file)];
+            s.Missing(file);
+            s.Cards[QString::fromUtf8(file).replace("/c/", "/moved/")] = names;
+        }
+        s.Answers = {mrYes};
+        if (!agree)
+            s.Answers.insert(s.Answers.end(), {mrCancel, mrCancel}); // then Cy and Di are asked about
+        s.Browse = {"/moved/ann.oqc"};
+        s.OfferAnswers = {agree};
+        ASSERT_NO_THROW(s.Choose("All"));
+        ASSERT_EQ(s.Offers.size(), 1u);
+        EXPECT_TRUE(s.Offers[0].contains(QStringLiteral("/c → /moved"))) << s.Offers[0].toStdString();
+        EXPECT_TRUE(s.Offers[0].contains(QStringLiteral("2 more card(s)")));
+        std::vector<QByteArray> files;
+        for (const CardReference &ref : s.References())
+            files.push_back(ref.Files);
+        if (agree) {
+            EXPECT_EQ(s.Numbers(), std::vector<int>{3});
+            EXPECT_EQ(files, (std::vector<QByteArray>{"/moved/ann.oqc", "/c/bo.oqc", "/moved/cy.oqc", "/moved/di.oqc"}));
+            EXPECT_EQ(s.Column(0), (QList<QByteArray>{"Berg", "Castro", "Dahl", "Lindqvist"}));
+        } else {
+            EXPECT_EQ(s.Numbers(), (std::vector<int>{3, 3, 3}));
+            EXPECT_EQ(files, (std::vector<QByteArray>{"/moved/ann.oqc", "/c/bo.oqc", "/c/cy.oqc", "/c/di.oqc"}));
+        }
+    }
+}
 
 TEST(MissingCardTest, BrowsingKeepsTheRowsNamesAndNotesAndTakesTheCardsIntoTheStore)
 {
@@ -152,9 +211,9 @@ TEST(MissingCardTest, WritesMadeWhileTheUserAnswersAreKept)
         ASSERT_TRUE(UseStore(s.Core.ProgramPath, [&](FilerStore &store) { store.SetNotes(2, note); }).ok);
     };
     const auto message = s.Core.Ask.Message;
-    s.Core.Ask.Message = [&](int number, const QString &argument) {
+    s.Core.Ask.Message = [&](int number, const QString &argument, const QString &detail) {
         meanwhile();
-        return message(number, argument);
+        return message(number, argument, detail);
     };
     const auto browse = s.Core.Ask.BrowseCard;
     s.Core.Ask.BrowseCard = [&](const QString &missing) {
@@ -168,6 +227,20 @@ TEST(MissingCardTest, WritesMadeWhileTheUserAnswersAreKept)
     const std::vector<CardReference> refs = s.References();
     EXPECT_EQ(refs[2].Notes, "written meanwhile 2");
     EXPECT_EQ(refs[1].Files, "/new/bo.oqc");
+}
+
+// A group opened to show a given card (after Add) loads that card only: the row that sorts first
+// is never loaded on the way, so its out-of-date names ask nothing.
+TEST(GridClickTest, OpeningAGroupLoadsOnlyTheRowThatEndsSelected)
+{
+    FilerScript s;
+    s.Store({Di, Ann});
+    s.Cards[QStringLiteral("/c/di.oqc")] = CardNames{"Di", "Dahl-Ek", "Dahl & Co"};
+    s.Core.OpenGroup("Work", 1, QStringLiteral("/c/ann.oqc"));
+    EXPECT_EQ(s.Loads, std::vector<QString>{"/c/ann.oqc"});
+    EXPECT_TRUE(s.Messages.empty());
+    EXPECT_EQ(s.Core.CurrentRow(), 1);
+    EXPECT_EQ(s.Core.NotesRow, 1);
 }
 
 TEST(GridClickTest, OtherFilingNamesAskMessageTwo)
@@ -374,7 +447,7 @@ TEST(AddCardTest, AFullStoreRefusesEvenACardAlreadyFiled)
     s.Core.Ask.LoadCard(QStringLiteral("/c/card7.oqc"));
     s.Choose("Friends");
     s.Core.Ask.LoadCard(QStringLiteral("/c/card7.oqc"));
-    s.Selected = {"Work", 1};
+    s.Core.Groups.Select(1); // Work chosen, not yet opened
     s.Core.AddCard();
     EXPECT_EQ(s.Numbers(), std::vector<int>{14});
     EXPECT_EQ(s.AddDialogs, 0);
@@ -445,6 +518,41 @@ TEST(RemoveCardTest, ARowWhoseReferenceWentIsError10147)
     s.Core.RemoveCard(); // Dahl's row is current
     EXPECT_EQ(s.Errors, std::vector<QByteArray>{"Error 10147"});
     EXPECT_EQ(s.Column(0), QList<QByteArray>{"Lindqvist"});
+}
+
+} // namespace
+
+namespace {
+
+// Another window or the tool changes the store while a group is open here: writing the grid back
+// writes only the cells changed here, and a reference removed elsewhere is not brought back by a
+// relink.
+TEST(SharedStoreTest, WritingTheGridBackKeepsWhatOthersWrote)
+{
+    FilerScript s;
+    s.Store({Ann, Bo, Di});
+    s.Choose("Work"); // Berg, Dahl, Lindqvist
+    // Elsewhere: Bo's notes change and a new reference takes the first index.
+    ASSERT_TRUE(UseStore(s.Core.ProgramPath, [](FilerStore &store) {
+        store.SetNotes(store.FindCardIndex("/c/bo.oqc"), "written elsewhere");
+        ASSERT_TRUE(store.RemoveCardFromGroup("All", "/c/ann.oqc", {}));
+        const int k = store.AppendCardReference({"Eve", "Ek", ""}, "/c/eve.oqc");
+        store.SetGroupList(k, "Work");
+    }).ok);
+    // Here: Di's notes.
+    s.Core.SetCurrentRow(1);
+    s.Core.GridClick();
+    s.Core.NotesChange(QStringLiteral("typed here"));
+    s.Core.SaveGroup(s.Core.OpenGroupIndex);
+    const std::vector<CardReference> refs = s.References();
+    ASSERT_EQ(refs.size(), 3u);
+    EXPECT_EQ(refs[0].Files, "/c/bo.oqc");
+    EXPECT_EQ(refs[0].Notes, "written elsewhere");
+    EXPECT_EQ(refs[1].Files, "/c/di.oqc");
+    EXPECT_EQ(refs[1].Notes, "typed here");
+    EXPECT_EQ(refs[2].Files, "/c/eve.oqc");
+    // Ann's row was removed elsewhere: writing it back found no reference.
+    EXPECT_EQ(s.Errors, (std::vector<QByteArray>{"Error 9277"}));
 }
 
 } // namespace

@@ -61,3 +61,74 @@ TEST(FilerCoreTest, NotesAndRefreshedNamesMarkTheGridChanged)
 }
 
 } // namespace
+
+#include "FilerScript.h"
+
+namespace {
+
+using oq::test::FilerScript;
+using oq::test::StoredRef;
+
+const StoredRef Ann{"Lindqvist", "Ann", "Acme", "met at the fair", "/c/ann.oqc", "Work"};
+const StoredRef Bo{"Berg", "Bo", "Wide Widgets", "", "/c/bo.oqc", "Work,Friends"};
+
+// The groups come from the store into the core, not from a list widget: a choice is made by the
+// name the user clicked, in the groups as the store holds them now.
+TEST(FilerGroupsTest, ChosenByNameInTheStoresGroupsOfNow)
+{
+    FilerScript s({"Work", "Friends"});
+    s.Store({Ann, Bo});
+    s.Choose("Friends");
+    EXPECT_EQ(s.Changes, (FilerChanges{true, true, -1}));
+    EXPECT_EQ(s.Core.Groups.Choice().Name, "Friends");
+    EXPECT_EQ(s.Column(0), QList<QByteArray>{"Berg"});
+
+    // Another window puts a group in front; the user clicks "Work" in the list as it was shown.
+    ASSERT_TRUE(WriteGroupNames(s.Core.ProgramPath, {"Club", "Work", "Friends"}).ok);
+    const int shownWork = s.Core.Groups.Find("Work");
+    const FilerChanges changes = s.Core.ChooseGroup(shownWork);
+    EXPECT_TRUE(changes.Groups && changes.Rows);
+    EXPECT_EQ(s.Core.Groups.Names(), (QList<QByteArray>{"Club", "Work", "Friends"}));
+    EXPECT_EQ(s.Core.Groups.Choice().Name, "Work");
+    EXPECT_EQ(s.Core.OpenGroupIndex, 2);
+    EXPECT_EQ(s.Column(0), (QList<QByteArray>{"Berg", "Lindqvist"}));
+
+    // A group removed elsewhere opens nothing.
+    ASSERT_TRUE(WriteGroupNames(s.Core.ProgramPath, {"Work"}).ok);
+    (void)s.Core.ChooseGroup(s.Core.Groups.Find("Friends"));
+    EXPECT_EQ(s.Core.Groups.Selected(), -1);
+    EXPECT_EQ(s.Column(0), (QList<QByteArray>{"Berg", "Lindqvist"})); // the grid stays
+}
+
+// A note typed reports its row alone; a sort reports the rows.
+TEST(FilerGroupsTest, OperationsReportWhatChanged)
+{
+    FilerScript s({"Work"});
+    s.Store({Ann, Bo});
+    s.Choose("Work");
+    EXPECT_EQ(s.Core.NotesChange(QStringLiteral("x")), (FilerChanges{false, false, 0}));
+    EXPECT_EQ(s.Core.SortFiler(1), (FilerChanges{false, true, -1}));
+    EXPECT_EQ(s.Core.SortFiler(-1), FilerChanges{});
+}
+
+// Groups > Modify...: the dialog's edit meets the store's groups; the group current in the dialog
+// is chosen and opened, "All" when it has gone.
+TEST(FilerGroupsTest, TheGroupDialogsEditIsMergedAndChosen)
+{
+    FilerScript s({"Work", "Friends"});
+    s.Store({Ann, Bo});
+    s.Choose("Work");
+    const QList<QByteArray> shown = s.Core.Groups.Names();
+    ASSERT_TRUE(WriteGroupNames(s.Core.ProgramPath, {"Work", "Friends", "Added elsewhere"}).ok);
+    FilerChanges changes = s.Core.ApplyGroupEdit(shown, {"Friends", "Work", "Family"}, "Friends");
+    EXPECT_TRUE(changes.Groups && changes.Rows);
+    EXPECT_EQ(s.Core.Groups.Names(), (QList<QByteArray>{"Friends", "Work", "Family", "Added elsewhere"}));
+    EXPECT_EQ(LoadGroupNames(s.Core.ProgramPath), s.Core.Groups.Names());
+    EXPECT_EQ(s.Core.Groups.Choice().Name, "Friends");
+    EXPECT_EQ(s.Column(0), QList<QByteArray>{"Berg"});
+    changes = s.Core.ApplyGroupEdit(s.Core.Groups.Names(), {"Work"}, "Gone");
+    EXPECT_EQ(s.Core.Groups.Selected(), 0);
+    EXPECT_EQ(s.Column(0), (QList<QByteArray>{"Berg", "Lindqvist"}));
+}
+
+} // namespace

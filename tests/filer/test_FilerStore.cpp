@@ -132,7 +132,16 @@ protected:
         return {"Last" + s, "First" + s, "Affil" + s, "Notes" + s, "/cards/c" + s + ".oqc", list};
     }
 
+    // A store read without its lock, so that several can be held side by side; Locked() for one
+    // that is to be written.
     FilerStore Opened()
+    {
+        FilerStore store(ProgramPath);
+        const Result opened = store.OpenToRead();
+        EXPECT_TRUE(opened.ok) << opened.error.toStdString();
+        return store;
+    }
+    FilerStore Locked()
     {
         FilerStore store(ProgramPath);
         const Result opened = store.Open();
@@ -152,7 +161,7 @@ TEST_F(StoreTest, StorePathIsTheProgramFolderAndTheFileName)
 TEST_F(StoreTest, CompactionMovesLaterReferencesAndLeavesStaleKeys)
 {
     WriteStore(Store({"Work", "Friends"}, {"Work", "Friends", "Work", "Friends,Work", "Work"}));
-    FilerStore store = Opened();
+    FilerStore store = Locked();
     int messages = 0;
     ASSERT_TRUE(store.RemoveCardReference("Work", 2, [&](const QByteArray &) { ++messages; }));
     EXPECT_EQ(messages, 0);
@@ -176,7 +185,7 @@ TEST_F(StoreTest, StaleKeysAreIgnoredAndOverwrittenByTheNextReference)
 {
     WriteStore(Store({"Work"}, {"Work", "Work", "Work"}));
     {
-        FilerStore store = Opened();
+        FilerStore store = Locked();
         ASSERT_TRUE(store.RemoveCardReference("Work", 2, {}));
         ASSERT_TRUE(store.Close().ok);
     }
@@ -291,6 +300,121 @@ TEST_F(StoreTest, LoadGroupNamesDefaultsSkipsAllAndCuts)
               (QList<QByteArray>{"Friends", "Work", "Group 3", longName.left(255), ""}));
 }
 
+// The group dialog's list meets the store's: what another window or the tool did while the
+// dialog was open survives, and the dialog's own order and edits win for the names it was shown.
+TEST(MergeGroupNamesTest, KeepsWhatOthersDidMeanwhile)
+{
+    using Names = QList<QByteArray>;
+    struct Case {
+        const char *what;
+        Names before, edited, now, merged;
+    };
+    const Names twenty = [] {
+        Names n;
+        for (int i = 0; i < MaxGroups; ++i)
+            n.append("G" + QByteArray::number(i));
+        return n;
+    }();
+    for (const Case &c : std::vector<Case>{
+             {"nothing happened elsewhere", {"A", "B"}, {"B", "A", "C"}, {"A", "B"}, {"B", "A", "C"}},
+             {"a group added elsewhere is kept", {"A", "B"}, {"B", "A"}, {"A", "B", "X"}, {"B", "A", "X"}},
+             {"removed elsewhere stays removed", {"A", "B"}, {"A", "B", "C"}, {"A"}, {"A", "C"}},
+             {"renamed elsewhere: the new name", {"A", "B"}, {"B", "A"}, {"A", "Y"}, {"A", "Y"}},
+             {"removed here is not brought back", {"A", "B"}, {"A"}, {"A", "B"}, {"A"}},
+             {"renamed here", {"A", "B"}, {"A", "Z"}, {"A", "B"}, {"A", "Z"}},
+             {"added on both sides, once", {"A"}, {"A", "new"}, {"A", "NEW"}, {"A", "new"}},
+             {"never more than the limit", twenty.mid(0, 19), twenty.mid(0, 19) + Names{"mine"},
+              twenty.mid(0, 19) + Names{"theirs"}, twenty.mid(0, 19) + Names{"mine"}},
+         }) {
+        EXPECT_EQ(MergeGroupNames(c.before, c.edited, c.now), c.merged) << c.what;
+    }
+}
+
+// Groups > Modify... > OK while `oqctool filer groups add` ran: the tool's group stays.
+TEST_F(StoreTest, TheDialogsWriteKeepsAGroupAddedMeanwhile)
+{
+    WriteStore(Store({"Work", "Home"}, {"Work"}));
+    const QList<QByteArray> shown = LoadGroupNames(ProgramPath);
+    // Meanwhile another writer adds a group.
+    ASSERT_TRUE(UseStore(ProgramPath, [](FilerStore &store) {
+        QList<QByteArray> names = store.GroupNames();
+        names.append("Club");
+        store.WriteGroupNames(names);
+    }).ok);
+    QList<QByteArray> written;
+    ASSERT_TRUE(WriteEditedGroupNames(ProgramPath, shown, {"Home", "Work", "Family"}, &written).ok);
+    EXPECT_EQ(written, (QList<QByteArray>{"Home", "Work", "Family", "Club"}));
+    EXPECT_EQ(LoadGroupNames(ProgramPath), written);
+    EXPECT_EQ(Opened().GroupList(0), "Work"); // the references are untouched
+}
+
+// The reader trims values and takes one pair of quotes off: what the store writes is quoted once
+// more where that would change it, so every value reads back as it was given, also once moved
+// down by a removal.
+TEST_F(StoreTest, ValuesReadBackAsGiven)
+{
+    const QList<QByteArray> values = {"\"VIP\"", "'a'", " lead", "trail ", "\"", "\"\"", "plain", "a \"b\" c",
+                                      "\"open", "  "};
+    ASSERT_TRUE(UseStore(ProgramPath, [&](FilerStore &store) {
+        store.WriteGroupNames({"Work"});
+        store.AppendCardReference({"", "first", ""}, "/first.oqc");
+        store.SetGroupList(0, "Work");
+        for (const QByteArray &v : values) {
+            const int k = store.AppendCardReference({"L", "F", "A"}, "/c/" + QByteArray::number(store.CardTotal()));
+            store.SetNotes(k, v);
+            store.SetGroupList(k, "Work");
+        }
+    }).ok);
+    ASSERT_TRUE(RemoveGroupFromCards(ProgramPath, "Nobody").ok);
+    ASSERT_TRUE(UseStore(ProgramPath, [](FilerStore &store) {
+        ASSERT_TRUE(store.RemoveCardFromGroup("All", "/first.oqc", {}));
+    }).ok);
+    FilerStore store = Opened();
+    ASSERT_EQ(store.CardTotal(), values.size());
+    for (int i = 0; i < values.size(); ++i)
+        EXPECT_EQ(store.Reference(i).Notes, values[i]) << values[i].constData();
+    EXPECT_TRUE(StoreBytes().contains("Notes0=\"\"VIP\"\"\n")) << StoreBytes().constData();
+    EXPECT_TRUE(StoreBytes().contains("Notes6=plain\n"));
+}
+
+// The references are read in one pass, not key by key: every value must be what a look-up of
+// its key gives, with the look-up's rules (first key of a name wins, names in any case, no
+// leading zeros, one pair of quotes off), also after writes and for an index far beyond the rest.
+TEST_F(StoreTest, OnePassReadsAsTheLookUps)
+{
+    WriteStore("[Cards]\nTotal=3\nlname0=first\nLName0=second\nFILES0=\"/q.oqc\"\nNotes01=not index 1\n"
+               "Notes1= x \nGroup1='W'\nFiles2=/two.oqc\nFiles900000=/far.oqc\n[Cards]\nLName2=later section\n");
+    FilerStore store = Opened();
+    for (int i : {0, 1, 2, 3, 900000}) {
+        const CardReference ref = store.Reference(i);
+        const QByteArray n = QByteArray::number(i);
+        EXPECT_EQ(ref.LName, store.Ini().ReadString("Cards", "LName" + n)) << i;
+        EXPECT_EQ(ref.Notes, store.Ini().ReadString("Cards", "Notes" + n)) << i;
+        EXPECT_EQ(ref.Files, store.Ini().ReadString("Cards", "Files" + n)) << i;
+        EXPECT_EQ(ref.Group, store.Ini().ReadString("Cards", "Group" + n)) << i;
+    }
+    EXPECT_EQ(store.Reference(0).LName, "first");
+    EXPECT_EQ(store.Reference(0).Files, "/q.oqc");
+    EXPECT_EQ(store.Reference(1).Notes, "x");
+    EXPECT_EQ(store.Reference(1).Group, "W");
+    EXPECT_EQ(store.Reference(900000).Files, "/far.oqc");
+    EXPECT_EQ(store.CardTotal(), 3);
+    EXPECT_EQ(store.FindCardIndex("/two.oqc"), 2);
+
+    FilerStore locked = Locked();
+    (void)locked.Reference(0); // the pass is made before the writes
+    locked.SetNotes(1, " kept ");
+    locked.SetPath(2, "/moved.oqc");
+    locked.SetGroupList(7, "Far");
+    EXPECT_EQ(locked.Reference(1).Notes, " kept ");
+    EXPECT_EQ(locked.FindCardIndex("/moved.oqc"), 2);
+    EXPECT_EQ(locked.Reference(7).Group, "Far");
+    ASSERT_TRUE(locked.Close().ok);
+    FilerStore again = Opened();
+    EXPECT_EQ(again.Reference(1).Notes, " kept ");
+    EXPECT_EQ(again.Reference(7).Group, "Far");
+}
+
 TEST_F(StoreTest, WriteGroupNamesKeepsHigherKeys)
 {
     WriteStore("[Groups]\nTotal=3\nGroup0=A\nGroup1=B\nGroup2=C\n");
@@ -304,7 +428,7 @@ TEST_F(StoreTest, NotesWithLineBreaksAreOneLine)
 {
     WriteStore(Store({"Work"}, {"Work", "Work"}));
     {
-        FilerStore store = Opened();
+        FilerStore store = Locked();
         store.SetNotes(0, "Met at the fair\r\ncall in May\nabout the order\rsoon");
         ASSERT_TRUE(store.Close().ok);
     }
@@ -334,7 +458,7 @@ TEST_F(StoreTest, TotalsBeyondTheFileOrNegativeAreBounded)
     cards.replace("[Cards]\nTotal=3\n", "[Cards]\nTotal=2000000000\n");
     WriteStore(cards);
     {
-        FilerStore store = Opened();
+        FilerStore store = Locked();
         EXPECT_EQ(store.CardTotal(), 3);
         EXPECT_FALSE(store.IsFull());
         EXPECT_EQ(store.FindCardIndex("/cards/c1.oqc"), 1);
@@ -401,7 +525,7 @@ TEST_F(StoreTest, CardNamesBecomeUtf8AndValuesAreCutByCharacters)
     const CardNames names{"Jos\xE9", "M\xFCller", "\x80uro \x81 Caf\xE9"};
     EXPECT_EQ(StoreTextFromCard(names.Affil), "\xE2\x82\xACuro \xC2\x81 Caf\xC3\xA9");
     {
-        FilerStore store = Opened();
+        FilerStore store = Locked();
         const int k = store.AppendCardReference(names, "/cards/jose.oqc");
         EXPECT_EQ(store.Reference(k), (CardReference{"M\xC3\xBCller", "Jos\xC3\xA9",
                                                      "\xE2\x82\xACuro \xC2\x81 Caf\xC3\xA9", "",
@@ -427,7 +551,7 @@ TEST_F(StoreTest, Windows1252StoreReadsAndTakesAnyPath)
     const QByteArray group = "Gr\xC3\xBC\xC3\x9F" "e";
     const QByteArray path = PathToStore(QString::fromUtf8("/home/\u0430\u043D\u043D\u0430/\u540D.oqc"));
     {
-        FilerStore store = Opened();
+        FilerStore store = Locked();
         EXPECT_EQ(store.GroupNames(), QList<QByteArray>{group});
         EXPECT_EQ(store.Reference(0).LName, "M\xC3\xBCller");
         EXPECT_EQ(store.FindCardIndex("C:\\Karten\\m\xC3\xBC.oqc"), 0);
@@ -542,7 +666,7 @@ TEST_F(StoreTest, SeedingKeepsExistingReferences)
 TEST_F(StoreTest, ReadingNeverCreatesTheFile)
 {
     EXPECT_TRUE(LoadGroupNames(ProgramPath).isEmpty());
-    FilerStore store = Opened();
+    FilerStore store = Locked();
     EXPECT_EQ(store.FindCardIndex("/x.oqc"), -1);
     EXPECT_TRUE(store.Close().ok);
     EXPECT_FALSE(QFile::exists(StoreFile));
@@ -674,7 +798,10 @@ TEST_P(ReadOnlyStoreTest, WriteFailsNamingTheFileAndLeavesIt)
     EXPECT_FALSE(r.ok) << r.error.toStdString();
     EXPECT_TRUE(r.error.contains(StoreFile)) << r.error.toStdString();
     EXPECT_EQ(StoreBytes(), old);
-    EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"OQCFiler.ini"});
+    // No temporary file left; the lock file stays where a lock could be taken.
+    QStringList left = QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden);
+    left.removeOne(QStringLiteral("OQCFiler.ini.lock"));
+    EXPECT_EQ(left, QStringList{"OQCFiler.ini"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReadOnlyStoreTest,

@@ -229,7 +229,7 @@ TEST_F(FilerTool, AddReportsSuccessOnlyOnceTheStoreIsWritten)
     EXPECT_TRUE(QString::fromUtf8(r.Err).contains(FilerStore::StorePath(Program))) << r.Err.constData();
     EXPECT_FALSE(r.Out.contains("added")) << r.Out.constData();
     EXPECT_EQ(StoreBytes(), before);
-    EXPECT_EQ(QDir(Program).entryList(QDir::Files), QStringList{"OQCFiler.ini"});
+    EXPECT_EQ(QDir(Program).entryList(QDir::Files), (QStringList{"OQCFiler.ini", "OQCFiler.ini.lock"}));
     // With room on the disk the same command files the card.
     EXPECT_EQ(Run({"add", "Group 1", card}).Exit, 0);
 }
@@ -291,7 +291,8 @@ TEST_F(FilerTool, GroupsCommandsFollowTheDialog)
     ASSERT_EQ(Run({"add", "Group 1", card}).Exit, 0);
     ToolRun r = Run({"groups", "add", "  Work   "});
     ASSERT_EQ(r.Exit, 0) << r.Err.constData();
-    EXPECT_EQ(Run({"groups"}).Out, "Group 1\nGroup 2\nWork\n"); // the store trims the leading blanks
+    EXPECT_EQ(r.Out, "added Work\n"); // as it will read back
+    EXPECT_EQ(Run({"groups"}).Out, "Group 1\nGroup 2\nWork\n");
 
     const QByteArray before = StoreBytes();
     struct Refusal {
@@ -305,6 +306,10 @@ TEST_F(FilerTool, GroupsCommandsFollowTheDialog)
              {{"rename", "Work", "WORK"}, "The group, \"WORK\", already exists!"},
              {{"rename", "Work", "group 2"}, "The group, \"group 2\", already exists!"},
              {{"remove", "Group 1", "Group 2", "Work"}, "the filer keeps at least one group"},
+             {{"add", "Work, Home"}, "cannot contain a comma"},
+             {{"add", " all"}, "The group name \"All\" is reserved."},
+             {{"add", " work "}, "The group, \"work\", already exists!"},
+             {{"rename", "Work", "Home,Away"}, "cannot contain a comma"},
          }) {
         r = Run(QStringList{"groups"} + c.Args);
         EXPECT_EQ(r.Exit, 1) << c.Args.join(' ').toStdString();
@@ -332,6 +337,43 @@ TEST_F(FilerTool, GroupsCommandsFollowTheDialog)
     r = Run({"groups", "add", "One more"});
     EXPECT_EQ(r.Exit, 1);
     EXPECT_TRUE(r.Err.contains("Maximum number of Groups reached.")) << r.Err.constData();
+}
+
+
+// Two writers at once, each filing its own hundred cards one command at a time: every one of the
+// two hundred ends in the store (without a lock each add rewrote the store from what it had read
+// before the other's write, and a quarter of the references was lost).
+TEST_F(FilerTool, TwoWritersAtOnceLoseNothing)
+{
+    ASSERT_EQ(Run({"groups"}).Exit, 0); // seeded before the race
+    constexpr int PerWriter = 100;
+    QStringList files[2];
+    for (int w = 0; w < 2; ++w)
+        for (int i = 0; i < PerWriter; ++i)
+            files[w].append(Card(QStringLiteral("w%1-%2.oqc").arg(w).arg(i),
+                                 {QByteArray::number(i), QByteArray("W") + char('A' + w), "Race"}));
+    const QString loop = QStringLiteral(
+        "for f in \"$@\"; do \"$TOOL\" filer --program-dir \"$HOME_DIR\" add \"Group 1\" \"$f\" >/dev/null || exit 1; done");
+    QProcess writers[2];
+    for (int w = 0; w < 2; ++w) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TOOL"), QStringLiteral(OQCTOOL));
+        env.insert(QStringLiteral("HOME_DIR"), Program);
+        for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            env.remove(QLatin1String(name));
+        writers[w].setProcessEnvironment(env);
+        writers[w].start(QStringLiteral("bash"), QStringList{"-c", loop, "writer"} + files[w]);
+    }
+    for (QProcess &writer : writers) {
+        ASSERT_TRUE(writer.waitForFinished(300000));
+        EXPECT_EQ(writer.exitCode(), 0) << writer.readAllStandardError().constData();
+    }
+    FilerStore store(Program);
+    ASSERT_TRUE(store.OpenToRead().ok);
+    EXPECT_EQ(store.CardTotal(), 2 * PerWriter);
+    for (const QStringList &list : files)
+        for (const QString &file : list)
+            EXPECT_GE(store.FindCardIndex(PathToStore(file)), 0) << file.toStdString();
 }
 
 } // namespace

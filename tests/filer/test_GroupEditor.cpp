@@ -42,6 +42,8 @@ struct Script {
             Answers.pop_front();
             return a;
         };
+        // A refusal in plain words counts as message 0.
+        Ask.Refuse = [this](const QString &text) { Messages.push_back({0, text}); };
         Ask.RenameInCards = [this](const QByteArray &o, const QByteArray &n) { Renamed.push_back({o, n}); };
         Ask.RemoveFromCards = [this](const QByteArray &name) { Removed.push_back(name); };
     }
@@ -80,7 +82,15 @@ TEST_P(GroupAddTest, TakesTheTypedName)
 INSTANTIATE_TEST_SUITE_P(
     Names, GroupAddTest,
     testing::Values(AddCase{"Plain", QStringLiteral("Office"), {"Work", "Home", "Office"}, {}},
-                    AddCase{"LeadingBlanksStayTrailingGo", QStringLiteral("  Club   "), {"Work", "Home", "  Club"}, {}},
+                    AddCase{"BlanksAtBothEndsGo", QStringLiteral("  Club\t "), {"Work", "Home", "Club"}, {}},
+                    AddCase{"AllWithALeadingBlank", QStringLiteral(" all"), {"Work", "Home"}, {19}},
+                    AddCase{"DuplicateOnceTrimmed", QStringLiteral(" work "), {"Work", "Home"}, {18}},
+                    AddCase{"Comma", QStringLiteral("Work, Home"), {"Work", "Home"}, {0}},
+                    AddCase{"CommaAtTheEnd", QStringLiteral("Club,"), {"Work", "Home"}, {0}},
+                    AddCase{"CutTo255OnceTrimmed", QStringLiteral("   ") + QString(300, QLatin1Char('g')),
+                            {"Work", "Home", QByteArray(255, 'g')}, {}},
+                    AddCase{"NoBlankLeftByTheCut", QString(254, QLatin1Char('g')) + QStringLiteral(" xyz"),
+                            {"Work", "Home", QByteArray(254, 'g')}, {}},
                     AddCase{"AllUpper", QStringLiteral("ALL"), {"Work", "Home"}, {19}},
                     AddCase{"AllLower", QStringLiteral("all"), {"Work", "Home"}, {19}},
                     AddCase{"AllWithATrailingBlank", QStringLiteral("All "), {"Work", "Home"}, {19}},
@@ -125,6 +135,10 @@ TEST(GroupEditorTest, RenameReachesTheCardsAndRefusesACaseOnlyChange)
     EXPECT_EQ(s.Prompts.back(), QStringLiteral("Rename Group|Rename the Group title:|Home"));
     e.Rename(1, false, s.Ask); // nothing selected
     EXPECT_EQ(s.Numbers().back(), 20);
+    s.Typed = {QStringLiteral("Home, Away")};
+    e.Rename(1, true, s.Ask);
+    EXPECT_EQ(s.Messages.back(), (std::pair<int, QString>{0, GroupEditor::CommaRefusal()}));
+    EXPECT_EQ(e.Entries, (QList<QByteArray>{"Office", "Home"}));
 }
 
 TEST(GroupEditorTest, RemovingEverySelectedKeepsTheFirst)
