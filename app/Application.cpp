@@ -3,6 +3,7 @@
 #include "card/TextMetrics.h"
 #include "help/HelpWindow.h"
 #include "platform/Platform.h"
+#include "translations/Language.h"
 
 #include <QApplication>
 
@@ -19,6 +20,8 @@ void SetUpApplicationNames()
 void SetUpApplication()
 {
     SetUpApplicationNames();
+    // The desktop's language, when the program has a catalogue for it.
+    InstallTranslations(QCoreApplication::applicationFilePath());
     InstallFontSubstitutes();
     SetDefaultHelpViewer(ShowHelpWindow);
 }

@@ -6,6 +6,7 @@
 #include "platform/SafeFile.h"
 #include "platform/ShortString.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -18,7 +19,7 @@ CardFileRead CannotOpen(const QString &path, const QString &problem)
 {
     CardFileRead out;
     out.OpenProblem = problem;
-    out.Error = QStringLiteral("cannot open %1: %2").arg(path, problem);
+    out.Error = QCoreApplication::translate("CardCommands", "cannot open %1: %2").arg(path, problem);
     return out;
 }
 
@@ -28,7 +29,7 @@ int RunInfo(const QStringList &args)
     if (!TakeFileArguments(QStringLiteral("info"), args, 1, files))
         return ExitUsage;
     if (files.size() > 1) {
-        PrintErr(QStringLiteral("oqctool info: one file at a time"));
+        PrintErr(QCoreApplication::translate("CardCommands", "oqctool info: one file at a time"));
         return ExitUsage;
     }
     // The sizes shown are those the file stores; image objects show their picture's size, which
@@ -50,7 +51,7 @@ int RunCheck(const QStringList &args)
     int exitCode = ExitOk;
     for (const QString &path : files) {
         const CardFileRead card = ReadCardFile(path, TextSizing::AsStored);
-        PrintOut(QStringLiteral("%1: %2").arg(path, card.Ok ? QStringLiteral("valid") : card.Reason()));
+        PrintOut(QStringLiteral("%1: %2").arg(path, card.Ok ? QCoreApplication::translate("CardCommands", "valid") : card.Reason()));
         if (!card.Ok)
             exitCode = ExitFailure;
     }
@@ -70,7 +71,7 @@ int RunUpgrade(const QStringList &args)
     for (const QString &path : files) {
         const CardFileRead card = ReadCardFile(path, TextSizing::Measured);
         if (!card.Ok) {
-            PrintErr(QStringLiteral("%1: %2, left unchanged").arg(path, card.Reason()));
+            PrintErr(QCoreApplication::translate("CardCommands", "%1: %2, left unchanged").arg(path, card.Reason()));
             exitCode = ExitFailure;
             continue;
         }
@@ -79,7 +80,7 @@ int RunUpgrade(const QStringList &args)
         model.SetCursorsForMode(true);
         const QByteArray bytes = WriteCard(model, card.Read.Names, card.Read.CardsViewed);
         if (bytes == card.Bytes) {
-            PrintOut(QStringLiteral("%1: already current").arg(path));
+            PrintOut(QCoreApplication::translate("CardCommands", "%1: already current").arg(path));
             continue;
         }
         const Result saved = WriteFileAtomically(path, bytes);
@@ -89,9 +90,9 @@ int RunUpgrade(const QStringList &args)
             continue;
         }
         if (card.Read.Version == CardVersion::Current)
-            PrintOut(QStringLiteral("%1: rewritten").arg(path));
+            PrintOut(QCoreApplication::translate("CardCommands", "%1: rewritten").arg(path));
         else
-            PrintOut(QStringLiteral("%1: upgraded from %2 to %3")
+            PrintOut(QCoreApplication::translate("CardCommands", "%1: upgraded from %2 to %3")
                          .arg(path, CardVersionName(card.Read.Version),
                               CardVersionName(CardVersion::Current)));
     }
@@ -103,11 +104,11 @@ int RunUpgrade(const QStringList &args)
 std::vector<ToolCommand> CardCommands()
 {
     return {
-        {"info", "FILE", "print the card as JSON (never its password)", false, RunInfo},
-        {"check", "FILE...", "print for each file whether it is a valid card, or why not", false,
+        {"info", "FILE", QT_TRANSLATE_NOOP("CardCommands", "print the card as JSON (never its password)"), false, RunInfo},
+        {"check", "FILE...", QT_TRANSLATE_NOOP("CardCommands", "print for each file whether it is a valid card, or why not"), false,
          RunCheck},
         {"upgrade", "FILE...",
-         "write each card back in the current version, in place, as the program saves it", true,
+         QT_TRANSLATE_NOOP("CardCommands", "write each card back in the current version, in place, as the program saves it"), true,
          RunUpgrade},
     };
 }
@@ -126,10 +127,10 @@ CardFileRead ReadCardFile(const QString &path, TextSizing sizing)
 {
     const QFileInfo info(path);
     if (!info.exists())
-        return CannotOpen(path, QStringLiteral("No such file or directory"));
+        return CannotOpen(path, QCoreApplication::translate("CardCommands", "No such file or directory"));
     // A directory or a device has no end to read up to.
     if (!info.isFile())
-        return CannotOpen(path, QStringLiteral("not a regular file"));
+        return CannotOpen(path, QCoreApplication::translate("CardCommands", "not a regular file"));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return CannotOpen(path, file.errorString());
@@ -143,7 +144,7 @@ CardFileRead ReadCardFile(const QString &path, TextSizing sizing)
     }
     if (file.size() > MaxCardFileBytes) {
         out.Opened = true;
-        out.Error = QStringLiteral("%1 It is %2 bytes, larger than any card can be (%3 bytes at most).")
+        out.Error = QCoreApplication::translate("CardCommands", "%1 It is %2 bytes, larger than any card can be (%3 bytes at most).")
                         .arg(ToQString(CardReadErrorText(CardReadError::NotACard)))
                         .arg(file.size())
                         .arg(MaxCardFileBytes);

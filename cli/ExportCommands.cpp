@@ -4,6 +4,7 @@
 #include "cli/CardCommands.h"
 #include "platform/SafeFile.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QFileInfo>
 #include <QPageLayout>
@@ -20,7 +21,7 @@ constexpr const char *Synopsis = "[--scale F] [--card-only] CARD OUT";
 
 int Usage(const QString &why)
 {
-    PrintErr(QStringLiteral("oqctool export: %1\nUsage: oqctool export %2").arg(why, QLatin1String(Synopsis)));
+    PrintErr(QCoreApplication::translate("ExportCommands", "oqctool export: %1\nUsage: oqctool export %2").arg(why, QLatin1String(Synopsis)));
     return ExitUsage;
 }
 
@@ -68,22 +69,22 @@ int RunExport(const QStringList &args)
             bool ok = false;
             scale = value.toDouble(&ok);
             if (!ok || !(scale >= 0.1 && scale <= 16))
-                return Usage(QStringLiteral("--scale takes a number from 0.1 to 16"));
+                return Usage(QCoreApplication::translate("ExportCommands", "--scale takes a number from 0.1 to 16"));
         } else if (!optionsEnded && arg.startsWith(QLatin1String("--"))) {
-            return Usage(QStringLiteral("unknown option %1").arg(arg));
+            return Usage(QCoreApplication::translate("ExportCommands", "unknown option %1").arg(arg));
         } else {
             files.append(arg);
         }
     }
     if (files.size() != 2)
-        return Usage(QStringLiteral("a card file and an output file"));
+        return Usage(QCoreApplication::translate("ExportCommands", "a card file and an output file"));
     const QString &cardPath = files[0];
     const QString &outPath = files[1];
     const QString format = QFileInfo(outPath).suffix().toLower();
     if (format != QLatin1String("bmp") && format != QLatin1String("png") && format != QLatin1String("pdf"))
-        return Usage(QStringLiteral("%1: the output is chosen by its extension: .bmp, .png or .pdf").arg(outPath));
+        return Usage(QCoreApplication::translate("ExportCommands", "%1: the output is chosen by its extension: .bmp, .png or .pdf").arg(outPath));
     if (QFileInfo(outPath).absoluteFilePath() == QFileInfo(cardPath).absoluteFilePath())
-        return Usage(QStringLiteral("the output would replace the card"));
+        return Usage(QCoreApplication::translate("ExportCommands", "the output would replace the card"));
 
     // Read as the program loads a card: auto-sized text takes its caption's size.
     const CardFileRead card = ReadCardFile(cardPath, TextSizing::Measured);
@@ -106,7 +107,7 @@ int RunExport(const QStringList &args)
         }
     }
     if (bytes.isEmpty()) {
-        PrintErr(QStringLiteral("%1: the picture could not be made").arg(outPath));
+        PrintErr(QCoreApplication::translate("ExportCommands", "%1: the picture could not be made").arg(outPath));
         return ExitFailure;
     }
     const Result written = WriteFileAtomically(outPath, bytes);
@@ -124,7 +125,7 @@ constexpr const char *ThumbnailSynopsis = "-s SIZE CARD OUT";
 int RunThumbnail(const QStringList &args)
 {
     const auto usage = [](const QString &why) {
-        PrintErr(QStringLiteral("oqctool thumbnail: %1\nUsage: oqctool thumbnail %2")
+        PrintErr(QCoreApplication::translate("ExportCommands", "oqctool thumbnail: %1\nUsage: oqctool thumbnail %2")
                      .arg(why, QLatin1String(ThumbnailSynopsis)));
         return ExitUsage;
     };
@@ -135,13 +136,13 @@ int RunThumbnail(const QStringList &args)
             bool ok = false;
             size = i + 1 < args.size() ? args[++i].toInt(&ok) : 0;
             if (!ok || size < 1 || size > 4096)
-                return usage(QStringLiteral("-s takes a size from 1 to 4096 pixels"));
+                return usage(QCoreApplication::translate("ExportCommands", "-s takes a size from 1 to 4096 pixels"));
         } else {
             files.append(args[i]);
         }
     }
     if (size == 0 || files.size() != 2)
-        return usage(QStringLiteral("a size, a card file and an output file"));
+        return usage(QCoreApplication::translate("ExportCommands", "a size, a card file and an output file"));
     const CardFileRead card = ReadCardFile(files[0], TextSizing::Measured);
     if (!card.Ok) {
         PrintErr(QStringLiteral("%1: %2").arg(files[0], card.Reason()));
@@ -156,7 +157,7 @@ int RunThumbnail(const QStringList &args)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (face.isNull() || !face.save(&buffer, "PNG")) {
-        PrintErr(QStringLiteral("%1: the picture could not be made").arg(files[1]));
+        PrintErr(QCoreApplication::translate("ExportCommands", "%1: the picture could not be made").arg(files[1]));
         return ExitFailure;
     }
     const Result written = WriteFileAtomically(files[1], bytes);
@@ -172,10 +173,10 @@ int RunThumbnail(const QStringList &args)
 std::vector<ToolCommand> ExportCommands()
 {
     return {{"export", Synopsis,
-             "the card's picture (its frame, or the surface alone with --card-only) as BMP, PNG or PDF",
+             QT_TRANSLATE_NOOP("ExportCommands", "the card's picture (its frame, or the surface alone with --card-only) as BMP, PNG or PDF"),
              true, RunExport},
             {"thumbnail", ThumbnailSynopsis,
-             "the card's face as a PNG no larger than SIZE on its longer side (the desktop's thumbnailer)",
+             QT_TRANSLATE_NOOP("ExportCommands", "the card's face as a PNG no larger than SIZE on its longer side (the desktop's thumbnailer)"),
              true, RunThumbnail}};
 }
 
