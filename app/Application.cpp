@@ -4,6 +4,7 @@
 #include "help/HelpWindow.h"
 #include "platform/Platform.h"
 #include "sheet/TSheetDialog.h"
+#include "translations/Language.h"
 
 #include <QApplication>
 
@@ -20,6 +21,8 @@ void SetUpApplicationNames()
 void SetUpApplication()
 {
     SetUpApplicationNames();
+    // The desktop's language, when the program has a catalogue for it.
+    InstallTranslations(QCoreApplication::applicationFilePath());
     InstallFontSubstitutes();
     SetDefaultHelpViewer(ShowHelpWindow);
     SetDefaultSheetDialog(RunSheetDialog);

@@ -5,6 +5,7 @@
 namespace oq {
 // The program's name, version and desktop entry; callable before the application object exists.
 void SetUpApplicationNames();
-// The names, the font substitutes and the help viewer; needs the application object.
+// The names, the translations, the font substitutes and the help viewer; needs the application
+// object.
 void SetUpApplication();
 }

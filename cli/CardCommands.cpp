@@ -6,6 +6,7 @@
 #include "platform/SafeFile.h"
 #include "platform/ShortString.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -21,7 +22,7 @@ CardFileRead CannotOpen(const QString &path, const QString &problem)
 {
     CardFileRead out;
     out.OpenProblem = problem;
-    out.Error = QStringLiteral("cannot open %1: %2").arg(path, problem);
+    out.Error = QCoreApplication::translate("CardCommands", "cannot open %1: %2").arg(path, problem);
     return out;
 }
 
@@ -31,7 +32,7 @@ int RunInfo(const QStringList &args)
     if (!TakeFileArguments(QStringLiteral("info"), args, 1, files))
         return ExitUsage;
     if (files.size() > 1) {
-        PrintErr(QStringLiteral("oqctool info: one file at a time"));
+        PrintErr(QCoreApplication::translate("CardCommands", "oqctool info: one file at a time"));
         return ExitUsage;
     }
     // The sizes shown are those the file stores; image objects show their picture's size, which
@@ -53,7 +54,7 @@ int RunCheck(const QStringList &args)
     int exitCode = ExitOk;
     for (const QString &path : files) {
         const CardFileRead card = ReadCardFile(path, TextSizing::AsStored);
-        PrintOut(QStringLiteral("%1: %2").arg(path, card.Ok ? QStringLiteral("valid") : card.Reason()));
+        PrintOut(QStringLiteral("%1: %2").arg(path, card.Ok ? QCoreApplication::translate("CardCommands", "valid") : card.Reason()));
         if (!card.Ok)
             exitCode = ExitFailure;
     }
@@ -75,7 +76,7 @@ int RunUpgrade(const QStringList &args)
         whole.UpToTheLastRecord = false; // compared with what is written back
         const CardFileRead card = ReadCardFile(path, TextSizing::Measured, whole);
         if (!card.Ok) {
-            PrintErr(QStringLiteral("%1: %2, left unchanged").arg(path, card.Reason()));
+            PrintErr(QCoreApplication::translate("CardCommands", "%1: %2, left unchanged").arg(path, card.Reason()));
             exitCode = ExitFailure;
             continue;
         }
@@ -84,7 +85,7 @@ int RunUpgrade(const QStringList &args)
         model.SetCursorsForMode(true);
         const QByteArray bytes = WriteCard(model, card.Read.Names, card.Read.CardsViewed);
         if (bytes == card.Bytes) {
-            PrintOut(QStringLiteral("%1: already current").arg(path));
+            PrintOut(QCoreApplication::translate("CardCommands", "%1: already current").arg(path));
             continue;
         }
         const Result saved = WriteFileAtomically(path, bytes);
@@ -94,9 +95,9 @@ int RunUpgrade(const QStringList &args)
             continue;
         }
         if (card.Read.Version == CardVersion::Current)
-            PrintOut(QStringLiteral("%1: rewritten").arg(path));
+            PrintOut(QCoreApplication::translate("CardCommands", "%1: rewritten").arg(path));
         else
-            PrintOut(QStringLiteral("%1: upgraded from %2 to %3")
+            PrintOut(QCoreApplication::translate("CardCommands", "%1: upgraded from %2 to %3")
                          .arg(path, CardVersionName(card.Read.Version),
                               CardVersionName(CardVersion::Current)));
     }
@@ -108,11 +109,11 @@ int RunUpgrade(const QStringList &args)
 std::vector<ToolCommand> CardCommands()
 {
     return {
-        {"info", "FILE", "print the card as JSON (never its password)", false, RunInfo},
-        {"check", "FILE...", "print for each file whether it is a valid card, or why not", false,
+        {"info", "FILE", QT_TRANSLATE_NOOP("CardCommands", "print the card as JSON (never its password)"), false, RunInfo},
+        {"check", "FILE...", QT_TRANSLATE_NOOP("CardCommands", "print for each file whether it is a valid card, or why not"), false,
          RunCheck},
         {"upgrade", "FILE...",
-         "write each card back in the current version, in place, as the program saves it", true,
+         QT_TRANSLATE_NOOP("CardCommands", "write each card back in the current version, in place, as the program saves it"), true,
          RunUpgrade},
     };
 }
@@ -131,10 +132,10 @@ CardFileRead ReadCardFile(const QString &path, TextSizing sizing, const CardRead
 {
     const QFileInfo info(path);
     if (!info.exists())
-        return CannotOpen(path, QStringLiteral("No such file or directory"));
+        return CannotOpen(path, QCoreApplication::translate("CardCommands", "No such file or directory"));
     // A directory or a device has no end to read up to.
     if (!info.isFile())
-        return CannotOpen(path, QStringLiteral("not a regular file"));
+        return CannotOpen(path, QCoreApplication::translate("CardCommands", "not a regular file"));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return CannotOpen(path, file.errorString());

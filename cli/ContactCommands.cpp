@@ -8,6 +8,7 @@
 #include "platform/SafeFile.h"
 #include "platform/ShortString.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -25,7 +26,7 @@ bool TakeVersion(const QString &command, QStringList &args, VCardVersion &versio
             break;
         if (args[i] == QLatin1String("--version")) {
             if (i + 1 >= args.size()) {
-                PrintErr(QStringLiteral("oqctool %1: --version needs 3 or 4").arg(command));
+                PrintErr(QCoreApplication::translate("ContactCommands", "oqctool %1: --version needs 3 or 4").arg(command));
                 return false;
             }
             value = args[i + 1];
@@ -41,7 +42,7 @@ bool TakeVersion(const QString &command, QStringList &args, VCardVersion &versio
         else if (value == QLatin1String("4") || value == QLatin1String("4.0"))
             version = VCardVersion::V4;
         else {
-            PrintErr(QStringLiteral("oqctool %1: --version takes 3 or 4, not %2").arg(command, value));
+            PrintErr(QCoreApplication::translate("ContactCommands", "oqctool %1: --version takes 3 or 4, not %2").arg(command, value));
             return false;
         }
         --i;
@@ -63,7 +64,7 @@ int RunVCard(const QStringList &arguments)
     for (const QString &path : files) {
         const CardFileRead card = ReadCardFile(path, TextSizing::AsStored);
         if (!card.Ok) {
-            PrintErr(QStringLiteral("%1: %2, skipped").arg(path, card.Reason()));
+            PrintErr(QCoreApplication::translate("ContactCommands", "%1: %2, skipped").arg(path, card.Reason()));
             exitCode = ExitFailure;
             continue;
         }
@@ -71,7 +72,7 @@ int RunVCard(const QStringList &arguments)
     }
     WriteOut(out);
     if (const QString failed = OutputError(); !failed.isEmpty()) {
-        PrintErr(QStringLiteral("oqctool vcard: %1").arg(failed));
+        PrintErr(QCoreApplication::translate("ContactCommands", "oqctool vcard: %1").arg(failed));
         return ExitFailure;
     }
     return exitCode;
@@ -87,7 +88,7 @@ bool TakeOption(const QString &command, QStringList &args, const QString &name, 
             break;
         if (args[i] == option) {
             if (i + 1 >= args.size()) {
-                PrintErr(QStringLiteral("oqctool %1: %2 needs a value").arg(command, option));
+                PrintErr(QCoreApplication::translate("ContactCommands", "oqctool %1: %2 needs a value").arg(command, option));
                 return false;
             }
             value = args[i + 1];
@@ -115,14 +116,14 @@ int RunMerge(const QStringList &arguments)
     if (!TakeFileArguments(QStringLiteral("merge"), args, 3, files))
         return ExitUsage;
     if (files.size() != 3) {
-        PrintErr(QStringLiteral("Usage: oqctool merge TEMPLATE CONTACTS.vcf|.csv OUTDIR [--group G] [--program-dir DIR]"));
+        PrintErr(QCoreApplication::translate("ContactCommands", "Usage: oqctool merge TEMPLATE CONTACTS.vcf|.csv OUTDIR [--group G] [--program-dir DIR]"));
         return ExitUsage;
     }
     const QString &templatePath = files[0];
     const QString &contactsPath = files[1];
     const QDir outDir(files[2]);
     if (!QFileInfo(files[2]).isDir()) {
-        PrintErr(QStringLiteral("%1: no such folder").arg(files[2]));
+        PrintErr(QCoreApplication::translate("ContactCommands", "%1: no such folder").arg(files[2]));
         return ExitFailure;
     }
     const CardFileRead templ = ReadCardFile(templatePath, TextSizing::Measured);
@@ -137,7 +138,7 @@ int RunMerge(const QStringList &arguments)
         exitCode = ExitFailure;
     }
     if (contacts.Contacts.isEmpty()) {
-        PrintErr(QStringLiteral("%1: no contacts").arg(contactsPath));
+        PrintErr(QCoreApplication::translate("ContactCommands", "%1: no contacts").arg(contactsPath));
         return ExitFailure;
     }
     MergeRequest request;
@@ -146,7 +147,7 @@ int RunMerge(const QStringList &arguments)
     request.Folder = outDir.path();
     const MergeOutcome made = MergeCards(request);
     for (const QString &skipped : made.Skipped)
-        PrintErr(skipped + QStringLiteral(", no card made"));
+        PrintErr(skipped + QCoreApplication::translate("ContactCommands", ", no card made"));
     if (!made.Skipped.isEmpty())
         exitCode = ExitFailure;
     for (qsizetype i = 0; i < made.Written.size(); ++i)
@@ -179,7 +180,7 @@ int RunFilerVCard(FilerStore &store, const QStringList &arguments)
     QStringList files;
     if (!TakeFileArguments(QStringLiteral("filer vcard"), args, 2, files) || files.size() != 2) {
         if (files.size() > 2)
-            PrintErr(QStringLiteral("Usage: oqctool filer vcard [--version 3|4] GROUP OUT.vcf"));
+            PrintErr(QCoreApplication::translate("ContactCommands", "Usage: oqctool filer vcard [--version 3|4] GROUP OUT.vcf"));
         return ExitUsage;
     }
     const QByteArray group = files[0].toUtf8();
@@ -188,7 +189,7 @@ int RunFilerVCard(FilerStore &store, const QStringList &arguments)
     for (const QByteArray &name : store.GroupNames())
         known = known || name == group;
     if (!known) {
-        PrintErr(QStringLiteral("oqctool filer vcard: no group %1").arg(files[0]));
+        PrintErr(QCoreApplication::translate("ContactCommands", "oqctool filer vcard: no group %1").arg(files[0]));
         return ExitUsage;
     }
     int exitCode = ExitOk;
@@ -201,7 +202,7 @@ int RunFilerVCard(FilerStore &store, const QStringList &arguments)
         const QString path = PathFromStore(ref.Files);
         const CardFileRead card = ReadCardFile(path, TextSizing::AsStored);
         if (!card.Ok) {
-            PrintErr(QStringLiteral("%1: %2, skipped").arg(path, card.Reason()));
+            PrintErr(QCoreApplication::translate("ContactCommands", "%1: %2, skipped").arg(path, card.Reason()));
             exitCode = ExitFailure;
             continue;
         }
@@ -209,11 +210,11 @@ int RunFilerVCard(FilerStore &store, const QStringList &arguments)
         ++count;
     }
     if (const Result saved = WriteFileAtomically(outPath, out); !saved.ok) {
-        PrintErr(QStringLiteral("oqctool filer vcard: %1").arg(saved.error));
+        PrintErr(QCoreApplication::translate("ContactCommands", "oqctool filer vcard: %1").arg(saved.error));
         return ExitFailure;
     }
-    PrintOut(count == 1 ? QStringLiteral("%1: 1 card written").arg(outPath)
-                        : QStringLiteral("%1: %2 cards written").arg(outPath).arg(count));
+    PrintOut(count == 1 ? QCoreApplication::translate("ContactCommands", "%1: 1 card written").arg(outPath)
+                        : QCoreApplication::translate("ContactCommands", "%1: %2 cards written").arg(outPath).arg(count));
     return exitCode;
 }
 
@@ -221,10 +222,10 @@ std::vector<ToolCommand> ContactCommands()
 {
     return {
         {"vcard", "[--version 3|4] CARD...",
-         "print the cards as vCards (4.0, or 3.0 for older phones) on standard output", false, RunVCard},
+         QT_TRANSLATE_NOOP("ContactCommands", "print the cards as vCards (4.0, or 3.0 for older phones) on standard output"), false, RunVCard},
         {"merge", "TEMPLATE CONTACTS.vcf|.csv OUTDIR [--group G] [--program-dir DIR]",
-         "make a card from the template for every contact, into OUTDIR; --group files them in the "
-         "filer (of the program folder DIR)", true,
+         QT_TRANSLATE_NOOP("ContactCommands", "make a card from the template for every contact, into OUTDIR; --group files them in the "
+         "filer (of the program folder DIR)"), true,
          RunMerge},
     };
 }

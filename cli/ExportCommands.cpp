@@ -4,6 +4,7 @@
 #include "cli/CardCommands.h"
 #include "platform/SafeFile.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QFileInfo>
 #include <QPageLayout>
@@ -21,7 +22,7 @@ constexpr const char *Synopsis = "[--scale F] [--card-only] CARD OUT";
 
 int Usage(const QString &why)
 {
-    PrintErr(QStringLiteral("oqctool export: %1\nUsage: oqctool export %2").arg(why, QLatin1String(Synopsis)));
+    PrintErr(QCoreApplication::translate("ExportCommands", "oqctool export: %1\nUsage: oqctool export %2").arg(why, QLatin1String(Synopsis)));
     return ExitUsage;
 }
 
@@ -58,7 +59,7 @@ QString PdfPageProblem(const CardModel &card, qreal scale, bool cardOnly)
     const double height = double(cardOnly ? std::max(card.Height, 1) : CardFrameSize.height()) * scale / 96.0;
     if (width <= MaxPdfPageInches && height <= MaxPdfPageInches)
         return {};
-    return QStringLiteral("the page would be %1 x %2 inches; a PDF page may have at most %3 inches on a side")
+    return QCoreApplication::translate("ExportCommands", "the page would be %1 x %2 inches; a PDF page may have at most %3 inches on a side")
         .arg(width, 0, 'f', 1)
         .arg(height, 0, 'f', 1)
         .arg(MaxPdfPageInches, 0, 'f', 0);
@@ -76,7 +77,7 @@ QByteArray PictureBytes(const CardModel &model, const QString &format, qreal sca
                 return {};
             const QByteArray bytes = PdfBytes(model, scale, cardOnly);
             if (bytes.isEmpty())
-                problem = QStringLiteral("the picture could not be made");
+                problem = QCoreApplication::translate("ExportCommands", "the picture could not be made");
             return bytes;
         }
         const PictureSize size = CardPictureSize(model, scale, cardOnly);
@@ -87,7 +88,7 @@ QByteArray PictureBytes(const CardModel &model, const QString &format, qreal sca
         const QImage picture = RenderCardPicture(model, CardFrameStyle{}, scale, cardOnly);
         // Never a picture of another size than the one asked for.
         if (picture.isNull() || picture.width() != size.Width || picture.height() != size.Height) {
-            problem = QStringLiteral("there is not enough memory for a picture of %1 x %2 pixels")
+            problem = QCoreApplication::translate("ExportCommands", "there is not enough memory for a picture of %1 x %2 pixels")
                           .arg(size.Width)
                           .arg(size.Height);
             return {};
@@ -101,10 +102,10 @@ QByteArray PictureBytes(const CardModel &model, const QString &format, qreal sca
             picture.save(&buffer, "PNG");
         }
         if (bytes.isEmpty())
-            problem = QStringLiteral("the picture could not be made");
+            problem = QCoreApplication::translate("ExportCommands", "the picture could not be made");
         return bytes;
     } catch (const std::bad_alloc &) {
-        problem = QStringLiteral("there is not enough memory to make the picture");
+        problem = QCoreApplication::translate("ExportCommands", "there is not enough memory to make the picture");
         return {};
     }
 }
@@ -130,22 +131,22 @@ int RunExport(const QStringList &args)
             bool ok = false;
             scale = value.toDouble(&ok);
             if (!ok || !(scale >= 0.1 && scale <= 16))
-                return Usage(QStringLiteral("--scale takes a number from 0.1 to 16"));
+                return Usage(QCoreApplication::translate("ExportCommands", "--scale takes a number from 0.1 to 16"));
         } else if (!optionsEnded && arg.startsWith(QLatin1String("--"))) {
-            return Usage(QStringLiteral("unknown option %1").arg(arg));
+            return Usage(QCoreApplication::translate("ExportCommands", "unknown option %1").arg(arg));
         } else {
             files.append(arg);
         }
     }
     if (files.size() != 2)
-        return Usage(QStringLiteral("a card file and an output file"));
+        return Usage(QCoreApplication::translate("ExportCommands", "a card file and an output file"));
     const QString &cardPath = files[0];
     const QString &outPath = files[1];
     const QString format = QFileInfo(outPath).suffix().toLower();
     if (format != QLatin1String("bmp") && format != QLatin1String("png") && format != QLatin1String("pdf"))
-        return Usage(QStringLiteral("%1: the output is chosen by its extension: .bmp, .png or .pdf").arg(outPath));
+        return Usage(QCoreApplication::translate("ExportCommands", "%1: the output is chosen by its extension: .bmp, .png or .pdf").arg(outPath));
     if (QFileInfo(outPath).absoluteFilePath() == QFileInfo(cardPath).absoluteFilePath())
-        return Usage(QStringLiteral("the output would replace the card"));
+        return Usage(QCoreApplication::translate("ExportCommands", "the output would replace the card"));
 
     // Read as the program loads a card: auto-sized text takes its caption's size.
     const CardFileRead card = ReadCardFile(cardPath, TextSizing::Measured);
@@ -174,7 +175,7 @@ constexpr const char *ThumbnailSynopsis = "-s SIZE CARD OUT";
 int RunThumbnail(const QStringList &args)
 {
     const auto usage = [](const QString &why) {
-        PrintErr(QStringLiteral("oqctool thumbnail: %1\nUsage: oqctool thumbnail %2")
+        PrintErr(QCoreApplication::translate("ExportCommands", "oqctool thumbnail: %1\nUsage: oqctool thumbnail %2")
                      .arg(why, QLatin1String(ThumbnailSynopsis)));
         return ExitUsage;
     };
@@ -185,13 +186,13 @@ int RunThumbnail(const QStringList &args)
             bool ok = false;
             size = i + 1 < args.size() ? args[++i].toInt(&ok) : 0;
             if (!ok || size < 1 || size > 4096)
-                return usage(QStringLiteral("-s takes a size from 1 to 4096 pixels"));
+                return usage(QCoreApplication::translate("ExportCommands", "-s takes a size from 1 to 4096 pixels"));
         } else {
             files.append(args[i]);
         }
     }
     if (size == 0 || files.size() != 2)
-        return usage(QStringLiteral("a size, a card file and an output file"));
+        return usage(QCoreApplication::translate("ExportCommands", "a size, a card file and an output file"));
     // Within the thumbnailer's budget: a file manager runs it on every card it shows.
     const CardFileRead card = ReadCardFile(files[0], TextSizing::Measured, ThumbnailBudget);
     if (!card.Ok) {
@@ -221,10 +222,10 @@ int RunThumbnail(const QStringList &args)
 std::vector<ToolCommand> ExportCommands()
 {
     return {{"export", Synopsis,
-             "the card's picture (its frame, or the surface alone with --card-only) as BMP, PNG or PDF",
+             QT_TRANSLATE_NOOP("ExportCommands", "the card's picture (its frame, or the surface alone with --card-only) as BMP, PNG or PDF"),
              true, RunExport},
             {"thumbnail", ThumbnailSynopsis,
-             "the card's face as a PNG no larger than SIZE on its longer side (the desktop's thumbnailer)",
+             QT_TRANSLATE_NOOP("ExportCommands", "the card's face as a PNG no larger than SIZE on its longer side (the desktop's thumbnailer)"),
              true, RunThumbnail}};
 }
 

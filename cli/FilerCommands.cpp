@@ -62,7 +62,7 @@ bool ReportUnknownGroup(const FilerStore &store, const QString &name)
     QStringList names;
     for (const QByteArray &group : store.GroupNames())
         names.append(Text(group));
-    PrintErr(Fail(QStringLiteral("no group named \"%1\" (the groups: All, %2)")
+    PrintErr(Fail(QCoreApplication::translate("FilerCommands", "no group named \"%1\" (the groups: All, %2)")
                       .arg(name, names.join(QStringLiteral(", ")))));
     return false;
 }
@@ -71,7 +71,7 @@ bool ReportUnknownGroup(const FilerStore &store, const QString &name)
 bool GroupAndFiles(const FilerStore &store, const QStringList &args, const char *verb, QByteArray *group)
 {
     if (args.size() < 2) {
-        PrintErr(Fail(QStringLiteral("%1 needs a group and at least one card file").arg(QLatin1String(verb))));
+        PrintErr(Fail(QCoreApplication::translate("FilerCommands", "%1 needs a group and at least one card file").arg(QLatin1String(verb))));
         return false;
     }
     *group = ResolveGroup(store, args.front());
@@ -87,7 +87,7 @@ bool StoredPath(const QString &file, QByteArray *path)
     const QString full = QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(file).absoluteFilePath()));
     *path = PathToStore(full);
     if (PathFromStore(*path) != full) {
-        PrintErr(QStringLiteral("%1: the filer cannot hold this path (more than %2 characters)")
+        PrintErr(QCoreApplication::translate("FilerCommands", "%1: the filer cannot hold this path (more than %2 characters)")
                      .arg(file)
                      .arg(ShortStringMax));
         return false;
@@ -104,7 +104,7 @@ int CloseStore(FilerStore &store, int exitCode, const QStringList &done = {})
     if (!saved.ok) {
         PrintErr(Fail(saved.error));
         if (!done.isEmpty())
-            PrintErr(Fail(QStringLiteral("nothing was changed")));
+            PrintErr(Fail(QCoreApplication::translate("FilerCommands", "nothing was changed")));
         return ExitFailure;
     }
     for (const QString &line : done)
@@ -114,7 +114,7 @@ int CloseStore(FilerStore &store, int exitCode, const QStringList &done = {})
 
 QString StoreFullText(const QString &file)
 {
-    return QStringLiteral("%1: not added (%2)").arg(file, ToQString(ComposeAppMessage(14, {})->Text));
+    return QCoreApplication::translate("FilerCommands", "%1: not added (%2)").arg(file, ToQString(ComposeAppMessage(14, {})->Text));
 }
 
 // The text of a numbered message, as the tool's error.
@@ -158,23 +158,24 @@ int RunGroups(FilerStore &store, const QStringList &args)
         return i;
     };
     const auto usage = [&](const char *text) {
-        PrintErr(Fail(QStringLiteral("groups %1 needs %2").arg(verb, QLatin1String(text))));
+        PrintErr(Fail(QCoreApplication::translate("FilerCommands", "groups %1 needs %2")
+                          .arg(verb, QCoreApplication::translate("FilerCommands", text))));
         return ExitUsage;
     };
     QStringList done;
     if (verb == QLatin1String("add")) {
         if (rest.size() != 1)
-            return usage("one group name");
+            return usage(QT_TRANSLATE_NOOP("FilerCommands", "one group name"));
         typed = rest.front();
         const qsizetype before = editor.Entries.size();
         editor.Add(ask);
         if (refused.isEmpty() && editor.Entries.size() == before)
-            refused.append(QStringLiteral("a group needs a name"));
+            refused.append(QCoreApplication::translate("FilerCommands", "a group needs a name"));
         else if (refused.isEmpty())
-            done.append(QStringLiteral("added %1").arg(Text(editor.Entries.back())));
+            done.append(QCoreApplication::translate("FilerCommands", "added %1").arg(Text(editor.Entries.back())));
     } else if (verb == QLatin1String("rename")) {
         if (rest.size() != 2)
-            return usage("the old and the new name");
+            return usage(QT_TRANSLATE_NOOP("FilerCommands", "the old and the new name"));
         const int i = entry(rest[0]);
         if (i < 0)
             return ExitFailure;
@@ -182,12 +183,12 @@ int RunGroups(FilerStore &store, const QStringList &args)
         const QByteArray old = editor.Entries[i];
         editor.Rename(i, true, ask);
         if (refused.isEmpty() && editor.Entries[i] == old && GroupEditor::GroupNameFromInput(typed) != old)
-            refused.append(QStringLiteral("a group needs a name"));
+            refused.append(QCoreApplication::translate("FilerCommands", "a group needs a name"));
         else if (refused.isEmpty())
-            done.append(QStringLiteral("renamed %1 to %2").arg(Text(old), Text(editor.Entries[i])));
+            done.append(QCoreApplication::translate("FilerCommands", "renamed %1 to %2").arg(Text(old), Text(editor.Entries[i])));
     } else if (verb == QLatin1String("remove")) {
         if (rest.isEmpty())
-            return usage("at least one group name");
+            return usage(QT_TRANSLATE_NOOP("FilerCommands", "at least one group name"));
         QList<int> selected;
         for (const QString &name : rest) {
             const int i = entry(name);
@@ -197,17 +198,17 @@ int RunGroups(FilerStore &store, const QStringList &args)
         }
         if (selected.size() >= editor.Entries.size()) {
             // The dialog would keep the first; the tool does not guess.
-            PrintErr(Fail(QStringLiteral("the filer keeps at least one group")));
+            PrintErr(Fail(QCoreApplication::translate("FilerCommands", "the filer keeps at least one group")));
             return ExitFailure;
         }
         const QList<QByteArray> before = editor.Entries;
         editor.Remove(selected, ask);
         for (const QByteArray &name : before)
             if (!editor.Entries.contains(name))
-                done.append(QStringLiteral("removed %1").arg(Text(name)));
+                done.append(QCoreApplication::translate("FilerCommands", "removed %1").arg(Text(name)));
     } else if (verb == QLatin1String("move")) {
         if (rest.size() != 2 || (rest[1] != QLatin1String("up") && rest[1] != QLatin1String("down")))
-            return usage("a group name and up or down");
+            return usage(QT_TRANSLATE_NOOP("FilerCommands", "a group name and up or down"));
         const int i = entry(rest[0]);
         if (i < 0)
             return ExitFailure;
@@ -217,10 +218,10 @@ int RunGroups(FilerStore &store, const QStringList &args)
             editor.MoveDown(i);
     } else if (verb == QLatin1String("sort")) {
         if (!rest.isEmpty())
-            return usage("no arguments");
+            return usage(QT_TRANSLATE_NOOP("FilerCommands", "no arguments"));
         editor.Sort();
     } else {
-        PrintErr(Fail(QStringLiteral("unknown groups command %1").arg(verb)));
+        PrintErr(Fail(QCoreApplication::translate("FilerCommands", "unknown groups command %1").arg(verb)));
         return ExitUsage;
     }
     if (!refused.isEmpty()) {
@@ -239,7 +240,7 @@ bool SortColumns(const QString &text, QList<int> *columns)
         bool ok = false;
         const int c = part.trimmed().toInt(&ok);
         if (!ok || c < 0 || c >= FilerColumns) {
-            PrintErr(Fail(QStringLiteral("--sort takes columns 0 to 3 (last name, first name, affiliation, "
+            PrintErr(Fail(QCoreApplication::translate("FilerCommands", "--sort takes columns 0 to 3 (last name, first name, affiliation, "
                                          "notes), separated by commas")));
             return false;
         }
@@ -269,7 +270,7 @@ int RunList(FilerStore &store, const QStringList &arguments)
         }
     }
     if (args.size() > 1) {
-        PrintErr(Fail(QStringLiteral("list takes at most one group")));
+        PrintErr(Fail(QCoreApplication::translate("FilerCommands", "list takes at most one group")));
         return ExitUsage;
     }
     const QString name = args.isEmpty() ? QLatin1String(AllGroupName) : args.front();
@@ -286,7 +287,7 @@ int RunList(FilerStore &store, const QStringList &arguments)
         const CardReference ref = store.Reference(i);
         const QString path = PathFromStore(ref.Files);
         if (!CardFileExists(path)) {
-            PrintErr(QStringLiteral("%1: not found (%2 %3, %4), left in the filer")
+            PrintErr(QCoreApplication::translate("FilerCommands", "%1: not found (%2 %3, %4), left in the filer")
                          .arg(path, Text(ref.FName), Text(ref.LName), Text(ref.Affil)));
             continue;
         }
@@ -327,21 +328,21 @@ int RunAdd(FilerStore &store, const QStringList &args)
         // The filing names come from the card itself, as the program's Add loads the card.
         const CardFileRead card = ReadCardFile(file, TextSizing::AsStored);
         if (!card.Ok) {
-            PrintErr(QStringLiteral("%1: %2, not added").arg(file, card.Reason()));
+            PrintErr(QCoreApplication::translate("FilerCommands", "%1: %2, not added").arg(file, card.Reason()));
             exitCode = ExitFailure;
             continue;
         }
         const AddResult added = store.AddCardToGroup(group, path, card.Read.Names);
-        const QString where = IsAllGroup(group) ? QStringLiteral("every group") : Text(group);
+        const QString where = IsAllGroup(group) ? QCoreApplication::translate("FilerCommands", "every group") : Text(group);
         switch (added.Outcome) {
         case AddOutcome::Appended:
-            done.append(QStringLiteral("%1: added to %2").arg(file, where));
+            done.append(QCoreApplication::translate("FilerCommands", "%1: added to %2").arg(file, where));
             break;
         case AddOutcome::Joined:
-            done.append(QStringLiteral("%1: already filed, now also in %2").arg(file, where));
+            done.append(QCoreApplication::translate("FilerCommands", "%1: already filed, now also in %2").arg(file, where));
             break;
         case AddOutcome::AlreadyInGroup:
-            done.append(QStringLiteral("%1: already in %2").arg(file, where));
+            done.append(QCoreApplication::translate("FilerCommands", "%1: already in %2").arg(file, where));
             break;
         case AddOutcome::StoreFull:
             PrintErr(StoreFullText(file));
@@ -366,7 +367,7 @@ int RunRemove(FilerStore &store, const QStringList &args)
         }
         const int before = store.CardTotal();
         const bool removed = store.RemoveCardFromGroup(group, path, [&](const QByteArray &text) {
-            PrintErr(QStringLiteral("%1: %2 (the filer holds no reference to this file)")
+            PrintErr(QCoreApplication::translate("FilerCommands", "%1: %2 (the filer holds no reference to this file)")
                          .arg(file, ToQString(text)));
         });
         if (!removed) {
@@ -374,9 +375,9 @@ int RunRemove(FilerStore &store, const QStringList &args)
             continue;
         }
         if (store.CardTotal() < before)
-            done.append(QStringLiteral("%1: removed from the filer").arg(file));
+            done.append(QCoreApplication::translate("FilerCommands", "%1: removed from the filer").arg(file));
         else
-            done.append(QStringLiteral("%1: removed from %2").arg(file, Text(group)));
+            done.append(QCoreApplication::translate("FilerCommands", "%1: removed from %2").arg(file, Text(group)));
     }
     return CloseStore(store, exitCode, done);
 }
@@ -390,7 +391,7 @@ int RunFiler(const QStringList &arguments)
         const QString option = args.takeFirst();
         if (option == QLatin1String("--program-dir")) {
             if (args.isEmpty()) {
-                PrintErr(Fail(QStringLiteral("--program-dir needs a folder")));
+                PrintErr(Fail(QCoreApplication::translate("FilerCommands", "--program-dir needs a folder")));
                 return ExitUsage;
             }
             programDir = args.takeFirst();
@@ -401,16 +402,16 @@ int RunFiler(const QStringList &arguments)
         } else if (option == QLatin1String("--")) {
             break;
         } else {
-            PrintErr(Fail(QStringLiteral("unknown option %1").arg(option)));
+            PrintErr(Fail(QCoreApplication::translate("FilerCommands", "unknown option %1").arg(option)));
             return ExitUsage;
         }
     }
     if (args.isEmpty()) {
-        PrintErr(QStringLiteral("Usage: oqctool filer %1").arg(QLatin1String(FilerSynopsis)));
+        PrintErr(QCoreApplication::translate("FilerCommands", "Usage: oqctool filer %1").arg(QLatin1String(FilerSynopsis)));
         return ExitUsage;
     }
     if (!QFileInfo(programDir).isDir()) {
-        PrintErr(Fail(QStringLiteral("no program folder %1").arg(programDir)));
+        PrintErr(Fail(QCoreApplication::translate("FilerCommands", "no program folder %1").arg(programDir)));
         return ExitUsage;
     }
     const QString sub = args.takeFirst();
@@ -426,7 +427,7 @@ int RunFiler(const QStringList &arguments)
     else if (sub == QLatin1String("vcard"))
         run = RunFilerVCard;
     if (!run) {
-        PrintErr(Fail(QStringLiteral("unknown subcommand %1\nUsage: oqctool filer %2")
+        PrintErr(Fail(QCoreApplication::translate("FilerCommands", "unknown subcommand %1\nUsage: oqctool filer %2")
                           .arg(sub, QLatin1String(FilerSynopsis))));
         return ExitUsage;
     }
@@ -480,9 +481,9 @@ std::vector<ToolCommand> FilerCommands()
 {
     return {
         {"filer", "[--program-dir DIR] groups|list|add|remove|vcard ...",
-         "the program folder's filer: groups [add NAME | rename OLD NEW | remove NAME... | "
+         QT_TRANSLATE_NOOP("FilerCommands", "the program folder's filer: groups [add NAME | rename OLD NEW | remove NAME... | "
          "move NAME up|down | sort]; list [--sort C[,C...]] [GROUP] (tab-separated, in the grid's "
-         "order); add GROUP FILE...; remove GROUP FILE...; vcard [--version 3|4] GROUP OUT.vcf",
+         "order); add GROUP FILE...; remove GROUP FILE...; vcard [--version 3|4] GROUP OUT.vcf"),
          false, RunFiler},
     };
 }

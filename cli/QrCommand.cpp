@@ -4,6 +4,7 @@
 #include "cli/CardCommands.h"
 #include "platform/SafeFile.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImageWriter>
@@ -16,7 +17,7 @@ constexpr const char *Synopsis = "[--module N] [--level L|M|Q|H] [--vcard CARD |
 
 int Usage(const QString &why)
 {
-    PrintErr(QStringLiteral("oqctool qr: %1\nUsage: oqctool qr %2").arg(why, QLatin1String(Synopsis)));
+    PrintErr(QCoreApplication::translate("QrCommand", "oqctool qr: %1\nUsage: oqctool qr %2").arg(why, QLatin1String(Synopsis)));
     return ExitUsage;
 }
 
@@ -54,37 +55,37 @@ int RunQr(const QStringList &args)
             if (OptionValue(args, i, QStringLiteral("--module"), value))
                 module = value.toInt(&ok);
             if (!ok || module < MinQrModulePixels || module > MaxQrModulePixels)
-                return Usage(QStringLiteral("--module takes a whole number of pixels from %1 to %2")
+                return Usage(QCoreApplication::translate("QrCommand", "--module takes a whole number of pixels from %1 to %2")
                                  .arg(MinQrModulePixels)
                                  .arg(MaxQrModulePixels));
         } else if (!optionsEnded && is("--level")) {
             const bool given = OptionValue(args, i, QStringLiteral("--level"), value);
             const std::optional<QrLevel> chosen = given ? QrLevelFromName(value) : std::nullopt;
             if (!chosen)
-                return Usage(QStringLiteral("--level takes L, M, Q or H"));
+                return Usage(QCoreApplication::translate("QrCommand", "--level takes L, M, Q or H"));
             level = *chosen;
         } else if (!optionsEnded && is("--vcard")) {
             if (!OptionValue(args, i, QStringLiteral("--vcard"), vcardPath) || vcardPath.isEmpty())
-                return Usage(QStringLiteral("--vcard takes a card file"));
+                return Usage(QCoreApplication::translate("QrCommand", "--vcard takes a card file"));
         } else if (!optionsEnded && arg.startsWith(QLatin1String("--"))) {
-            return Usage(QStringLiteral("unknown option %1").arg(arg));
+            return Usage(QCoreApplication::translate("QrCommand", "unknown option %1").arg(arg));
         } else {
             rest.append(arg);
         }
     }
     const int wanted = vcardPath.isEmpty() ? 2 : 1;
     if (rest.size() != wanted)
-        return Usage(vcardPath.isEmpty() ? QStringLiteral("a text and an output file")
-                                         : QStringLiteral("--vcard takes the place of the text: only an output file follows"));
+        return Usage(vcardPath.isEmpty() ? QCoreApplication::translate("QrCommand", "a text and an output file")
+                                         : QCoreApplication::translate("QrCommand", "--vcard takes the place of the text: only an output file follows"));
     const QString outPath = rest.back();
     const QString format = QFileInfo(outPath).suffix().toLower();
     if (format != QLatin1String("bmp") && format != QLatin1String("png"))
-        return Usage(QStringLiteral("%1: the output is chosen by its extension: .bmp or .png").arg(outPath));
+        return Usage(QCoreApplication::translate("QrCommand", "%1: the output is chosen by its extension: .bmp or .png").arg(outPath));
 
     QString text;
     if (!vcardPath.isEmpty()) {
         if (QFileInfo(outPath).absoluteFilePath() == QFileInfo(vcardPath).absoluteFilePath())
-            return Usage(QStringLiteral("the output would replace the card"));
+            return Usage(QCoreApplication::translate("QrCommand", "the output would replace the card"));
         const CardFileRead card = ReadCardFile(vcardPath, TextSizing::AsStored);
         if (!card.Ok) {
             PrintErr(QStringLiteral("%1: %2").arg(vcardPath, card.Reason()));
@@ -97,7 +98,7 @@ int RunQr(const QStringList &args)
     }
     const QrPicture code = MakeQrCode(text, level, module);
     if (!code.Ok) {
-        PrintErr(QStringLiteral("oqctool qr: %1").arg(code.Error));
+        PrintErr(QCoreApplication::translate("QrCommand", "oqctool qr: %1").arg(code.Error));
         return ExitFailure;
     }
     QByteArray bytes = code.BitmapFile;
@@ -106,7 +107,7 @@ int RunQr(const QStringList &args)
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         if (!QImageWriter(&buffer, "png").write(code.Image)) {
-            PrintErr(QStringLiteral("%1: the picture could not be made").arg(outPath));
+            PrintErr(QCoreApplication::translate("QrCommand", "%1: the picture could not be made").arg(outPath));
             return ExitFailure;
         }
     }
@@ -122,7 +123,7 @@ int RunQr(const QStringList &args)
 
 std::vector<ToolCommand> QrCommands()
 {
-    return {{"qr", Synopsis, "write a QR code of a text or of a card's contact as a picture", false, RunQr}};
+    return {{"qr", Synopsis, QT_TRANSLATE_NOOP("QrCommand", "write a QR code of a text or of a card's contact as a picture"), false, RunQr}};
 }
 
 } // namespace oq::cli

@@ -5,6 +5,7 @@
 #include "platform/SafeFile.h"
 #include "sheet/SheetPrint.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <cmath>
@@ -19,7 +20,7 @@ constexpr const char *Synopsis =
 
 int Usage(const QString &why)
 {
-    PrintErr(QStringLiteral("oqctool sheet: %1\nUsage: oqctool sheet %2\n       oqctool sheet --list-products")
+    PrintErr(QCoreApplication::translate("SheetCommand", "oqctool sheet: %1\nUsage: oqctool sheet %2\n       oqctool sheet --list-products")
                  .arg(why, QLatin1String(Synopsis)));
     return ExitUsage;
 }
@@ -69,30 +70,30 @@ int RunSheet(const QStringList &args)
             continue;
         }
         if (arg == QLatin1String("--list-products"))
-            return Usage(QStringLiteral("--list-products takes no other arguments"));
+            return Usage(QCoreApplication::translate("SheetCommand", "--list-products takes no other arguments"));
         // The options with a value: "--name value" or "--name=value".
         const QString name = arg.section(QLatin1Char('='), 0, 0);
         if (name != QLatin1String("--product") && name != QLatin1String("--copies")
             && name != QLatin1String("--start") && name != QLatin1String("--offset"))
-            return Usage(QStringLiteral("unknown option %1").arg(arg));
+            return Usage(QCoreApplication::translate("SheetCommand", "unknown option %1").arg(arg));
         QString value;
         if (arg.contains(QLatin1Char('=')))
             value = arg.section(QLatin1Char('='), 1);
         else if (i + 1 < args.size())
             value = args[++i];
         else
-            return Usage(QStringLiteral("%1 needs a value").arg(name));
+            return Usage(QCoreApplication::translate("SheetCommand", "%1 needs a value").arg(name));
         if (name == QLatin1String("--product")) {
             if (!FindSheetProduct(value))
-                return Usage(QStringLiteral("unknown product %1 (oqctool sheet --list-products lists them)").arg(value));
+                return Usage(QCoreApplication::translate("SheetCommand", "unknown product %1 (oqctool sheet --list-products lists them)").arg(value));
             productId = value;
         } else if (name == QLatin1String("--copies")) {
             // The page limit decides below; this only keeps the count a number.
             if (!ParseCount(value, MaxSheetPages * 10000, &copies))
-                return Usage(QStringLiteral("--copies takes a whole number from 1 up"));
+                return Usage(QCoreApplication::translate("SheetCommand", "--copies takes a whole number from 1 up"));
         } else if (name == QLatin1String("--start")) {
             if (!ParseCount(value, 10000, &start))
-                return Usage(QStringLiteral("--start takes a place on the sheet, from 1"));
+                return Usage(QCoreApplication::translate("SheetCommand", "--start takes a place on the sheet, from 1"));
         } else {
             const QStringList parts = value.split(QLatin1Char(','));
             bool okX = false, okY = false;
@@ -100,18 +101,18 @@ int RunSheet(const QStringList &args)
             const double y = parts.size() == 2 ? parts[1].toDouble(&okY) : 0;
             constexpr double MaxOffsetMm = 50;
             if (!okX || !okY || !(std::abs(x) <= MaxOffsetMm) || !(std::abs(y) <= MaxOffsetMm))
-                return Usage(QStringLiteral("--offset takes X,Y in millimetres, each from -50 to 50"));
+                return Usage(QCoreApplication::translate("SheetCommand", "--offset takes X,Y in millimetres, each from -50 to 50"));
             offset = QPointF(x, y);
         }
     }
     if (files.size() < 2)
-        return Usage(QStringLiteral("one or more card files and the output file"));
+        return Usage(QCoreApplication::translate("SheetCommand", "one or more card files and the output file"));
     const QString outPath = files.takeLast();
     if (QFileInfo(outPath).suffix().toLower() != QLatin1String("pdf"))
-        return Usage(QStringLiteral("%1: the output is a PDF file (.pdf)").arg(outPath));
+        return Usage(QCoreApplication::translate("SheetCommand", "%1: the output is a PDF file (.pdf)").arg(outPath));
     for (const QString &card : files)
         if (QFileInfo(outPath).absoluteFilePath() == QFileInfo(card).absoluteFilePath())
-            return Usage(QStringLiteral("the output would replace the card %1").arg(card));
+            return Usage(QCoreApplication::translate("SheetCommand", "the output would replace the card %1").arg(card));
 
     SheetJob job;
     job.Layout = *FindSheetProduct(productId);
@@ -157,8 +158,8 @@ int RunSheet(const QStringList &args)
 std::vector<ToolCommand> SheetCommands()
 {
     return {{"sheet", Synopsis,
-             "cards at their real size, many to a sheet of card stock or of plain paper, as a PDF "
-             "(--list-products lists the sheets)",
+             QT_TRANSLATE_NOOP("SheetCommand", "cards at their real size, many to a sheet of card stock or of plain paper, as a PDF "
+             "(--list-products lists the sheets)"),
              true, RunSheet}};
 }
 

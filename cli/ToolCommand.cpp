@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include <QCoreApplication>
+
 namespace oq::cli {
 
 namespace {
@@ -72,14 +74,14 @@ bool TakeFileArguments(const QString &command, const QStringList &args, int mini
         if (options && arg == QLatin1String("--")) {
             options = false;
         } else if (options && arg.startsWith(QLatin1Char('-')) && arg != QLatin1String("-")) {
-            PrintErr(QStringLiteral("oqctool %1: unknown option %2").arg(command, arg));
+            PrintErr(QCoreApplication::translate("oqctool", "oqctool %1: unknown option %2").arg(command, arg));
             return false;
         } else {
             files.append(arg);
         }
     }
     if (files.size() < minimum) {
-        PrintErr(QStringLiteral("oqctool %1: no file given").arg(command));
+        PrintErr(QCoreApplication::translate("oqctool", "oqctool %1: no file given").arg(command));
         return false;
     }
     return true;

@@ -26,7 +26,12 @@ struct ToolCommand {
     bool NeedsGui;
     // Runs with the arguments after the command name; returns the exit code.
     int (*Run)(const QStringList &args);
+    // The translation context of the summary: the family's (set when the families are joined).
+    const char *Context = "oqctool";
 };
+
+// The Summary of a family's entry is marked with QT_TRANSLATE_NOOP("FamilyContext", ...) and shown
+// through QCoreApplication::translate(Context, Summary).
 
 // A line (a newline is added) on standard output or standard error, in the locale's encoding.
 void PrintOut(const QString &line);

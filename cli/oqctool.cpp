@@ -14,12 +14,14 @@
 #include "cli/QrCommand.h"
 #include "cli/SheetCommand.h"
 #include "cli/ToolCommand.h"
+#include "translations/Language.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 
 #include <csignal>
 #include <memory>
+#include <utility>
 #include <vector>
 
 using namespace oq::cli;
@@ -30,9 +32,15 @@ const std::vector<ToolCommand> &Commands()
 {
     static const std::vector<ToolCommand> commands = [] {
         std::vector<ToolCommand> all;
-        for (std::vector<ToolCommand> family :
-             {CardCommands(), FilerCommands(), ExportCommands(), SheetCommands(), QrCommands(), ContactCommands()})
-            all.insert(all.end(), family.begin(), family.end());
+        const std::pair<std::vector<ToolCommand>, const char *> families[] = {
+            {CardCommands(), "CardCommands"},   {FilerCommands(), "FilerCommands"},
+            {ExportCommands(), "ExportCommands"}, {SheetCommands(), "SheetCommand"},
+            {QrCommands(), "QrCommand"},         {ContactCommands(), "ContactCommands"}};
+        for (const auto &[family, context] : families)
+            for (ToolCommand command : family) {
+                command.Context = context;
+                all.push_back(command);
+            }
         return all;
     }();
     return commands;
@@ -54,16 +62,16 @@ QString Entry(const QString &head, const QString &summary)
 
 QString UsageText()
 {
-    QString text = QStringLiteral("Usage: oqctool COMMAND ARGUMENTS...\n"
+    QString text = QCoreApplication::translate("oqctool", "Usage: oqctool COMMAND ARGUMENTS...\n"
                                   "Card files from the command line, without a window.\n\nCommands:\n");
     for (const ToolCommand &command : Commands())
         text += Entry(QLatin1String(command.Name) + QLatin1Char(' ') + QLatin1String(command.Synopsis),
-                      QLatin1String(command.Summary));
-    text += QStringLiteral("\nOptions:\n");
-    text += Entry(QStringLiteral("-h, --help"), QStringLiteral("show this text; after a command, that command's help"));
-    text += Entry(QStringLiteral("--version"), QStringLiteral("show the version"));
+                      QCoreApplication::translate(command.Context, command.Summary));
+    text += QLatin1Char('\n') + QCoreApplication::translate("oqctool", "Options:") + QLatin1Char('\n');
+    text += Entry(QStringLiteral("-h, --help"), QCoreApplication::translate("oqctool", "show this text; after a command, that command's help"));
+    text += Entry(QStringLiteral("--version"), QCoreApplication::translate("oqctool", "show the version"));
     text += QStringLiteral("\n")
-            + Wrap(QStringLiteral("Exit status: 0 done, 1 a file was not a valid card or could not be read or "
+            + Wrap(QCoreApplication::translate("oqctool", "Exit status: 0 done, 1 a file was not a valid card or could not be read or "
                                   "written, 2 wrong arguments. See oqctool(1)."),
                    0, 0);
     return text;
@@ -72,9 +80,9 @@ QString UsageText()
 // The help of one command, wrapped to the help width.
 QString CommandHelp(const ToolCommand &command)
 {
-    const QString usage = QStringLiteral("Usage: oqctool %1 ").arg(QLatin1String(command.Name));
+    const QString usage = QCoreApplication::translate("oqctool", "Usage: oqctool %1 ").arg(QLatin1String(command.Name));
     return usage + Wrap(QLatin1String(command.Synopsis), 8, int(usage.size())) + QStringLiteral("\n  ")
-           + Wrap(QLatin1String(command.Summary), 2, 2);
+           + Wrap(QCoreApplication::translate(command.Context, command.Summary), 2, 2);
 }
 
 const ToolCommand *FindCommand(const QString &name)
@@ -126,6 +134,24 @@ int main(int argc, char **argv)
     for (int i = 1; i < argc; ++i)
         args.append(QString::fromLocal8Bit(argv[i]));
 
+    // The command is known before the application object is made (a command that measures text
+    // needs a GUI one); every text is printed once it is there, in the desktop's language.
+    const ToolCommand *command = args.isEmpty() ? nullptr : FindCommand(args.front());
+    const QStringList commandArgs = command ? args.mid(1) : QStringList();
+    const bool commandHelp = command && commandArgs.contains(QLatin1String("--help"))
+                             && !commandArgs.contains(QLatin1String("--"));
+    std::unique_ptr<QCoreApplication> app;
+    if (command && command->NeedsGui && !commandHelp) {
+        // Text is measured with the fonts, never on a screen: run on a headless machine too.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = MakeGuiApplication(argc, argv);
+        oq::InstallFontSubstitutes();
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    oq::InstallTranslations(QCoreApplication::applicationFilePath());
+
     if (args.isEmpty()) {
         PrintErr(UsageText());
         return ExitUsage;
@@ -139,31 +165,21 @@ int main(int argc, char **argv)
         PrintOut(QStringLiteral("oqctool " OQ_VERSION));
         return ExitOk;
     }
-    const ToolCommand *command = FindCommand(args.front());
     if (!command) {
-        PrintErr(QStringLiteral("oqctool: unknown command %1\n").arg(args.front()) + UsageText());
+        PrintErr(QCoreApplication::translate("oqctool", "oqctool: unknown command %1").arg(args.front())
+                 + QLatin1Char('\n') + UsageText());
         return ExitUsage;
     }
-    args.removeFirst();
-    if (args.contains(QLatin1String("--help")) && !args.contains(QLatin1String("--"))) {
+    args = commandArgs;
+    if (commandHelp) {
         PrintOut(CommandHelp(*command));
         return ExitOk;
     }
 
-    std::unique_ptr<QCoreApplication> app;
-    if (command->NeedsGui) {
-        // Text is measured with the fonts, never on a screen: run on a headless machine too.
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        app = MakeGuiApplication(argc, argv);
-        oq::InstallFontSubstitutes();
-    } else {
-        app = std::make_unique<QCoreApplication>(argc, argv);
-    }
     const int exitCode = command->Run(args);
     const QString outputError = OutputError();
     if (!outputError.isEmpty()) {
-        PrintErr(QStringLiteral("oqctool %1: cannot write the standard output: %2")
+        PrintErr(QCoreApplication::translate("oqctool", "oqctool %1: cannot write the standard output: %2")
                      .arg(QLatin1String(command->Name), outputError));
         return ExitFailure;
     }

@@ -29,9 +29,24 @@
 namespace oq {
 
 namespace {
-// Every page of the collection lives under this namespace and folder.
+// Every page of the English collection lives under this namespace and folder; a translated one
+// under the namespace with the language after a dot (org.oqcards.help.de), with the same pages,
+// help contexts and pictures.
 const QString HelpNamespace = QStringLiteral("org.oqcards.help");
-const QString ContentsPage = QStringLiteral("qthelp://org.oqcards.help/doc/index.html");
+
+bool IsHelpNamespace(const QString &name)
+{
+    return name == HelpNamespace || name.startsWith(HelpNamespace + QLatin1Char('.'));
+}
+
+// The program's pages among those a collection registers, or an empty name.
+QString PagesNamespace(const QHelpEngineCore &engine)
+{
+    for (const QString &name : engine.registeredDocumentations())
+        if (IsHelpNamespace(name))
+            return name;
+    return {};
+}
 } // namespace
 
 HelpBrowser::HelpBrowser(QHelpEngine &engine, QWidget *parent) : QTextBrowser(parent), Engine(engine)
@@ -77,9 +92,9 @@ bool Opens(const QString &file)
 {
     QHelpEngineCore engine(file);
     engine.setReadOnly(true);
-    if (!engine.setupData() || !engine.registeredDocumentations().contains(HelpNamespace))
+    if (!engine.setupData() || PagesNamespace(engine).isEmpty())
         return false;
-    const QString pages = engine.documentationFileName(HelpNamespace);
+    const QString pages = engine.documentationFileName(PagesNamespace(engine));
     return !pages.isEmpty() && QFileInfo(pages).isFile();
 }
 
@@ -104,10 +119,14 @@ bool RebuildCopy(const QFileInfo &installed, const QString &copy)
         QHelpEngineCore engine(temporary.fileName());
         if (!engine.setupData())
             return false;
-        for (const QString &registered : engine.registeredDocumentations())
+        // The pages the installed collection registers (one language's), found beside it.
+        QStringList files;
+        for (const QString &registered : engine.registeredDocumentations()) {
+            files.append(QFileInfo(engine.documentationFileName(registered)).fileName());
             engine.unregisterDocumentation(registered);
+        }
         const QDir pages(installed.absolutePath());
-        for (const QString &qch : pages.entryList({QStringLiteral("*.qch")}, QDir::Files))
+        for (const QString &qch : files)
             engine.registerDocumentation(pages.filePath(qch));
     }
     if (!Opens(temporary.fileName()))
@@ -141,15 +160,16 @@ HelpWindow::HelpWindow(const QString &collectionFile, QWidget *parent)
     : QMainWindow(parent, Qt::Window), Collection(collectionFile)
 {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(QStringLiteral("OQCards Help"));
+    setWindowTitle(tr("OQCards Help"));
     resize(820, 560);
 
     const QString opened = HelpCacheCollection(collectionFile);
     Engine = new QHelpEngine(opened, this);
     // The pages are only ever read; a copied collection also keeps the search index.
     Engine->setReadOnly(opened == collectionFile);
-    IsValid = QFileInfo::exists(opened) && Engine->setupData()
-              && Engine->registeredDocumentations().contains(HelpNamespace);
+    IsValid = QFileInfo::exists(opened) && Engine->setupData() && !PagesNamespace(*Engine).isEmpty();
+    if (IsValid)
+        ContentsPage = QUrl(QStringLiteral("qthelp://%1/doc/index.html").arg(PagesNamespace(*Engine)));
 
     Pane = new HelpBrowser(*Engine, this);
     // Web and mail addresses leave the help through the desktop, as every document the program opens.
@@ -162,17 +182,17 @@ HelpWindow::HelpWindow(const QString &collectionFile, QWidget *parent)
     Tabs->setObjectName(QStringLiteral("HelpTabs"));
     QHelpContentWidget *contents = Engine->contentWidget();
     contents->setObjectName(QStringLiteral("HelpContents"));
-    Tabs->addTab(contents, QStringLiteral("Contents"));
+    Tabs->addTab(contents, tr("Contents"));
     QHelpIndexWidget *index = Engine->indexWidget();
     index->setObjectName(QStringLiteral("HelpIndex"));
-    Tabs->addTab(index, QStringLiteral("Index"));
+    Tabs->addTab(index, tr("Index"));
     auto *search = new QWidget(this);
     auto *searchLayout = new QVBoxLayout(search);
     searchLayout->setContentsMargins(0, 0, 0, 0);
     QHelpSearchEngine *searchEngine = Engine->searchEngine();
     searchLayout->addWidget(searchEngine->queryWidget());
     searchLayout->addWidget(searchEngine->resultWidget(), 1);
-    Tabs->addTab(search, QStringLiteral("Search"));
+    Tabs->addTab(search, tr("Search"));
 
     connect(contents, &QHelpContentWidget::linkActivated, this, &HelpWindow::Present);
     // The topics show opened out under the contents page.
@@ -194,15 +214,15 @@ HelpWindow::HelpWindow(const QString &collectionFile, QWidget *parent)
     split->setSizes({240, 580});
     setCentralWidget(split);
 
-    QToolBar *bar = addToolBar(QStringLiteral("Navigation"));
+    QToolBar *bar = addToolBar(tr("Navigation"));
     bar->setObjectName(QStringLiteral("HelpToolbar"));
-    QAction *back = bar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), QStringLiteral("&Back"));
+    QAction *back = bar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), tr("&Back"));
     back->setObjectName(QStringLiteral("HelpBack"));
     back->setShortcut(QKeySequence::Back);
-    QAction *forward = bar->addAction(style()->standardIcon(QStyle::SP_ArrowForward), QStringLiteral("&Forward"));
+    QAction *forward = bar->addAction(style()->standardIcon(QStyle::SP_ArrowForward), tr("&Forward"));
     forward->setObjectName(QStringLiteral("HelpForward"));
     forward->setShortcut(QKeySequence::Forward);
-    QAction *home = bar->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), QStringLiteral("&Contents"));
+    QAction *home = bar->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), tr("&Contents"));
     home->setObjectName(QStringLiteral("HelpHome"));
     back->setEnabled(false);
     forward->setEnabled(false);
@@ -222,7 +242,7 @@ QHelpSearchEngine *HelpWindow::SearchEngine() const
 
 QUrl HelpWindow::ContentsUrl() const
 {
-    return IsValid && !Engine->fileData(QUrl(ContentsPage)).isEmpty() ? QUrl(ContentsPage) : QUrl();
+    return IsValid && !Engine->fileData(ContentsPage).isEmpty() ? ContentsPage : QUrl();
 }
 
 QUrl HelpWindow::TopicUrl(int context) const
@@ -259,11 +279,30 @@ bool HelpWindow::ShowTopic(int context)
     return true;
 }
 
-HelpWindow *TheHelpWindow(QWidget *parent, const QString &collectionFile)
+QString LocalizedHelpCollection(const QString &collectionFile, const QLocale &locale)
+{
+    const QFileInfo english(collectionFile);
+    for (const QString &uiLanguage : locale.uiLanguages()) {
+        QString name = uiLanguage;
+        name.replace(QLatin1Char('-'), QLatin1Char('_'));
+        for (const QString &language : {name, name.section(QLatin1Char('_'), 0, 0)}) {
+            if (language == QLatin1String("en"))
+                return collectionFile;
+            const QString translated = english.dir().filePath(english.completeBaseName() + QLatin1Char('_') + language
+                                                              + QLatin1Char('.') + english.suffix());
+            if (QFileInfo(translated).isFile())
+                return translated;
+        }
+    }
+    return collectionFile;
+}
+
+HelpWindow *TheHelpWindow(QWidget *parent, const QString &englishCollection)
 {
     static QPointer<HelpWindow> window;
-    if (!QFileInfo::exists(collectionFile))
+    if (!QFileInfo::exists(englishCollection))
         return nullptr;
+    const QString collectionFile = LocalizedHelpCollection(englishCollection);
     if (!window || window->CollectionFile() != collectionFile) {
         delete window;
         window = new HelpWindow(collectionFile, parent ? parent->window() : nullptr);

@@ -2,6 +2,7 @@
 // The program's help window: the help collection (compiled from the pages in this folder) with its
 // contents, index and full-text search beside a browser pane with back and forward.
 
+#include <QLocale>
 #include <QMainWindow>
 #include <QTextBrowser>
 #include <QUrl>
@@ -54,6 +55,7 @@ private:
     QHelpEngine *Engine = nullptr;
     HelpBrowser *Pane = nullptr;
     QTabWidget *Tabs = nullptr;
+    QUrl ContentsPage;
     bool IsValid = false;
 };
 
@@ -64,9 +66,14 @@ private:
 // `collectionFile` itself when no copy can be made.
 QString HelpCacheCollection(const QString &collectionFile);
 
-// The window for a collection, made on first use and kept; nullptr when the collection is missing
-// or cannot be read.
-HelpWindow *TheHelpWindow(QWidget *parent, const QString &collectionFile);
+// The collection in the locale's language beside the English `collectionFile` (help/oqcards.qhc
+// gives help/oqcards_de.qhc for German), the English one when there is none for the language.
+QString LocalizedHelpCollection(const QString &collectionFile, const QLocale &locale = QLocale());
+
+// The window for the English collection's file, showing the collection in the language of the
+// desktop (LocalizedHelpCollection), made on first use and kept; nullptr when the collection is
+// missing or cannot be read.
+HelpWindow *TheHelpWindow(QWidget *parent, const QString &englishCollection);
 // What the platform's help viewer does: shows the contents (context 0) or a topic; false when
 // the file or the topic is not there.
 bool ShowHelpWindow(QWidget *parent, const QString &collectionFile, int context);

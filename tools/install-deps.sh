@@ -22,7 +22,7 @@ build=(
 )
 run=(
   qt6-qpa-plugins libqt6sql6-sqlite libqt6svg6 qt6-image-formats-plugins libqrencode4
-  fonts-liberation2 xdg-utils
+  fonts-liberation2 xdg-utils qt6-translations-l10n
 )
 tests=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev

@@ -55,12 +55,57 @@ struct HelpLog {
 };
 
 // Puts the compiled help where the window looks for it: help/ + the program's name + ".qhc".
+// The translated collections beside it too (help/oqcards_de.qhc and its pages).
 void InstallHelp(FormFixture &f)
 {
     const QString from = QStringLiteral(OQ_HELP_DIR);
     QVERIFY(QFile::copy(from + QStringLiteral("/OQCards.qch"), f.Path(QStringLiteral("help/OQCards.qch"))));
     QVERIFY(QFile::copy(from + QStringLiteral("/oqcards.qhc"), f.Path(QStringLiteral("help/oqcards.qhc"))));
+    for (const QString &language : QStringLiteral(OQ_HELP_LANGUAGES).split(QLatin1Char(','))) {
+        for (const QString &name : {QStringLiteral("OQCards_%1.qch"), QStringLiteral("oqcards_%1.qhc")})
+            QVERIFY(QFile::copy(from + QLatin1Char('/') + name.arg(language),
+                                f.Path(QStringLiteral("help/") + name.arg(language))));
+    }
 }
+
+// The help in each language: its collection, the namespace of its pages and its source folder.
+struct HelpLanguage {
+    QString Language; // "en", "de", ...
+    QString Collection() const
+    {
+        return Language == QLatin1String("en") ? QStringLiteral("help/oqcards.qhc")
+                                               : QStringLiteral("help/oqcards_%1.qhc").arg(Language);
+    }
+    QString Namespace() const
+    {
+        return Language == QLatin1String("en") ? QStringLiteral("org.oqcards.help")
+                                               : QStringLiteral("org.oqcards.help.") + Language;
+    }
+    QString Source() const
+    {
+        return Language == QLatin1String("en") ? QStringLiteral(OQ_HELP_SOURCE)
+                                               : QStringLiteral(OQ_HELP_SOURCES "/") + Language;
+    }
+};
+
+// One row per language of the help, English first.
+void LanguageRows()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("en") << QStringLiteral("en");
+    for (const QString &language : QStringLiteral(OQ_HELP_LANGUAGES).split(QLatin1Char(',')))
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// The desktop's language for the help window, as long as it lives.
+struct DesktopLanguage {
+    QLocale Before;
+    explicit DesktopLanguage(const QString &language)
+    {
+        QLocale::setDefault(QLocale(language == QLatin1String("en") ? QStringLiteral("en_US") : language));
+    }
+    ~DesktopLanguage() { QLocale::setDefault(Before); }
+};
 
 // A help file that is there, for the requests that look for it before asking the viewer.
 void PlaceHelpFile(FormFixture &f) { QVERIFY(oq::test::WriteAll(f.Path(QStringLiteral("help/oqcards.qhc")), "x")); }
@@ -80,9 +125,13 @@ private slots:
     void commandsOnlyAskForHelpInTheMode();
     void helpWindowShowsContentsAndTopics();
     void helpWindowSearchesTheText();
+    void everyContextTheProgramAsksForHasAPage_data() { LanguageRows(); }
     void everyContextTheProgramAsksForHasAPage();
+    void everyLinkInThePagesResolves_data() { LanguageRows(); }
     void everyLinkInThePagesResolves();
+    void everyPageIsCompiledAndInTheContents_data() { LanguageRows(); }
     void everyPageIsCompiledAndInTheContents();
+    void helpFollowsTheDesktopsLanguage();
     void contactPageOpensItsAddresses();
     void aboutScrollsToTheBottomAndStartsAtTheTop();
     void aboutAddressesAndClose();
@@ -305,6 +354,8 @@ void HelpTest::helpWindowSearchesTheText()
 // the card objects ask for without a property of their own.
 void HelpTest::everyContextTheProgramAsksForHasAPage()
 {
+    QFETCH(QString, language);
+    const HelpLanguage lang{language};
     FormFixture f;
     InstallHelp(f);
     TOQCForm *w = f.Start();
@@ -330,8 +381,12 @@ void HelpTest::everyContextTheProgramAsksForHasAPage()
         QVERIFY2(dialog->property("helpContext").toInt() > 0, dialog->metaObject()->className());
     QVERIFY(contexts.size() >= 18);
 
+    // The window the program opens, under a desktop in the row's language.
+    DesktopLanguage desktop(language);
     HelpWindow *help = TheHelpWindow(w, f.Path(QStringLiteral("help/oqcards.qhc")));
     QVERIFY(help);
+    QCOMPARE(help->CollectionFile(), f.Path(lang.Collection()));
+    QCOMPARE(help->ContentsUrl().host(), lang.Namespace());
     for (int context : contexts) {
         const QUrl url = context == 0 ? help->ContentsUrl() : help->TopicUrl(context);
         QVERIFY2(!url.isEmpty(), qPrintable(QStringLiteral("no page for help context %1").arg(context)));
@@ -344,10 +399,10 @@ void HelpTest::everyContextTheProgramAsksForHasAPage()
 
 namespace {
 // The pages of the compiled help, by address.
-QMap<QString, QByteArray> CompiledFiles(QHelpEngineCore &engine)
+QMap<QString, QByteArray> CompiledFiles(QHelpEngineCore &engine, const QString &pages = QStringLiteral("org.oqcards.help"))
 {
     QMap<QString, QByteArray> files;
-    for (const QUrl &url : engine.files(QStringLiteral("org.oqcards.help"), QString()))
+    for (const QUrl &url : engine.files(pages, QString()))
         files.insert(url.toString(), engine.fileData(url));
     return files;
 }
@@ -357,11 +412,13 @@ QMap<QString, QByteArray> CompiledFiles(QHelpEngineCore &engine)
 // anchor a link names is on its page.
 void HelpTest::everyLinkInThePagesResolves()
 {
+    QFETCH(QString, language);
+    const HelpLanguage help{language};
     FormFixture f;
     InstallHelp(f);
-    QHelpEngineCore engine(f.Path(QStringLiteral("help/oqcards.qhc")));
+    QHelpEngineCore engine(f.Path(help.Collection()));
     QVERIFY(engine.setupData());
-    const QMap<QString, QByteArray> files = CompiledFiles(engine);
+    const QMap<QString, QByteArray> files = CompiledFiles(engine, help.Namespace());
     QVERIFY(files.size() > 20);
     static const QRegularExpression reference(QStringLiteral("(?:href|src)\\s*=\\s*\"([^\"]*)\""));
     int links = 0;
@@ -401,59 +458,145 @@ void HelpTest::everyLinkInThePagesResolves()
     QVERIFY(pictures > 5);
 }
 
-// The project file lists every page and picture of the pages folder (what it does not list is not
-// compiled in), and every page appears in the contents, so the contents, the index and the search
-// all reach it.
-void HelpTest::everyPageIsCompiledAndInTheContents()
+namespace {
+// What a help project names: the files it compiles in, the pages of its contents and of its
+// index, and the help contexts (keyword ids) with their pages.
+struct HelpProject {
+    QSet<QString> Listed, InContents, KeywordPages;
+    QMap<QString, QString> Contexts;
+    QString Namespace;
+    QString Error;
+};
+
+HelpProject ReadProject(const QString &file)
 {
-    const QString folder = QStringLiteral(OQ_HELP_SOURCE);
-    QFile project(folder + QStringLiteral("/OQCards.qhp"));
-    QVERIFY(project.open(QIODevice::ReadOnly));
-    QSet<QString> listed, inContents, keywordPages;
+    HelpProject p;
+    QFile project(file);
+    if (!project.open(QIODevice::ReadOnly)) {
+        p.Error = QStringLiteral("cannot open ") + file;
+        return p;
+    }
     QXmlStreamReader xml(&project);
     bool inFiles = false;
     while (!xml.atEnd()) {
         xml.readNext();
         if (xml.isStartElement()) {
             const QString ref = xml.attributes().value(QLatin1String("ref")).toString().section(QLatin1Char('#'), 0, 0);
-            if (xml.name() == QLatin1String("section"))
-                inContents.insert(ref);
-            else if (xml.name() == QLatin1String("keyword"))
-                keywordPages.insert(ref);
-            else if (xml.name() == QLatin1String("files"))
+            if (xml.name() == QLatin1String("namespace")) {
+                p.Namespace = xml.readElementText();
+            } else if (xml.name() == QLatin1String("section")) {
+                p.InContents.insert(ref);
+            } else if (xml.name() == QLatin1String("keyword")) {
+                p.KeywordPages.insert(ref);
+                const QString id = xml.attributes().value(QLatin1String("id")).toString();
+                if (!id.isEmpty())
+                    p.Contexts.insert(id, ref);
+            } else if (xml.name() == QLatin1String("files")) {
                 inFiles = true;
-            else if (xml.name() == QLatin1String("file") && inFiles)
-                listed.insert(xml.readElementText());
+            } else if (xml.name() == QLatin1String("file") && inFiles) {
+                p.Listed.insert(xml.readElementText());
+            }
         } else if (xml.isEndElement() && xml.name() == QLatin1String("files")) {
             inFiles = false;
         }
     }
-    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    if (xml.hasError())
+        p.Error = xml.errorString();
+    return p;
+}
 
-    QSet<QString> onDisk;
+// The files of a help source folder, by path inside it, without the project files.
+QSet<QString> SourceFiles(const QString &folder)
+{
+    QSet<QString> files;
     for (QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
         const QString path = QDir(folder).relativeFilePath(it.next());
         if (!path.endsWith(QLatin1String(".qhp")) && !path.endsWith(QLatin1String(".qhcp")))
-            onDisk.insert(path);
+            files.insert(path);
+    }
+    return files;
+}
+} // namespace
+
+// The project file lists every page and picture of the pages folder (what it does not list is not
+// compiled in), and every page appears in the contents, so the contents, the index and the search
+// all reach it. A translation lists the same files and the same help contexts on the same pages as
+// the English help, under a namespace of its own; its folder holds its translated pages (each
+// saying its language), and takes the pictures, the stylesheet and a page not yet translated from
+// the English folder.
+void HelpTest::everyPageIsCompiledAndInTheContents()
+{
+    QFETCH(QString, language);
+    const HelpLanguage help{language};
+    const HelpProject project = ReadProject(help.Source() + QStringLiteral("/OQCards.qhp"));
+    QVERIFY2(project.Error.isEmpty(), qPrintable(project.Error));
+    QCOMPARE(project.Namespace, help.Namespace());
+    const HelpProject english = ReadProject(QStringLiteral(OQ_HELP_SOURCE "/OQCards.qhp"));
+    QVERIFY2(english.Error.isEmpty(), qPrintable(english.Error));
+
+    const QSet<QString> onDisk = SourceFiles(help.Source());
+    QSet<QString> available = onDisk;
+    if (language != QLatin1String("en")) {
+        QCOMPARE(project.Listed, english.Listed);
+        QCOMPARE(project.Contexts, english.Contexts);
+        available += SourceFiles(QStringLiteral(OQ_HELP_SOURCE));
+        static const QRegularExpression html(QStringLiteral("<html[^>]*\\blang=\"([a-z]+)\""));
+        for (const QString &file : onDisk) {
+            QVERIFY2(file.endsWith(QLatin1String(".html")), qPrintable(file + QStringLiteral(" is not a page")));
+            const QString text = QString::fromUtf8(oq::test::ReadAll(help.Source() + QLatin1Char('/') + file));
+            QCOMPARE(html.match(text).captured(1), language);
+        }
     }
     for (const QString &file : onDisk)
-        QVERIFY2(listed.contains(file), qPrintable(file + QStringLiteral(" is not listed in OQCards.qhp")));
-    for (const QString &file : listed)
-        QVERIFY2(onDisk.contains(file), qPrintable(file + QStringLiteral(" is listed but not there")));
-    for (const QString &file : listed)
+        QVERIFY2(project.Listed.contains(file), qPrintable(file + QStringLiteral(" is not listed in OQCards.qhp")));
+    for (const QString &file : project.Listed)
+        QVERIFY2(available.contains(file), qPrintable(file + QStringLiteral(" is listed but not there")));
+    for (const QString &file : project.Listed)
         if (file.endsWith(QLatin1String(".html")))
-            QVERIFY2(inContents.contains(file), qPrintable(file + QStringLiteral(" is not in the contents")));
-    for (const QString &ref : inContents + keywordPages)
-        QVERIFY2(listed.contains(ref), qPrintable(ref));
+            QVERIFY2(project.InContents.contains(file), qPrintable(file + QStringLiteral(" is not in the contents")));
+    for (const QString &ref : project.InContents + project.KeywordPages)
+        QVERIFY2(project.Listed.contains(ref), qPrintable(ref));
 
-    // What is listed is what the compiled help holds.
+    // What is listed is what the compiled help holds; a translated page is the one compiled in.
     FormFixture f;
     InstallHelp(f);
-    QHelpEngineCore engine(f.Path(QStringLiteral("help/oqcards.qhc")));
+    QHelpEngineCore engine(f.Path(help.Collection()));
     QVERIFY(engine.setupData());
-    const QMap<QString, QByteArray> files = CompiledFiles(engine);
-    for (const QString &file : listed)
-        QVERIFY2(!files.value(QStringLiteral("qthelp://org.oqcards.help/doc/") + file).isEmpty(), qPrintable(file));
+    const QMap<QString, QByteArray> files = CompiledFiles(engine, help.Namespace());
+    const QString root = QStringLiteral("qthelp://%1/doc/").arg(help.Namespace());
+    for (const QString &file : project.Listed) {
+        QVERIFY2(!files.value(root + file).isEmpty(), qPrintable(file));
+        if (onDisk.contains(file))
+            QCOMPARE(files.value(root + file), oq::test::ReadAll(help.Source() + QLatin1Char('/') + file));
+    }
+}
+
+// The help window shows the help in the desktop's language when there is one, the English help
+// for English and for a language without one.
+void HelpTest::helpFollowsTheDesktopsLanguage()
+{
+    FormFixture f;
+    InstallHelp(f);
+    const QString english = f.Path(QStringLiteral("help/oqcards.qhc"));
+    const struct {
+        const char *Locale;
+        const char *Collection;
+    } cases[] = {{"de_DE", "help/oqcards_de.qhc"}, {"de_CH", "help/oqcards_de.qhc"}, {"fr_FR", "help/oqcards_fr.qhc"},
+                 {"fr_BE", "help/oqcards_fr.qhc"}, {"en_US", "help/oqcards.qhc"},    {"en_GB", "help/oqcards.qhc"},
+                 {"es_ES", "help/oqcards.qhc"},    {"C", "help/oqcards.qhc"}};
+    for (const auto &c : cases)
+        QCOMPARE(LocalizedHelpCollection(english, QLocale(QLatin1String(c.Locale))), f.Path(QLatin1String(c.Collection)));
+    // Without the German collection, a German desktop gets the English help.
+    QVERIFY(QFile::remove(f.Path(QStringLiteral("help/oqcards_de.qhc"))));
+    QCOMPARE(LocalizedHelpCollection(english, QLocale(QStringLiteral("de_DE"))), english);
+
+    TOQCForm *w = f.Start();
+    DesktopLanguage desktop(QStringLiteral("fr"));
+    Find<QAction>(w, "Contents1")->trigger();
+    HelpWindow *help = TheHelpWindow(w, english);
+    QVERIFY(help && help->isVisible());
+    QCOMPARE(help->ContentsUrl().host(), QStringLiteral("org.oqcards.help.fr"));
+    QCOMPARE(help->Browser()->source(), help->ContentsUrl());
 }
 
 void HelpTest::contactPageOpensItsAddresses()
