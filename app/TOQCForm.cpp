@@ -58,7 +58,21 @@ TOQCForm::TOQCForm(const QString &programFile, const QStringList &arguments)
     SetupFilerActions();
     SetupViewActions();
     SetupHelpActions();
+    // A menu closed with Escape leaves the menu bar holding the keyboard (for its own arrow-key
+    // walk), and the Builder's keys would never reach the window again: take them back as soon
+    // as no menu is open any more.
+    for (QMenu *menu : findChildren<QMenu *>())
+        connect(menu, &QMenu::aboutToHide, this, [this] { QTimer::singleShot(0, this, &TOQCForm::ReclaimKeyboard); });
     FormCreate();
+}
+
+void TOQCForm::ReclaimKeyboard()
+{
+    if (QApplication::activePopupWidget())
+        return;
+    QWidget *focus = focusWidget();
+    if (!focus || focus == MainMenu1)
+        setFocus(Qt::PopupFocusReason);
 }
 
 TOQCForm::~TOQCForm()

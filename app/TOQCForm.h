@@ -223,6 +223,8 @@ private:
     void EnableViewActions(bool builder);
 
     void FormCreate();
+    // The keyboard back to the window once a menu has closed (see the constructor).
+    void ReclaimKeyboard();
     void FormShow();
     // The last steps of showing: the card of the command line, or a new card, then the splash.
     // They run once the window has been painted, so a large card does not keep the window from

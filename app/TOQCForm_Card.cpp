@@ -295,6 +295,11 @@ void TOQCForm::FormKeyDown(int key, Qt::KeyboardModifiers shift)
         return;
     KeyRequest request = KeyRequest::None;
     Sync(Session.FormKeyDown(key, shift, Prefs.PasteOffset == 0, &request));
+    // A key may have let go of the held object (Escape): its outline goes at once.
+    if (Session.DragObject() < 0 && CardPanel->Dragging()) {
+        MoveStarted = false;
+        CardPanel->EndDrag();
+    }
     if (request == KeyRequest::EditObject)
         EditObject(Session.SelectedObject());
 }

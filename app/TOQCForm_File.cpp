@@ -160,7 +160,9 @@ void TOQCForm::OpenClick()
     if (openOnly)
         return;
     // The template route, also when the dialog was cancelled or the file was not a card: the card
-    // becomes a new one, without filing names; a template's password stays.
+    // becomes a new one, without filing names; a template's password stays. A new card starts
+    // with an empty trash, so the objects of the old one neither count nor come back.
+    ClearPanel(PanelId::Trash);
     NameNewCard();
     SettingsStore->ClearCardNames();
     UpdateCaption(CurrentMode == ModeBuilder);

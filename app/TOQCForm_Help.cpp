@@ -22,7 +22,7 @@ using namespace form;
 void TOQCForm::SetupHelpActions()
 {
     Help1 = TopMenu("Help1", QStringLiteral("&Help"));
-    Contents1 = Item(Help1, "Contents1", QStringLiteral("&Contents"));
+    Contents1 = Item(Help1, "Contents1", QStringLiteral("&Contents"), QKeySequence::HelpContents);
     GettingStarted1 = Item(Help1, "GettingStarted1", QStringLiteral("&Getting Started"), {}, 102);
     ContactUs1 = Item(Help1, "ContactUs1", QStringLiteral("Contact &Us"), {}, 502);
     Help1->addSeparator();

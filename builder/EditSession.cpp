@@ -251,6 +251,12 @@ Changes EditSession::FormKeyDown(int key, Qt::KeyboardModifiers modifiers, bool 
     if (request)
         *request = KeyRequest::None;
     Changes changes = NothingChanged;
+    // Escape while the button still holds an object lets it go where it was: nothing moves,
+    // nothing is recorded, the selection stays.
+    if (key == Qt::Key_Escape && m_dragObject >= 0) {
+        m_dragObject = -1;
+        return changes;
+    }
     const bool shift = modifiers & Qt::ShiftModifier;
     if (key == Qt::Key_Insert && shift)
         changes |= Paste(pasteOffset);

@@ -1,4 +1,5 @@
 #include "builder/TImageDial.h"
+#include "platform/DialogButtons.h"
 
 #include "builder/ObjectDialogParts.h"
 #include "builder/EditSession.h"
@@ -97,6 +98,7 @@ TImageDial::TImageDial(QWidget *parent) : QDialog(parent)
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(BitBtn1, &QPushButton::clicked, this, [this] { emit HelpRequested(206); });
+    BindHelpKey(*this, BitBtn1);
 }
 
 void TImageDial::Prepare(const CardObject &object, const QString &imagesFolder)
@@ -176,10 +178,14 @@ void TImageDial::LinkChange()
 
 void TImageDial::Image1Click()
 {
-    const QString path = ThePlatform().GetOpenFileName(this, QStringLiteral("Load a Bitmap Image"), ImagesFolder,
-                                                       QString(), QStringLiteral("Bitmap files (*.BMP)"));
+    QString path = ThePlatform().GetOpenFileName(this, QStringLiteral("Load a Bitmap Image"), ImagesFolder,
+                                                 QString(), QStringLiteral("Bitmap files (*.BMP)"));
     if (path.isEmpty())
         return;
+    // A name typed without an extension means the bitmap of that name, as the file dialog's
+    // filter suggests; a file that really has no extension is still refused below.
+    if (QFileInfo(path).suffix().isEmpty() && !QFileInfo::exists(path))
+        path += QStringLiteral(".bmp");
     if (QFileInfo(path).suffix().compare(QLatin1String("bmp"), Qt::CaseInsensitive) != 0) {
         if (const auto message = ComposeAppMessage(17, {}))
             ThePlatform().MessageBox(this, *message);

@@ -1,4 +1,5 @@
 #include "builder/TLabelDial.h"
+#include "platform/DialogButtons.h"
 
 #include "builder/ObjectDialogParts.h"
 
@@ -152,6 +153,7 @@ TLabelDial::TLabelDial(QWidget *parent) : QDialog(parent)
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(HelpBtn, &QPushButton::clicked, this, [this] { emit HelpRequested(204); });
+    BindHelpKey(*this, HelpBtn);
 }
 
 void TLabelDial::Prepare(const CardObject &object, ColorValue surface, const FontSpec &textFont,

@@ -1,4 +1,5 @@
 #include "card/TCardInfo.h"
+#include "platform/DialogButtons.h"
 
 #include "card/CardTextFields.h"
 #include "card/TPasswordDlg.h"
@@ -74,6 +75,7 @@ TCardInfo::TCardInfo(QWidget *parent) : QDialog(parent)
     connect(OKBtn1, &QPushButton::clicked, this, &QDialog::accept);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
     connect(HelpBtn, &QPushButton::clicked, this, [this] { emit HelpRequested(207); });
+    BindHelpKey(*this, HelpBtn);
 }
 
 bool TCardInfo::ValidFields() const

@@ -1,4 +1,5 @@
 #include "filer/TGroupForm.h"
+#include "platform/DialogButtons.h"
 
 #include "messages/AppMessages.h"
 #include "platform/Platform.h"
@@ -74,6 +75,7 @@ TGroupForm::TGroupForm(QWidget *parent) : QDialog(parent)
     connect(DownBtn, &QPushButton::clicked, this, &TGroupForm::DownBtnClick);
     connect(CloseBtn, &QPushButton::clicked, this, &TGroupForm::CloseBtnClick);
     connect(HelpBtn, &QPushButton::clicked, this, &TGroupForm::HelpBtnClick);
+    BindHelpKey(*this, HelpBtn);
 }
 
 void TGroupForm::showEvent(QShowEvent *event)

@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <QFileDialog>
+#include <QRegularExpression>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -146,6 +147,11 @@ Platform MakeDefault()
         QFileDialog dialog(parent, title, folder, filter);
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
+        // A name typed without an extension takes the one of a filter that names only one
+        // ("globe" under "Bitmap files (*.BMP)" opens globe.bmp).
+        static const QRegularExpression single(QStringLiteral("\\(\\*\\.(\\w+)\\)$"));
+        if (const QRegularExpressionMatch m = single.match(filter); m.hasMatch())
+            dialog.setDefaultSuffix(m.captured(1).toLower());
         if (!fileName.contains(QLatin1Char('*')))
             dialog.selectFile(fileName);
         return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()

@@ -1,4 +1,5 @@
 #include "settings/TPreferences.h"
+#include "platform/DialogButtons.h"
 
 #include "card/TextMetrics.h"
 #include "platform/Platform.h"
@@ -170,6 +171,7 @@ TPreferences::TPreferences(const QString &optionsFile, const QString &programPat
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(Restore, &QPushButton::clicked, this, &TPreferences::RestoreClick);
     connect(BitBtn1, &QPushButton::clicked, this, [this] { emit HelpRequested(303); });
+    BindHelpKey(*this, BitBtn1);
     connect(DefTextStyle, &QToolButton::clicked, this, &TPreferences::DefTextStyleClick);
     connect(DefLinkStyle, &QToolButton::clicked, this, &TPreferences::DefLinkStyleClick);
     for (QPushButton *button : {CardDirBtn, WorkDirBtn, TempDirBtn, ImagDirBtn})

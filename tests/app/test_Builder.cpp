@@ -7,11 +7,14 @@
 #include "card/CardPanelWidget.h"
 #include "card/DefaultImage.h"
 #include "../support/FormFixture.h"
+#include "../support/TestFiles.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -77,6 +80,10 @@ private slots:
     void helpCursorModeAsksForHelpInstead();
     void theObjectLimitShowsItsNotice();
     void keysDuringAMoveLetItGo();
+    void escapeAfterAMenuClosed();
+    void escapeCancelsAMove();
+    void everyNewCardEmptiesTheTrash_data();
+    void everyNewCardEmptiesTheTrash();
 };
 
 void BuilderTest::creatingWithTheTools_data()
@@ -641,6 +648,118 @@ void BuilderTest::keysDuringAMoveLetItGo()
     Release(w, QPoint(140, 60));
     QVERIFY(!CardSurface(w)->Dragging());
     QCOMPARE(w->Edit().UndoKind(), 0);
+}
+
+namespace {
+// A key as the user types it: to whatever holds the keyboard in the window.
+void Type(TOQCForm *w, Qt::Key key)
+{
+    QWidget *focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : static_cast<QWidget *>(w), key);
+}
+} // namespace
+
+void BuilderTest::escapeAfterAMenuClosed()
+{
+    FormFixture f;
+    TOQCForm *w = f.Start();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    const int base = w->Card().BaseIndex();
+    w->CreateLabel(20, 30, PanelId::Card, "x");
+    auto *bar = Find<QMenuBar>(w, "MainMenu1");
+    auto *objectMenu = Find<QMenu>(w, "PopupMenu1");
+    for (QMenu *menu : {Find<QMenu>(w, "File1"), Find<QMenu>(w, "Edit2"), objectMenu}) {
+        w->SetShapes(base);
+        if (menu == objectMenu) {
+            Click(w, QPoint(22, 32), Qt::RightButton);
+        } else {
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+        }
+        QTRY_VERIFY(menu->isVisible());
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTRY_VERIFY(!menu->isVisible());
+        // The offscreen platform does not hand the activation back from a closed popup by itself.
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QCoreApplication::processEvents(); // the user's next key comes later
+        // The next keys are the Builder's again.
+        Type(w, Qt::Key_Escape);
+        QVERIFY2(!Shape(w, 1)->isVisible(), menu->objectName().toLatin1());
+        Type(w, Qt::Key_PageDown);
+        QCOMPARE(w->Edit().SelectedObject(), base);
+        Type(w, Qt::Key_Right);
+        QCOMPARE(Place(w, base), QPoint(21, 30));
+        Type(w, Qt::Key_Left);
+    }
+}
+
+void BuilderTest::escapeCancelsAMove()
+{
+    FormFixture f;
+    TOQCForm *w = f.Start();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    const int base = w->Card().BaseIndex();
+    w->CreateImage(100, 30, PanelId::Card, {});
+    w->Modified(false, 0);
+    Press(w, QPoint(110, 40));
+    Move(w, QPoint(140, 60));
+    QVERIFY(CardSurface(w)->Dragging());
+    Type(w, Qt::Key_Escape);
+    QVERIFY(!CardSurface(w)->Dragging());
+    QVERIFY(CardSurface(w)->DragOutline().isEmpty());
+    // The pointer goes on moving with the button held, then lets go: nothing follows.
+    Move(w, QPoint(150, 70));
+    QVERIFY(!CardSurface(w)->Dragging());
+    Release(w, QPoint(150, 70));
+    QCOMPARE(Place(w, base), QPoint(100, 30));
+    QVERIFY(!w->Edit().IsModified());
+    QCOMPARE(w->Edit().UndoKind(), 0);
+    // The object stays selected and the next press moves it as always.
+    QCOMPARE(w->Edit().SelectedObject(), base);
+    Drag(w, QPoint(110, 40), QPoint(130, 50));
+    QCOMPARE(Place(w, base), QPoint(120, 40));
+}
+
+void BuilderTest::everyNewCardEmptiesTheTrash_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::newRow("New, templates offered, cancelled") << "new-cancel";
+    QTest::newRow("New, templates offered, a file that is no card") << "new-junk";
+    QTest::newRow("Templates, cancelled") << "templates-cancel";
+    QTest::newRow("New with a blank card") << "new-blank";
+}
+
+void BuilderTest::everyNewCardEmptiesTheTrash()
+{
+    QFETCH(QString, route);
+    FormFixture f;
+    if (route == QLatin1String("new-blank"))
+        f.StoreOptions([](Options &o) { o.NewLaunch = 1; });
+    TOQCForm *w = f.Start();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    const int base = w->Card().BaseIndex();
+    w->CreateLabel(20, 30, PanelId::Card, "Label1");
+    w->SetShapes(base);
+    QTest::keyClick(w, Qt::Key_Delete); // into the trash
+    QCOMPARE(w->Card().ObjectCount(), 1);
+
+    f.Answers.push_back(mrNo); // the changes are not saved
+    if (route == QLatin1String("new-junk")) {
+        const QString junk = f.Path(QStringLiteral("Template/junk.oqt"));
+        QVERIFY(oq::test::WriteAll(junk, QByteArray("not a card")));
+        f.FileAnswers.push_back(junk);
+    }
+    if (route.startsWith(QLatin1String("templates")))
+        Find<QAction>(w, "Templates1")->trigger();
+    else
+        QTest::keyClick(w, Qt::Key_N, Qt::ControlModifier);
+
+    QCOMPARE(w->Card().ObjectCount(), 0);
+    // The next text object is the card's first.
+    QTest::mouseClick(Find<QToolButton>(w, "TextButton"), Qt::LeftButton);
+    Click(w, QPoint(50, 50));
+    QCOMPARE(w->Card().ObjectCount(), 1);
+    QCOMPARE(w->Card().Object(base).Caption, QByteArray("Label1"));
 }
 
 QTEST_MAIN(BuilderTest)

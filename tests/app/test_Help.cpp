@@ -72,6 +72,7 @@ private slots:
     void aboutScrollsToTheBottomAndStartsAtTheTop();
     void aboutAddressesAndClose();
     void splashClosesOnTheTickOrTheButton();
+    void f1OpensTheContentsOrTheDialogsTopic();
 };
 
 void HelpTest::senderGivesTheTopic_data()
@@ -371,6 +372,55 @@ void HelpTest::splashClosesOnTheTickOrTheButton()
     QVERIFY(late.isVisible());
     late.VersionBtn->click();
     QVERIFY(!late.isVisible());
+}
+
+void HelpTest::f1OpensTheContentsOrTheDialogsTopic()
+{
+    FormFixture f;
+    PlaceHelpFile(f);
+    TOQCForm *w = f.Start();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    HelpLog log;
+    QTest::keyClick(w, Qt::Key_F1);
+    QCOMPARE(log.Contexts, std::vector<int>{0});
+
+    // Each dialog with a Help button gives its own topic, shown while it is open.
+    struct Case {
+        const char *command;
+        int topic;
+    };
+    w->CreateLabel(20, 30, PanelId::Card, "x");
+    w->CreateImage(100, 30, PanelId::Card, {});
+    const int base = w->Card().BaseIndex();
+    const auto pressF1 = [&](QDialog &dialog) {
+        dialog.show();
+        // The offscreen platform keeps the main window active under a dialog shown by script.
+        QApplication::setActiveWindow(&dialog);
+        if (QTest::qWaitForWindowActive(&dialog))
+            QTest::keyClick(&dialog, Qt::Key_F1);
+        dialog.hide();
+        return int(mrCancel);
+    };
+    const Case cases[] = {{"Info1", 207}, {"Options1", 303}, {"text", 204}, {"image", 206}};
+    for (const Case &c : cases) {
+        log.Contexts.clear();
+        f.DialogScript.push_back(pressF1);
+        const QByteArray command(c.command);
+        if (command == "text" || command == "image") {
+            w->SetShapes(command == "text" ? base : base + 1);
+            Find<QAction>(w, "Edit1")->trigger();
+        } else {
+            Find<QAction>(w, c.command)->trigger();
+        }
+        QVERIFY2(f.DialogScript.empty(), c.command);
+        QCOMPARE(log.Contexts, std::vector<int>{c.topic});
+    }
+    w->Modified(false, 0);
+    w->SetMode(ModeFiler);
+    log.Contexts.clear();
+    f.DialogScript.push_back(pressF1);
+    Find<QAction>(w, "Modify1")->trigger();
+    QCOMPARE(log.Contexts, std::vector<int>{403});
 }
 
 QTEST_MAIN(HelpTest)

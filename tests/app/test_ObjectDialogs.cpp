@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -212,6 +213,7 @@ private slots:
     void imageDialogLoadsResizesAndUndoes();
     void theFileDialogAndWhatItRefuses_data();
     void theFileDialogAndWhatItRefuses();
+    void aTypedNameWithoutExtensionIsABitmap();
     void bitmapsKeepTheirBytes_data();
     void bitmapsKeepTheirBytes();
     void helpButtonsAskTheWindow();
@@ -958,6 +960,41 @@ void ObjectDialogsTest::theRealModalDialog()
     QCOMPARE(seen, QStringLiteral("Label1"));
     QCOMPARE(w->Card().Object(base).Caption, QByteArray("Typed"));
     QCOMPARE(w->Edit().UndoKind(), 3);
+}
+
+// "globe" typed into the file dialog loads globe.bmp: with a scripted answer, and in the real
+// file dialog, typed and confirmed with Enter.
+void ObjectDialogsTest::aTypedNameWithoutExtensionIsABitmap()
+{
+    FormFixture f;
+    const QString folder = f.Path(QStringLiteral("Images"));
+    const QByteArray globe = SolidBitmap(40, 30, Qt::green);
+    QVERIFY(WriteBytes(folder + QStringLiteral("/globe.bmp"), globe));
+    TImageDial d;
+    d.Prepare(ImageObject(), folder);
+    f.FileAnswers = {folder + QStringLiteral("/globe")};
+    d.LoadBitBtn->click();
+    QCOMPARE(d.Preview().Picture, globe);
+    QVERIFY(f.Messages.empty() && f.Errors.empty());
+
+    ResetPlatform();
+    ThePlatform().ErrorBox = [&](QWidget *, const QString &text) { f.Errors.push_back(text); };
+    d.Prepare(ImageObject(), folder);
+    QTimer::singleShot(100, [] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        auto *name = dialog ? dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
+        if (!name)
+            return;
+        name->setText(QStringLiteral("globe"));
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    QTimer::singleShot(5000, [] {
+        if (QWidget *modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    d.LoadBitBtn->click();
+    QCOMPARE(d.Preview().Picture, globe);
+    QVERIFY(f.Errors.empty());
 }
 
 QTEST_MAIN(ObjectDialogsTest)
