@@ -46,7 +46,7 @@ void CreateWindows(const QString &programFile, const QStringList &arguments)
     // The about box's addresses open as every document of the program does.
     QObject::connect(AboutForm, &TAboutForm::OpenDocumentRequested, OQCForm, [](const QString &document) {
         if (OQCForm)
-            OQCForm->OpenDocument(document, QString(), QString(), 1);
+            OQCForm->OpenLink(document);
     });
 }
 

@@ -9,6 +9,7 @@
 #include "card/CardPanelWidget.h"
 #include "card/DefaultImage.h"
 #include "card/FontCache.h"
+#include "card/LinkTarget.h"
 #include "card/TextMetrics.h"
 #include "filer/FilerStore.h"
 #include "filer/FilerTableModel.h"
@@ -28,7 +29,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QTableView>
 #include <QTimer>
@@ -366,6 +366,8 @@ void TOQCForm::UpdateCaption(bool builder)
         return;
     setWindowTitle(ToQString(BuildCaption(builder, Session.Card().CardFileName, SettingsStore->CardFName,
                                           SettingsStore->CardLName, SettingsStore->CardAffil)));
+    // Whatever changed the name may have shown or taken away the card.
+    EnableCardOutput(builder);
 }
 
 void TOQCForm::DisplayHint(const QString &hint)
@@ -376,12 +378,16 @@ void TOQCForm::DisplayHint(const QString &hint)
 
 int TOQCForm::OpenDocument(const QString &document, const QString &, const QString &, int)
 {
-    // Addresses carry their scheme ("http://", "mailto:"); anything else is a file. The desktop's
-    // own handler opens it; nothing is ever passed to a shell.
-    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]+:"));
-    const QUrl url = scheme.match(document).hasMatch() ? QUrl(document, QUrl::TolerantMode)
-                                                       : QUrl::fromLocalFile(document);
-    return ThePlatform().OpenUrl(url) ? 33 : 2;
+    // The desktop's own handler opens it; nothing is ever passed to a shell.
+    return ThePlatform().OpenUrl(DocumentUrl(document)) ? 33 : 2;
+}
+
+void TOQCForm::OpenLink(const QString &document)
+{
+    if (OpenDocument(document, QString(), QString(), 1) <= 32)
+        ThePlatform().ErrorBox(this, QStringLiteral("The link %1 could not be opened: no program on this computer "
+                                                    "is set up to open it.")
+                                         .arg(document));
 }
 
 int TOQCForm::ShowAppMessage(int number, const QString &text)

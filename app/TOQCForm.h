@@ -87,6 +87,8 @@ public:
     void DisplayHint(const QString &hint);
     int OpenDocument(const QString &document, const QString &parameters, const QString &directory,
                      int showCommand);
+    // Opens a link or an address, saying so in a box when no program could open it.
+    void OpenLink(const QString &document);
     // Lays the window out for its client size.
     void FormResize();
 
@@ -221,6 +223,8 @@ private:
     void EnableEditActions(bool builder);
     void EnableFilerActions(bool builder);
     void EnableViewActions(bool builder);
+    // Export and Print, offered while a card is shown.
+    void EnableCardOutput(bool builder);
 
     void FormCreate();
     // The keyboard back to the window once a menu has closed (see the constructor).

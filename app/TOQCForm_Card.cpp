@@ -5,6 +5,7 @@
 #include "app/Panel.h"
 #include "app/TOQCFormParts.h"
 #include "card/CardPanelWidget.h"
+#include "card/LinkTarget.h"
 
 #include "app/Globals.h"
 #include "builder/TImageDial.h"
@@ -275,10 +276,8 @@ void TOQCForm::EditObject(int index)
         return;
     }
     // Filer mode: only a web link with its preface and an e-mail link with its own are opened.
-    const bool web = o.Tag == LinkWWW && o.Hint.startsWith("http://");
-    const bool mail = o.Tag == LinkEmail && o.Hint.startsWith("mailto:");
-    if (web || mail)
-        OpenDocument(ToQString(o.Hint.left(ShortStringMax)), QString(), QString(), 1);
+    if (const std::optional<QString> link = LinkToOpen(o))
+        OpenLink(*link);
 }
 
 // ---- the keyboard ----

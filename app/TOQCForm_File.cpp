@@ -87,6 +87,18 @@ void TOQCForm::EnableFileActions(bool builder)
     Save1->setEnabled(builder);
     SaveAs1->setEnabled(builder);
     Info1->setEnabled(builder);
+    EnableCardOutput(builder);
+}
+
+void TOQCForm::EnableCardOutput(bool builder)
+{
+    // The Builder always shows a card, even a blank one; the filer shows none while its group
+    // has no card (the card then has no file name).
+    const bool cardShown = builder || !Session.Card().CardFileName.isEmpty();
+    for (QAction *action : {ExportBitmap1, Print1})
+        action->setEnabled(cardShown);
+    for (QToolButton *button : {PrintBtn1, PrintBtn2})
+        button->setEnabled(cardShown);
 }
 
 void TOQCForm::NameNewCard()
@@ -224,7 +236,17 @@ void TOQCForm::ExportCard(int kind)
                                                                                   : printer.printerName()));
         return;
     }
-    const QString fileName = BitmapFileName(card.CardFileName);
+    // A card without a name yet has no folder to export beside: the user says where.
+    QString fileName;
+    if (card.CardFileName.isEmpty()) {
+        const QString chosen = ThePlatform().GetSaveFileName(this, QStringLiteral("Export to Bitmap"), Prefs.WorkDir,
+                                                             QString(), QStringLiteral("Bitmap files (*.bmp)"));
+        if (chosen.isEmpty())
+            return;
+        fileName = BitmapFileName(chosen);
+    } else {
+        fileName = BitmapFileName(card.CardFileName);
+    }
     const Result result = WriteFileAtomically(fileName, CardPictureBmp(RenderCardPicture(card, style)));
     if (!result.ok) {
         ThePlatform().ErrorBox(this, result.error);

@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QShortcut>
 #include <QToolButton>
 
 namespace oq {
@@ -22,7 +23,7 @@ using namespace form;
 void TOQCForm::SetupHelpActions()
 {
     Help1 = TopMenu("Help1", QStringLiteral("&Help"));
-    Contents1 = Item(Help1, "Contents1", QStringLiteral("&Contents"), QKeySequence::HelpContents);
+    Contents1 = Item(Help1, "Contents1", QStringLiteral("&Contents"));
     GettingStarted1 = Item(Help1, "GettingStarted1", QStringLiteral("&Getting Started"), {}, 102);
     ContactUs1 = Item(Help1, "ContactUs1", QStringLiteral("Contact &Us"), {}, 502);
     Help1->addSeparator();
@@ -35,6 +36,10 @@ void TOQCForm::SetupHelpActions()
     HelpCursorBtn2->setCheckable(true);
 
     connect(Contents1, &QAction::triggered, this, &TOQCForm::HelpMenuClick);
+    // F1 is the Contents command; the menu keeps its item as it is. An open dialog takes F1
+    // for its own topic.
+    auto *helpKey = new QShortcut(QKeySequence::HelpContents, this);
+    connect(helpKey, &QShortcut::activated, this, [this] { CallAs(Contents1, &TOQCForm::HelpMenuClick); });
     connect(GettingStarted1, &QAction::triggered, this, &TOQCForm::HelpMenuClick);
     connect(ContactUs1, &QAction::triggered, this, &TOQCForm::HelpMenuClick);
     connect(About1, &QAction::triggered, this, &TOQCForm::HelpAboutClick);

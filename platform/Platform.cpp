@@ -112,6 +112,15 @@ HelpViewer &DefaultHelpViewer()
     return viewer;
 }
 
+// A name typed without an extension takes the one of a filter that names only one ("globe"
+// under "Bitmap files (*.BMP)" is globe.bmp), so the dialog checks and asks about that file.
+void SetDefaultSuffix(QFileDialog &dialog, const QString &filter)
+{
+    static const QRegularExpression single(QStringLiteral("\\(\\*\\.(\\w+)\\)$"));
+    if (const QRegularExpressionMatch m = single.match(filter); m.hasMatch())
+        dialog.setDefaultSuffix(m.captured(1).toLower());
+}
+
 Platform MakeDefault()
 {
     Platform p;
@@ -147,11 +156,7 @@ Platform MakeDefault()
         QFileDialog dialog(parent, title, folder, filter);
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
-        // A name typed without an extension takes the one of a filter that names only one
-        // ("globe" under "Bitmap files (*.BMP)" opens globe.bmp).
-        static const QRegularExpression single(QStringLiteral("\\(\\*\\.(\\w+)\\)$"));
-        if (const QRegularExpressionMatch m = single.match(filter); m.hasMatch())
-            dialog.setDefaultSuffix(m.captured(1).toLower());
+        SetDefaultSuffix(dialog, filter);
         if (!fileName.contains(QLatin1Char('*')))
             dialog.selectFile(fileName);
         return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
@@ -163,6 +168,7 @@ Platform MakeDefault()
         QFileDialog dialog(parent, title, folder, filter);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
+        SetDefaultSuffix(dialog, filter);
         if (!fileName.isEmpty())
             dialog.selectFile(fileName);
         return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()

@@ -9,6 +9,8 @@
 
 #include <QAction>
 #include <QBuffer>
+#include <QListWidget>
+#include <QDir>
 #include <QFile>
 #include <QPrinter>
 #include <QProcess>
@@ -72,6 +74,7 @@ private slots:
     void exportThatCannotBeWrittenShowsNoMessage();
     void printToPdfLandsAtThePrintableCorner();
     void cancelledPrintPrintsNothing();
+    void exportAndPrintNeedACard();
 };
 
 void ExportPrintTest::exportWritesTheFramePictureBesideTheCard_data()
@@ -212,6 +215,44 @@ void ExportPrintTest::cancelledPrintPrintsNothing()
     QVERIFY(!QFile::exists(pdf));
     QVERIFY(!Find<QWidget>(w, "Shape1")->isVisible());
     QVERIFY(f.Messages.empty() && f.Errors.empty());
+}
+
+// The filer with no card shows none: nothing to export or print. A card without a name asks
+// where its picture goes, starting in the work folder.
+void ExportPrintTest::exportAndPrintNeedACard()
+{
+    FormFixture f;
+    TOQCForm *w = f.Start();
+    const auto offered = [w] {
+        return QList<bool>{Find<QAction>(w, "ExportBitmap1")->isEnabled(), Find<QAction>(w, "Print1")->isEnabled(),
+                           Find<QToolButton>(w, "PrintBtn1")->isEnabled(), Find<QToolButton>(w, "PrintBtn2")->isEnabled()};
+    };
+    QCOMPARE(offered(), (QList<bool>{true, true, true, true}));
+    w->SetMode(ModeFiler);
+    auto *groups = Find<QListWidget>(w, "FilerGroup"); // "All", empty
+    QTest::mouseClick(groups->viewport(), Qt::LeftButton, {}, groups->visualItemRect(groups->item(0)).center());
+    QVERIFY(w->Card().CardFileName.isEmpty());
+    QCOMPARE(offered(), (QList<bool>{false, false, false, false}));
+    QTest::keyClick(w, Qt::Key_P, Qt::ControlModifier);
+    QVERIFY(f.Dialogs.empty() && f.Messages.empty());
+
+    w->SetMode(ModeBuilder);
+    QCOMPARE(offered(), (QList<bool>{true, true, true, true}));
+    Find<QAction>(w, "ExportBitmap1")->trigger(); // cancelled
+    QCOMPARE(int(f.FileDialogs.size()), 1);
+    QCOMPARE(f.FileDialogs[0].Title, QStringLiteral("Export to Bitmap"));
+    QCOMPARE(f.FileDialogs[0].Folder, f.Path(QStringLiteral("Work")));
+    QCOMPARE(f.FileDialogs[0].Filter, QStringLiteral("Bitmap files (*.bmp)"));
+    QVERIFY(f.Messages.empty());
+    QVERIFY(QDir(f.Path(QStringLiteral("Work"))).entryList(QDir::Files | QDir::Hidden).isEmpty());
+
+    f.FileAnswers.push_back(f.Path(QStringLiteral("Work/mine")));
+    Find<QAction>(w, "ExportBitmap1")->trigger();
+    const QString written = f.Path(QStringLiteral("Work/mine.bmp"));
+    QVERIFY(!QImage(written).isNull());
+    QCOMPARE(int(f.Messages.size()), 1);
+    QCOMPARE(f.Messages[0].Number, 21);
+    QVERIFY(f.Messages[0].Text.endsWith(written.toUtf8()));
 }
 
 QTEST_MAIN(ExportPrintTest)

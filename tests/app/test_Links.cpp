@@ -55,6 +55,7 @@ private slots:
     void pointerAndStatusLineOverLinks();
     void helpCursorModeOpensNothing();
     void pressesAfterTheDialogs();
+    void aLinkNothingOpensSaysSo();
 };
 
 void LinksTest::whatFilerModeOpens_data()
@@ -79,6 +80,9 @@ void LinksTest::whatFilerModeOpens_data()
     QTest::newRow("capital preface") << false << 1 << QByteArray("HTTP://example.org") << "";
     QTest::newRow("another scheme") << false << 1 << QByteArray("file:///etc/passwd") << "";
     QTest::newRow("a command") << true << 1 << QByteArray("cmd /c calc") << "";
+    QTest::newRow("e-mail link with an attachment") << false << 2
+                                                    << QByteArray("mailto:x@example.org?attach=/etc/passwd&subject=Hi")
+                                                    << "mailto:x@example.org?subject=Hi";
     QTest::newRow("an unknown type") << false << 3 << QByteArray("http://example.org") << "";
 }
 
@@ -247,6 +251,25 @@ void LinksTest::pressesAfterTheDialogs()
     QCOMPARE(QPoint(w->Card().Object(base + 1).Left, w->Card().Object(base + 1).Top), QPoint(120, 70));
     QCOMPARE(w->Edit().SelectedObject(), base + 1);
     QCOMPARE(w->Edit().UndoKind(), 2);
+}
+
+void LinksTest::aLinkNothingOpensSaysSo()
+{
+    FormFixture f;
+    TOQCForm *w = f.Start();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    const int base = w->Card().BaseIndex();
+    TwoObjects(w);
+    SetLink(w, base, LinkEmail, "mailto:ann@example.org");
+    w->SetMode(ModeFiler);
+    ThePlatform().OpenUrl = [&](const QUrl &url) {
+        f.Opened.push_back(url);
+        return false; // no mail program
+    };
+    DoubleClick(w, QPoint(35, 37));
+    QCOMPARE(int(f.Opened.size()), 1);
+    QCOMPARE(int(f.Errors.size()), 1);
+    QVERIFY2(f.Errors[0].contains(QLatin1String("mailto:ann@example.org")), qPrintable(f.Errors[0]));
 }
 
 QTEST_MAIN(LinksTest)
