@@ -212,6 +212,8 @@ void TOQCForm::FormCreate()
     // An installed program's home is laid out and seeded on its first start.
     HomeProblem = LayOutProgramHome(SettingsStore->Home);
     Prefs = ReadOptions(SettingsStore->Home.OptionsFile, SettingsStore->ProgramPath);
+    ApplyPreferences();
+    StartDocument();
     FilerGroup->addItem(QStringLiteral("All"));
     StartFiler();
 }
@@ -364,8 +366,8 @@ void TOQCForm::UpdateCaption(bool builder)
 {
     if (!SettingsStore)
         return;
-    setWindowTitle(ToQString(BuildCaption(builder, Session.Card().CardFileName, SettingsStore->CardFName,
-                                          SettingsStore->CardLName, SettingsStore->CardAffil)));
+    const CardNames &names = Document.Names();
+    setWindowTitle(ToQString(BuildCaption(builder, Session.Card().CardFileName, names.FName, names.LName, names.Affil)));
     // Whatever changed the name may have shown or taken away the card.
     EnableCardOutput(builder);
 }
@@ -441,17 +443,6 @@ void TOQCForm::closeEvent(QCloseEvent *event)
         event->ignore();
 }
 
-SaveChoice TOQCForm::ConfirmSaveChanges()
-{
-    if (!Session.IsModified())
-        return SaveChoice::Unmodified;
-    switch (ShowAppMessage(1)) {
-    case mrYes: return SaveCard(true) ? SaveChoice::Saved : SaveChoice::NotSaved;
-    case mrNo: return SaveChoice::Discard;
-    default: return SaveChoice::Cancel;
-    }
-}
-
 bool TOQCForm::FormCloseQuery()
 {
     if (FilerState.FilerChanged)
@@ -499,12 +490,10 @@ int TOQCForm::CreateImage(int x, int y, PanelId panel, const QByteArray &bitmapF
 
 void TOQCForm::ClearPanel(PanelId panel)
 {
-    if (panel == PanelId::Card) {
-        if (SettingsStore)
-            SettingsStore->ClearCardNames();
-        CardFonts().Clear(); // the fonts of the card that goes
-    }
-    Sync(Session.ClearPanel(panel));
+    if (panel == PanelId::Card)
+        DocumentCommand([&] { Document.ClearCard(); });
+    else
+        Sync(Session.ClearPanel(panel));
 }
 
 void TOQCForm::SetShapes(int index)

@@ -9,6 +9,7 @@
 // builds, wires and enables its menu and toolbar part. Widgets are private; tests find them by
 // their object names.
 
+#include "builder/CardDocument.h"
 #include "builder/EditSession.h"
 #include "filer/FilerCore.h"
 #include "settings/Options.h"
@@ -41,25 +42,15 @@ class Panel;
 constexpr std::uint8_t ModeFiler = 0;
 constexpr std::uint8_t ModeBuilder = 1;
 
-// What a load did. Each caller follows its own rule for each outcome.
-enum class LoadOutcome {
-    Loaded,      // the card read replaced the current one
-    NoFile,      // nothing at that path: nothing was shown or changed
-    NotACard,    // message 7 was shown; the card is unchanged and the mode applied again
-    RecordError, // the reader's error was shown; the card is unchanged and the command ends
-};
-
-// The answer to message 1 ("save the changes?") and what came of it.
-enum class SaveChoice {
-    Unmodified, // there were no changes: nothing was asked
-    Saved,      // Yes, and the card was written
-    NotSaved,   // Yes, but the save was cancelled or failed: the card is still modified
-    Discard,    // No
-    Cancel,     // Cancel
-};
+namespace test {
+struct FormAccess;
+}
 
 class TOQCForm : public QMainWindow {
     Q_OBJECT
+    // The tests' one way to the window's parts (tests/support/FormAccess.h).
+    friend struct test::FormAccess;
+
 public:
     // `programFile` is the full path of the running program file; `arguments` the command line
     // after the program's name.
@@ -110,13 +101,8 @@ public:
     FilerCore &EditFiler() { return FilerState; }
 
     LoadOutcome LoadCard(const QString &path);
-    bool SaveCard(bool askInfo);
-    bool SaveAsCard();
     // Empties the trash and writes the card to its file, atomically.
     bool WriteCardFile();
-    // Shows the filing information; true when it closed with OK (the names and password are
-    // then the card's).
-    bool ShowCardInfo();
     // Prints (0) or exports as a bitmap beside the card file (1) the card's picture in its frame.
     void ExportCard(int kind);
     int ShowAppMessage(int number, const QString &text = QString());
@@ -244,11 +230,22 @@ private:
     bool ProvePassword();
     // Message 1 when the card is modified; Yes saves it.
     SaveChoice ConfirmSaveChanges();
-    // The new card's name in the work folder, the caption following.
-    void NameNewCard();
-    // Message 7 for a file that is no card, naming it (and why, when the reader knows more);
-    // the mode is applied again.
-    void ShowNotACard(const QString &path, const QString &reason);
+    // The card document's questions, asked through this window.
+    void StartDocument();
+    // What the document takes from the preferences.
+    void ApplyPreferences();
+    // Runs a command of the card document, then lets the view follow.
+    template <class F> auto DocumentCommand(F &&command)
+    {
+        if constexpr (std::is_void_v<decltype(command())>) {
+            command();
+            Sync(Document.TakeChanges());
+        } else {
+            auto result = command();
+            Sync(Document.TakeChanges());
+            return result;
+        }
+    }
 
     QToolButton *ToolButton(QWidget *parent, const char *name, int left, const QString &hint, int glyph);
     QAction *Item(QMenu *menu, const char *name, const QString &caption, const QKeySequence &shortcut = {},
@@ -289,7 +286,9 @@ private:
     QString ProgramFile;
     QStringList Arguments;
     std::unique_ptr<TOQCreg> SettingsStore;
-    EditSession Session;
+    // The card and its file commands; the editing session lies inside it.
+    CardDocument Document;
+    EditSession &Session = Document.Session();
     FilerCore FilerState;
     Options Prefs;
     std::uint8_t CurrentMode = ModeBuilder;

@@ -283,7 +283,7 @@ void TOQCForm::StartFiler()
     ask.LoadCard = [this](const QString &path) { return LoadCard(path) == LoadOutcome::Loaded; };
     ask.CardFile = [this] { return Card().CardFileName; };
     ask.CardNamesNow = [this] {
-        return CardNames{Settings()->CardFName, Settings()->CardLName, Settings()->CardAffil};
+        return Document.Names();
     };
     ask.FileExists = [](const QString &path) { return !path.isEmpty() && QFileInfo::exists(path); };
     ask.SelectedGroup = [this] {

@@ -79,17 +79,7 @@ void TOQCForm::SetMode(std::uint8_t requested)
 
 bool TOQCForm::ProvePassword()
 {
-    if (!PasswordDlg)
-        return false;
-    PasswordDlg->Prepare(false);
-    if (ThePlatform().ExecDialog(*PasswordDlg) != mrOk)
-        return false;
-    // A character the card's code page cannot hold never matches: it would read as "?".
-    const QString typed = PasswordDlg->CheckPassword->text();
-    if (Unrepresentable(typed).isEmpty() && FromQString(typed) == Session.Card().CardPassword)
-        return true;
-    ShowAppMessage(11);
-    return false;
+    return Document.ProvePassword();
 }
 
 void TOQCForm::ApplyMode(std::uint8_t mode)
@@ -126,8 +116,10 @@ void TOQCForm::Options1Click()
     Preferences->Prepare(Prefs);
     ThePlatform().ExecDialog(*Preferences);
     // OK wrote the file; Cancel leaves the values as they were. Either way the hints follow.
-    if (const std::optional<Options> accepted = Preferences->Accepted())
+    if (const std::optional<Options> accepted = Preferences->Accepted()) {
         Prefs = *accepted;
+        ApplyPreferences();
+    }
     ApplyShowHints(Prefs.ShowHints);
 }
 

@@ -799,9 +799,10 @@ std::optional<CardVersion> CardSignatureOf(QByteArrayView firstBytes)
 CardFileLoad LoadCardFile(const QString &path, const CardReadContext &context)
 {
     CardFileLoad load;
-    const auto fail = [&](CardFileOutcome outcome, const QString &text) {
+    const auto fail = [&](CardFileOutcome outcome, const QString &text, bool saysMore = true) {
         load.Outcome = outcome;
         load.Message = path + QStringLiteral(": ") + text;
+        load.Detail = saysMore ? text : QString();
         return load;
     };
     const QFileInfo info(path);
@@ -818,7 +819,7 @@ CardFileLoad LoadCardFile(const QString &path, const CardReadContext &context)
         return fail(CardFileOutcome::CannotOpen, file.errorString());
     if (!CardSignatureOf(head)) {
         load.Read.Error = CardReadError::NotACard;
-        return fail(CardFileOutcome::NotACard, QString::fromLatin1(notACard));
+        return fail(CardFileOutcome::NotACard, QString::fromLatin1(notACard), false);
     }
     if (load.FileSize > MaxCardFileBytes)
         return fail(CardFileOutcome::TooLarge,
@@ -845,7 +846,7 @@ CardFileLoad LoadCardFile(const QString &path, const CardReadContext &context)
     QString text = QString::fromLatin1(load.Read.ErrorText());
     switch (load.Read.Error) {
     case CardReadError::NotACard:
-        return fail(CardFileOutcome::NotACard, text);
+        return fail(CardFileOutcome::NotACard, text, !load.Read.ErrorDetail.isEmpty());
     case CardReadError::PictureTooLarge:
         return fail(CardFileOutcome::TooLarge, text);
     default:

@@ -8,6 +8,7 @@
 #include "card/TPasswordDlg.h"
 #include "card/TextMetrics.h"
 #include "settings/TPreferences.h"
+#include "../support/FormAccess.h"
 #include "../support/FormFixture.h"
 #include "../support/TestFiles.h"
 
@@ -197,7 +198,7 @@ void CardFilesTest::failedLoadsLeaveTheCardAlone()
     QCOMPARE(w->Card().CardFileName, good);
     QCOMPARE(w->Card().ObjectCount(), 2);
     QCOMPARE(w->Card().CardPassword, QByteArray("pw"));
-    QCOMPARE(w->Settings()->CardFName, QByteArray("Ann"));
+    QCOMPARE(oq::test::CardNamesOf(w).FName, QByteArray("Ann"));
     QCOMPARE(Find<QLabel>(w, "StatusPanel0")->text(), QStringLiteral("1"));
     QVERIFY(w->Edit().IsModified());
     QCOMPARE(ReadAll(bad), bytes);
@@ -222,7 +223,7 @@ void CardFilesTest::savesWhatIsOnTheCard()
     Find<QAction>(w, "Save1")->trigger();
     QVERIFY(!w->Edit().IsModified());
     QCOMPARE(w->Card().ObjectCount(), 3); // the trash was emptied first
-    QCOMPARE(w->Settings()->CardLName, QByteArray("Smith"));
+    QCOMPARE(oq::test::CardNamesOf(w).LName, QByteArray("Smith"));
     QCOMPARE(w->Settings()->BuilderAffil, QByteArray("Acme Ltd"));
     QCOMPARE(w->windowTitle(), QStringLiteral("OQCard Builder --> [ann.oqc] \"Ann Smith, Acme Ltd\""));
 

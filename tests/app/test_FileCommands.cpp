@@ -7,6 +7,7 @@
 #include "card/TPasswordDlg.h"
 #include "card/TextMetrics.h"
 #include "settings/TPreferences.h"
+#include "../support/FormAccess.h"
 #include "../support/FormFixture.h"
 #include "../support/TestFiles.h"
 
@@ -115,7 +116,7 @@ void FileCommandsTest::templatesWithAFileThatIsNoCard()
     FormFixture f;
     TOQCForm *w = f.Start();
     w->CreateLabel(1, 1, PanelId::Card, "Label1");
-    w->Settings()->CardFName = "Ann";
+    oq::test::SetCardName(w, &CardNames::FName, "Ann");
     const QString junk = f.Path(QStringLiteral("Template/junk.oqt"));
     QVERIFY(WriteAll(junk, QByteArray("not a card")));
     f.FileAnswers.push_back(junk);
@@ -125,7 +126,7 @@ void FileCommandsTest::templatesWithAFileThatIsNoCard()
     // The current card stays, under a new name, without filing names, and counts as modified.
     QCOMPARE(w->Card().ObjectCount(), 1);
     QCOMPARE(w->Card().CardFileName, f.Path(QStringLiteral("Work/NewCard1.oqc")));
-    QVERIFY(w->Settings()->CardFName.isEmpty());
+    QVERIFY(oq::test::CardNamesOf(w).FName.isEmpty());
     QVERIFY(w->Edit().IsModified());
 }
 
@@ -134,7 +135,7 @@ void FileCommandsTest::templatesStopAtARecordError()
     FormFixture f;
     TOQCForm *w = f.Start();
     w->CreateLabel(1, 1, PanelId::Card, "Label1");
-    w->Settings()->CardFName = "Ann";
+    oq::test::SetCardName(w, &CardNames::FName, "Ann");
     CardModel broken;
     broken.Measure = MeasureCaption;
     broken.CreateLabel(0, 0, PanelId::Card, "x", FontSpec{});
@@ -148,7 +149,7 @@ void FileCommandsTest::templatesStopAtARecordError()
     QCOMPARE(f.Errors, (std::vector<QString>{QStringLiteral("Invalid stream format")}));
     QCOMPARE(w->Card().ObjectCount(), 1);
     QCOMPARE(w->Card().CardFileName, f.Path(QStringLiteral("Work/NewCard1.oqc")));
-    QCOMPARE(w->Settings()->CardFName, QByteArray("Ann"));
+    QCOMPARE(oq::test::CardNamesOf(w).FName, QByteArray("Ann"));
     QVERIFY(!w->Edit().IsModified());
 }
 
@@ -167,7 +168,7 @@ void FileCommandsTest::templatesKeepTheTemplatePassword()
     QCOMPARE(w->Card().ObjectCount(), 1);
     QCOMPARE(w->Card().CardPassword, QByteArray("tpw"));
     QCOMPARE(w->Card().CardFileName, f.Path(QStringLiteral("Work/NewCard1.oqc")));
-    QVERIFY(w->Settings()->CardFName.isEmpty());
+    QVERIFY(oq::test::CardNamesOf(w).FName.isEmpty());
     QVERIFY(w->Edit().IsModified());
     QCOMPARE(w->Mode(), ModeBuilder);
 }
@@ -289,7 +290,7 @@ void FileCommandsTest::filingInformationChecks()
     } else {
         QVERIFY(f.Messages.empty());
     }
-    QCOMPARE(w->Settings()->CardFName, storedFirst);
+    QCOMPARE(oq::test::CardNamesOf(w).FName, storedFirst);
     QCOMPARE(w->Card().CardPassword, storedPassword);
     if (accepted) {
         QCOMPARE(w->Settings()->BuilderFName, storedFirst);
@@ -321,7 +322,7 @@ void FileCommandsTest::saveOnACompleteCardAsksOnce()
         return int(mrCancel);
     });
     Find<QAction>(w, "Info1")->trigger();
-    QCOMPARE(w->Settings()->CardLName, QByteArray("Smith")); // taken over even though cancelled
+    QCOMPARE(oq::test::CardNamesOf(w).LName, QByteArray("Smith")); // taken over even though cancelled
     QVERIFY(!w->Edit().IsModified());
 }
 

@@ -7,6 +7,7 @@
 #include "card/TextMetrics.h"
 #include "filer/FilerStore.h"
 #include "filer/TGroupForm.h"
+#include "../support/FormAccess.h"
 #include "../support/FormFixture.h"
 #include "../support/TestFiles.h"
 
@@ -147,7 +148,7 @@ void FilerTest::choosingAGroupFillsSortsAndShowsTheCard()
     QCOMPARE(SelectedRow(w), 0);
     QCOMPARE(w->Card().CardFileName, paths[1]);
     QCOMPARE(w->Card().ObjectCount(), 1);
-    QCOMPARE(w->Settings()->CardLName, QByteArray("Berg"));
+    QCOMPARE(oq::test::CardNamesOf(w).LName, QByteArray("Berg"));
     QVERIFY(f.Messages.empty());
     QVERIFY(Find<QToolButton>(w, "CardAddBtn")->isEnabled());
     QVERIFY(Find<QToolButton>(w, "CardRemoveBtn")->isEnabled());

@@ -5,6 +5,7 @@
 #include "card/CardPanelWidget.h"
 #include "card/TPasswordDlg.h"
 #include "settings/TPreferences.h"
+#include "../support/FormAccess.h"
 #include "../support/FormFixture.h"
 
 #include <QAction>
@@ -319,18 +320,18 @@ void MainWindowTest::caption()
     FormFixture f;
     TOQCForm *w = f.Start();
     w->EditCard().CardFileName = QStringLiteral("/cards/smith.oqc");
-    w->Settings()->CardFName = "Ann";
-    w->Settings()->CardLName = "Smith";
-    w->Settings()->CardAffil = "Acme";
+    oq::test::SetCardName(w, &CardNames::FName, "Ann");
+    oq::test::SetCardName(w, &CardNames::LName, "Smith");
+    oq::test::SetCardName(w, &CardNames::Affil, "Acme");
     w->UpdateCaption(true);
     QCOMPARE(w->windowTitle(), QStringLiteral("OQCard Builder --> [smith.oqc] \"Ann Smith, Acme\""));
-    w->Settings()->CardFName.clear();
+    oq::test::SetCardName(w, &CardNames::FName, {});
     w->UpdateCaption(false);
     QCOMPARE(w->windowTitle(), QStringLiteral("OQCard Filer --> [smith.oqc]"));
-    w->Settings()->CardFName = QByteArray(300, 'x');
+    oq::test::SetCardName(w, &CardNames::FName, QByteArray(300, 'x'));
     w->UpdateCaption(true);
     QCOMPARE(w->windowTitle().size(), 255);
-    w->Settings()->CardFName = "Jos\xE9";
+    oq::test::SetCardName(w, &CardNames::FName, "Jos\xE9");
     w->UpdateCaption(true);
     QVERIFY(w->windowTitle().contains(QString::fromUtf8("Jos\u00E9 Smith")));
 }
@@ -530,10 +531,10 @@ void MainWindowTest::objectFactoryOnTheWindow()
     QCOMPARE(w->Card().Object(base + 1).Width, 65);
     QCOMPARE(w->ComponentAt(base - 1) != nullptr, true);
     w->EditCard().CardFileName = QStringLiteral("/x/a.oqc");
-    w->Settings()->CardFName = "Ann";
+    oq::test::SetCardName(w, &CardNames::FName, "Ann");
     w->ClearPanel(PanelId::Card);
     QCOMPARE(w->Card().ObjectCount(), 0);
-    QVERIFY(w->Settings()->CardFName.isEmpty());
+    QVERIFY(oq::test::CardNamesOf(w).FName.isEmpty());
     QCOMPARE(w->windowTitle(), QStringLiteral("OQCard Builder --> []"));
 }
 

@@ -14,6 +14,7 @@
 #include "settings/TPreferences.h"
 #include "builder/TImageDial.h"
 #include "builder/TLabelDial.h"
+#include "../support/FormAccess.h"
 #include "../support/FormFixture.h"
 #include "app/Globals.h"
 #include "app/TAboutForm.h"
@@ -136,9 +137,9 @@ void ScreenshotTest::dialogs()
     FormFixture f;
     TOQCForm *w = f.Start();
     QVERIFY(QTest::qWaitForWindowExposed(w));
-    w->Settings()->CardFName = "Ann";
-    w->Settings()->CardLName = "Smith";
-    w->Settings()->CardAffil = "Acme Widgets";
+    oq::test::SetCardName(w, &CardNames::FName, "Ann");
+    oq::test::SetCardName(w, &CardNames::LName, "Smith");
+    oq::test::SetCardName(w, &CardNames::Affil, "Acme Widgets");
     w->EditCard().CardPassword = "secret";
     CardInfo->Prepare(CardInfoValues{"Ann", "Smith", "Acme Widgets", "secret"});
     QVERIFY(Shoot(CardInfo, QStringLiteral("card-info")));
@@ -245,7 +246,7 @@ void ScreenshotTest::filerGroup()
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
     auto *grid = w->findChild<QTableView *>(QStringLiteral("FilerGrid"));
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(4, 0)).center());
-    QCOMPARE(w->Settings()->CardLName, QByteArray("Smith"));
+    QCOMPARE(oq::test::CardNamesOf(w).LName, QByteArray("Smith"));
     QApplication::processEvents();
     QVERIFY(w->grab().save(QStringLiteral(OQ_SCREENSHOT_DIR "/filer-group.png")));
 

@@ -1,0 +1,34 @@
+#pragma once
+// The tests' one way into the main window's parts, beyond what the program itself calls: the
+// card document and its session, the filer core. A test changes them as a command would, then
+// lets the view follow with Sync.
+
+#include "app/TOQCForm.h"
+
+namespace oq::test {
+
+struct FormAccess {
+    static CardDocument &Document(TOQCForm *w) { return w->Document; }
+    static EditSession &Session(TOQCForm *w) { return w->Session; }
+    static FilerCore &Filer(TOQCForm *w) { return w->FilerState; }
+    static void Sync(TOQCForm *w, Changes changes) { w->Sync(changes | w->Document.TakeChanges()); }
+};
+
+// The card's filing names, as a load or the filing information gives them.
+inline void SetCardNames(TOQCForm *w, const CardNames &names)
+{
+    FormAccess::Document(w).SetNames(names);
+    FormAccess::Sync(w, DocumentChanged);
+}
+inline const CardNames &CardNamesOf(TOQCForm *w) { return FormAccess::Document(w).Names(); }
+
+} // namespace oq::test
+
+namespace oq::test {
+inline void SetCardName(TOQCForm *w, QByteArray CardNames::*field, const QByteArray &value)
+{
+    CardNames names = CardNamesOf(w);
+    names.*field = value;
+    SetCardNames(w, names);
+}
+} // namespace oq::test
