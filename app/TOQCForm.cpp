@@ -1,10 +1,16 @@
 #include "app/TOQCForm.h"
 
 #include "app/Glyphs.h"
-#include "app/Globals.h"
+#include "app/TAboutForm.h"
 #include "app/MainLayout.h"
 #include "app/Panel.h"
 #include "app/TSplashForm.h"
+#include "builder/TImageDial.h"
+#include "builder/TLabelDial.h"
+#include "card/TCardInfo.h"
+#include "card/TPasswordDlg.h"
+#include "filer/TGroupForm.h"
+#include "settings/TPreferences.h"
 #include "app/TOQCFormParts.h"
 #include "card/CardPanelWidget.h"
 #include "card/DefaultImage.h"
@@ -275,12 +281,81 @@ void TOQCForm::FinishStartUp()
 
     StartedUp = true;
     emit StartUpFinished();
-    if (SplashForm) {
-        QTimer::singleShot(0, this, [] {
-            if (SplashForm)
-                ThePlatform().ShowSplash(*SplashForm);
-        });
+    QTimer::singleShot(0, this, [this] { ThePlatform().ShowSplash(SplashForm()); });
+}
+
+template <class T, class... A> T &TOQCForm::Dialog(T *&slot, A &&...arguments)
+{
+    if (!slot)
+        slot = new T(std::forward<A>(arguments)..., this);
+    return *slot;
+}
+
+TPreferences &TOQCForm::Preferences()
+{
+    const bool made = Dialogs.Preferences;
+    TPreferences &d = Dialog(Dialogs.Preferences, SettingsStore->Home.OptionsFile, SettingsStore->ProgramPath);
+    if (!made)
+        connect(&d, &TPreferences::HelpRequested, this, &TOQCForm::ShowDialogHelp);
+    return d;
+}
+
+TLabelDial &TOQCForm::LabelDial()
+{
+    const bool made = Dialogs.LabelDial;
+    TLabelDial &d = Dialog(Dialogs.LabelDial);
+    if (!made)
+        connect(&d, &TLabelDial::HelpRequested, this, &TOQCForm::ShowDialogHelp);
+    return d;
+}
+
+TImageDial &TOQCForm::ImageDial()
+{
+    const bool made = Dialogs.ImageDial;
+    TImageDial &d = Dialog(Dialogs.ImageDial);
+    if (!made)
+        connect(&d, &TImageDial::HelpRequested, this, &TOQCForm::ShowDialogHelp);
+    return d;
+}
+
+TCardInfo &TOQCForm::CardInfo()
+{
+    const bool made = Dialogs.CardInfo;
+    TCardInfo &d = Dialog(Dialogs.CardInfo);
+    if (!made) {
+        connect(&d, &TCardInfo::HelpRequested, this, &TOQCForm::ShowDialogHelp);
+        // A new password is confirmed with the password dialog.
+        d.SetPasswordDialog(&PasswordDlg());
     }
+    return d;
+}
+
+TAboutForm &TOQCForm::AboutForm()
+{
+    const bool made = Dialogs.AboutForm;
+    TAboutForm &d = Dialog(Dialogs.AboutForm);
+    if (!made)
+        connect(&d, &TAboutForm::OpenDocumentRequested, this, &TOQCForm::OpenLink);
+    return d;
+}
+
+TPasswordDlg &TOQCForm::PasswordDlg()
+{
+    return Dialog(Dialogs.PasswordDlg);
+}
+
+TGroupForm &TOQCForm::GroupForm()
+{
+    const bool made = Dialogs.GroupForm;
+    TGroupForm &d = Dialog(Dialogs.GroupForm);
+    if (!made)
+        connect(&d, &TGroupForm::HelpRequested, this, &TOQCForm::ShowDialogHelp);
+    return d;
+}
+
+TSplashForm &TOQCForm::SplashForm()
+{
+    return Dialog(Dialogs.SplashForm);
 }
 
 void TOQCForm::Sync(Changes changes)

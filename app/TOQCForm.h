@@ -38,6 +38,14 @@ namespace oq {
 class CardPanelWidget;
 class FilerTableModel;
 class Panel;
+class TAboutForm;
+class TCardInfo;
+class TGroupForm;
+class TImageDial;
+class TLabelDial;
+class TPasswordDlg;
+class TPreferences;
+class TSplashForm;
 
 constexpr std::uint8_t ModeFiler = 0;
 constexpr std::uint8_t ModeBuilder = 1;
@@ -230,6 +238,18 @@ private:
     bool ProvePassword();
     // Message 1 when the card is modified; Yes saves it.
     SaveChoice ConfirmSaveChanges();
+    // The window's dialogs, each made when first needed and owned by the window (so it centres on
+    // it and goes with it).
+    TPreferences &Preferences();
+    TLabelDial &LabelDial();
+    TImageDial &ImageDial();
+    TCardInfo &CardInfo();
+    TAboutForm &AboutForm();
+    TPasswordDlg &PasswordDlg();
+    TGroupForm &GroupForm();
+    TSplashForm &SplashForm();
+    template <class T, class... A> T &Dialog(T *&slot, A &&...arguments);
+
     // The card document's questions, asked through this window.
     void StartDocument();
     // What the document takes from the preferences.
@@ -285,6 +305,16 @@ private:
 
     QString ProgramFile;
     QStringList Arguments;
+    struct {
+        TPreferences *Preferences = nullptr;
+        TLabelDial *LabelDial = nullptr;
+        TImageDial *ImageDial = nullptr;
+        TCardInfo *CardInfo = nullptr;
+        TAboutForm *AboutForm = nullptr;
+        TPasswordDlg *PasswordDlg = nullptr;
+        TGroupForm *GroupForm = nullptr;
+        TSplashForm *SplashForm = nullptr;
+    } Dialogs;
     std::unique_ptr<TOQCreg> SettingsStore;
     // The card and its file commands; the editing session lies inside it.
     CardDocument Document;

@@ -7,7 +7,6 @@
 #include "card/CardPanelWidget.h"
 #include "card/LinkTarget.h"
 
-#include "app/Globals.h"
 #include "builder/TImageDial.h"
 #include "builder/TLabelDial.h"
 #include "card/TextMetrics.h"
@@ -262,14 +261,16 @@ void TOQCForm::EditObject(int index)
         // The dialog works on a copy of the object's values; OK hands back the edited ones,
         // which the object takes (recorded for undo), and the handles go round its new size.
         std::optional<CardObject> accepted;
-        if (o.IsText() && LabelDial) {
-            LabelDial->Prepare(o, Session.Card().Color, Prefs.TextFont(), Prefs.LinkFont());
-            if (ThePlatform().ExecDialog(*LabelDial) == mrOk)
-                accepted = LabelDial->Accepted();
-        } else if (o.IsImage() && ImageDial) {
-            ImageDial->Prepare(o, Prefs.ImagDir);
-            if (ThePlatform().ExecDialog(*ImageDial) == mrOk)
-                accepted = ImageDial->Accepted();
+        if (o.IsText()) {
+            TLabelDial &dialog = LabelDial();
+            dialog.Prepare(o, Session.Card().Color, Prefs.TextFont(), Prefs.LinkFont());
+            if (ThePlatform().ExecDialog(dialog) == mrOk)
+                accepted = dialog.Accepted();
+        } else if (o.IsImage()) {
+            TImageDial &dialog = ImageDial();
+            dialog.Prepare(o, Prefs.ImagDir);
+            if (ThePlatform().ExecDialog(dialog) == mrOk)
+                accepted = dialog.Accepted();
         }
         if (accepted)
             Sync(Session.EditObjectProperties(index, *accepted));

@@ -2,7 +2,6 @@
 #include "app/TOQCForm.h"
 
 #include "app/Glyphs.h"
-#include "app/Globals.h"
 #include "app/Panel.h"
 #include "app/TOQCFormParts.h"
 #include "card/CardFile.h"
@@ -20,7 +19,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QPrinter>
 #include <QToolButton>
@@ -241,12 +239,11 @@ void TOQCForm::StartDocument()
     };
     ask.Error = [this](const QString &text) { ThePlatform().ErrorBox(this, text); };
     ask.FilingInformation = [this](const CardInfoValues &shown) -> std::optional<CardInfoValues> {
-        if (!CardInfo)
+        TCardInfo &dialog = CardInfo();
+        dialog.Prepare(shown);
+        if (ThePlatform().ExecDialog(dialog) != mrOk)
             return std::nullopt;
-        CardInfo->Prepare(shown);
-        if (ThePlatform().ExecDialog(*CardInfo) != mrOk)
-            return std::nullopt;
-        return CardInfo->Accepted();
+        return dialog.Accepted();
     };
     ask.OpenFile = [this](const FileQuestion &q) {
         // The dialog is shared with the filer, which browses for a missing card with its last set-up.
@@ -261,12 +258,11 @@ void TOQCForm::StartDocument()
         return ThePlatform().GetSaveFileName(this, q.Title, q.Folder, q.FileName, QtFilter(q.Filter));
     };
     ask.Password = [this]() -> std::optional<QString> {
-        if (!PasswordDlg)
+        TPasswordDlg &dialog = PasswordDlg();
+        dialog.Prepare(false);
+        if (ThePlatform().ExecDialog(dialog) != mrOk)
             return std::nullopt;
-        PasswordDlg->Prepare(false);
-        if (ThePlatform().ExecDialog(*PasswordDlg) != mrOk)
-            return std::nullopt;
-        return PasswordDlg->CheckPassword->text();
+        return dialog.TypedPassword();
     };
     ask.UserNames = [this] {
         return CardNames{SettingsStore->BuilderFName, SettingsStore->BuilderLName, SettingsStore->BuilderAffil};

@@ -4,7 +4,6 @@
 #include "app/Glyphs.h"
 #include "app/Panel.h"
 #include "app/TOQCFormParts.h"
-#include "app/Globals.h"
 #include "filer/FilerStore.h"
 #include "filer/FilerTableModel.h"
 #include "filer/TGroupForm.h"
@@ -407,26 +406,24 @@ void TOQCForm::Modify1Click()
         return;
     if (FilerState.FilerChanged)
         SaveGroup(FilerState.OpenGroupIndex);
-    if (!GroupForm)
-        return;
+    TGroupForm &groupForm = GroupForm();
     // Renaming and removing reach the card references at once.
     const QString programPath = SettingsStore->ProgramPath;
-    GroupForm->Ask.RenameInCards = [this, programPath](const QByteArray &oldName, const QByteArray &newName) {
+    groupForm.Ask.RenameInCards = [&groupForm, programPath](const QByteArray &oldName, const QByteArray &newName) {
         if (const Result r = RenameGroupInCards(programPath, oldName, newName); !r.ok)
-            ThePlatform().ErrorBox(GroupForm, r.error);
+            ThePlatform().ErrorBox(&groupForm, r.error);
     };
-    GroupForm->Ask.RemoveFromCards = [this, programPath](const QByteArray &name) {
+    groupForm.Ask.RemoveFromCards = [&groupForm, programPath](const QByteArray &name) {
         if (const Result r = RemoveGroupFromCards(programPath, name); !r.ok)
-            ThePlatform().ErrorBox(GroupForm, r.error);
+            ThePlatform().ErrorBox(&groupForm, r.error);
     };
-    connect(GroupForm, &TGroupForm::HelpRequested, this, &TOQCForm::ShowDialogHelp, Qt::UniqueConnection);
     const QList<QListWidgetItem *> selected = FilerGroup->selectedItems();
-    GroupForm->FormShow(FilerGroupNames(), selected.isEmpty() ? -1 : FilerGroup->row(selected.front()));
-    ThePlatform().ExecDialog(*GroupForm);
+    groupForm.FormShow(FilerGroupNames(), selected.isEmpty() ? -1 : FilerGroup->row(selected.front()));
+    ThePlatform().ExecDialog(groupForm);
 
     // However the dialog closed, its names are the groups now, in its order, and the group that
     // was current in it is chosen.
-    const QList<QByteArray> names = GroupForm->Entries();
+    const QList<QByteArray> names = groupForm.Entries();
     if (const Result r = WriteGroupNames(programPath, names); !r.ok)
         ThePlatform().ErrorBox(this, r.error);
     {
@@ -435,7 +432,7 @@ void TOQCForm::Modify1Click()
         FilerGroup->addItem(QString::fromLatin1(AllGroupName));
         for (const QByteArray &name : names)
             FilerGroup->addItem(QString::fromUtf8(name));
-        FilerGroup->setCurrentRow(GroupForm->CurrentEntry() + 1);
+        FilerGroup->setCurrentRow(groupForm.CurrentEntry() + 1);
         FilerSyncing = syncing;
     }
     CallAs(FilerGroup, &TOQCForm::FilerGroupClick);

@@ -2,7 +2,6 @@
 #include "app/TOQCForm.h"
 
 #include "app/Glyphs.h"
-#include "app/Globals.h"
 #include "app/Panel.h"
 #include "app/TAboutForm.h"
 #include "app/TOQCFormParts.h"
@@ -148,8 +147,7 @@ void TOQCForm::ShowDialogHelp(int context)
 
 void TOQCForm::HelpAboutClick()
 {
-    if (AboutForm)
-        ThePlatform().ExecDialog(*AboutForm);
+    ThePlatform().ExecDialog(AboutForm());
 }
 
 } // namespace oq

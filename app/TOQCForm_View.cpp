@@ -2,18 +2,15 @@
 #include "app/TOQCForm.h"
 
 #include "app/Glyphs.h"
-#include "app/Globals.h"
 #include "app/Panel.h"
 #include "app/TOQCFormParts.h"
 #include "card/CardPanelWidget.h"
-#include "card/TPasswordDlg.h"
 #include "messages/AppMessages.h"
 #include "platform/Platform.h"
 #include "platform/ShortString.h"
 #include "settings/TPreferences.h"
 
 #include <QAction>
-#include <QLineEdit>
 #include <QMenu>
 #include <QToolButton>
 
@@ -111,12 +108,11 @@ void TOQCForm::Options1Click()
 {
     if (HelpInstead())
         return;
-    if (!Preferences)
-        return;
-    Preferences->Prepare(Prefs);
-    ThePlatform().ExecDialog(*Preferences);
+    TPreferences &dialog = Preferences();
+    dialog.Prepare(Prefs);
+    ThePlatform().ExecDialog(dialog);
     // OK wrote the file; Cancel leaves the values as they were. Either way the hints follow.
-    if (const std::optional<Options> accepted = Preferences->Accepted()) {
+    if (const std::optional<Options> accepted = dialog.Accepted()) {
         Prefs = *accepted;
         ApplyPreferences();
     }

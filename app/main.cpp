@@ -1,6 +1,5 @@
 #include "app/Application.h"
 #include "app/FirstPaintProbe.h"
-#include "app/Globals.h"
 #include "app/TOQCForm.h"
 #include "platform/Platform.h"
 
@@ -22,15 +21,13 @@ int main(int argc, char *argv[])
     if (probeWindow || probeCard)
         oq::ThePlatform().ShowSplash = [](QDialog &) {};
 
-    oq::CreateWindows(QCoreApplication::applicationFilePath(), arguments);
+    oq::TOQCForm window(QCoreApplication::applicationFilePath(), arguments);
     oq::FirstPaintProbe probe;
     if (probeWindow)
-        oq::OQCForm->installEventFilter(&probe);
+        window.installEventFilter(&probe);
     if (probeCard)
-        QObject::connect(oq::OQCForm, &oq::TOQCForm::StartUpFinished, &app,
+        QObject::connect(&window, &oq::TOQCForm::StartUpFinished, &app,
                          [] { QTimer::singleShot(0, qApp, [] { oq::FirstPaintProbe::Report(); }); });
-    oq::OQCForm->show();
-    const int result = app.exec();
-    oq::DestroyWindows();
-    return result;
+    window.show();
+    return app.exec();
 }

@@ -110,7 +110,7 @@ void TCardInfo::done(int result)
         Confirm->Prepare(true); // the confirmation of the password typed here
         if (ThePlatform().ExecDialog(*Confirm) != mrOk)
             return;
-        if (Confirm->CheckPassword->text() != Password->text()) {
+        if (Confirm->TypedPassword() != Password->text()) {
             ShowMessage(this, 12);
             return;
         }

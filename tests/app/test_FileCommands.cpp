@@ -341,6 +341,7 @@ void FileCommandsTest::preferencesFirstStart()
 {
     FormFixture f;
     TOQCForm *w = f.Start();
+    TPreferences *Preferences = &oq::test::FormAccess::Preferences(w);
     Q_UNUSED(w);
     QCOMPARE(Preferences->OptionsFileName(), f.Path(QStringLiteral("oqcards.INI")));
     QVERIFY(!QFileInfo::exists(Preferences->OptionsFileName()));
@@ -362,12 +363,13 @@ void FileCommandsTest::preferencesOkThenRestart()
 {
     FormFixture f;
     TOQCForm *w = f.Start();
+    TPreferences *Preferences = &oq::test::FormAccess::Preferences(w);
     FontSpec boldItalic = Preferences->DefLinkFont();
     boldItalic.Style = fsBold | fsItalic;
     boldItalic.Height = -16;
     boldItalic.Color = 0x00008000;
     f.FontAnswers.push_back(boldItalic);
-    f.DialogScript.push_back([](QDialog &) {
+    f.DialogScript.push_back([&](QDialog &) {
         Preferences->StartViewFiler->setChecked(true);
         Preferences->ShowHints->setChecked(false);
         Preferences->ObjectTools->button(1)->setChecked(true);
@@ -380,6 +382,7 @@ void FileCommandsTest::preferencesOkThenRestart()
     QCOMPARE(Find<QToolButton>(w, "SaveBtn1")->toolTip(), QString()); // hints off at once
     QCOMPARE(Preferences->DefLinkFont().Style, std::uint8_t(fsBold | fsItalic)); // for the rest of this run
     w = f.Restart();
+    Preferences = &oq::test::FormAccess::Preferences(w);
     QCOMPARE(w->Mode(), ModeFiler);
     QVERIFY(!Preferences->ShowHints->isChecked());
     QCOMPARE(Preferences->ObjectTools->checkedId(), 1);
@@ -393,7 +396,8 @@ void FileCommandsTest::preferencesCancelThenReopen()
 {
     FormFixture f;
     TOQCForm *w = f.Start();
-    f.DialogScript.push_back([](QDialog &) {
+    TPreferences *Preferences = &oq::test::FormAccess::Preferences(w);
+    f.DialogScript.push_back([&](QDialog &) {
         Preferences->StartViewFiler->setChecked(true);
         Preferences->PageControl1->setCurrentIndex(0);
         Preferences->CancelBtn->click();
@@ -401,9 +405,9 @@ void FileCommandsTest::preferencesCancelThenReopen()
     });
     Find<QAction>(w, "Options1")->trigger();
     QVERIFY(!QFileInfo::exists(Preferences->OptionsFileName()));
-    f.DialogScript.push_back([](QDialog &) {
-        [] { QVERIFY(Preferences->StartViewBuilder->isChecked()); }();
-        [] { QCOMPARE(Preferences->PageControl1->currentIndex(), 0); }(); // the page last shown
+    f.DialogScript.push_back([&](QDialog &) {
+        [&] { QVERIFY(Preferences->StartViewBuilder->isChecked()); }();
+        [&] { QCOMPARE(Preferences->PageControl1->currentIndex(), 0); }(); // the page last shown
         return int(mrCancel);
     });
     Find<QAction>(w, "Options1")->trigger();
@@ -414,19 +418,20 @@ void FileCommandsTest::preferencesRestoreDefaults()
 {
     FormFixture f;
     TOQCForm *w = f.Start();
-    f.DialogScript.push_back([](QDialog &) {
+    TPreferences *Preferences = &oq::test::FormAccess::Preferences(w);
+    f.DialogScript.push_back([&](QDialog &) {
         Preferences->PasteOffset->button(1)->setChecked(true);
         Preferences->OKBtn->click();
         return int(mrOk);
     });
     Find<QAction>(w, "Options1")->trigger();
-    f.DialogScript.push_back([](QDialog &) {
+    f.DialogScript.push_back([&](QDialog &) {
         Preferences->PasteOffset->button(0)->setChecked(true);
         Preferences->NewLaunch->button(1)->setChecked(true);
         Preferences->Restore->click();
         // The values saved before come back, not the defaults of a new file.
-        [] { QCOMPARE(Preferences->PasteOffset->checkedId(), 1); }();
-        [] { QCOMPARE(Preferences->NewLaunch->checkedId(), 0); }();
+        [&] { QCOMPARE(Preferences->PasteOffset->checkedId(), 1); }();
+        [&] { QCOMPARE(Preferences->NewLaunch->checkedId(), 0); }();
         return int(mrCancel);
     });
     Find<QAction>(w, "Options1")->trigger();
@@ -436,7 +441,8 @@ void FileCommandsTest::preferencesRestoreDefaults()
 void FileCommandsTest::preferencesFolders()
 {
     FormFixture f;
-    f.Start();
+    TOQCForm *w = f.Start();
+    TPreferences *Preferences = &oq::test::FormAccess::Preferences(w);
     QDir(f.Path(QStringLiteral("Work"))).removeRecursively();
     f.DirectoryAnswers = {f.Path(QStringLiteral("Cards")), f.Path(QStringLiteral("Images"))};
     Preferences->WorkDirBtn->click();

@@ -1,7 +1,6 @@
 // The filer in the real window: choosing groups, the grid and the card, notes, sorting from the
 // header and the menu, the Insert and Delete keys, the group dialog, the notes column's width.
 #include "app/Application.h"
-#include "app/Globals.h"
 #include "app/TOQCForm.h"
 #include "card/CardFile.h"
 #include "card/TextMetrics.h"

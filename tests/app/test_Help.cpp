@@ -1,11 +1,11 @@
 // Help: the choice of topic, the help cursor, the help window on the compiled help; the about box
 // and the splash.
 #include "app/Application.h"
-#include "app/Globals.h"
 #include "app/TAboutForm.h"
 #include "app/TOQCForm.h"
 #include "app/TSplashForm.h"
 #include "help/HelpWindow.h"
+#include "../support/FormAccess.h"
 #include "../support/FormFixture.h"
 #include "../support/TestFiles.h"
 
@@ -296,8 +296,7 @@ void HelpTest::contactPageOpensItsAddresses()
 void HelpTest::aboutScrollsToTheBottomAndStartsAtTheTop()
 {
     FormFixture f;
-    f.Start();
-    TAboutForm &about = *AboutForm;
+    TAboutForm &about = oq::test::FormAccess::AboutForm(f.Start());
     about.show();
     QCOMPARE(about.size(), QSize(350, 189));
     QCOMPARE(about.CreditsPanel->geometry(), QRect(5, 5, 340, 179));
@@ -328,8 +327,7 @@ void HelpTest::aboutScrollsToTheBottomAndStartsAtTheTop()
 void HelpTest::aboutAddressesAndClose()
 {
     FormFixture f;
-    f.Start();
-    TAboutForm &about = *AboutForm;
+    TAboutForm &about = oq::test::FormAccess::AboutForm(f.Start());
     about.show();
     QCOMPARE(about.windowTitle(), QStringLiteral("About OQCards"));
     QVERIFY(about.windowFlags() & Qt::FramelessWindowHint);

@@ -477,8 +477,8 @@ void MainWindowTest::showHintsSwitchesTooltips()
     QCOMPARE(Find<QToolButton>(w, "CardAddBtn")->toolTip(), QString());
     QCOMPARE(Find<QToolButton>(w, "GrpModBtn")->toolTip(), QStringLiteral("Modify the Groups")); // always shows its hint
     // Cancel drops what was changed in the dialog; the hints follow the preferences after any close.
-    f.DialogScript.push_back([](QDialog &) {
-        Preferences->ShowHints->setChecked(true);
+    f.DialogScript.push_back([](QDialog &dialog) {
+        static_cast<TPreferences &>(dialog).ShowHints->setChecked(true);
         return int(mrCancel);
     });
     Find<QAction>(w, "Options1")->trigger();

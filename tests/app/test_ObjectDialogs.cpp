@@ -7,6 +7,7 @@
 #include "builder/TLabelDial.h"
 #include "card/CardFile.h"
 #include "card/DefaultImage.h"
+#include "../support/FormAccess.h"
 #include "../support/FormFixture.h"
 
 #include <QApplication>
@@ -918,6 +919,8 @@ void ObjectDialogsTest::helpButtonsAskTheWindow()
     FormFixture f;
     TOQCForm *w = f.Start();
     QVERIFY(QTest::qWaitForWindowActive(w));
+    TLabelDial *LabelDial = &oq::test::FormAccess::LabelDial(w);
+    TImageDial *ImageDial = &oq::test::FormAccess::ImageDial(w);
     QSignalSpy textHelp(LabelDial, &TLabelDial::HelpRequested);
     QSignalSpy imageHelp(ImageDial, &TImageDial::HelpRequested);
     LabelDial->HelpBtn->click();

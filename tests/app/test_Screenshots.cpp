@@ -16,7 +16,6 @@
 #include "builder/TLabelDial.h"
 #include "../support/FormAccess.h"
 #include "../support/FormFixture.h"
-#include "app/Globals.h"
 #include "app/TAboutForm.h"
 #include "help/HelpWindow.h"
 
@@ -136,6 +135,9 @@ void ScreenshotTest::dialogs()
 {
     FormFixture f;
     TOQCForm *w = f.Start();
+    TCardInfo *CardInfo = &oq::test::FormAccess::CardInfo(w);
+    TPasswordDlg *PasswordDlg = &oq::test::FormAccess::PasswordDlg(w);
+    TPreferences *Preferences = &oq::test::FormAccess::Preferences(w);
     QVERIFY(QTest::qWaitForWindowExposed(w));
     oq::test::SetCardName(w, &CardNames::FName, "Ann");
     oq::test::SetCardName(w, &CardNames::LName, "Smith");
@@ -154,7 +156,7 @@ void ScreenshotTest::dialogs()
     PasswordDlg->CheckPassword->setText(QStringLiteral("abc"));
     QVERIFY(Shoot(PasswordDlg, QStringLiteral("password-confirm")));
     CardInfo->hide();
-    QVERIFY(Shoot(SplashForm, QStringLiteral("splash")));
+    QVERIFY(Shoot(&oq::test::FormAccess::SplashForm(w), QStringLiteral("splash")));
     const char *pages[] = {"preferences-appearance", "preferences-builder", "preferences-directories"};
     for (int page = 0; page < 3; ++page) {
         Preferences->PageControl1->setCurrentIndex(page);
@@ -241,6 +243,7 @@ void ScreenshotTest::filerGroup()
     });
     QVERIFY(r.ok);
     TOQCForm *w = f.Start();
+    TGroupForm *GroupForm = &oq::test::FormAccess::GroupForm(w);
     QVERIFY(QTest::qWaitForWindowExposed(w));
     auto *list = w->findChild<QListWidget *>(QStringLiteral("FilerGroup"));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
@@ -260,6 +263,8 @@ void ScreenshotTest::objectDialogs()
 {
     FormFixture f;
     TOQCForm *w = f.Start();
+    TLabelDial *LabelDial = &oq::test::FormAccess::LabelDial(w);
+    TImageDial *ImageDial = &oq::test::FormAccess::ImageDial(w);
     QVERIFY(QTest::qWaitForWindowExposed(w));
     DecorateCard(w);
     const int base = w->Card().BaseIndex();
@@ -331,7 +336,7 @@ void ScreenshotTest::helpWindow()
 void ScreenshotTest::aboutAndSplash()
 {
     FormFixture f;
-    f.Start();
+    TAboutForm *AboutForm = &oq::test::FormAccess::AboutForm(f.Start());
     QVERIFY(Shoot(AboutForm, QStringLiteral("about")));
     AboutForm->show();
     AboutForm->MoreCreditsBtn->click();
