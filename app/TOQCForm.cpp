@@ -581,7 +581,7 @@ void TOQCForm::ClearShapes()
     Sync(Session.ClearShapes());
 }
 
-void TOQCForm::Modified(bool flag, int kind)
+void TOQCForm::Modified(bool flag, Undoable kind)
 {
     Sync(Session.Modified(flag, kind));
 }

@@ -47,8 +47,10 @@ class TPasswordDlg;
 class TPreferences;
 class TSplashForm;
 
-constexpr std::uint8_t ModeFiler = 0;
-constexpr std::uint8_t ModeBuilder = 1;
+// The window's two modes, by the numbers the preferences keep them under.
+enum class WindowMode : std::uint8_t { Filer = 0, Builder = 1 };
+inline constexpr WindowMode ModeFiler = WindowMode::Filer;
+inline constexpr WindowMode ModeBuilder = WindowMode::Builder;
 
 namespace test {
 struct FormAccess;
@@ -71,8 +73,7 @@ public:
     const EditSession &Edit() const { return Session; }
     const FilerCore &Filer() const { return FilerState; }
     const Options &PreferenceValues() const { return Prefs; }
-    // 1 Builder, 0 Filer.
-    std::uint8_t Mode() const { return CurrentMode; }
+    WindowMode Mode() const { return CurrentMode; }
 
     // The window's owned components in creation order; card objects follow them.
     const std::vector<QObject *> &Components() const { return ComponentList; }
@@ -81,7 +82,7 @@ public:
 
     // The mode switch: leaving Builder with changes asks message 1, entering it on a reserved
     // card asks for the password. Called with the current mode to apply it again.
-    void SetMode(std::uint8_t requested);
+    void SetMode(WindowMode requested);
     void UpdateCaption(bool builder);
     void DisplayHint(const QString &hint);
     int OpenDocument(const QString &document, const QString &parameters, const QString &directory,
@@ -99,7 +100,7 @@ public:
     // Selects an object: the eight handles around it (an object in the trash clears the selection).
     void SetShapes(int index);
     void ClearShapes();
-    void Modified(bool flag, int kind);
+    void Modified(bool flag, Undoable kind);
     // The document's plain values (an object's properties, the file name, the password); the
     // counts, the layers, the selection and the modified mark change only through the operations
     // above. SyncCard shows such a change.
@@ -233,7 +234,7 @@ private:
     // Brings the view up to date with what an operation reported.
     void Sync(Changes changes);
     // Shows the mode's panels, menus and cursors; asks nothing.
-    void ApplyMode(std::uint8_t mode);
+    void ApplyMode(WindowMode mode);
     // Entering Builder on a reserved card: true when the password was given correctly.
     bool ProvePassword();
     // Message 1 when the card is modified; Yes saves it.
@@ -321,7 +322,7 @@ private:
     EditSession &Session = Document.Session();
     FilerCore FilerState;
     Options Prefs;
-    std::uint8_t CurrentMode = ModeBuilder;
+    WindowMode CurrentMode = ModeBuilder;
     QByteArray DefaultPicture;
 
     QWidget *ClientArea = nullptr;

@@ -220,13 +220,6 @@ void TOQCForm::CardPanelContextMenu(QPoint pos, QPoint globalPos)
     (onObject ? PopupMenu1 : PopupMenu2)->popup(globalPos);
 }
 
-namespace {
-ColorValue FromQColor(const QColor &c)
-{
-    return ColorValue(c.red()) | ColorValue(c.green()) << 8 | ColorValue(c.blue()) << 16;
-}
-} // namespace
-
 void TOQCForm::CardPanelDblClick()
 {
     if (HelpInstead())

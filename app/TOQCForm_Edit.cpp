@@ -92,7 +92,7 @@ void TOQCForm::EnableEditActions(bool builder)
     // selection, Paste once something was copied. The buttons follow the same rules.
     const bool selected = Session.SelectedObject() >= 0;
     Undo1->setEnabled(Session.CanUndo(builder));
-    UndoBtn1->setEnabled(Session.UndoKind() != 0);
+    UndoBtn1->setEnabled(Session.UndoKind() != Undoable::Nothing);
     for (QAction *a : {Cut2, Copy2, Replicate2, Delete2})
         a->setEnabled(selected);
     for (QToolButton *button : {CutBtn1, CopyBtn1, ReplicateBtn1, DeleteBtn1})

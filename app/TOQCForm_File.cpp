@@ -149,7 +149,7 @@ void TOQCForm::Info1Click()
     if (HelpInstead())
         return;
     if (DocumentCommand([&] { return Document.FilingInformation(); }))
-        Modified(true, 9);
+        Modified(true, Undoable::NotUndoable);
 }
 
 void TOQCForm::Print1Click()

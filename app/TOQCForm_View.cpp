@@ -47,7 +47,7 @@ void TOQCForm::EnableViewActions(bool builder)
     CardBorder->setVisible(true);
 }
 
-void TOQCForm::SetMode(std::uint8_t requested)
+void TOQCForm::SetMode(WindowMode requested)
 {
     if (requested == ModeFiler) {
         switch (ConfirmSaveChanges()) {
@@ -79,7 +79,7 @@ bool TOQCForm::ProvePassword()
     return Document.ProvePassword();
 }
 
-void TOQCForm::ApplyMode(std::uint8_t mode)
+void TOQCForm::ApplyMode(WindowMode mode)
 {
     CurrentMode = mode;
     const bool builder = mode == ModeBuilder;

@@ -94,7 +94,7 @@ void CardDocument::Open(OpenRequest how, bool filer)
     Note(m_session.ClearPanel(PanelId::Trash));
     NameNewCard();
     m_names = CardNames{};
-    Note(m_session.Modified(true, 0) | DocumentChanged);
+    Note(m_session.Modified(true, Undoable::Nothing) | DocumentChanged);
 }
 
 bool CardDocument::FilingInformation()
@@ -163,7 +163,7 @@ bool CardDocument::WriteFile()
         Ask.Error(result.error);
         return false;
     }
-    Note(m_session.Modified(false, 0) | DocumentChanged);
+    Note(m_session.Modified(false, Undoable::Nothing) | DocumentChanged);
     return true;
 }
 

@@ -33,10 +33,23 @@ enum Change : unsigned {
 };
 using Changes = unsigned;
 
-// The copy buffer's kinds.
-constexpr int CopyNone = 0;
-constexpr int CopyText = 1;
-constexpr int CopyPicture = 2;
+// What the copy buffer holds.
+enum class Copied { None = 0, Text = 1, Picture = 2 };
+
+// The kinds of change the one-step undo record can hold, by their numbers. Kinds 2-5, 7 and 8
+// are recorded before the change, 1 and 6 after it.
+enum class Undoable : int {
+    Nothing = 0,         // nothing to undo
+    Created = 1,         // an object made (undone: it goes into the trash)
+    Dragged = 2,         // an object moved with the mouse
+    TextProperties = 3,  // a text object's dialog
+    ImageProperties = 4, // an image object's dialog
+    ArrowKeys = 5,       // an object moved with the arrow keys
+    Deleted = 6,         // an object put into the trash (undone: it comes back)
+    CardColor = 7,       // the card's colour
+    Layer = 8,           // an object moved to another layer
+    NotUndoable = 9,     // a change with nothing to undo (the filing information)
+};
 
 // What a creation takes from the preferences.
 struct CreationSettings {
@@ -67,7 +80,7 @@ public:
     // record go, the mark is cleared; the copy buffer stays.
     Changes ReplaceCard(CardModel &&card);
     // Destroys the objects on a panel, keeping the selection on the same object. Clearing the
-    // surface also hides the handles and records Modified(false, 0).
+    // surface also hides the handles and records Modified(false, Undoable::Nothing).
     Changes ClearPanel(PanelId panel);
 
     // -- Creating objects
@@ -138,8 +151,8 @@ public:
     Changes EditObjectProperties(int index, const CardObject &values);
     // Reverses the recorded change; a second Undo brings it back.
     Changes Undo();
-    bool CanUndo(bool builder) const { return builder && m_undoKind != 0; }
-    bool CanPaste() const { return m_copyKind != CopyNone; }
+    bool CanUndo(bool builder) const { return builder && m_undoKind != Undoable::Nothing; }
+    bool CanPaste() const { return m_copyKind != Copied::None; }
 
     // -- The tool and the pointer
     ObjectTool CurrentTool = ObjectTool::Arrow;
@@ -147,22 +160,20 @@ public:
     bool SkipNextMouseDown = false; // a double click's second press is not a new press
 
     // -- The copy buffer: plain object values, not card objects.
-    int CopyKind() const { return m_copyKind; }
+    Copied CopyKind() const { return m_copyKind; }
     const CardObject &CopyLabel() const { return m_copyLabel; }
     const CardObject &CopyImage() const { return m_copyImage; }
 
     // -- Modification and the undo record
     bool IsModified() const { return m_isModified; }
-    int UndoKind() const { return m_undoKind; }
+    Undoable UndoKind() const { return m_undoKind; }
     int UndoIndex() const { return m_undoIndex; }
     QPoint UndoPlace() const { return QPoint(m_undoLeft, m_undoTop); }
     ColorValue UndoColor() const { return m_undoColor; }
     int UndoLayer() const { return m_undoLayer; }
-    // Records a change of the given kind (0 nothing to undo, 1 created, 2 dragged, 3 text
-    // properties, 4 image properties, 5 arrow keys, 6 deleted, 7 card colour, 8 layer, 9 a change
-    // with nothing to undo) and sets the mark to flag. Kinds 2-5, 7 and 8 are recorded before the
-    // change, 1 and 6 after it; `object` is the object concerned (the selection by default).
-    Changes Modified(bool flag, int kind, int object = -1);
+    // Records a change of the given kind and sets the mark to flag; `object` is the object
+    // concerned (the selection by default).
+    Changes Modified(bool flag, Undoable kind, int object = -1);
     // The properties a dialog change replaced (kinds 3 and 4).
     const CardObject &OldLabel() const { return m_oldLabel; }
     const CardObject &OldImage() const { return m_oldImage; }
@@ -170,17 +181,21 @@ public:
     void MarkUnmodified() { m_isModified = false; }
 
 private:
+    // How each kind of change is recorded and reversed (EditSession.cpp).
+    struct UndoRule;
+    static const UndoRule &RuleFor(Undoable kind);
+
     int CreateAtPoint(QPoint pos, const CreationSettings &settings, Changes &changes);
 
     CardModel m_card;
     int m_dragObject = -1;
     bool m_shapesVisible = false;
     int m_shapeTag = -1;
-    int m_copyKind = CopyNone;
+    Copied m_copyKind = Copied::None;
     CardObject m_copyLabel;
     CardObject m_copyImage;
     bool m_isModified = false;
-    int m_undoKind = 0;
+    Undoable m_undoKind = Undoable::Nothing;
     int m_undoIndex = -1;
     std::int32_t m_undoLeft = 0;
     std::int32_t m_undoTop = 0;

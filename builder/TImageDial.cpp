@@ -80,25 +80,22 @@ TImageDial::TImageDial(QWidget *parent) : QDialog(parent)
     Link = Edit(this, "Link", QRect(168, 184, 145, 21));
     Link->setMaxLength(ShortStringMax);
 
-    OKBtn = Button(this, "OKBtn", QStringLiteral("&OK"), QRect(81, 216, 75, 25));
-    OKBtn->setDefault(true);
-    CancelBtn = Button(this, "CancelBtn", QStringLiteral("&Cancel"), QRect(161, 216, 75, 25));
-    BitBtn1 = Button(this, "BitBtn1", QStringLiteral("&Help"), QRect(240, 216, 75, 25));
+    const OkCancelHelp row = MakeOkCancelHelp(*this, {"OKBtn", QStringLiteral("&OK"), QRect(81, 216, 75, 25)},
+                                              {"CancelBtn", QStringLiteral("&Cancel"), QRect(161, 216, 75, 25)},
+                                              {"BitBtn1", QStringLiteral("&Help"), QRect(240, 216, 75, 25)},
+                                              [this] { emit HelpRequested(206); });
+    OKBtn = row.Ok;
+    CancelBtn = row.Cancel;
+    BitBtn1 = row.Help;
 
     setTabOrder(LoadBitBtn, LinkType);
     setTabOrder(LinkType, Link);
     setTabOrder(Link, OKBtn);
-    setTabOrder(OKBtn, CancelBtn);
-    setTabOrder(CancelBtn, BitBtn1);
 
     connect(LoadBitBtn, &QPushButton::clicked, this, &TImageDial::Image1Click);
     connect(Image1, &PicturePreview::Clicked, this, &TImageDial::Image1Click);
     connect(LinkType, &QComboBox::currentIndexChanged, this, &TImageDial::LinkTypeChange);
     connect(Link, &QLineEdit::textChanged, this, &TImageDial::LinkChange);
-    connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { emit HelpRequested(206); });
-    BindHelpKey(*this, BitBtn1);
 }
 
 void TImageDial::Prepare(const CardObject &object, const QString &imagesFolder)
@@ -110,9 +107,7 @@ void TImageDial::Prepare(const CardObject &object, const QString &imagesFolder)
     Shown.Kind = ObjectKind::Image;
     CopyObjectProperties(Shown, object);
     ShowPicture();
-    LinkType->setCurrentIndex(object.Tag >= LinkNone && object.Tag <= LinkEmail ? object.Tag : -1);
-    Preface->setText(ToQString(LinkPreface(object.Tag)));
-    Link->setText(LinkAddress(object));
+    ShowLinkFields(LinkStep{LinkFields::Of(object)}, LinkType, Preface, Link);
     FieldsReady = true;
 }
 
@@ -139,41 +134,23 @@ void TImageDial::LinkTypeChange()
 {
     if (!FieldsReady)
         return;
-    const int item = std::max(0, LinkType->currentIndex());
-    if (item == LinkNone) {
-        FieldsReady = false;
-        Preface->clear();
-        Link->clear();
-        FieldsReady = true;
-    } else {
-        Preface->setText(ToQString(LinkPreface(item)));
-    }
-    Shown.Hint = FromQString(Preface->text() + Link->text());
-    Shown.Tag = item;
-    if (item != LinkNone) {
-        Link->selectAll();
-        Link->setFocus();
-    }
+    ApplyLinkStep(ChooseLinkType(ReadLinkFields(LinkType, Preface, Link), LinkType->currentIndex(),
+                                 Shown.Tag != LinkNone));
 }
 
 void TImageDial::LinkChange()
 {
     if (!FieldsReady)
         return;
-    {
-        // Choosing the type here is no change of the user's: the type's own handler stays out.
-        const QSignalBlocker quiet(LinkType);
-        if (Link->text().isEmpty()) {
-            LinkType->setCurrentIndex(LinkNone);
-            Preface->clear();
-        } else if (LinkType->currentIndex() <= LinkNone) {
-            // An address typed into an object without a link makes it a web link.
-            LinkType->setCurrentIndex(LinkWWW);
-            Preface->setText(ToQString(LinkPreface(LinkWWW)));
-        }
-    }
-    Shown.Hint = FromQString(Preface->text() + Link->text());
-    Shown.Tag = LinkType->currentIndex();
+    ApplyLinkStep(EditLinkAddress(ReadLinkFields(LinkType, Preface, Link)));
+}
+
+void TImageDial::ApplyLinkStep(const LinkStep &step)
+{
+    // A picture has no font: only the link follows.
+    ShowLinkFields(step, LinkType, Preface, Link);
+    Shown.Hint = step.Fields.Hint();
+    Shown.Tag = step.Fields.Type;
 }
 
 void TImageDial::Image1Click()

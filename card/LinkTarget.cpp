@@ -48,4 +48,64 @@ QUrl DocumentUrl(const QString &document)
     return url;
 }
 
+QByteArray LinkPreface(std::int32_t linkType)
+{
+    switch (linkType) {
+    case LinkWWW: return QByteArrayLiteral("http://");
+    case LinkEmail: return QByteArrayLiteral("mailto:");
+    default: return {};
+    }
+}
+
+QString LinkAddress(const CardObject &object)
+{
+    const QByteArray preface = LinkPreface(object.Tag);
+    if (preface.isEmpty())
+        return {};
+    return ToQString(object.Hint.mid(preface.size()).left(ShortStringMax));
+}
+
+QByteArray LinkFields::Hint() const
+{
+    return FromQString(Preface + Address);
+}
+
+LinkFields LinkFields::Of(const CardObject &object)
+{
+    const int type = object.Tag >= LinkNone && object.Tag <= LinkEmail ? object.Tag : -1;
+    return LinkFields{type, ToQString(LinkPreface(object.Tag)), LinkAddress(object)};
+}
+
+LinkStep ChooseLinkType(const LinkFields &now, int chosen, bool hadLink)
+{
+    LinkStep step;
+    const int type = std::max(0, chosen);
+    step.Fields.Type = type;
+    if (type != LinkNone) {
+        step.Fields.Preface = ToQString(LinkPreface(type));
+        step.Fields.Address = now.Address;
+        step.FocusAddress = true;
+    }
+    if (type == LinkNone && hadLink)
+        step.Font = LinkFont::Text;
+    else if (type != LinkNone && !hadLink)
+        step.Font = LinkFont::Link;
+    return step;
+}
+
+LinkStep EditLinkAddress(const LinkFields &now)
+{
+    LinkStep step{now};
+    if (now.Address.isEmpty()) {
+        step.Fields.Type = LinkNone;
+        step.Fields.Preface.clear();
+        step.Font = LinkFont::Text;
+    } else if (now.Type <= LinkNone) {
+        step.Fields.Type = LinkWWW;
+        step.Fields.Preface = ToQString(LinkPreface(LinkWWW));
+        step.Font = LinkFont::Link;
+    }
+    return step;
+}
+
 } // namespace oq

@@ -23,4 +23,41 @@ std::optional<QString> LinkToOpen(const CardObject &object);
 // ("attach=/etc/passwd" attaches that file).
 QUrl DocumentUrl(const QString &document);
 
+// The preface a link type puts before the address: "http://", "mailto:" or nothing.
+QByteArray LinkPreface(std::int32_t linkType);
+// The address an object's link text shows in the address field: the text after the preface's
+// length (the preface is skipped, not checked), at most 255 characters; empty without a link.
+QString LinkAddress(const CardObject &object);
+
+// The link row of both object dialogs: the type list (its index is the link type, -1 for a type
+// the list does not know), the read-only preface and the address typed.
+struct LinkFields {
+    int Type = LinkNone;
+    QString Preface;
+    QString Address;
+
+    // The link text the object takes: the preface and the address together.
+    QByteArray Hint() const;
+    // The row as it shows an object's link.
+    static LinkFields Of(const CardObject &object);
+    bool operator==(const LinkFields &) const = default;
+};
+
+// Which font a text object takes when its link comes or goes.
+enum class LinkFont { Keep, Text, Link };
+
+// What the row shows after a step of the user's, and what follows for the object.
+struct LinkStep {
+    LinkFields Fields;
+    LinkFont Font = LinkFont::Keep;
+    bool FocusAddress = false; // the address is selected for typing
+};
+
+// A type chosen in the list: no link empties the row; a link shows its preface and keeps the
+// address. Only a change between no link and a link switches the font.
+LinkStep ChooseLinkType(const LinkFields &now, int chosen, bool hadLink);
+// The address edited: emptied, the object has no link (and the text font); typed into an object
+// without a link, it becomes a web link (and takes the link font).
+LinkStep EditLinkAddress(const LinkFields &now);
+
 } // namespace oq

@@ -56,26 +56,17 @@ TCardInfo::TCardInfo(QWidget *parent) : QDialog(parent)
                      QStringLiteral("Write Reservation &Password: (optional)"), QRect(8, 112, 248, 21));
     Password->setEchoMode(QLineEdit::Password);
     Password->setStyleSheet(QStringLiteral("lineedit-password-character: 42;")); // shown as "*"
-    OKBtn1 = new QPushButton(QStringLiteral("&OK"), this);
-    OKBtn1->setObjectName(QStringLiteral("OKBtn1"));
-    OKBtn1->setGeometry(8, 148, 75, 25);
-    OKBtn1->setDefault(true);
-    BitBtn2 = new QPushButton(QStringLiteral("&Cancel"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn2->setGeometry(94, 148, 75, 25);
-    HelpBtn = new QPushButton(QStringLiteral("&Help"), this);
-    HelpBtn->setObjectName(QStringLiteral("HelpBtn"));
-    HelpBtn->setGeometry(181, 148, 75, 25);
+    const OkCancelHelp row = MakeOkCancelHelp(*this, {"OKBtn1", QStringLiteral("&OK"), QRect(8, 148, 75, 25)},
+                                              {"BitBtn2", QStringLiteral("&Cancel"), QRect(94, 148, 75, 25)},
+                                              {"HelpBtn", QStringLiteral("&Help"), QRect(181, 148, 75, 25)},
+                                              [this] { emit HelpRequested(207); });
+    OKBtn1 = row.Ok;
+    BitBtn2 = row.Cancel;
+    HelpBtn = row.Help;
     setTabOrder(FName, LName);
     setTabOrder(LName, Affiliation);
     setTabOrder(Affiliation, Password);
     setTabOrder(Password, OKBtn1);
-    setTabOrder(OKBtn1, BitBtn2);
-    setTabOrder(BitBtn2, HelpBtn);
-    connect(OKBtn1, &QPushButton::clicked, this, &QDialog::accept);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
-    connect(HelpBtn, &QPushButton::clicked, this, [this] { emit HelpRequested(207); });
-    BindHelpKey(*this, HelpBtn);
 }
 
 bool TCardInfo::ValidFields() const

@@ -119,7 +119,7 @@ void BuilderTest::creatingWithTheTools()
     else
         QCOMPARE(QSize(w->Card().Object(base).Width, w->Card().Object(base).Height), QSize(65, 65));
     QCOMPARE(w->Edit().SelectedObject(), base);
-    QCOMPARE(w->Edit().UndoKind(), 1);
+    QCOMPARE(w->Edit().UndoKind(), Undoable::Created);
     QVERIFY(w->Edit().IsModified());
     QVERIFY(Find<QToolButton>(w, "UndoBtn1")->isEnabled());
     QVERIFY(Find<QToolButton>(w, "DeleteBtn1")->isEnabled());
@@ -204,7 +204,7 @@ void BuilderTest::dragFromAHandle()
     QCOMPARE(Place(w, base), QPoint(110, 35));
     QCOMPARE(w->Edit().SelectedObject(), base);
     QCOMPARE(Shape(w, 1)->pos(), QPoint(108, 33));
-    QCOMPARE(w->Edit().UndoKind(), 2);
+    QCOMPARE(w->Edit().UndoKind(), Undoable::Dragged);
     QCOMPARE(w->Card().FindLayer(base), 1); // the stacking stays
     QCOMPARE(CardSurface(w)->cursor().shape(), Qt::ArrowCursor);
 
@@ -231,7 +231,7 @@ void BuilderTest::dropOutsideTheCardThenUndo()
     QCOMPARE(w->Card().Object(base).Parent, PanelId::Trash);
     QCOMPARE(Place(w, base), QPoint(100, 30));
     QVERIFY(!Shape(w, 1)->isVisible());
-    QCOMPARE(w->Edit().UndoKind(), 6);
+    QCOMPARE(w->Edit().UndoKind(), Undoable::Deleted);
     QCOMPARE(w->Edit().Grab, QPoint(0, 0));
     QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(w->Card().Object(base).Parent, PanelId::Card);
@@ -272,7 +272,7 @@ void BuilderTest::releaseOverARefusingPlace()
     Release(w, to);
     QCOMPARE(Place(w, base), QPoint(100, 30));
     QCOMPARE(w->Card().Object(base).Parent, PanelId::Card);
-    QCOMPARE(w->Edit().UndoKind(), 0);
+    QCOMPARE(w->Edit().UndoKind(), Undoable::Nothing);
     QVERIFY(!w->Edit().IsModified());
     QCOMPARE(w->Edit().SelectedObject(), base);
     // The press no longer holds the object: moving on moves nothing.
@@ -299,11 +299,11 @@ void BuilderTest::arrowKeysThenUndo()
     QCOMPARE(w->Edit().SelectedObject(), base);
     // At the bound nothing moves, but the card is marked.
     w->EditCard().Object(base).Left = 1;
-    w->Modified(false, 0);
+    w->Modified(false, Undoable::Nothing);
     QTest::keyClick(w, Qt::Key_Left);
     QCOMPARE(Place(w, base), QPoint(1, 30));
     QVERIFY(w->Edit().IsModified());
-    QCOMPARE(w->Edit().UndoKind(), 5);
+    QCOMPARE(w->Edit().UndoKind(), Undoable::ArrowKeys);
 }
 
 void BuilderTest::pageKeysWrap()
@@ -354,7 +354,7 @@ void BuilderTest::rightClickMenus()
     QCOMPARE(w->Card().ObjectCount(), 2);
     QCOMPARE(Place(w, base + 1), QPoint(108, 38));
 
-    w->Modified(false, 0);
+    w->Modified(false, Undoable::Nothing);
     w->SetMode(ModeFiler);
     QCOMPARE(w->Mode(), ModeFiler);
     Click(w, QPoint(110, 40), Qt::RightButton);
@@ -382,7 +382,7 @@ void BuilderTest::editMenuAndShortcutsFollowAvailability()
         QTest::keyClick(w, key, modifiers);
     QCOMPARE(w->Card().ObjectCount(), 1);
     QCOMPARE(w->Card().Object(base).Parent, PanelId::Card);
-    QCOMPARE(w->Edit().CopyKind(), CopyNone);
+    QCOMPARE(w->Edit().CopyKind(), Copied::None);
     QVERIFY(!w->Edit().IsModified());
 
     Click(w, QPoint(22, 32));
@@ -409,7 +409,7 @@ void BuilderTest::editMenuAndShortcutsFollowAvailability()
     QCOMPARE(w->Edit().SelectedObject(), base + 2);
     QTest::keyClick(w, Qt::Key_Delete);
     QCOMPARE(w->Card().Object(base + 2).Parent, PanelId::Trash);
-    QCOMPARE(w->Edit().UndoKind(), 6);
+    QCOMPARE(w->Edit().UndoKind(), Undoable::Deleted);
     Click(w, QPoint(22, 32));
     QTest::keyClick(w, Qt::Key_X, Qt::ControlModifier);
     QCOMPARE(w->Card().Object(base).Parent, PanelId::Trash);
@@ -424,10 +424,10 @@ void BuilderTest::editMenuAndShortcutsFollowAvailability()
     // In Filer mode Undo is not offered, record or not.
     QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(w->Card().ObjectCount(), 4);
-    w->Modified(false, 1); // the paste's record, without the mark that would ask on leaving
+    w->Modified(false, Undoable::Created); // the paste's record, without the mark that would ask on leaving
     w->SetMode(ModeFiler);
     QCOMPARE(w->Mode(), ModeFiler);
-    QCOMPARE(w->Edit().UndoKind(), 1);
+    QCOMPARE(w->Edit().UndoKind(), Undoable::Created);
     QVERIFY(!Enabled(w, "Undo1"));
     QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(w->Card().Object(base + 3).Parent, PanelId::Card);
@@ -443,13 +443,13 @@ void BuilderTest::keysOfTheWindow()
     Click(w, QPoint(110, 40));
     QTest::keyClick(w, Qt::Key_Delete, Qt::ShiftModifier); // Cut
     QCOMPARE(w->Card().Object(base).Parent, PanelId::Trash);
-    QCOMPARE(w->Edit().CopyKind(), CopyPicture);
+    QCOMPARE(w->Edit().CopyKind(), Copied::Picture);
     QVERIFY(!Shape(w, 1)->isVisible());
     QTest::keyClick(w, Qt::Key_Insert, Qt::ShiftModifier); // Paste, with no selection
     QCOMPARE(w->Card().ObjectCount(), 2);
     QCOMPARE(Place(w, base + 1), QPoint(108, 38));
     QCOMPARE(w->Edit().SelectedObject(), base + 1);
-    QCOMPARE(w->Edit().UndoKind(), 1);
+    QCOMPARE(w->Edit().UndoKind(), Undoable::Created);
 }
 
 void BuilderTest::cardColourByDoubleClick()
@@ -462,15 +462,15 @@ void BuilderTest::cardColourByDoubleClick()
     QCOMPARE(int(f.ColorsAsked.size()), 1);
     QCOMPARE(f.ColorsAsked[0], QColor(Qt::white));
     QCOMPARE(w->Card().Color, clWhite); // cancelled
-    QCOMPARE(w->Edit().UndoKind(), 0);
+    QCOMPARE(w->Edit().UndoKind(), Undoable::Nothing);
     QTest::mouseDClick(w->windowHandle(), Qt::LeftButton, {}, InWindow(w, QPoint(200, 100)));
     QCOMPARE(w->Card().Color, ColorValue(0x563412));
-    QCOMPARE(w->Edit().UndoKind(), 7);
+    QCOMPARE(w->Edit().UndoKind(), Undoable::CardColor);
     QVERIFY(w->Edit().IsModified());
     QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(w->Card().Color, clWhite);
     // In Filer mode the card's double click does nothing.
-    w->Modified(false, 0);
+    w->Modified(false, Undoable::Nothing);
     w->SetMode(ModeFiler);
     QTest::mouseDClick(w->windowHandle(), Qt::LeftButton, {}, InWindow(w, QPoint(200, 100)));
     QCOMPARE(int(f.ColorsAsked.size()), 2);
@@ -558,7 +558,7 @@ void BuilderTest::theSavedCardHoldsTheLayers()
     QCOMPARE(front.Caption, QByteArray("Label1"));
     QCOMPARE(QPoint(front.Left, front.Top), QPoint(30, 15));
     QVERIFY(!w->Edit().IsModified());
-    QCOMPARE(w->Edit().UndoKind(), 0);
+    QCOMPARE(w->Edit().UndoKind(), Undoable::Nothing);
 }
 
 void BuilderTest::helpCursorModeAsksForHelpInstead()
@@ -616,7 +616,7 @@ void BuilderTest::theObjectLimitShowsItsNotice()
     QCOMPARE(w->Card().ObjectCount(), CardModel::MaxObjects);
     QVERIFY(Find<QToolButton>(w, "ArrowButton")->isChecked());
     QCOMPARE(CardSurface(w)->cursor().shape(), Qt::ArrowCursor);
-    QCOMPARE(w->Edit().UndoKind(), 6);
+    QCOMPARE(w->Edit().UndoKind(), Undoable::Deleted);
 }
 
 void BuilderTest::keysDuringAMoveLetItGo()
@@ -647,7 +647,7 @@ void BuilderTest::keysDuringAMoveLetItGo()
     QCOMPARE(w->Card().ObjectCount(), 0);
     Release(w, QPoint(140, 60));
     QVERIFY(!CardSurface(w)->Dragging());
-    QCOMPARE(w->Edit().UndoKind(), 0);
+    QCOMPARE(w->Edit().UndoKind(), Undoable::Nothing);
 }
 
 namespace {
@@ -700,7 +700,7 @@ void BuilderTest::escapeCancelsAMove()
     QVERIFY(QTest::qWaitForWindowActive(w));
     const int base = w->Card().BaseIndex();
     w->CreateImage(100, 30, PanelId::Card, {});
-    w->Modified(false, 0);
+    w->Modified(false, Undoable::Nothing);
     Press(w, QPoint(110, 40));
     Move(w, QPoint(140, 60));
     QVERIFY(CardSurface(w)->Dragging());
@@ -713,7 +713,7 @@ void BuilderTest::escapeCancelsAMove()
     Release(w, QPoint(150, 70));
     QCOMPARE(Place(w, base), QPoint(100, 30));
     QVERIFY(!w->Edit().IsModified());
-    QCOMPARE(w->Edit().UndoKind(), 0);
+    QCOMPARE(w->Edit().UndoKind(), Undoable::Nothing);
     // The object stays selected and the next press moves it as always.
     QCOMPARE(w->Edit().SelectedObject(), base);
     Drag(w, QPoint(110, 40), QPoint(130, 50));

@@ -178,7 +178,7 @@ void CardFilesTest::failedLoadsLeaveTheCardAlone()
         return int(mrOk);
     });
     TOQCForm *w = f.Start({good});
-    w->Modified(true, 1);
+    w->Modified(true, Undoable::Created);
     const QString bad = f.Path(QStringLiteral("Cards/bad.oqc"));
     QVERIFY(WriteAll(bad, bytes));
     f.Dialogs.clear();
@@ -218,7 +218,7 @@ void CardFilesTest::savesWhatIsOnTheCard()
     const int trashed = w->CreateLabel(30, 130, PanelId::Card, "Gone");
     w->EditCard().Object(trashed).Parent = PanelId::Trash;
     w->SetShapes(added);
-    w->Modified(true, 1);
+    w->Modified(true, Undoable::Created);
     f.DialogScript.push_back(FillCardInfo(QStringLiteral("Ann"), QStringLiteral("Smith  "), QStringLiteral("Acme Ltd")));
     Find<QAction>(w, "Save1")->trigger();
     QVERIFY(!w->Edit().IsModified());
@@ -246,7 +246,7 @@ void CardFilesTest::aFailedSaveKeepsTheOldFileAndTheChanges()
     QVERIFY(WriteAll(path, original));
     TOQCForm *w = f.Start({path});
     w->CreateLabel(30, 100, PanelId::Card, "Label3");
-    w->Modified(true, 1);
+    w->Modified(true, Undoable::Created);
     // Save As to a folder that does not exist: the file cannot be created.
     f.DialogScript.push_back(FillCardInfo(QStringLiteral("Ann"), QStringLiteral("Smith"), QStringLiteral("Acme")));
     const QString target = f.Path(QStringLiteral("Gone/ann.oqc"));
@@ -264,7 +264,7 @@ void CardFilesTest::saveAsGivesTheCardExtension()
     FormFixture f;
     TOQCForm *w = f.Start();
     w->CreateLabel(30, 100, PanelId::Card, "Label1");
-    w->Modified(true, 1);
+    w->Modified(true, Undoable::Created);
     f.DialogScript.push_back(FillCardInfo(QStringLiteral("Bo"), QStringLiteral("Lee"), QStringLiteral("Home")));
     f.FileAnswers.push_back(f.Path(QStringLiteral("Work/lee.txt")));
     Find<QAction>(w, "SaveAs1")->trigger();

@@ -93,7 +93,7 @@ void ExportPrintTest::exportWritesTheFramePictureBesideTheCard()
     FillCard(w);
     w->EditCard().CardFileName = f.Path(QStringLiteral("Cards/smith.oqc"));
     const bool modified = w->Edit().IsModified();
-    const int undoKind = w->Edit().UndoKind();
+    const Undoable undoKind = w->Edit().UndoKind();
     if (filer) {
         w->SetMode(ModeFiler);
         QCOMPARE(w->Mode(), ModeFiler);

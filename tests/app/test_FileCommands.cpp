@@ -212,7 +212,7 @@ void FileCommandsTest::unsavedChangesAsk()
     f.ChangePreferences(w, [](TPreferences &p) { p.NewLaunch->button(1)->setChecked(true); });
     f.Dialogs.clear();
     w->CreateLabel(1, 1, PanelId::Card, "Label1");
-    w->Modified(true, 1);
+    w->Modified(true, Undoable::Created);
     f.Answers = {answer};
     // Yes tries to save; the card has no file yet, so the filing information is asked and cancelled.
     f.DialogScript.push_back([](QDialog &) { return int(mrCancel); });
@@ -333,7 +333,7 @@ void FileCommandsTest::infoMarksTheCardModified()
     f.DialogScript.push_back(Info(f, QStringLiteral("Ann"), QStringLiteral("Smith"), QStringLiteral("Acme")));
     QTest::mouseClick(Find<QToolButton>(w, "InfoBtn1"), Qt::LeftButton);
     QVERIFY(w->Edit().IsModified());
-    QCOMPARE(w->Edit().UndoKind(), 0); // 9 is recorded as nothing to undo
+    QCOMPARE(w->Edit().UndoKind(), Undoable::Nothing); // 9 is recorded as nothing to undo
     QCOMPARE(w->windowTitle(), QStringLiteral("OQCard Builder --> [NewCard1.oqc] \"Ann Smith, Acme\""));
 }
 

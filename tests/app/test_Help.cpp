@@ -155,7 +155,7 @@ void HelpTest::helpCursorOnAToolbarButton()
     TOQCForm *w = f.Start();
     QVERIFY(QTest::qWaitForWindowActive(w));
     w->CreateLabel(10, 10, PanelId::Card, "unsaved");
-    w->Modified(true, 1);
+    w->Modified(true, Undoable::Created);
     HelpLog log;
     auto *one = Find<QToolButton>(w, "HelpCursorBtn1");
     auto *two = Find<QToolButton>(w, "HelpCursorBtn2");
@@ -201,7 +201,7 @@ void HelpTest::commandsOnlyAskForHelpInTheMode()
         if (!action->isEnabled())
             continue;
         const int objects = w->Card().ObjectCount();
-        const int undoKind = w->Edit().UndoKind();
+        const Undoable undoKind = w->Edit().UndoKind();
         const int selected = w->Edit().SelectedObject();
         HelpOn(w);
         action->trigger();
@@ -413,7 +413,7 @@ void HelpTest::f1OpensTheContentsOrTheDialogsTopic()
         QVERIFY2(f.DialogScript.empty(), c.command);
         QCOMPARE(log.Contexts, std::vector<int>{c.topic});
     }
-    w->Modified(false, 0);
+    w->Modified(false, Undoable::Nothing);
     w->SetMode(ModeFiler);
     log.Contexts.clear();
     f.DialogScript.push_back(pressF1);

@@ -237,7 +237,7 @@ void LinksTest::pressesAfterTheDialogs()
     QVERIFY(!CardSurface(w)->Dragging());
     send(QEvent::MouseButtonRelease, QPoint(155, 97), Qt::LeftButton, Qt::NoButton);
     QCOMPARE(QPoint(w->Card().Object(base).Left, w->Card().Object(base).Top), QPoint(60, 50));
-    QCOMPARE(w->Edit().UndoKind(), 3);
+    QCOMPARE(w->Edit().UndoKind(), Undoable::TextProperties);
 
     // F2 and the object menu's Edit, then closing: the first press works in full.
     w->SetShapes(base + 1);
@@ -250,7 +250,7 @@ void LinksTest::pressesAfterTheDialogs()
     QTest::mouseRelease(w->windowHandle(), Qt::LeftButton, {}, InWindow(w, QPoint(130, 80)));
     QCOMPARE(QPoint(w->Card().Object(base + 1).Left, w->Card().Object(base + 1).Top), QPoint(120, 70));
     QCOMPARE(w->Edit().SelectedObject(), base + 1);
-    QCOMPARE(w->Edit().UndoKind(), 2);
+    QCOMPARE(w->Edit().UndoKind(), Undoable::Dragged);
 }
 
 void LinksTest::aLinkNothingOpensSaysSo()

@@ -339,7 +339,7 @@ void MainWindowTest::caption()
 void MainWindowTest::leavingBuilderWithChanges_data()
 {
     QTest::addColumn<int>("answer");
-    QTest::addColumn<std::uint8_t>("mode");
+    QTest::addColumn<WindowMode>("mode");
     QTest::addColumn<int>("objects");
     QTest::newRow("cancel stays") << int(mrCancel) << ModeBuilder << 1;
     // The card cannot be written yet, so Yes keeps the window in Builder with the card as it is.
@@ -351,12 +351,12 @@ void MainWindowTest::leavingBuilderWithChanges_data()
 void MainWindowTest::leavingBuilderWithChanges()
 {
     QFETCH(int, answer);
-    QFETCH(std::uint8_t, mode);
+    QFETCH(WindowMode, mode);
     QFETCH(int, objects);
     FormFixture f;
     TOQCForm *w = f.Start();
     w->CreateLabel(10, 10, PanelId::Card, "Label1");
-    w->Modified(true, 1);
+    w->Modified(true, Undoable::Created);
     f.Answers = {answer};
     QTest::mouseClick(Find<QToolButton>(w, "ViewBtn1"), Qt::LeftButton);
     QCOMPARE(int(f.Messages.size()), 1);
@@ -378,7 +378,7 @@ void MainWindowTest::enteringBuilderOnAReservedCard_data()
 {
     QTest::addColumn<int>("result");
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<std::uint8_t>("mode");
+    QTest::addColumn<WindowMode>("mode");
     QTest::addColumn<int>("message");
     QTest::addColumn<QByteArray>("password");
     QTest::newRow("right password") << int(mrOk) << "Secret" << ModeBuilder << 0 << QByteArray("Secret");
@@ -393,7 +393,7 @@ void MainWindowTest::enteringBuilderOnAReservedCard()
 {
     QFETCH(int, result);
     QFETCH(QString, typed);
-    QFETCH(std::uint8_t, mode);
+    QFETCH(WindowMode, mode);
     QFETCH(int, message);
     QFETCH(QByteArray, password);
     FormFixture f;
@@ -437,7 +437,7 @@ void MainWindowTest::closing()
     FormFixture f;
     TOQCForm *w = f.Start();
     QVERIFY(QTest::qWaitForWindowExposed(w));
-    w->Modified(true, 1);
+    w->Modified(true, Undoable::Created);
     w->EditFiler().FilerChanged = true;
     if (answer >= 0)
         f.Answers = {answer};

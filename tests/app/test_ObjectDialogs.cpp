@@ -662,7 +662,7 @@ void ObjectDialogsTest::textDialogOkUndoUndo()
     QVERIFY(o.Transparent);
     QCOMPARE(QPoint(o.Left, o.Top), QPoint(20, 30));
     QVERIFY(o.Width > before.Width);
-    QCOMPARE(w->Edit().UndoKind(), 3);
+    QCOMPARE(w->Edit().UndoKind(), Undoable::TextProperties);
     QVERIFY(w->Edit().IsModified());
     QVERIFY(Find<QWidget>(w, "UndoBtn1")->isEnabled());
     // The handles sit around the new size.
@@ -681,7 +681,7 @@ void ObjectDialogsTest::textDialogOkUndoUndo()
     QCOMPARE(o.Caption, QByteArray("Ann Smith"));
     QCOMPARE(o.Font, ChosenFont());
     QVERIFY(o.Transparent);
-    QCOMPARE(w->Edit().UndoKind(), 3);
+    QCOMPARE(w->Edit().UndoKind(), Undoable::TextProperties);
 }
 
 void ObjectDialogsTest::cancelAndTheCloseBoxRecordNothing()
@@ -736,7 +736,7 @@ void ObjectDialogsTest::cancelAndTheCloseBoxRecordNothing()
     QCOMPARE(image.Picture, DefaultImageBitmap());
     QCOMPARE(QSize(image.Width, image.Height), QSize(65, 65));
     QVERIFY(image.Hint.isEmpty());
-    QCOMPARE(w->Edit().UndoKind(), 0);
+    QCOMPARE(w->Edit().UndoKind(), Undoable::Nothing);
     QVERIFY(!w->Edit().IsModified());
 }
 
@@ -780,7 +780,7 @@ void ObjectDialogsTest::imageDialogLoadsResizesAndUndoes()
     QCOMPARE(o.Picture, bytes);
     QCOMPARE(o.Hint, QByteArray("mailto:ann@example.org"));
     QCOMPARE(o.Tag, LinkEmail);
-    QCOMPARE(w->Edit().UndoKind(), 4);
+    QCOMPARE(w->Edit().UndoKind(), Undoable::ImageProperties);
     QCOMPARE(w->Edit().SelectedObject(), base);
     QCOMPARE(Find<QWidget>(w, "Shape1")->geometry(), QRect(98, 28, 6, 6));
     QCOMPARE(Find<QWidget>(w, "Shape8")->geometry(), QRect(297, 127, 6, 6));
@@ -962,7 +962,7 @@ void ObjectDialogsTest::theRealModalDialog()
     QTest::keyClick(w, Qt::Key_F2);
     QCOMPARE(seen, QStringLiteral("Label1"));
     QCOMPARE(w->Card().Object(base).Caption, QByteArray("Typed"));
-    QCOMPARE(w->Edit().UndoKind(), 3);
+    QCOMPARE(w->Edit().UndoKind(), Undoable::TextProperties);
 }
 
 // "globe" typed into the file dialog loads globe.bmp: with a scripted answer, and in the real

@@ -114,7 +114,7 @@ struct Script {
         if (saved)
             WriteAll(Path("Work/old.oqc"), CardBytes("Old", CardNames{"Old", "Name", "Co"}));
         Doc.SetNames(CardNames{"Old", "Name", "Co"});
-        Doc.Session().Modified(modified, 0);
+        Doc.Session().Modified(modified, Undoable::Nothing);
     }
     void Put(const char *name, const QByteArray &bytes) { WriteAll(Path(name), bytes); }
 };
@@ -262,7 +262,7 @@ TEST_P(Saves, AskWhatTheyNeed)
     if (c.fileExists)
         s.Put("Work/NewCard1.oqc", "old");
     s.Doc.SetNames(c.names);
-    s.Doc.Session().Modified(true, 0);
+    s.Doc.Session().Modified(true, Undoable::Nothing);
     s.Infos = c.infos;
     if (*c.chosen)
         s.Files.push_back(s.Path(c.chosen));
@@ -324,7 +324,7 @@ TEST(FileCommands, AFailedWriteKeepsTheChangesAndSaysWhy)
     Script s;
     s.Doc.Session().EditCard().CardFileName = s.Path("gone/ann.oqc");
     s.Doc.SetNames(CardNames{"Ann", "Smith", "Acme"});
-    s.Doc.Session().Modified(true, 0);
+    s.Doc.Session().Modified(true, Undoable::Nothing);
     EXPECT_FALSE(s.Doc.WriteFile());
     ASSERT_EQ(s.Log.size(), 1u);
     EXPECT_NE(s.Log[0].find("gone/ann.oqc"), std::string::npos) << s.Log[0];
@@ -344,7 +344,7 @@ TEST(FileCommands, Message1Answers)
     s.Current(true, false);
     EXPECT_EQ(s.Doc.ConfirmSaveChanges(), SaveChoice::Unmodified);
     EXPECT_TRUE(s.Log.empty());
-    s.Doc.Session().Modified(true, 0);
+    s.Doc.Session().Modified(true, Undoable::Nothing);
     s.Answers = {mrYes};
     s.Infos = {Ann};
     EXPECT_EQ(s.Doc.ConfirmSaveChanges(), SaveChoice::Saved);

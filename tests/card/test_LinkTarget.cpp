@@ -52,3 +52,50 @@ TEST(Links, WhatADoubleClickOpens)
     o.Tag = LinkNone;
     EXPECT_EQ(LinkToOpen(o), std::nullopt);
 }
+
+// The one rule both object dialogs follow for their link row.
+TEST(LinkFields, ChoosingAType)
+{
+    const LinkFields web{LinkWWW, QStringLiteral("http://"), QStringLiteral("example.org")};
+    LinkStep step = ChooseLinkType(web, LinkEmail, true);
+    EXPECT_EQ(step.Fields, (LinkFields{LinkEmail, QStringLiteral("mailto:"), QStringLiteral("example.org")}));
+    EXPECT_EQ(step.Font, LinkFont::Keep);
+    EXPECT_TRUE(step.FocusAddress);
+    EXPECT_EQ(step.Fields.Hint(), QByteArray("mailto:example.org"));
+
+    step = ChooseLinkType(web, LinkNone, true);
+    EXPECT_EQ(step.Fields, (LinkFields{LinkNone, QString(), QString()}));
+    EXPECT_EQ(step.Font, LinkFont::Text);
+    EXPECT_FALSE(step.FocusAddress);
+
+    step = ChooseLinkType(LinkFields{}, LinkWWW, false);
+    EXPECT_EQ(step.Fields, (LinkFields{LinkWWW, QStringLiteral("http://"), QString()}));
+    EXPECT_EQ(step.Font, LinkFont::Link);
+    // A type the list does not know counts as none.
+    EXPECT_EQ(ChooseLinkType(web, -1, false).Fields.Type, LinkNone);
+}
+
+TEST(LinkFields, EditingTheAddress)
+{
+    LinkStep step = EditLinkAddress(LinkFields{LinkNone, QString(), QStringLiteral("a")});
+    EXPECT_EQ(step.Fields, (LinkFields{LinkWWW, QStringLiteral("http://"), QStringLiteral("a")}));
+    EXPECT_EQ(step.Font, LinkFont::Link);
+    step = EditLinkAddress(LinkFields{LinkEmail, QStringLiteral("mailto:"), QString()});
+    EXPECT_EQ(step.Fields, (LinkFields{LinkNone, QString(), QString()}));
+    EXPECT_EQ(step.Font, LinkFont::Text);
+    step = EditLinkAddress(LinkFields{LinkEmail, QStringLiteral("mailto:"), QStringLiteral("ann@b")});
+    EXPECT_EQ(step.Fields.Type, LinkEmail);
+    EXPECT_EQ(step.Font, LinkFont::Keep);
+    EXPECT_EQ(EditLinkAddress(LinkFields{-1, QString(), QStringLiteral("x")}).Fields.Type, LinkWWW);
+}
+
+TEST(LinkFields, AsAnObjectShowsThem)
+{
+    CardObject o;
+    o.Tag = LinkEmail;
+    o.Hint = "mailto:ann@example.org";
+    EXPECT_EQ(LinkFields::Of(o), (LinkFields{LinkEmail, QStringLiteral("mailto:"), QStringLiteral("ann@example.org")}));
+    o.Tag = 7;
+    EXPECT_EQ(LinkFields::Of(o).Type, -1);
+    EXPECT_TRUE(LinkFields::Of(o).Address.isEmpty());
+}
