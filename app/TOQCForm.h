@@ -334,10 +334,6 @@ private:
     bool StartedUp = false;
     QString CurrentHint;
     QObject *ExplicitSender = nullptr;
-    // A press that took hold of an object: where it was, and whether the pointer has moved far
-    // enough since for the move to be under way.
-    QPoint PressPoint;
-    bool MoveStarted = false;
 
     // Components, by their names.
     QFrame *Bevel1 = nullptr;

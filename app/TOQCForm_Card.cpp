@@ -108,18 +108,13 @@ void TOQCForm::ObjectButtonClick()
 
 void TOQCForm::CardPanelPress(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos)
 {
-    // The handles lie in front of every object; then the front-most object under the point.
-    MoveStarted = false;
-    PressPoint = pos;
-    const int handle = Session.HandleAt(pos);
-    const int object = handle >= 0 ? -1 : Session.Card().ObjectAt(pos.x(), pos.y());
-    if (handle >= 0)
-        ItemMouseDown(-1, handle, button, shift, pos - Session.ShapeRect(handle).topLeft());
-    else if (object >= 0)
-        ItemMouseDown(object, -1, button, shift,
-                      pos - QPoint(Session.Card().Object(object).Left, Session.Card().Object(object).Top));
-    else
-        CardPanelMouseDown(button, shift, pos);
+    Session.PressAt(pos);
+    const CardHit hit = Session.HitAt(pos);
+    switch (hit.Kind) {
+    case DropTarget::Handle: ItemMouseDown(-1, hit.Which, button, shift, hit.Local); break;
+    case DropTarget::Object: ItemMouseDown(hit.Which, -1, button, shift, hit.Local); break;
+    default: CardPanelMouseDown(button, shift, pos); break;
+    }
 }
 
 void TOQCForm::CardPanelMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, QPoint pos)
@@ -156,39 +151,26 @@ void TOQCForm::AllDragDrop(QPoint cardPos)
         Sync(Session.AllDragDrop(DropTarget::Background, -1, cardPos));
         return;
     }
-    const int handle = Session.HandleAt(cardPos);
-    const int object = handle >= 0 ? -1 : Session.Card().ObjectAt(cardPos.x(), cardPos.y());
-    if (handle >= 0)
-        Sync(Session.AllDragDrop(DropTarget::Handle, handle, cardPos - Session.ShapeRect(handle).topLeft()));
-    else if (object >= 0)
-        Sync(Session.AllDragDrop(DropTarget::Object, object,
-                                 cardPos - QPoint(Session.Card().Object(object).Left, Session.Card().Object(object).Top)));
-    else
-        Sync(Session.AllDragDrop(DropTarget::Card, -1, cardPos));
+    const CardHit hit = Session.HitAt(cardPos);
+    Sync(Session.AllDragDrop(hit.Kind, hit.Which, hit.Local));
 }
 
 void TOQCForm::CardPanelMove(Qt::MouseButtons buttons, QPoint pos)
 {
-    const int dragged = Session.DragObject();
     // A move ends with the Builder: a mode switch by key while the button is held lets go.
-    if (dragged < 0 || !(buttons & Qt::LeftButton) || CurrentMode != ModeBuilder) {
+    if (Session.DragObject() < 0 || !(buttons & Qt::LeftButton) || CurrentMode != ModeBuilder) {
         CardPanel->EndDrag();
         return;
     }
-    // The move starts once the pointer has gone the platform's distance with the button held.
-    if (!MoveStarted && (pos - PressPoint).manhattanLength() < QApplication::startDragDistance())
-        return;
-    MoveStarted = true;
-    const CardObject &o = Session.Card().Object(dragged);
-    CardPanel->ShowDrag(QRect(pos - Session.Grab, QSize(o.Width, o.Height)), AllDragOver(pos));
+    if (const std::optional<QRect> outline = Session.MoveOutline(pos, QApplication::startDragDistance()))
+        CardPanel->ShowDrag(*outline, AllDragOver(pos));
 }
 
 void TOQCForm::CardPanelRelease(Qt::MouseButton button, QPoint pos)
 {
     if (button != Qt::LeftButton)
         return;
-    const bool moved = MoveStarted;
-    MoveStarted = false;
+    const bool moved = Session.MoveStarted();
     CardPanel->EndDrag();
     // The object may have gone meanwhile (a key loaded, cleared or saved the card).
     if (Session.DragObject() < 0)
@@ -203,12 +185,10 @@ void TOQCForm::CardPanelRelease(Qt::MouseButton button, QPoint pos)
 void TOQCForm::CardPanelDoubleClick(QPoint pos)
 {
     // The handles have no double click of their own.
-    if (Session.HandleAt(pos) >= 0)
-        return;
-    const int object = Session.Card().ObjectAt(pos.x(), pos.y());
-    if (object >= 0)
-        ItemDblClick(object);
-    else
+    const CardHit hit = Session.HitAt(pos);
+    if (hit.Kind == DropTarget::Object)
+        ItemDblClick(hit.Which);
+    else if (hit.Kind == DropTarget::Card)
         CallAs(CardPanel, &TOQCForm::CardPanelDblClick);
 }
 
@@ -216,8 +196,7 @@ void TOQCForm::CardPanelContextMenu(QPoint pos, QPoint globalPos)
 {
     if (CurrentMode != ModeBuilder)
         return;
-    const bool onObject = Session.HandleAt(pos) >= 0 || Session.Card().ObjectAt(pos.x(), pos.y()) >= 0;
-    (onObject ? PopupMenu1 : PopupMenu2)->popup(globalPos);
+    (Session.HitAt(pos).Kind == DropTarget::Card ? PopupMenu2 : PopupMenu1)->popup(globalPos);
 }
 
 void TOQCForm::CardPanelDblClick()
@@ -289,10 +268,8 @@ void TOQCForm::FormKeyDown(int key, Qt::KeyboardModifiers shift)
     KeyRequest request = KeyRequest::None;
     Sync(Session.FormKeyDown(key, shift, Prefs.PasteOffset == 0, &request));
     // A key may have let go of the held object (Escape): its outline goes at once.
-    if (Session.DragObject() < 0 && CardPanel->Dragging()) {
-        MoveStarted = false;
+    if (Session.DragObject() < 0 && CardPanel->Dragging())
         CardPanel->EndDrag();
-    }
     if (request == KeyRequest::EditObject)
         EditObject(Session.SelectedObject());
 }

@@ -107,6 +107,28 @@ int EditSession::HandleAt(QPoint cardPos) const
     return -1;
 }
 
+CardHit EditSession::HitAt(QPoint cardPos) const
+{
+    if (const int handle = HandleAt(cardPos); handle >= 0)
+        return CardHit{DropTarget::Handle, handle, cardPos - ShapeRect(handle).topLeft()};
+    if (const int object = m_card.ObjectAt(cardPos.x(), cardPos.y()); object >= 0) {
+        const CardObject &o = m_card.Object(object);
+        return CardHit{DropTarget::Object, object, cardPos - QPoint(o.Left, o.Top)};
+    }
+    return CardHit{DropTarget::Card, -1, cardPos};
+}
+
+std::optional<QRect> EditSession::MoveOutline(QPoint cardPos, int threshold)
+{
+    if (m_dragObject < 0)
+        return std::nullopt;
+    if (!m_moveStarted && (cardPos - m_pressPoint).manhattanLength() < threshold)
+        return std::nullopt;
+    m_moveStarted = true;
+    const CardObject &o = m_card.Object(m_dragObject);
+    return QRect(cardPos - Grab, QSize(o.Width, o.Height));
+}
+
 int EditSession::NextSelection(int start, int step, Changes *changes)
 {
     const int n = m_card.ObjectCount();

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace oq {
 
@@ -63,6 +64,15 @@ struct CreationSettings {
 // background outside the card.
 enum class DropTarget { Card, Object, Handle, Background };
 
+// What lies under a card point: a selection handle (they lie in front of every object), else the
+// front-most object, else the empty card. `Local` is the point in the handle's or the object's
+// coordinates (the card's for the card); `Which` the handle 0..7 or the object's index.
+struct CardHit {
+    DropTarget Kind = DropTarget::Card;
+    int Which = -1;
+    QPoint Local;
+};
+
 // What a key asked of the window beyond the session's own changes.
 enum class KeyRequest { None, EditObject };
 
@@ -106,6 +116,8 @@ public:
     QRect ShapeRect(int handle) const;
     // The handle at a card point while the handles show (they lie in front of every object), or -1.
     int HandleAt(QPoint cardPos) const;
+    // The one hit test of the card: presses, double clicks, the menus and drops all ask it.
+    CardHit HitAt(QPoint cardPos) const;
     // The next object on the card after `start` in object-index order, wrapping around and
     // skipping the trash; -1 for a card without objects. Coming back to `start` clears the
     // selection (added to `changes`).
@@ -124,6 +136,19 @@ public:
     int DragObject() const { return m_dragObject; }
     // The press ended without a move, or over a place that refuses the object.
     void CancelDrag() { m_dragObject = -1; }
+
+    // -- The move gesture. A press (at a card point) that takes hold of an object becomes a move
+    // once the pointer, the button held, has gone `threshold` pixels from the press point; from
+    // then on the object's outline follows the pointer by the grab point.
+    void PressAt(QPoint cardPos)
+    {
+        m_pressPoint = cardPos;
+        m_moveStarted = false;
+    }
+    // Where the held object's outline goes for the pointer at a card point; nothing while no
+    // object is held or the move has not started.
+    std::optional<QRect> MoveOutline(QPoint cardPos, int threshold);
+    bool MoveStarted() const { return m_dragObject >= 0 && m_moveStarted; }
     // Lets the held object go. Records the move, then places it by the grab point on the card,
     // or puts it into the trash for a drop on the window's background.
     Changes AllDragDrop(DropTarget target, int which, QPoint point);
@@ -189,6 +214,8 @@ private:
 
     CardModel m_card;
     int m_dragObject = -1;
+    QPoint m_pressPoint;
+    bool m_moveStarted = false;
     bool m_shapesVisible = false;
     int m_shapeTag = -1;
     Copied m_copyKind = Copied::None;

@@ -231,3 +231,47 @@ TEST(EditSessionTest, AnArrowRunKeepsWhereItBegan)
 }
 
 } // namespace
+
+// The one hit test: handles in front of every object, then the front-most object, then the card.
+TEST(EditSessionTest, WhatLiesUnderACardPoint)
+{
+    EditSession session = NewSession();
+    session.CreateImage(100, 30, PanelId::Card, DefaultImageBitmap()); // 65 x 65
+    session.CreateImage(120, 50, PanelId::Card, DefaultImageBitmap());
+    CardHit hit = session.HitAt(QPoint(130, 60));
+    EXPECT_EQ(hit.Kind, DropTarget::Object);
+    EXPECT_EQ(hit.Which, Base + 1);
+    EXPECT_EQ(hit.Local, QPoint(10, 10));
+    EXPECT_EQ(session.HitAt(QPoint(5, 5)).Kind, DropTarget::Card);
+    session.SetShapes(Base);
+    const QRect handle = session.ShapeRect(7);
+    hit = session.HitAt(handle.topLeft() + QPoint(1, 2));
+    EXPECT_EQ(hit.Kind, DropTarget::Handle);
+    EXPECT_EQ(hit.Which, 7);
+    EXPECT_EQ(hit.Local, QPoint(1, 2));
+}
+
+// The move starts once the pointer has gone the threshold; Escape lets go with nothing recorded.
+TEST(EditSessionTest, TheMoveGesture)
+{
+    EditSession session = NewSession();
+    session.CreateImage(100, 30, PanelId::Card, DefaultImageBitmap());
+    session.Modified(false, Undoable::Nothing);
+    const CreationSettings settings{true, FontSpec{}, DefaultImageBitmap()};
+    EXPECT_EQ(session.MoveOutline(QPoint(110, 40), 4), std::nullopt); // nothing held
+    session.PressAt(QPoint(110, 40));
+    session.ItemMouseDown(Base, -1, QPoint(10, 10), true, true, settings);
+    EXPECT_EQ(session.MoveOutline(QPoint(112, 41), 4), std::nullopt);
+    EXPECT_FALSE(session.MoveStarted());
+    EXPECT_EQ(session.MoveOutline(QPoint(113, 41), 4), QRect(103, 31, 65, 65));
+    EXPECT_TRUE(session.MoveStarted());
+    // Back within the threshold, the move goes on.
+    EXPECT_EQ(session.MoveOutline(QPoint(110, 40), 4), QRect(100, 30, 65, 65));
+    session.FormKeyDown(Qt::Key_Escape, {}, false, nullptr);
+    EXPECT_EQ(session.DragObject(), -1);
+    EXPECT_FALSE(session.MoveStarted());
+    EXPECT_EQ(session.MoveOutline(QPoint(150, 70), 4), std::nullopt);
+    EXPECT_EQ(session.SelectedObject(), Base);
+    EXPECT_EQ(session.UndoKind(), Undoable::Nothing);
+    EXPECT_FALSE(session.IsModified());
+}
