@@ -53,13 +53,13 @@ inline constexpr WindowMode ModeFiler = WindowMode::Filer;
 inline constexpr WindowMode ModeBuilder = WindowMode::Builder;
 
 namespace test {
-struct FormAccess;
+class FormAccess;
 }
 
 class TOQCForm : public QMainWindow {
     Q_OBJECT
     // The tests' one way to the window's parts (tests/support/FormAccess.h).
-    friend struct test::FormAccess;
+    friend class test::FormAccess;
 
 public:
     // `programFile` is the full path of the running program file; `arguments` the command line
@@ -67,6 +67,14 @@ public:
     TOQCForm(const QString &programFile, const QStringList &arguments);
     ~TOQCForm() override;
 
+    // True once the start-up is over: the card named on the command line (or a new card) is on
+    // the window and the splash has been asked for.
+    bool StartUpDone() const { return StartedUp; }
+
+signals:
+    void StartUpFinished();
+
+private:
     // The registry store; created first and gone once the window has closed.
     TOQCreg *Settings() const { return SettingsStore.get(); }
     const CardModel &Card() const { return Session.Card(); }
@@ -92,8 +100,7 @@ public:
     // Lays the window out for its client size.
     void FormResize();
 
-    // The card operations the window offers to the other parts of the program; each brings the
-    // view up to date.
+    // The card operations; each brings the view up to date.
     int CreateLabel(int x, int y, PanelId panel, const QByteArray &caption);
     int CreateImage(int x, int y, PanelId panel, const QByteArray &bitmapFile);
     void ClearPanel(PanelId panel);
@@ -127,13 +134,6 @@ public:
 
     // The client area, the window's part below the menu bar.
     QWidget *Client() const { return ClientArea; }
-
-    // True once the start-up is over: the card named on the command line (or a new card) is on
-    // the window and the splash has been asked for.
-    bool StartUpDone() const { return StartedUp; }
-
-signals:
-    void StartUpFinished();
 
 protected:
     bool event(QEvent *event) override;

@@ -626,10 +626,10 @@ void ObjectDialogsTest::textDialogOkUndoUndo()
     FormFixture f;
     TOQCForm *w = f.Start();
     QVERIFY(QTest::qWaitForWindowActive(w));
-    const int base = w->Card().BaseIndex();
-    w->CreateLabel(20, 30, PanelId::Card, "Label1");
-    w->SetShapes(base);
-    const CardObject before = w->Card().Object(base);
+    const int base = Parts(w).Card().BaseIndex();
+    Parts(w).CreateLabel(20, 30, PanelId::Card, "Label1");
+    Parts(w).SetShapes(base);
+    const CardObject before = Parts(w).Card().Object(base);
     f.FontAnswers = {ChosenFont()};
     f.ColorAnswers = {QColor(0x12, 0x34, 0x56)};
     ScriptChecks checks;
@@ -637,11 +637,11 @@ void ObjectDialogsTest::textDialogOkUndoUndo()
         auto &d = static_cast<TLabelDial &>(dialog);
         // The dialog shows the object and the preferences' fonts.
         SCRIPT_CHECK(checks, d.LCaption->text() == QStringLiteral("Label1"));
-        SCRIPT_CHECK(checks, d.Sample->Object().Font == w->PreferenceValues().TextFont());
+        SCRIPT_CHECK(checks, d.Sample->Object().Font == Parts(w).PreferenceValues().TextFont());
         d.LCaption->selectAll();
         QTest::keyClicks(d.LCaption, QStringLiteral("Ann Smith"));
         QTest::keyClicks(d.Link, QStringLiteral("example.org"));
-        SCRIPT_CHECK(checks, d.Sample->Object().Font == w->PreferenceValues().LinkFont());
+        SCRIPT_CHECK(checks, d.Sample->Object().Font == Parts(w).PreferenceValues().LinkFont());
         d.FontBtn->click();
         d.ColorBtn->click();
         d.LTransparent->click();
@@ -652,7 +652,7 @@ void ObjectDialogsTest::textDialogOkUndoUndo()
     QCOMPARE(f.Dialogs, std::vector<QString>{QStringLiteral("LabelDial")});
     VERIFY_SCRIPT(checks);
 
-    const CardObject &o = w->Card().Object(base);
+    const CardObject &o = Parts(w).Card().Object(base);
     QCOMPARE(o.Caption, QByteArray("Ann Smith"));
     QCOMPARE(o.Hint, QByteArray("http://example.org"));
     QCOMPARE(o.Tag, LinkWWW);
@@ -662,8 +662,8 @@ void ObjectDialogsTest::textDialogOkUndoUndo()
     QVERIFY(o.Transparent);
     QCOMPARE(QPoint(o.Left, o.Top), QPoint(20, 30));
     QVERIFY(o.Width > before.Width);
-    QCOMPARE(w->Edit().UndoKind(), Undoable::TextProperties);
-    QVERIFY(w->Edit().IsModified());
+    QCOMPARE(Parts(w).Edit().UndoKind(), Undoable::TextProperties);
+    QVERIFY(Parts(w).Edit().IsModified());
     QVERIFY(Find<QWidget>(w, "UndoBtn1")->isEnabled());
     // The handles sit around the new size.
     QCOMPARE(Find<QWidget>(w, "Shape8")->geometry(), QRect(20 + o.Width - 3, 30 + o.Height - 3, 6, 6));
@@ -681,7 +681,7 @@ void ObjectDialogsTest::textDialogOkUndoUndo()
     QCOMPARE(o.Caption, QByteArray("Ann Smith"));
     QCOMPARE(o.Font, ChosenFont());
     QVERIFY(o.Transparent);
-    QCOMPARE(w->Edit().UndoKind(), Undoable::TextProperties);
+    QCOMPARE(Parts(w).Edit().UndoKind(), Undoable::TextProperties);
 }
 
 void ObjectDialogsTest::cancelAndTheCloseBoxRecordNothing()
@@ -689,9 +689,9 @@ void ObjectDialogsTest::cancelAndTheCloseBoxRecordNothing()
     FormFixture f;
     TOQCForm *w = f.Start();
     QVERIFY(QTest::qWaitForWindowActive(w));
-    const int base = w->Card().BaseIndex();
-    w->CreateLabel(20, 30, PanelId::Card, "Label1");
-    w->CreateImage(100, 30, PanelId::Card, DefaultImageBitmap());
+    const int base = Parts(w).Card().BaseIndex();
+    Parts(w).CreateLabel(20, 30, PanelId::Card, "Label1");
+    Parts(w).CreateImage(100, 30, PanelId::Card, DefaultImageBitmap());
     const QString picture = f.Path(QStringLiteral("Images/wide.bmp"));
     QVERIFY(WriteBytes(picture, SolidBitmap(200, 100, Qt::red)));
     f.FileAnswers = {picture, picture};
@@ -719,25 +719,25 @@ void ObjectDialogsTest::cancelAndTheCloseBoxRecordNothing()
             close(d);
             return d.result() == QDialog::Accepted ? int(mrOk) : int(mrCancel);
         });
-        w->SetShapes(base);
+        Parts(w).SetShapes(base);
         QTest::keyClick(w, Qt::Key_F2);
-        w->SetShapes(base + 1);
+        Parts(w).SetShapes(base + 1);
         QTest::keyClick(w, Qt::Key_Return);
     }
     QCOMPARE(int(f.Dialogs.size()), 4);
     QVERIFY(f.DialogScript.empty());
     VERIFY_SCRIPT(checks);
-    const CardObject &text = w->Card().Object(base);
+    const CardObject &text = Parts(w).Card().Object(base);
     QCOMPARE(text.Caption, QByteArray("Label1"));
     QVERIFY(text.Hint.isEmpty());
-    QCOMPARE(text.Font, w->PreferenceValues().TextFont());
+    QCOMPARE(text.Font, Parts(w).PreferenceValues().TextFont());
     QVERIFY(!text.Transparent);
-    const CardObject &image = w->Card().Object(base + 1);
+    const CardObject &image = Parts(w).Card().Object(base + 1);
     QCOMPARE(image.Picture, DefaultImageBitmap());
     QCOMPARE(QSize(image.Width, image.Height), QSize(65, 65));
     QVERIFY(image.Hint.isEmpty());
-    QCOMPARE(w->Edit().UndoKind(), Undoable::Nothing);
-    QVERIFY(!w->Edit().IsModified());
+    QCOMPARE(Parts(w).Edit().UndoKind(), Undoable::Nothing);
+    QVERIFY(!Parts(w).Edit().IsModified());
 }
 
 void ObjectDialogsTest::imageDialogLoadsResizesAndUndoes()
@@ -745,8 +745,8 @@ void ObjectDialogsTest::imageDialogLoadsResizesAndUndoes()
     FormFixture f;
     TOQCForm *w = f.Start();
     QVERIFY(QTest::qWaitForWindowActive(w));
-    const int base = w->Card().BaseIndex();
-    w->CreateImage(100, 30, PanelId::Card, DefaultImageBitmap());
+    const int base = Parts(w).Card().BaseIndex();
+    Parts(w).CreateImage(100, 30, PanelId::Card, DefaultImageBitmap());
     const QString picture = f.Path(QStringLiteral("Images/wide.bmp"));
     const QByteArray bytes = SolidBitmap(200, 100, QColor(0, 128, 255));
     QVERIFY(WriteBytes(picture, bytes));
@@ -772,16 +772,16 @@ void ObjectDialogsTest::imageDialogLoadsResizesAndUndoes()
     VERIFY_SCRIPT(checks);
     QCOMPARE(int(f.FileDialogs.size()), 1);
     QCOMPARE(f.FileDialogs[0].Title, QStringLiteral("Load a Bitmap Image"));
-    QCOMPARE(f.FileDialogs[0].Folder, w->PreferenceValues().ImagDir);
+    QCOMPARE(f.FileDialogs[0].Folder, Parts(w).PreferenceValues().ImagDir);
     QCOMPARE(f.FileDialogs[0].Filter, QStringLiteral("Bitmap files (*.BMP)"));
 
-    const CardObject &o = w->Card().Object(base);
+    const CardObject &o = Parts(w).Card().Object(base);
     QCOMPARE(QRect(o.Left, o.Top, o.Width, o.Height), QRect(100, 30, 200, 100));
     QCOMPARE(o.Picture, bytes);
     QCOMPARE(o.Hint, QByteArray("mailto:ann@example.org"));
     QCOMPARE(o.Tag, LinkEmail);
-    QCOMPARE(w->Edit().UndoKind(), Undoable::ImageProperties);
-    QCOMPARE(w->Edit().SelectedObject(), base);
+    QCOMPARE(Parts(w).Edit().UndoKind(), Undoable::ImageProperties);
+    QCOMPARE(Parts(w).Edit().SelectedObject(), base);
     QCOMPARE(Find<QWidget>(w, "Shape1")->geometry(), QRect(98, 28, 6, 6));
     QCOMPARE(Find<QWidget>(w, "Shape8")->geometry(), QRect(297, 127, 6, 6));
 
@@ -889,9 +889,9 @@ void ObjectDialogsTest::bitmapsKeepTheirBytes()
     FormFixture f;
     TOQCForm *w = f.Start();
     QVERIFY(QTest::qWaitForWindowActive(w));
-    const int base = w->Card().BaseIndex();
-    w->CreateImage(50, 60, PanelId::Card, DefaultImageBitmap());
-    w->SetShapes(base);
+    const int base = Parts(w).Card().BaseIndex();
+    Parts(w).CreateImage(50, 60, PanelId::Card, DefaultImageBitmap());
+    Parts(w).SetShapes(base);
     const QString picture = f.Path(QStringLiteral("Images/kind.bmp"));
     QVERIFY(WriteBytes(picture, bytes));
     f.FileAnswers = {picture};
@@ -903,11 +903,11 @@ void ObjectDialogsTest::bitmapsKeepTheirBytes()
     });
     QTest::keyClick(w, Qt::Key_F2);
     QCOMPARE(f.Errors, std::vector<QString>{});
-    QCOMPARE(w->Card().Object(base).Picture, bytes);
-    QCOMPARE(QSize(w->Card().Object(base).Width, w->Card().Object(base).Height), size);
+    QCOMPARE(Parts(w).Card().Object(base).Picture, bytes);
+    QCOMPARE(QSize(Parts(w).Card().Object(base).Width, Parts(w).Card().Object(base).Height), size);
 
-    QVERIFY(w->WriteCardFile());
-    QFile file(w->Card().CardFileName);
+    QVERIFY(Parts(w).WriteCardFile());
+    QFile file(Parts(w).Card().CardFileName);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const CardReadResult read = ReadCard(file.readAll(), CardReadContext{0, {}, DefaultImageBitmap(), {}});
     QVERIFY(read.Ok);
@@ -919,8 +919,8 @@ void ObjectDialogsTest::helpButtonsAskTheWindow()
     FormFixture f;
     TOQCForm *w = f.Start();
     QVERIFY(QTest::qWaitForWindowActive(w));
-    TLabelDial *LabelDial = &oq::test::FormAccess::LabelDial(w);
-    TImageDial *ImageDial = &oq::test::FormAccess::ImageDial(w);
+    TLabelDial *LabelDial = &Parts(w).LabelDial();
+    TImageDial *ImageDial = &Parts(w).ImageDial();
     QSignalSpy textHelp(LabelDial, &TLabelDial::HelpRequested);
     QSignalSpy imageHelp(ImageDial, &TImageDial::HelpRequested);
     LabelDial->HelpBtn->click();
@@ -941,9 +941,9 @@ void ObjectDialogsTest::theRealModalDialog()
     FormFixture f;
     TOQCForm *w = f.Start();
     QVERIFY(QTest::qWaitForWindowActive(w));
-    const int base = w->Card().BaseIndex();
-    w->CreateLabel(20, 30, PanelId::Card, "Label1");
-    w->SetShapes(base);
+    const int base = Parts(w).Card().BaseIndex();
+    Parts(w).CreateLabel(20, 30, PanelId::Card, "Label1");
+    Parts(w).SetShapes(base);
     ThePlatform().ExecDialog = [](QDialog &dialog) { return dialog.exec() == QDialog::Accepted ? int(mrOk) : int(mrCancel); };
     QString seen;
     QTimer::singleShot(50, [&] {
@@ -961,8 +961,8 @@ void ObjectDialogsTest::theRealModalDialog()
     });
     QTest::keyClick(w, Qt::Key_F2);
     QCOMPARE(seen, QStringLiteral("Label1"));
-    QCOMPARE(w->Card().Object(base).Caption, QByteArray("Typed"));
-    QCOMPARE(w->Edit().UndoKind(), Undoable::TextProperties);
+    QCOMPARE(Parts(w).Card().Object(base).Caption, QByteArray("Typed"));
+    QCOMPARE(Parts(w).Edit().UndoKind(), Undoable::TextProperties);
 }
 
 // "globe" typed into the file dialog loads globe.bmp: with a scripted answer, and in the real

@@ -3,6 +3,7 @@
 // answered by script and recorded.
 
 #include "app/TOQCForm.h"
+#include "FormAccess.h"
 #include "platform/Platform.h"
 #include "settings/TPreferences.h"
 #include "card/TextMetrics.h"
@@ -132,7 +133,7 @@ public:
     TOQCForm *Restart(const QStringList &arguments = {})
     {
         // Closing asks about unsaved changes: they are not kept.
-        if (Window->Edit().IsModified())
+        if (Parts(Window.get()).Edit().IsModified())
             Answers.push_front(mrNo);
         Window->close();
         Window.reset();
