@@ -51,7 +51,7 @@ TOQCForm::TOQCForm(const QString &programFile, const QStringList &arguments)
     setWindowTitle(QStringLiteral("OQCards"));
     setWindowIcon(WindowIcon());
     setFont(FormFont());
-    SetHelpContext(this, 101);
+    SetHelpContext(this, HelpTopic::MainWindow);
 
     BuildClient();
     MainMenu1 = menuBar();
@@ -105,11 +105,11 @@ QToolButton *TOQCForm::ToolButton(QWidget *parent, const char *name, int left, c
 }
 
 QAction *TOQCForm::Item(QMenu *menu, const char *name, const QString &caption, const QKeySequence &shortcut,
-                        int helpContext)
+                        HelpTopic helpTopic)
 {
     auto *action = Own(new QAction(caption, this), name);
     action->setShortcut(shortcut);
-    SetHelpContext(action, helpContext);
+    SetHelpContext(action, helpTopic);
     menu->addAction(action);
     return action;
 }
@@ -144,11 +144,11 @@ void TOQCForm::BuildClient()
     Toolbar1 = Own(new Panel(ClientArea), "Toolbar1");
     Toolbar1->setGeometry(0, 2, 401, 29);
     Toolbar1->SetBevels(Panel::Bevel::None, Panel::Bevel::None);
-    SetHelpContext(Toolbar1, 208);
+    SetHelpContext(Toolbar1, HelpTopic::BuilderToolbar);
     ToolBar2 = Own(new Panel(ClientArea), "ToolBar2");
     ToolBar2->setGeometry(0, 2, 385, 29);
     ToolBar2->SetBevels(Panel::Bevel::None, Panel::Bevel::None);
-    SetHelpContext(ToolBar2, 404);
+    SetHelpContext(ToolBar2, HelpTopic::FilerToolbar);
 
     Trash = Own(new Panel(ClientArea), "Trash");
     Trash->resize(113, 81);

@@ -12,6 +12,7 @@
 #include "builder/CardDocument.h"
 #include "builder/EditSession.h"
 #include "filer/FilerCore.h"
+#include "platform/HelpTopic.h"
 #include "settings/Options.h"
 #include "settings/TOQCreg.h"
 
@@ -270,7 +271,7 @@ private:
 
     QToolButton *ToolButton(QWidget *parent, const char *name, int left, const QString &hint, int glyph);
     QAction *Item(QMenu *menu, const char *name, const QString &caption, const QKeySequence &shortcut = {},
-                  int helpContext = 0);
+                  HelpTopic helpTopic = HelpTopic::Contents);
     QMenu *TopMenu(const char *name, const QString &caption);
     // Names a component and registers it as the window's next owned component.
     template <class T> T *Own(T *component, const char *name)

@@ -28,7 +28,7 @@ void TOQCForm::SetupCardActions()
 {
     ObjectPanel = Own(new Panel(ClientArea), "ObjectPanel");
     ObjectPanel->resize(65, 89);
-    SetHelpContext(ObjectPanel, 202);
+    SetHelpContext(ObjectPanel, HelpTopic::ObjectPanel);
     ArrowButton = Own(new QToolButton(ObjectPanel), "ArrowButton");
     ArrowButton->setGeometry(8, 6, 50, 25);
     ArrowButton->setIcon(GlyphIcon(Glyph::ArrowTool));
@@ -216,7 +216,7 @@ void TOQCForm::ItemDblClick(int object)
         return;
     if (HelpCursorMode) {
         ToggleHelpCursor(false);
-        ShowHelpTopic(Session.Card().Object(object).IsText() ? 203 : 205);
+        ShowHelpTopic(HelpContext(Session.Card().Object(object).IsText() ? HelpTopic::TextObjects : HelpTopic::ImageObjects));
         return;
     }
     // The press that belongs to the double click must neither select nor start a move.

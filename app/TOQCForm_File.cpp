@@ -42,7 +42,7 @@ void TOQCForm::SetupFileActions()
     Open1 = Item(File1, "Open1", QStringLiteral("&Open..."), QKeySequence(Qt::CTRL | Qt::Key_O));
     Templates1 = Item(File1, "Templates1", QStringLiteral("&Templates..."));
     File1->addSeparator();
-    Save1 = Item(File1, "Save1", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), 301);
+    Save1 = Item(File1, "Save1", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), HelpTopic::Saving);
     SaveAs1 = Item(File1, "SaveAs1", QStringLiteral("Save &As..."));
     ExportBitmap1 = Item(File1, "ExportBitmap1", QStringLiteral("Export to &Bitmap"));
     File1->addSeparator();

@@ -104,7 +104,7 @@ void TOQCForm::SetupFilerActions()
 
     GroupPanel = Own(new Panel(ClientArea), "GroupPanel");
     GroupPanel->resize(217, 233);
-    SetHelpContext(GroupPanel, 403);
+    SetHelpContext(GroupPanel, HelpTopic::Groups);
     QFont bold = FormFont();
     bold.setBold(true);
     Label6 = Own(new QLabel(QStringLiteral("&Groups"), GroupPanel), "Label6");
@@ -123,7 +123,7 @@ void TOQCForm::SetupFilerActions()
     FilerGroup->setGeometry(4, 32, 209, 105);
     FilerGroup->setUniformItemSizes(true);
     FilerGroup->setStyleSheet(QStringLiteral("QListWidget::item { height: 13px; padding: 0px; }"));
-    SetHelpContext(FilerGroup, 403);
+    SetHelpContext(FilerGroup, HelpTopic::Groups);
     Label6->setBuddy(FilerGroup);
     Label2 = Own(new QLabel(QStringLiteral("&Notes"), GroupPanel), "Label2");
     Label2->setFont(bold);
@@ -134,13 +134,13 @@ void TOQCForm::SetupFilerActions()
     Notes->setTabChangesFocus(true);
     Notes->setFocusPolicy(Qt::ClickFocus);
     Notes->installEventFilter(this); // Enter does not break the line
-    SetHelpContext(Notes, 401);
+    SetHelpContext(Notes, HelpTopic::FilerGrid);
     Label2->setBuddy(Notes);
 
     FilerPanel = Own(new Panel(ClientArea), "FilerPanel");
     FilerPanel->resize(632, 152);
     FilerPanel->SetBevels(Panel::Bevel::Raised, Panel::Bevel::Lowered, 2);
-    SetHelpContext(FilerPanel, 401);
+    SetHelpContext(FilerPanel, HelpTopic::FilerGrid);
     FilerHeadModel = new QStandardItemModel(0, 4, this);
     FilerHeadModel->setHorizontalHeaderLabels(
         {QStringLiteral("Last Name"), QStringLiteral("First Name"), QStringLiteral("Affiliation"), QStringLiteral("Notes")});
@@ -156,7 +156,7 @@ void TOQCForm::SetupFilerActions()
     FilerHead->resizeSection(1, 151);
     FilerHead->resizeSection(2, 151);
     FilerHead->resizeSection(3, 200);
-    SetHelpContext(FilerHead, 402);
+    SetHelpContext(FilerHead, HelpTopic::FilerColumns);
     // The grid shows the filer core's rows; it keeps no copy of its own.
     FilerGridModel = new FilerTableModel(FilerState, this);
     FilerGrid = Own(new QTableView(FilerPanel), "FilerGrid");
@@ -174,7 +174,7 @@ void TOQCForm::SetupFilerActions()
     FilerGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     FilerGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     FilerGrid->setShowGrid(true);
-    SetHelpContext(FilerGrid, 401);
+    SetHelpContext(FilerGrid, HelpTopic::FilerGrid);
 
     // Insert and Delete reach Add and Remove in Filer mode without a modifier, wherever the focus
     // is, except where a control takes the key for itself (the memo edits with them).

@@ -23,8 +23,8 @@ void TOQCForm::SetupHelpActions()
 {
     Help1 = TopMenu("Help1", QStringLiteral("&Help"));
     Contents1 = Item(Help1, "Contents1", QStringLiteral("&Contents"));
-    GettingStarted1 = Item(Help1, "GettingStarted1", QStringLiteral("&Getting Started"), {}, 102);
-    ContactUs1 = Item(Help1, "ContactUs1", QStringLiteral("Contact &Us"), {}, 502);
+    GettingStarted1 = Item(Help1, "GettingStarted1", QStringLiteral("&Getting Started"), {}, HelpTopic::GettingStarted);
+    ContactUs1 = Item(Help1, "ContactUs1", QStringLiteral("Contact &Us"), {}, HelpTopic::ContactUs);
     Help1->addSeparator();
     About1 = Item(Help1, "About1", QStringLiteral("&About"));
 
@@ -96,11 +96,11 @@ int TOQCForm::HelpContextFor(QObject *who) const
     if (!who)
         return 0;
     if (who == ArrowButton)
-        return 202;
+        return HelpContext(HelpTopic::ObjectPanel);
     if (who == TextButton)
-        return 203;
+        return HelpContext(HelpTopic::TextObjects);
     if (who == ImageButton)
-        return 205;
+        return HelpContext(HelpTopic::ImageObjects);
     if (qobject_cast<QToolButton *>(who)) {
         // A speed button gives the topic of the control it sits on.
         QObject *parent = who->parent();
@@ -114,8 +114,8 @@ void TOQCForm::HelpMenuClick()
     QObject *who = Sender();
     ToggleHelpCursor(false);
     int context = HelpContextFor(who);
-    if (context == 101)
-        context = CurrentMode == ModeBuilder ? 200 : 400;
+    if (context == HelpContext(HelpTopic::MainWindow))
+        context = HelpContext(CurrentMode == ModeBuilder ? HelpTopic::Builder : HelpTopic::Filer);
     const QString helpFile = property("helpFile").toString();
     // A topic that cannot be shown and contents without a help file both give the help-files
     // notice.

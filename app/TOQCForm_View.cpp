@@ -24,8 +24,8 @@ void TOQCForm::SetupViewActions()
     OQCardBuilder1 = Item(View1, "OQCardBuilder1", QStringLiteral("OQCard &Builder"), QKeySequence(Qt::CTRL | Qt::Key_M));
     OQCardFiler1 = Item(View1, "OQCardFiler1", QStringLiteral("OQCard &Filer"), QKeySequence(Qt::CTRL | Qt::Key_M));
     Tools1 = TopMenu("Tools1", QStringLiteral("&Tools"));
-    SetHelpContext(Tools1, 303);
-    SetHelpContext(Tools1->menuAction(), 303);
+    SetHelpContext(Tools1, HelpTopic::Preferences);
+    SetHelpContext(Tools1->menuAction(), HelpTopic::Preferences);
     Options1 = Item(Tools1, "Options1", QStringLiteral("&Options..."));
 
     ViewBtn1 = ToolButton(Toolbar1, "ViewBtn1", 2, QStringLiteral("View"), int(Glyph::View));

@@ -1,4 +1,5 @@
 #include "builder/TImageDial.h"
+#include "platform/HelpTopic.h"
 #include "platform/DialogButtons.h"
 
 #include "builder/ObjectDialogParts.h"
@@ -43,7 +44,7 @@ TImageDial::TImageDial(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("ImageDial"));
     setWindowTitle(QStringLiteral("Image Object Properties"));
-    setProperty("helpContext", 206);
+    setProperty("helpContext", HelpContext(HelpTopic::ImageDialog));
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(326, 254);
     const QFont font = DialogFont();
@@ -83,7 +84,7 @@ TImageDial::TImageDial(QWidget *parent) : QDialog(parent)
     const OkCancelHelp row = MakeOkCancelHelp(*this, {"OKBtn", QStringLiteral("&OK"), QRect(81, 216, 75, 25)},
                                               {"CancelBtn", QStringLiteral("&Cancel"), QRect(161, 216, 75, 25)},
                                               {"BitBtn1", QStringLiteral("&Help"), QRect(240, 216, 75, 25)},
-                                              [this] { emit HelpRequested(206); });
+                                              [this] { emit HelpRequested(HelpContext(HelpTopic::ImageDialog)); });
     OKBtn = row.Ok;
     CancelBtn = row.Cancel;
     BitBtn1 = row.Help;

@@ -1,4 +1,5 @@
 #include "builder/TLabelDial.h"
+#include "platform/HelpTopic.h"
 #include "platform/DialogButtons.h"
 
 #include "builder/ObjectDialogParts.h"
@@ -76,7 +77,7 @@ TLabelDial::TLabelDial(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("LabelDial"));
     setWindowTitle(QStringLiteral("Text Object Properties"));
-    setProperty("helpContext", 204);
+    setProperty("helpContext", HelpContext(HelpTopic::TextDialog));
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(336, 194);
     const QFont font = DialogFont();
@@ -133,7 +134,7 @@ TLabelDial::TLabelDial(QWidget *parent) : QDialog(parent)
     const OkCancelHelp row = MakeOkCancelHelp(*this, {"OKBtn", QStringLiteral("&OK"), QRect(84, 160, 75, 25)},
                                               {"CancelBtn", QStringLiteral("&Cancel"), QRect(172, 160, 75, 25)},
                                               {"HelpBtn", QStringLiteral("&Help"), QRect(256, 160, 75, 25)},
-                                              [this] { emit HelpRequested(204); });
+                                              [this] { emit HelpRequested(HelpContext(HelpTopic::TextDialog)); });
     OKBtn = row.Ok;
     CancelBtn = row.Cancel;
     HelpBtn = row.Help;

@@ -1,4 +1,5 @@
 #include "card/TCardInfo.h"
+#include "platform/HelpTopic.h"
 #include "platform/DialogButtons.h"
 
 #include "card/CardTextFields.h"
@@ -47,7 +48,7 @@ TCardInfo::TCardInfo(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("CardInfo"));
     setWindowTitle(QStringLiteral("OQCard Filing Information"));
     setFixedSize(264, 182);
-    setProperty("helpContext", 207);
+    setProperty("helpContext", HelpContext(HelpTopic::FilingInformation));
     FName = Field(this, QStringLiteral("FName"), QStringLiteral("&First Name:"), QRect(8, 24, 120, 21));
     LName = Field(this, QStringLiteral("LName"), QStringLiteral("&Last Name:"), QRect(136, 24, 120, 21));
     Affiliation = Field(this, QStringLiteral("Affiliation"), QStringLiteral("&Affiliation:"),
@@ -59,7 +60,7 @@ TCardInfo::TCardInfo(QWidget *parent) : QDialog(parent)
     const OkCancelHelp row = MakeOkCancelHelp(*this, {"OKBtn1", QStringLiteral("&OK"), QRect(8, 148, 75, 25)},
                                               {"BitBtn2", QStringLiteral("&Cancel"), QRect(94, 148, 75, 25)},
                                               {"HelpBtn", QStringLiteral("&Help"), QRect(181, 148, 75, 25)},
-                                              [this] { emit HelpRequested(207); });
+                                              [this] { emit HelpRequested(HelpContext(HelpTopic::FilingInformation)); });
     OKBtn1 = row.Ok;
     BitBtn2 = row.Cancel;
     HelpBtn = row.Help;

@@ -1,4 +1,5 @@
 #include "filer/TGroupForm.h"
+#include "platform/HelpTopic.h"
 #include "platform/DialogButtons.h"
 
 #include "messages/AppMessages.h"
@@ -32,7 +33,7 @@ TGroupForm::TGroupForm(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("GroupForm"));
     setWindowTitle(QStringLiteral("OQCard Filer Groups"));
-    setProperty("helpContext", 403);
+    setProperty("helpContext", HelpContext(HelpTopic::Groups));
     setFixedSize(285, 253);
 
     ListBox1 = new QListWidget(this);
@@ -181,7 +182,7 @@ void TGroupForm::CloseBtnClick()
 
 void TGroupForm::HelpBtnClick()
 {
-    emit HelpRequested(403);
+    emit HelpRequested(HelpContext(HelpTopic::Groups));
 }
 
 } // namespace oq

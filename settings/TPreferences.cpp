@@ -1,4 +1,5 @@
 #include "settings/TPreferences.h"
+#include "platform/HelpTopic.h"
 #include "platform/DialogButtons.h"
 
 #include "card/TextMetrics.h"
@@ -80,7 +81,7 @@ TPreferences::TPreferences(const QString &optionsFile, const QString &programPat
     setObjectName(QStringLiteral("Preferences"));
     setWindowTitle(QStringLiteral("Preferences"));
     setFixedSize(539, 288);
-    setProperty("helpContext", 303);
+    setProperty("helpContext", HelpContext(HelpTopic::Preferences));
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
     setFont(font);
@@ -156,7 +157,7 @@ TPreferences::TPreferences(const QString &optionsFile, const QString &programPat
     const OkCancelHelp row = MakeOkCancelHelp(*this, {"OKBtn", QStringLiteral("OK"), QRect(248, 256, 89, 25)},
                                               {"CancelBtn", QStringLiteral("Cancel"), QRect(344, 256, 89, 25)},
                                               {"BitBtn1", QStringLiteral("Help"), QRect(440, 255, 89, 25)},
-                                              [this] { emit HelpRequested(303); });
+                                              [this] { emit HelpRequested(HelpContext(HelpTopic::Preferences)); });
     OKBtn = row.Ok;
     CancelBtn = row.Cancel;
     BitBtn1 = row.Help;
