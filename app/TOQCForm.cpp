@@ -1,14 +1,21 @@
 #include "app/TOQCForm.h"
 
 #include "app/Glyphs.h"
-#include "app/Globals.h"
+#include "app/TAboutForm.h"
 #include "app/MainLayout.h"
 #include "app/Panel.h"
 #include "app/TSplashForm.h"
+#include "builder/TImageDial.h"
+#include "builder/TLabelDial.h"
+#include "card/TCardInfo.h"
+#include "card/TPasswordDlg.h"
+#include "filer/TGroupForm.h"
+#include "settings/TPreferences.h"
 #include "app/TOQCFormParts.h"
 #include "card/CardPanelWidget.h"
 #include "card/DefaultImage.h"
 #include "card/FontCache.h"
+#include "card/LinkTarget.h"
 #include "card/TextMetrics.h"
 #include "filer/FilerStore.h"
 #include "filer/FilerTableModel.h"
@@ -28,7 +35,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QTableView>
 #include <QTimer>
@@ -45,7 +51,7 @@ TOQCForm::TOQCForm(const QString &programFile, const QStringList &arguments)
     setWindowTitle(QStringLiteral("OQCards"));
     setWindowIcon(WindowIcon());
     setFont(FormFont());
-    SetHelpContext(this, 101);
+    SetHelpContext(this, HelpTopic::MainWindow);
 
     BuildClient();
     MainMenu1 = menuBar();
@@ -59,7 +65,21 @@ TOQCForm::TOQCForm(const QString &programFile, const QStringList &arguments)
     SetupViewActions();
     SetupHelpActions();
     SetupPictureActions();
+    // A menu closed with Escape leaves the menu bar holding the keyboard (for its own arrow-key
+    // walk), and the Builder's keys would never reach the window again: take them back as soon
+    // as no menu is open any more.
+    for (QMenu *menu : findChildren<QMenu *>())
+        connect(menu, &QMenu::aboutToHide, this, [this] { QTimer::singleShot(0, this, &TOQCForm::ReclaimKeyboard); });
     FormCreate();
+}
+
+void TOQCForm::ReclaimKeyboard()
+{
+    if (QApplication::activePopupWidget())
+        return;
+    QWidget *focus = focusWidget();
+    if (!focus || focus == MainMenu1)
+        setFocus(Qt::PopupFocusReason);
 }
 
 TOQCForm::~TOQCForm()
@@ -86,11 +106,11 @@ QToolButton *TOQCForm::ToolButton(QWidget *parent, const char *name, int left, c
 }
 
 QAction *TOQCForm::Item(QMenu *menu, const char *name, const QString &caption, const QKeySequence &shortcut,
-                        int helpContext)
+                        HelpTopic helpTopic)
 {
     auto *action = Own(new QAction(caption, this), name);
     action->setShortcut(shortcut);
-    SetHelpContext(action, helpContext);
+    SetHelpContext(action, helpTopic);
     menu->addAction(action);
     return action;
 }
@@ -125,11 +145,11 @@ void TOQCForm::BuildClient()
     Toolbar1 = Own(new Panel(ClientArea), "Toolbar1");
     Toolbar1->setGeometry(0, 2, 401, 29);
     Toolbar1->SetBevels(Panel::Bevel::None, Panel::Bevel::None);
-    SetHelpContext(Toolbar1, 208);
+    SetHelpContext(Toolbar1, HelpTopic::BuilderToolbar);
     ToolBar2 = Own(new Panel(ClientArea), "ToolBar2");
     ToolBar2->setGeometry(0, 2, 385, 29);
     ToolBar2->SetBevels(Panel::Bevel::None, Panel::Bevel::None);
-    SetHelpContext(ToolBar2, 404);
+    SetHelpContext(ToolBar2, HelpTopic::FilerToolbar);
 
     Trash = Own(new Panel(ClientArea), "Trash");
     Trash->resize(113, 81);
@@ -199,6 +219,8 @@ void TOQCForm::FormCreate()
     // An installed program's home is laid out and seeded on its first start.
     HomeProblem = LayOutProgramHome(SettingsStore->Home);
     Prefs = ReadOptions(SettingsStore->Home.OptionsFile, SettingsStore->ProgramPath);
+    ApplyPreferences();
+    StartDocument();
     StartFiler();
 }
 
@@ -260,12 +282,81 @@ void TOQCForm::FinishStartUp()
 
     StartedUp = true;
     emit StartUpFinished();
-    if (SplashForm) {
-        QTimer::singleShot(0, this, [] {
-            if (SplashForm)
-                ThePlatform().ShowSplash(*SplashForm);
-        });
+    QTimer::singleShot(0, this, [this] { ThePlatform().ShowSplash(SplashForm()); });
+}
+
+template <class T, class... A> T &TOQCForm::Dialog(T *&slot, A &&...arguments)
+{
+    if (!slot)
+        slot = new T(std::forward<A>(arguments)..., this);
+    return *slot;
+}
+
+TPreferences &TOQCForm::Preferences()
+{
+    const bool made = Dialogs.Preferences;
+    TPreferences &d = Dialog(Dialogs.Preferences, SettingsStore->Home.OptionsFile, SettingsStore->ProgramPath);
+    if (!made)
+        connect(&d, &TPreferences::HelpRequested, this, &TOQCForm::ShowDialogHelp);
+    return d;
+}
+
+TLabelDial &TOQCForm::LabelDial()
+{
+    const bool made = Dialogs.LabelDial;
+    TLabelDial &d = Dialog(Dialogs.LabelDial);
+    if (!made)
+        connect(&d, &TLabelDial::HelpRequested, this, &TOQCForm::ShowDialogHelp);
+    return d;
+}
+
+TImageDial &TOQCForm::ImageDial()
+{
+    const bool made = Dialogs.ImageDial;
+    TImageDial &d = Dialog(Dialogs.ImageDial);
+    if (!made)
+        connect(&d, &TImageDial::HelpRequested, this, &TOQCForm::ShowDialogHelp);
+    return d;
+}
+
+TCardInfo &TOQCForm::CardInfo()
+{
+    const bool made = Dialogs.CardInfo;
+    TCardInfo &d = Dialog(Dialogs.CardInfo);
+    if (!made) {
+        connect(&d, &TCardInfo::HelpRequested, this, &TOQCForm::ShowDialogHelp);
+        // A new password is confirmed with the password dialog.
+        d.SetPasswordDialog(&PasswordDlg());
     }
+    return d;
+}
+
+TAboutForm &TOQCForm::AboutForm()
+{
+    const bool made = Dialogs.AboutForm;
+    TAboutForm &d = Dialog(Dialogs.AboutForm);
+    if (!made)
+        connect(&d, &TAboutForm::OpenDocumentRequested, this, &TOQCForm::OpenLink);
+    return d;
+}
+
+TPasswordDlg &TOQCForm::PasswordDlg()
+{
+    return Dialog(Dialogs.PasswordDlg);
+}
+
+TGroupForm &TOQCForm::GroupForm()
+{
+    const bool made = Dialogs.GroupForm;
+    TGroupForm &d = Dialog(Dialogs.GroupForm);
+    if (!made)
+        connect(&d, &TGroupForm::HelpRequested, this, &TOQCForm::ShowDialogHelp);
+    return d;
+}
+
+TSplashForm &TOQCForm::SplashForm()
+{
+    return Dialog(Dialogs.SplashForm);
 }
 
 void TOQCForm::Sync(Changes changes)
@@ -351,8 +442,10 @@ void TOQCForm::UpdateCaption(bool builder)
 {
     if (!SettingsStore)
         return;
-    setWindowTitle(ToQString(BuildCaption(builder, Session.Card().CardFileName, SettingsStore->CardFName,
-                                          SettingsStore->CardLName, SettingsStore->CardAffil)));
+    const CardNames &names = Document.Names();
+    setWindowTitle(ToQString(BuildCaption(builder, Session.Card().CardFileName, names.FName, names.LName, names.Affil)));
+    // Whatever changed the name may have shown or taken away the card.
+    EnableCardOutput(builder);
 }
 
 void TOQCForm::DisplayHint(const QString &hint)
@@ -363,12 +456,16 @@ void TOQCForm::DisplayHint(const QString &hint)
 
 int TOQCForm::OpenDocument(const QString &document, const QString &, const QString &, int)
 {
-    // Addresses carry their scheme ("http://", "mailto:"); anything else is a file. The desktop's
-    // own handler opens it; nothing is ever passed to a shell.
-    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]+:"));
-    const QUrl url = scheme.match(document).hasMatch() ? QUrl(document, QUrl::TolerantMode)
-                                                       : QUrl::fromLocalFile(document);
-    return ThePlatform().OpenUrl(url) ? 33 : 2;
+    // The desktop's own handler opens it; nothing is ever passed to a shell.
+    return ThePlatform().OpenUrl(DocumentUrl(document)) ? 33 : 2;
+}
+
+void TOQCForm::OpenLink(const QString &document)
+{
+    if (OpenDocument(document, QString(), QString(), 1) <= 32)
+        ThePlatform().ErrorBox(this, QStringLiteral("The link %1 could not be opened: no program on this computer "
+                                                    "is set up to open it.")
+                                         .arg(document));
 }
 
 int TOQCForm::ShowAppMessage(int number, const QString &text)
@@ -422,17 +519,6 @@ void TOQCForm::closeEvent(QCloseEvent *event)
         event->ignore();
 }
 
-SaveChoice TOQCForm::ConfirmSaveChanges()
-{
-    if (!Session.IsModified())
-        return SaveChoice::Unmodified;
-    switch (ShowAppMessage(1)) {
-    case mrYes: return SaveCard(true) ? SaveChoice::Saved : SaveChoice::NotSaved;
-    case mrNo: return SaveChoice::Discard;
-    default: return SaveChoice::Cancel;
-    }
-}
-
 bool TOQCForm::FormCloseQuery()
 {
     if (FilerState.FilerChanged)
@@ -480,12 +566,10 @@ int TOQCForm::CreateImage(int x, int y, PanelId panel, const QByteArray &bitmapF
 
 void TOQCForm::ClearPanel(PanelId panel)
 {
-    if (panel == PanelId::Card) {
-        if (SettingsStore)
-            SettingsStore->ClearCardNames();
-        CardFonts().Clear(); // the fonts of the card that goes
-    }
-    Sync(Session.ClearPanel(panel));
+    if (panel == PanelId::Card)
+        DocumentCommand([&] { Document.ClearCard(); });
+    else
+        Sync(Session.ClearPanel(panel));
 }
 
 void TOQCForm::SetShapes(int index)
@@ -498,7 +582,7 @@ void TOQCForm::ClearShapes()
     Sync(Session.ClearShapes());
 }
 
-void TOQCForm::Modified(bool flag, int kind)
+void TOQCForm::Modified(bool flag, Undoable kind)
 {
     Sync(Session.Modified(flag, kind));
 }

@@ -9,9 +9,11 @@
 // builds, wires and enables its menu and toolbar part. Widgets are private; tests find them by
 // their object names.
 
+#include "builder/CardDocument.h"
 #include "builder/EditSession.h"
 #include "builder/TQrDialog.h"
 #include "filer/FilerCore.h"
+#include "platform/HelpTopic.h"
 #include "settings/Options.h"
 #include "settings/TOQCreg.h"
 
@@ -39,43 +41,50 @@ class CardPanelWidget;
 class FilerTableModel;
 class FilerGroupListModel;
 class Panel;
+class TAboutForm;
+class TCardInfo;
+class TGroupForm;
+class TImageDial;
+class TLabelDial;
+class TPasswordDlg;
+class TPreferences;
+class TSplashForm;
 
-constexpr std::uint8_t ModeFiler = 0;
-constexpr std::uint8_t ModeBuilder = 1;
+// The window's two modes, by the numbers the preferences keep them under.
+enum class WindowMode : std::uint8_t { Filer = 0, Builder = 1 };
+inline constexpr WindowMode ModeFiler = WindowMode::Filer;
+inline constexpr WindowMode ModeBuilder = WindowMode::Builder;
 
-// What a load did. Each caller follows its own rule for each outcome.
-enum class LoadOutcome {
-    Loaded,      // the card read replaced the current one
-    NoFile,      // nothing at that path: nothing was shown or changed
-    NotACard,    // message 7 was shown; the card is unchanged and the mode applied again
-    RecordError, // the reader's error was shown; the card is unchanged and the command ends
-};
-
-// The answer to message 1 ("save the changes?") and what came of it.
-enum class SaveChoice {
-    Unmodified, // there were no changes: nothing was asked
-    Saved,      // Yes, and the card was written
-    NotSaved,   // Yes, but the save was cancelled or failed: the card is still modified
-    Discard,    // No
-    Cancel,     // Cancel
-};
+namespace test {
+class FormAccess;
+}
 
 class TOQCForm : public QMainWindow {
     Q_OBJECT
+    // The tests' one way to the window's parts (tests/support/FormAccess.h).
+    friend class test::FormAccess;
+
 public:
     // `programFile` is the full path of the running program file; `arguments` the command line
     // after the program's name.
     TOQCForm(const QString &programFile, const QStringList &arguments);
     ~TOQCForm() override;
 
+    // True once the start-up is over: the card named on the command line (or a new card) is on
+    // the window and the splash has been asked for.
+    bool StartUpDone() const { return StartedUp; }
+
+signals:
+    void StartUpFinished();
+
+private:
     // The registry store; created first and gone once the window has closed.
     TOQCreg *Settings() const { return SettingsStore.get(); }
     const CardModel &Card() const { return Session.Card(); }
     const EditSession &Edit() const { return Session; }
     const FilerCore &Filer() const { return FilerState; }
     const Options &PreferenceValues() const { return Prefs; }
-    // 1 Builder, 0 Filer.
-    std::uint8_t Mode() const { return CurrentMode; }
+    WindowMode Mode() const { return CurrentMode; }
 
     // The window's owned components in creation order; card objects follow them.
     const std::vector<QObject *> &Components() const { return ComponentList; }
@@ -84,23 +93,24 @@ public:
 
     // The mode switch: leaving Builder with changes asks message 1, entering it on a reserved
     // card asks for the password. Called with the current mode to apply it again.
-    void SetMode(std::uint8_t requested);
+    void SetMode(WindowMode requested);
     void UpdateCaption(bool builder);
     void DisplayHint(const QString &hint);
     int OpenDocument(const QString &document, const QString &parameters, const QString &directory,
                      int showCommand);
+    // Opens a link or an address, saying so in a box when no program could open it.
+    void OpenLink(const QString &document);
     // Lays the window out for its client size.
     void FormResize();
 
-    // The card operations the window offers to the other parts of the program; each brings the
-    // view up to date.
+    // The card operations; each brings the view up to date.
     int CreateLabel(int x, int y, PanelId panel, const QByteArray &caption);
     int CreateImage(int x, int y, PanelId panel, const QByteArray &bitmapFile);
     void ClearPanel(PanelId panel);
     // Selects an object: the eight handles around it (an object in the trash clears the selection).
     void SetShapes(int index);
     void ClearShapes();
-    void Modified(bool flag, int kind);
+    void Modified(bool flag, Undoable kind);
     // The document's plain values (an object's properties, the file name, the password); the
     // counts, the layers, the selection and the modified mark change only through the operations
     // above. SyncCard shows such a change.
@@ -110,13 +120,8 @@ public:
     FilerCore &EditFiler() { return FilerState; }
 
     LoadOutcome LoadCard(const QString &path);
-    bool SaveCard(bool askInfo);
-    bool SaveAsCard();
     // Empties the trash and writes the card to its file, atomically.
     bool WriteCardFile();
-    // Shows the filing information; true when it closed with OK (the names and password are
-    // then the card's).
-    bool ShowCardInfo();
     // Prints (0) or exports as a bitmap beside the card file (1) the card's picture in its frame.
     void ExportCard(int kind);
     int ShowAppMessage(int number, const QString &text = QString());
@@ -132,13 +137,6 @@ public:
 
     // The client area, the window's part below the menu bar.
     QWidget *Client() const { return ClientArea; }
-
-    // True once the start-up is over: the card named on the command line (or a new card) is on
-    // the window and the splash has been asked for.
-    bool StartUpDone() const { return StartedUp; }
-
-signals:
-    void StartUpFinished();
 
 protected:
     bool event(QEvent *event) override;
@@ -236,8 +234,12 @@ private:
     void EnableEditActions(bool builder);
     void EnableFilerActions(bool builder);
     void EnableViewActions(bool builder);
+    // Export and Print, offered while a card is shown.
+    void EnableCardOutput(bool builder);
 
     void FormCreate();
+    // The keyboard back to the window once a menu has closed (see the constructor).
+    void ReclaimKeyboard();
     void FormShow();
     // The last steps of showing: the card of the command line, or a new card, then the splash.
     // They run once the window has been painted, so a large card does not keep the window from
@@ -248,20 +250,43 @@ private:
     // Brings the view up to date with what an operation reported.
     void Sync(Changes changes);
     // Shows the mode's panels, menus and cursors; asks nothing.
-    void ApplyMode(std::uint8_t mode);
+    void ApplyMode(WindowMode mode);
     // Entering Builder on a reserved card: true when the password was given correctly.
     bool ProvePassword();
     // Message 1 when the card is modified; Yes saves it.
     SaveChoice ConfirmSaveChanges();
-    // The new card's name in the work folder, the caption following.
-    void NameNewCard();
-    // Message 7 for a file that is no card, naming it (and why, when the reader knows more);
-    // the mode is applied again.
-    void ShowNotACard(const QString &path, const QString &reason);
+    // The window's dialogs, each made when first needed and owned by the window (so it centres on
+    // it and goes with it).
+    TPreferences &Preferences();
+    TLabelDial &LabelDial();
+    TImageDial &ImageDial();
+    TCardInfo &CardInfo();
+    TAboutForm &AboutForm();
+    TPasswordDlg &PasswordDlg();
+    TGroupForm &GroupForm();
+    TSplashForm &SplashForm();
+    template <class T, class... A> T &Dialog(T *&slot, A &&...arguments);
+
+    // The card document's questions, asked through this window.
+    void StartDocument();
+    // What the document takes from the preferences.
+    void ApplyPreferences();
+    // Runs a command of the card document, then lets the view follow.
+    template <class F> auto DocumentCommand(F &&command)
+    {
+        if constexpr (std::is_void_v<decltype(command())>) {
+            command();
+            Sync(Document.TakeChanges());
+        } else {
+            auto result = command();
+            Sync(Document.TakeChanges());
+            return result;
+        }
+    }
 
     QToolButton *ToolButton(QWidget *parent, const char *name, int left, const QString &hint, int glyph);
     QAction *Item(QMenu *menu, const char *name, const QString &caption, const QKeySequence &shortcut = {},
-                  int helpContext = 0);
+                  HelpTopic helpTopic = HelpTopic::Contents);
     QMenu *TopMenu(const char *name, const QString &caption);
     // Names a component and registers it as the window's next owned component.
     template <class T> T *Own(T *component, const char *name)
@@ -299,11 +324,23 @@ private:
 
     QString ProgramFile;
     QStringList Arguments;
+    struct {
+        TPreferences *Preferences = nullptr;
+        TLabelDial *LabelDial = nullptr;
+        TImageDial *ImageDial = nullptr;
+        TCardInfo *CardInfo = nullptr;
+        TAboutForm *AboutForm = nullptr;
+        TPasswordDlg *PasswordDlg = nullptr;
+        TGroupForm *GroupForm = nullptr;
+        TSplashForm *SplashForm = nullptr;
+    } Dialogs;
     std::unique_ptr<TOQCreg> SettingsStore;
-    EditSession Session;
+    // The card and its file commands; the editing session lies inside it.
+    CardDocument Document;
+    EditSession &Session = Document.Session();
     FilerCore FilerState;
     Options Prefs;
-    std::uint8_t CurrentMode = ModeBuilder;
+    WindowMode CurrentMode = ModeBuilder;
     QByteArray DefaultPicture;
 
     QWidget *ClientArea = nullptr;
@@ -315,10 +352,6 @@ private:
     bool StartedUp = false;
     QString CurrentHint;
     QObject *ExplicitSender = nullptr;
-    // A press that took hold of an object: where it was, and whether the pointer has moved far
-    // enough since for the move to be under way.
-    QPoint PressPoint;
-    bool MoveStarted = false;
 
     // Components, by their names.
     QFrame *Bevel1 = nullptr;

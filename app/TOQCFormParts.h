@@ -1,6 +1,8 @@
 #pragma once
 // Small pieces the main window's menu files share.
 
+#include "platform/HelpTopic.h"
+
 #include <QFont>
 #include <QObject>
 #include <QString>
@@ -24,6 +26,9 @@ inline QFont FormFont()
     return font;
 }
 
-inline void SetHelpContext(QObject *object, int context) { object->setProperty("helpContext", context); }
+inline void SetHelpContext(QObject *object, HelpTopic topic)
+{
+    object->setProperty("helpContext", HelpContext(topic));
+}
 
 } // namespace oq::form

@@ -5,8 +5,8 @@
 #include "app/Panel.h"
 #include "app/TOQCFormParts.h"
 #include "card/CardPanelWidget.h"
+#include "card/LinkTarget.h"
 
-#include "app/Globals.h"
 #include "builder/TImageDial.h"
 #include "builder/TLabelDial.h"
 #include "card/TextMetrics.h"
@@ -28,7 +28,7 @@ void TOQCForm::SetupCardActions()
 {
     ObjectPanel = Own(new Panel(ClientArea), "ObjectPanel");
     ObjectPanel->resize(65, 89);
-    SetHelpContext(ObjectPanel, 202);
+    SetHelpContext(ObjectPanel, HelpTopic::ObjectPanel);
     ArrowButton = Own(new QToolButton(ObjectPanel), "ArrowButton");
     ArrowButton->setGeometry(8, 6, 50, 25);
     ArrowButton->setIcon(GlyphIcon(Glyph::ArrowTool));
@@ -108,18 +108,13 @@ void TOQCForm::ObjectButtonClick()
 
 void TOQCForm::CardPanelPress(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos)
 {
-    // The handles lie in front of every object; then the front-most object under the point.
-    MoveStarted = false;
-    PressPoint = pos;
-    const int handle = Session.HandleAt(pos);
-    const int object = handle >= 0 ? -1 : Session.Card().ObjectAt(pos.x(), pos.y());
-    if (handle >= 0)
-        ItemMouseDown(-1, handle, button, shift, pos - Session.ShapeRect(handle).topLeft());
-    else if (object >= 0)
-        ItemMouseDown(object, -1, button, shift,
-                      pos - QPoint(Session.Card().Object(object).Left, Session.Card().Object(object).Top));
-    else
-        CardPanelMouseDown(button, shift, pos);
+    Session.PressAt(pos);
+    const CardHit hit = Session.HitAt(pos);
+    switch (hit.Kind) {
+    case DropTarget::Handle: ItemMouseDown(-1, hit.Which, button, shift, hit.Local); break;
+    case DropTarget::Object: ItemMouseDown(hit.Which, -1, button, shift, hit.Local); break;
+    default: CardPanelMouseDown(button, shift, pos); break;
+    }
 }
 
 void TOQCForm::CardPanelMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, QPoint pos)
@@ -156,39 +151,26 @@ void TOQCForm::AllDragDrop(QPoint cardPos)
         Sync(Session.AllDragDrop(DropTarget::Background, -1, cardPos));
         return;
     }
-    const int handle = Session.HandleAt(cardPos);
-    const int object = handle >= 0 ? -1 : Session.Card().ObjectAt(cardPos.x(), cardPos.y());
-    if (handle >= 0)
-        Sync(Session.AllDragDrop(DropTarget::Handle, handle, cardPos - Session.ShapeRect(handle).topLeft()));
-    else if (object >= 0)
-        Sync(Session.AllDragDrop(DropTarget::Object, object,
-                                 cardPos - QPoint(Session.Card().Object(object).Left, Session.Card().Object(object).Top)));
-    else
-        Sync(Session.AllDragDrop(DropTarget::Card, -1, cardPos));
+    const CardHit hit = Session.HitAt(cardPos);
+    Sync(Session.AllDragDrop(hit.Kind, hit.Which, hit.Local));
 }
 
 void TOQCForm::CardPanelMove(Qt::MouseButtons buttons, QPoint pos)
 {
-    const int dragged = Session.DragObject();
     // A move ends with the Builder: a mode switch by key while the button is held lets go.
-    if (dragged < 0 || !(buttons & Qt::LeftButton) || CurrentMode != ModeBuilder) {
+    if (Session.DragObject() < 0 || !(buttons & Qt::LeftButton) || CurrentMode != ModeBuilder) {
         CardPanel->EndDrag();
         return;
     }
-    // The move starts once the pointer has gone the platform's distance with the button held.
-    if (!MoveStarted && (pos - PressPoint).manhattanLength() < QApplication::startDragDistance())
-        return;
-    MoveStarted = true;
-    const CardObject &o = Session.Card().Object(dragged);
-    CardPanel->ShowDrag(QRect(pos - Session.Grab, QSize(o.Width, o.Height)), AllDragOver(pos));
+    if (const std::optional<QRect> outline = Session.MoveOutline(pos, QApplication::startDragDistance()))
+        CardPanel->ShowDrag(*outline, AllDragOver(pos));
 }
 
 void TOQCForm::CardPanelRelease(Qt::MouseButton button, QPoint pos)
 {
     if (button != Qt::LeftButton)
         return;
-    const bool moved = MoveStarted;
-    MoveStarted = false;
+    const bool moved = Session.MoveStarted();
     CardPanel->EndDrag();
     // The object may have gone meanwhile (a key loaded, cleared or saved the card).
     if (Session.DragObject() < 0)
@@ -203,12 +185,10 @@ void TOQCForm::CardPanelRelease(Qt::MouseButton button, QPoint pos)
 void TOQCForm::CardPanelDoubleClick(QPoint pos)
 {
     // The handles have no double click of their own.
-    if (Session.HandleAt(pos) >= 0)
-        return;
-    const int object = Session.Card().ObjectAt(pos.x(), pos.y());
-    if (object >= 0)
-        ItemDblClick(object);
-    else
+    const CardHit hit = Session.HitAt(pos);
+    if (hit.Kind == DropTarget::Object)
+        ItemDblClick(hit.Which);
+    else if (hit.Kind == DropTarget::Card)
         CallAs(CardPanel, &TOQCForm::CardPanelDblClick);
 }
 
@@ -216,16 +196,8 @@ void TOQCForm::CardPanelContextMenu(QPoint pos, QPoint globalPos)
 {
     if (CurrentMode != ModeBuilder)
         return;
-    const bool onObject = Session.HandleAt(pos) >= 0 || Session.Card().ObjectAt(pos.x(), pos.y()) >= 0;
-    (onObject ? PopupMenu1 : PopupMenu2)->popup(globalPos);
+    (Session.HitAt(pos).Kind == DropTarget::Card ? PopupMenu2 : PopupMenu1)->popup(globalPos);
 }
-
-namespace {
-ColorValue FromQColor(const QColor &c)
-{
-    return ColorValue(c.red()) | ColorValue(c.green()) << 8 | ColorValue(c.blue()) << 16;
-}
-} // namespace
 
 void TOQCForm::CardPanelDblClick()
 {
@@ -244,7 +216,7 @@ void TOQCForm::ItemDblClick(int object)
         return;
     if (HelpCursorMode) {
         ToggleHelpCursor(false);
-        ShowHelpTopic(Session.Card().Object(object).IsText() ? 203 : 205);
+        ShowHelpTopic(HelpContext(Session.Card().Object(object).IsText() ? HelpTopic::TextObjects : HelpTopic::ImageObjects));
         return;
     }
     // The press that belongs to the double click must neither select nor start a move.
@@ -261,25 +233,25 @@ void TOQCForm::EditObject(int index)
         // The dialog works on a copy of the object's values; OK hands back the edited ones,
         // which the object takes (recorded for undo), and the handles go round its new size.
         std::optional<CardObject> accepted;
-        if (o.IsText() && LabelDial) {
-            LabelDial->Prepare(o, Session.Card().Color, Prefs.TextFont(), Prefs.LinkFont());
-            if (ThePlatform().ExecDialog(*LabelDial) == mrOk)
-                accepted = LabelDial->Accepted();
-        } else if (o.IsImage() && ImageDial) {
-            ImageDial->Prepare(o, Prefs.ImagDir);
-            ImageDial->SetCardSurface(QSize(Session.Card().Width, Session.Card().Height), Session.Card().Color);
-            if (ThePlatform().ExecDialog(*ImageDial) == mrOk)
-                accepted = ImageDial->Accepted();
+        if (o.IsText()) {
+            TLabelDial &dialog = LabelDial();
+            dialog.Prepare(o, Session.Card().Color, Prefs.TextFont(), Prefs.LinkFont());
+            if (ThePlatform().ExecDialog(dialog) == mrOk)
+                accepted = dialog.Accepted();
+        } else if (o.IsImage()) {
+            TImageDial &dialog = ImageDial();
+            dialog.Prepare(o, Prefs.ImagDir);
+            dialog.SetCardSurface(QSize(Session.Card().Width, Session.Card().Height), Session.Card().Color);
+            if (ThePlatform().ExecDialog(dialog) == mrOk)
+                accepted = dialog.Accepted();
         }
         if (accepted)
             Sync(Session.EditObjectProperties(index, *accepted));
         return;
     }
     // Filer mode: only a web link with its preface and an e-mail link with its own are opened.
-    const bool web = o.Tag == LinkWWW && o.Hint.startsWith("http://");
-    const bool mail = o.Tag == LinkEmail && o.Hint.startsWith("mailto:");
-    if (web || mail)
-        OpenDocument(ToQString(o.Hint.left(ShortStringMax)), QString(), QString(), 1);
+    if (const std::optional<QString> link = LinkToOpen(o))
+        OpenLink(*link);
 }
 
 // ---- the keyboard ----
@@ -296,6 +268,9 @@ void TOQCForm::FormKeyDown(int key, Qt::KeyboardModifiers shift)
         return;
     KeyRequest request = KeyRequest::None;
     Sync(Session.FormKeyDown(key, shift, Prefs.PasteOffset == 0, &request));
+    // A key may have let go of the held object (Escape): its outline goes at once.
+    if (Session.DragObject() < 0 && CardPanel->Dragging())
+        CardPanel->EndDrag();
     if (request == KeyRequest::EditObject)
         EditObject(Session.SelectedObject());
 }

@@ -26,7 +26,7 @@ void TOQCForm::SetupEditActions()
     Delete2 = Item(Edit2, "Delete2", QStringLiteral("&Delete"), QKeySequence(Qt::Key_Delete));
 
     PopupMenu1 = Own(new QMenu(this), "PopupMenu1");
-    SetHelpContext(PopupMenu1, 209);
+    SetHelpContext(PopupMenu1, HelpTopic::PopupMenus);
     Edit1 = Item(PopupMenu1, "Edit1", QStringLiteral("&Edit..."), QKeySequence(Qt::Key_F2));
     PopupMenu1->addSeparator();
     Cut1 = Item(PopupMenu1, "Cut1", QStringLiteral("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X));
@@ -38,7 +38,7 @@ void TOQCForm::SetupEditActions()
     BringToFront1 = Item(PopupMenu1, "BringToFront1", QStringLiteral("Bring To &Front"));
     SendToBack1 = Item(PopupMenu1, "SendToBack1", QStringLiteral("Send To &Back"));
     PopupMenu2 = Own(new QMenu(this), "PopupMenu2");
-    SetHelpContext(PopupMenu2, 209);
+    SetHelpContext(PopupMenu2, HelpTopic::PopupMenus);
     Paste2 = Item(PopupMenu2, "Paste2", QStringLiteral("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V));
     // The popup menus show the Edit menu's shortcuts; only the Edit menu's items answer the keys
     // (F2 reaches the window's key handler).
@@ -92,7 +92,7 @@ void TOQCForm::EnableEditActions(bool builder)
     // selection, Paste once something was copied. The buttons follow the same rules.
     const bool selected = Session.SelectedObject() >= 0;
     Undo1->setEnabled(Session.CanUndo(builder));
-    UndoBtn1->setEnabled(Session.UndoKind() != 0);
+    UndoBtn1->setEnabled(Session.UndoKind() != Undoable::Nothing);
     for (QAction *a : {Cut2, Copy2, Replicate2, Delete2})
         a->setEnabled(selected);
     for (QToolButton *button : {CutBtn1, CopyBtn1, ReplicateBtn1, DeleteBtn1})

@@ -2,14 +2,13 @@
 #include "app/TOQCForm.h"
 
 #include "app/Glyphs.h"
-#include "app/Globals.h"
 #include "app/Panel.h"
 #include "app/TOQCFormParts.h"
 #include "card/CardFile.h"
 #include "card/CardRenderer.h"
 #include "card/FontCache.h"
-#include "card/NewCardName.h"
 #include "card/TCardInfo.h"
+#include "card/TPasswordDlg.h"
 #include "messages/AppMessages.h"
 #include "platform/Platform.h"
 #include "platform/SafeFile.h"
@@ -43,7 +42,7 @@ void TOQCForm::SetupFileActions()
     Open1 = Item(File1, "Open1", QStringLiteral("&Open..."), QKeySequence(Qt::CTRL | Qt::Key_O));
     Templates1 = Item(File1, "Templates1", QStringLiteral("&Templates..."));
     File1->addSeparator();
-    Save1 = Item(File1, "Save1", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), 301);
+    Save1 = Item(File1, "Save1", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), HelpTopic::Saving);
     SaveAs1 = Item(File1, "SaveAs1", QStringLiteral("Save &As..."));
     ExportBitmap1 = Item(File1, "ExportBitmap1", QStringLiteral("Export to &Bitmap"));
     File1->addSeparator();
@@ -88,12 +87,18 @@ void TOQCForm::EnableFileActions(bool builder)
     Save1->setEnabled(builder);
     SaveAs1->setEnabled(builder);
     Info1->setEnabled(builder);
+    EnableCardOutput(builder);
 }
 
-void TOQCForm::NameNewCard()
+void TOQCForm::EnableCardOutput(bool builder)
 {
-    Session.EditCard().CardFileName = NewCardName(Prefs.WorkDir);
-    UpdateCaption(CurrentMode == ModeBuilder);
+    // The Builder always shows a card, even a blank one; the filer shows none while its group
+    // has no card (the card then has no file name).
+    const bool cardShown = builder || !Session.Card().CardFileName.isEmpty();
+    for (QAction *action : {ExportBitmap1, Print1})
+        action->setEnabled(cardShown);
+    for (QToolButton *button : {PrintBtn1, PrintBtn2})
+        button->setEnabled(cardShown);
 }
 
 void TOQCForm::New1Click()
@@ -102,85 +107,35 @@ void TOQCForm::New1Click()
         return;
     // Who asked: the New command itself, the window at start, or another command.
     QObject *who = Sender();
-    const bool newCommand = who == New1 || who == NewBtn1 || who == NewBtn2;
-    const bool fromWindow = who == nullptr || who == this;
-
-    // Yes saves, whatever comes of it; No drops the mark; either way a card still modified stops.
-    if (ConfirmSaveChanges() == SaveChoice::Discard)
-        Session.MarkUnmodified();
-    if (Session.IsModified())
-        return;
-    if (newCommand) {
-        ClearPanel(PanelId::Card);
-        SetMode(ModeBuilder);
-    }
-    if (!fromWindow && Prefs.NewLaunch == 0) {
-        CallAs(New1, &TOQCForm::OpenClick);
-        return;
-    }
-    ClearPanel(PanelId::Card);
-    ClearPanel(PanelId::Trash);
-    NameNewCard();
+    const NewRequest request = who == New1 || who == NewBtn1 || who == NewBtn2 ? NewRequest::Command
+                               : who == nullptr || who == this              ? NewRequest::Start
+                                                                            : NewRequest::Other;
+    DocumentCommand([&] { Document.New(request); });
 }
 
 void TOQCForm::OpenClick()
 {
     if (HelpInstead())
         return;
-    // Open on its own, or the template route (Templates, and New offering the templates).
     QObject *who = Sender();
-    const bool openOnly = who == Open1 || who == OpenBtn1 || who == OpenBtn2;
-    const bool workFolder = who == Open1 || who == OpenBtn1;
-
-    const SaveChoice choice = ConfirmSaveChanges();
-    if (choice == SaveChoice::NotSaved || choice == SaveChoice::Cancel)
-        return;
-
-    QString title = QStringLiteral("Open an OQCard");
-    QString fileName = QStringLiteral("*.oqc");
-    QString filter = QStringLiteral("OQCard files (*.oqc)|*.oqc");
-    QString folder;
-    if (CurrentMode == ModeFiler) {
-        folder = Prefs.CardDir;
-    } else if (workFolder) {
-        folder = Prefs.WorkDir;
-    } else {
-        title = QStringLiteral("Open an OQCard Template");
-        folder = Prefs.TempDir;
-        fileName = QStringLiteral("*.oqt");
-        filter = QStringLiteral("OQCard Templates (*.oqt)|*.oqt");
-    }
-    OpenDialog1->setProperty("title", title);
-    OpenDialog1->setProperty("fileName", fileName);
-    OpenDialog1->setProperty("filter", filter);
-    OpenDialog1->setProperty("initialDir", folder);
-    const QString chosen = ThePlatform().GetOpenFileName(this, title, folder, fileName, QtFilter(filter));
-    // A record that cannot be read ends the command, template route included.
-    if (!chosen.isEmpty() && LoadCard(chosen) == LoadOutcome::RecordError)
-        return;
-    if (openOnly)
-        return;
-    // The template route, also when the dialog was cancelled or the file was not a card: the card
-    // becomes a new one, without filing names; a template's password stays.
-    NameNewCard();
-    SettingsStore->ClearCardNames();
-    UpdateCaption(CurrentMode == ModeBuilder);
-    Modified(true, 0);
+    const OpenRequest request = who == Open1 || who == OpenBtn1 ? OpenRequest::Open
+                                : who == OpenBtn2               ? OpenRequest::FilerOpen
+                                                                : OpenRequest::Templates;
+    DocumentCommand([&] { Document.Open(request, CurrentMode == ModeFiler); });
 }
 
 void TOQCForm::Save1Click()
 {
     if (HelpInstead())
         return;
-    (void)SaveCard(true);
+    DocumentCommand([&] { return Document.Save(true); });
 }
 
 void TOQCForm::SaveAs1Click()
 {
     if (HelpInstead())
         return;
-    if (SaveAsCard())
-        (void)WriteCardFile();
+    DocumentCommand([&] { return Document.SaveAs() && Document.WriteFile(); });
 }
 
 void TOQCForm::ExportBitmapClick()
@@ -194,8 +149,8 @@ void TOQCForm::Info1Click()
 {
     if (HelpInstead())
         return;
-    if (ShowCardInfo())
-        Modified(true, 9);
+    if (DocumentCommand([&] { return Document.FilingInformation(); }))
+        Modified(true, Undoable::NotUndoable);
 }
 
 void TOQCForm::Print1Click()
@@ -223,7 +178,17 @@ void TOQCForm::ExportCard(int kind)
                                                                                   : printer.printerName()));
         return;
     }
-    const QString fileName = BitmapFileName(card.CardFileName);
+    // A card without a name yet has no folder to export beside: the user says where.
+    QString fileName;
+    if (card.CardFileName.isEmpty()) {
+        const QString chosen = ThePlatform().GetSaveFileName(this, QStringLiteral("Export to Bitmap"), Prefs.WorkDir,
+                                                             QString(), QStringLiteral("Bitmap files (*.bmp)"));
+        if (chosen.isEmpty())
+            return;
+        fileName = BitmapFileName(chosen);
+    } else {
+        fileName = BitmapFileName(card.CardFileName);
+    }
     const Result result = WriteFileAtomically(fileName, CardPictureBmp(RenderCardPicture(card, style)));
     if (!result.ok) {
         ThePlatform().ErrorBox(this, result.error);
@@ -237,156 +202,91 @@ void TOQCForm::Exit1Click()
     close();
 }
 
-bool TOQCForm::ShowCardInfo()
-{
-    if (!CardInfo || !SettingsStore)
-        return false;
-    TOQCreg &s = *SettingsStore;
-    // Names the card lacks take the builder's own; that stays even when the dialog is cancelled.
-    if (s.CardFName.isEmpty())
-        s.CardFName = s.BuilderFName;
-    if (s.CardLName.isEmpty())
-        s.CardLName = s.BuilderLName;
-    if (s.CardAffil.isEmpty())
-        s.CardAffil = s.BuilderAffil;
-    CardInfo->Prepare(CardInfoValues{s.CardFName, s.CardLName, s.CardAffil, Session.Card().CardPassword});
-    if (ThePlatform().ExecDialog(*CardInfo) != mrOk)
-        return false;
-    const std::optional<CardInfoValues> accepted = CardInfo->Accepted();
-    if (!accepted)
-        return false;
-    s.CardFName = s.BuilderFName = accepted->FName;
-    s.CardLName = s.BuilderLName = accepted->LName;
-    s.CardAffil = s.BuilderAffil = accepted->Affil;
-    Session.EditCard().CardPassword = accepted->Password;
-    UpdateCaption(true);
-    return true;
-}
-
-bool TOQCForm::SaveAsCard()
-{
-    if (!ShowCardInfo())
-        return false;
-    const QString current = Session.Card().CardFileName;
-    SaveDialog1->setProperty("fileName", current);
-    const QFileInfo info(current);
-    const QString chosen = ThePlatform().GetSaveFileName(
-        this, QStringLiteral("Save As"), info.absolutePath(), info.fileName(),
-        QtFilter(SaveDialog1->property("filter").toString()));
-    if (chosen.isEmpty())
-        return false;
-    // Every saved card ends in ".oqc": another extension is replaced, a missing one added.
-    const QFileInfo chosenInfo(chosen);
-    QString name = chosenInfo.fileName();
-    const int dot = name.lastIndexOf(QLatin1Char('.'));
-    if (dot > 0)
-        name.truncate(dot);
-    name += QStringLiteral(".oqc");
-    // No provisional file is written here: the card writer puts the whole file in place at once,
-    // so a save that fails leaves whatever was at that name as it was.
-    Session.EditCard().CardFileName = chosenInfo.dir().filePath(name);
-    UpdateCaption(CurrentMode == ModeBuilder);
-    return true;
-}
-
-bool TOQCForm::SaveCard(bool askInfo)
-{
-    const TOQCreg &s = *SettingsStore;
-    const bool named = !s.CardFName.isEmpty() && !s.CardLName.isEmpty() && !s.CardAffil.isEmpty();
-    if (!QFileInfo(Session.Card().CardFileName).isFile()) {
-        if (!SaveAsCard())
-            return false;
-    } else if (askInfo || !named) {
-        if (!ShowCardInfo())
-            return false;
-    }
-    return WriteCardFile();
-}
-
 bool TOQCForm::WriteCardFile()
 {
-    ClearPanel(PanelId::Trash);
-    const CardNames names{SettingsStore->CardFName, SettingsStore->CardLName, SettingsStore->CardAffil};
-    const Result result = WriteFileAtomically(Session.Card().CardFileName,
-                                              WriteCard(Session.Card(), names, SettingsStore->CardsViewed));
-    if (!result.ok) {
-        // The old file is whole and the card stays modified.
-        ThePlatform().ErrorBox(this, result.error);
-        return false;
-    }
-    Modified(false, 0);
-    UpdateCaption(CurrentMode == ModeBuilder);
-    return true;
+    return DocumentCommand([&] { return Document.WriteFile(); });
 }
 
-void TOQCForm::ShowNotACard(const QString &path, const QString &reason)
+LoadOutcome TOQCForm::LoadCard(const QString &path)
 {
-    if (auto message = ComposeAppMessage(7, {})) {
-        message->Detail = QDir::toNativeSeparators(path);
-        if (!reason.isEmpty())
-            message->Detail += QStringLiteral("\n") + reason;
-        ThePlatform().MessageBox(this, *message);
-    }
-    SetMode(CurrentMode);
+    return DocumentCommand([&] { return Document.Load(path); });
 }
 
-LoadOutcome TOQCForm::LoadCard(const QString &given)
+SaveChoice TOQCForm::ConfirmSaveChanges()
 {
-    const QFileInfo info(given);
-    if (given.isEmpty() || !info.exists())
-        return LoadOutcome::NoFile;
-    const QString path = info.absoluteFilePath();
-    // Only a regular file can be a card; a folder or a pipe is refused without being opened.
-    if (!info.isFile()) {
-        ShowNotACard(path, QString());
-        return LoadOutcome::NotACard;
-    }
-    // The fonts of the card shown go; measuring the new one fills the cache its first paint uses.
-    CardFonts().Clear();
-    CardReadContext context;
-    context.BaseIndex = Session.Card().BaseIndex();
-    context.Measure = Session.Card().Measure;
-    context.DefaultPicture = DefaultPicture;
-    context.DefaultFont = Prefs.TextFont();
-    // The signature and the size are checked before the file is read whole. Whatever fails, the
-    // card on screen, its names, password, file name and counter stay as they were.
-    CardFileLoad load = LoadCardFile(path, context);
-    const QString reason = load.Message.startsWith(path + QStringLiteral(": "))
-                               ? load.Message.mid(path.size() + 2)
-                               : load.Message;
-    switch (load.Outcome) {
-    case CardFileOutcome::NoFile:
-        return LoadOutcome::NoFile;
-    case CardFileOutcome::NotACard:
-        // The reader says more than message 7 only when it knows more.
-        ShowNotACard(path, reason == QLatin1String("Not a valid OQCard.") ? QString() : reason);
-        return LoadOutcome::NotACard;
-    case CardFileOutcome::TooLarge:
-        ShowNotACard(path, reason);
-        return LoadOutcome::NotACard;
-    case CardFileOutcome::CannotOpen:
-        ThePlatform().ErrorBox(this, QStringLiteral("Cannot open file %1: %2").arg(QDir::toNativeSeparators(path), reason));
-        return LoadOutcome::RecordError;
-    case CardFileOutcome::RecordError:
-        ThePlatform().ErrorBox(this, ToQString(load.Read.ErrorText()));
-        return LoadOutcome::RecordError;
-    case CardFileOutcome::Loaded:
-        break;
-    }
-    CardReadResult &result = load.Read;
+    return DocumentCommand([&] { return Document.ConfirmSaveChanges(); });
+}
 
-    // The card read replaces the current one whole: surface and trash are emptied with it.
-    result.Card.CardFileName = path;
-    Changes changes = Session.ReplaceCard(std::move(result.Card));
-    SettingsStore->CardFName = result.Names.FName;
-    SettingsStore->CardLName = result.Names.LName;
-    SettingsStore->CardAffil = result.Names.Affil;
-    Sync(changes);
+void TOQCForm::ApplyPreferences()
+{
+    Document.Settings.WorkDir = Prefs.WorkDir;
+    Document.Settings.TempDir = Prefs.TempDir;
+    Document.Settings.CardDir = Prefs.CardDir;
+    Document.Settings.OfferTemplates = Prefs.NewLaunch == 0;
+    Document.Settings.DefaultFont = Prefs.TextFont();
+    Document.Settings.DefaultPicture = DefaultPicture;
+}
 
-    SettingsStore->CountCardViewed();
-    StatusPanel[0]->setText(QString::number(SettingsStore->CardsViewed));
-    SetMode(CurrentMode);
-    return LoadOutcome::Loaded;
+void TOQCForm::StartDocument()
+{
+    CardDocumentAsk &ask = Document.Ask;
+    ask.Message = [this](int number, const QString &detail) {
+        std::optional<AppMessage> message = ComposeAppMessage(number, {});
+        if (!message)
+            return int(mrNone);
+        if (!detail.isEmpty())
+            message->Detail = detail;
+        return ThePlatform().MessageBox(this, *message);
+    };
+    ask.Error = [this](const QString &text) { ThePlatform().ErrorBox(this, text); };
+    ask.FilingInformation = [this](const CardInfoValues &shown) -> std::optional<CardInfoValues> {
+        TCardInfo &dialog = CardInfo();
+        dialog.Prepare(shown);
+        if (ThePlatform().ExecDialog(dialog) != mrOk)
+            return std::nullopt;
+        return dialog.Accepted();
+    };
+    ask.OpenFile = [this](const FileQuestion &q) {
+        // The dialog is shared with the filer, which browses for a missing card with its last set-up.
+        OpenDialog1->setProperty("title", q.Title);
+        OpenDialog1->setProperty("fileName", q.FileName);
+        OpenDialog1->setProperty("filter", q.Filter);
+        OpenDialog1->setProperty("initialDir", q.Folder);
+        return ThePlatform().GetOpenFileName(this, q.Title, q.Folder, q.FileName, QtFilter(q.Filter));
+    };
+    ask.SaveFile = [this](const FileQuestion &q) {
+        SaveDialog1->setProperty("fileName", q.FileName);
+        return ThePlatform().GetSaveFileName(this, q.Title, q.Folder, q.FileName, QtFilter(q.Filter));
+    };
+    ask.Password = [this]() -> std::optional<QString> {
+        TPasswordDlg &dialog = PasswordDlg();
+        dialog.Prepare(false);
+        if (ThePlatform().ExecDialog(dialog) != mrOk)
+            return std::nullopt;
+        return dialog.TypedPassword();
+    };
+    ask.UserNames = [this] {
+        return CardNames{SettingsStore->BuilderFName, SettingsStore->BuilderLName, SettingsStore->BuilderAffil};
+    };
+    ask.KeepUserNames = [this](const CardNames &names) {
+        SettingsStore->BuilderFName = names.FName;
+        SettingsStore->BuilderLName = names.LName;
+        SettingsStore->BuilderAffil = names.Affil;
+    };
+    ask.CardsViewed = [this] { return SettingsStore->CardsViewed; };
+    ask.Viewed = [this] {
+        SettingsStore->CountCardViewed();
+        StatusPanel[0]->setText(QString::number(SettingsStore->CardsViewed));
+    };
+    // The mode is the window's: the card is shown in it as it is now.
+    ask.ApplyMode = [this] {
+        Sync(Document.TakeChanges());
+        SetMode(CurrentMode);
+    };
+    ask.ShowBuilder = [this] {
+        Sync(Document.TakeChanges());
+        SetMode(ModeBuilder);
+    };
 }
 
 } // namespace oq

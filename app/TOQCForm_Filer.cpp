@@ -4,7 +4,6 @@
 #include "app/Glyphs.h"
 #include "app/Panel.h"
 #include "app/TOQCFormParts.h"
-#include "app/Globals.h"
 #include "filer/FilerStore.h"
 #include "filer/FilerGroupListModel.h"
 #include "filer/FilerTableModel.h"
@@ -108,7 +107,7 @@ void TOQCForm::SetupFilerActions()
 
     GroupPanel = Own(new Panel(ClientArea), "GroupPanel");
     GroupPanel->resize(217, 233);
-    SetHelpContext(GroupPanel, 403);
+    SetHelpContext(GroupPanel, HelpTopic::Groups);
     QFont bold = FormFont();
     bold.setBold(true);
     Label6 = Own(new QLabel(QStringLiteral("&Groups"), GroupPanel), "Label6");
@@ -132,7 +131,7 @@ void TOQCForm::SetupFilerActions()
     FilerGroup->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FilerGroup->setSelectionMode(QAbstractItemView::SingleSelection);
     FilerGroup->setStyleSheet(QStringLiteral("QListView::item { height: 13px; padding: 0px; }"));
-    SetHelpContext(FilerGroup, 403);
+    SetHelpContext(FilerGroup, HelpTopic::Groups);
     Label6->setBuddy(FilerGroup);
     Label2 = Own(new QLabel(QStringLiteral("&Notes"), GroupPanel), "Label2");
     Label2->setFont(bold);
@@ -144,13 +143,13 @@ void TOQCForm::SetupFilerActions()
     Notes->setFocusPolicy(Qt::ClickFocus);
     Notes->setReadOnly(true); // until a group with cards is open
     Notes->installEventFilter(this); // Enter does not break the line
-    SetHelpContext(Notes, 401);
+    SetHelpContext(Notes, HelpTopic::FilerGrid);
     Label2->setBuddy(Notes);
 
     FilerPanel = Own(new Panel(ClientArea), "FilerPanel");
     FilerPanel->resize(632, 152);
     FilerPanel->SetBevels(Panel::Bevel::Raised, Panel::Bevel::Lowered, 2);
-    SetHelpContext(FilerPanel, 401);
+    SetHelpContext(FilerPanel, HelpTopic::FilerGrid);
     FilerHeadModel = new QStandardItemModel(0, 4, this);
     FilerHeadModel->setHorizontalHeaderLabels(
         {QStringLiteral("Last Name"), QStringLiteral("First Name"), QStringLiteral("Affiliation"), QStringLiteral("Notes")});
@@ -166,7 +165,7 @@ void TOQCForm::SetupFilerActions()
     FilerHead->resizeSection(1, 151);
     FilerHead->resizeSection(2, 151);
     FilerHead->resizeSection(3, 200);
-    SetHelpContext(FilerHead, 402);
+    SetHelpContext(FilerHead, HelpTopic::FilerColumns);
     // The grid shows the filer core's rows; it keeps no copy of its own.
     FilerGridModel = new FilerTableModel(FilerState, this);
     FilerGrid = Own(new QTableView(FilerPanel), "FilerGrid");
@@ -184,7 +183,7 @@ void TOQCForm::SetupFilerActions()
     FilerGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     FilerGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     FilerGrid->setShowGrid(true);
-    SetHelpContext(FilerGrid, 401);
+    SetHelpContext(FilerGrid, HelpTopic::FilerGrid);
 
     // Insert and Delete reach Add and Remove in Filer mode without a modifier, wherever the focus
     // is, except where a control takes the key for itself (the memo edits with them).
@@ -303,7 +302,7 @@ void TOQCForm::StartFiler()
     ask.LoadCard = [this](const QString &path) { return LoadCard(path) == LoadOutcome::Loaded; };
     ask.CardFile = [this] { return Card().CardFileName; };
     ask.CardNamesNow = [this] {
-        return CardNames{Settings()->CardFName, Settings()->CardLName, Settings()->CardAffil};
+        return Document.Names();
     };
     ask.FileExists = [](const QString &path) { return CardFileExists(path); };
     ask.ShowNotes = [this](const QString &notes) {
@@ -439,19 +438,17 @@ void TOQCForm::Modify1Click()
         return;
     if (FilerState.FilerChanged)
         SaveGroup(FilerState.OpenGroupIndex);
-    if (!GroupForm)
-        return;
+    TGroupForm &groupForm = GroupForm();
     // Renaming and removing reach the card references at once.
     const QString programPath = SettingsStore->ProgramPath;
-    GroupForm->Ask.RenameInCards = [this, programPath](const QByteArray &oldName, const QByteArray &newName) {
+    groupForm.Ask.RenameInCards = [&groupForm, programPath](const QByteArray &oldName, const QByteArray &newName) {
         if (const Result r = RenameGroupInCards(programPath, oldName, newName); !r.ok)
-            ThePlatform().ErrorBox(GroupForm, r.error);
+            ThePlatform().ErrorBox(&groupForm, r.error);
     };
-    GroupForm->Ask.RemoveFromCards = [this, programPath](const QByteArray &name) {
+    groupForm.Ask.RemoveFromCards = [&groupForm, programPath](const QByteArray &name) {
         if (const Result r = RemoveGroupFromCards(programPath, name); !r.ok)
-            ThePlatform().ErrorBox(GroupForm, r.error);
+            ThePlatform().ErrorBox(&groupForm, r.error);
     };
-    connect(GroupForm, &TGroupForm::HelpRequested, this, &TOQCForm::ShowDialogHelp, Qt::UniqueConnection);
     // The dialog starts from the groups the store holds now (another window or the tool may have
     // changed them), and its edit is merged with what the store holds when it closes.
     QString readError;
@@ -459,13 +456,13 @@ void TOQCForm::Modify1Click()
     if (!readError.isEmpty())
         ThePlatform().ErrorBox(this, readError);
     const QList<QByteArray> shown = FilerState.Groups.Names();
-    GroupForm->FormShow(shown, FilerState.Groups.Selected());
-    ThePlatform().ExecDialog(*GroupForm);
+    groupForm.FormShow(shown, FilerState.Groups.Selected());
+    ThePlatform().ExecDialog(groupForm);
 
     // However the dialog closed, its names are the groups now, in its order, and the group that
     // was current in it is chosen.
-    const QList<QByteArray> edited = GroupForm->Entries();
-    const int current = GroupForm->CurrentEntry();
+    const QList<QByteArray> edited = groupForm.Entries();
+    const int current = groupForm.CurrentEntry();
     SyncFiler(FilerState.ApplyGroupEdit(shown, edited,
                                         current >= 0 && current < edited.size() ? edited[current] : QByteArray()));
 }

@@ -2,7 +2,6 @@
 #include "app/TOQCForm.h"
 
 #include "app/Glyphs.h"
-#include "app/Globals.h"
 #include "app/Panel.h"
 #include "app/TAboutForm.h"
 #include "app/TOQCFormParts.h"
@@ -13,6 +12,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QShortcut>
 #include <QToolButton>
 
 namespace oq {
@@ -23,8 +23,8 @@ void TOQCForm::SetupHelpActions()
 {
     Help1 = TopMenu("Help1", QStringLiteral("&Help"));
     Contents1 = Item(Help1, "Contents1", QStringLiteral("&Contents"));
-    GettingStarted1 = Item(Help1, "GettingStarted1", QStringLiteral("&Getting Started"), {}, 102);
-    ContactUs1 = Item(Help1, "ContactUs1", QStringLiteral("Contact &Us"), {}, 502);
+    GettingStarted1 = Item(Help1, "GettingStarted1", QStringLiteral("&Getting Started"), {}, HelpTopic::GettingStarted);
+    ContactUs1 = Item(Help1, "ContactUs1", QStringLiteral("Contact &Us"), {}, HelpTopic::ContactUs);
     Help1->addSeparator();
     About1 = Item(Help1, "About1", QStringLiteral("&About"));
 
@@ -35,6 +35,10 @@ void TOQCForm::SetupHelpActions()
     HelpCursorBtn2->setCheckable(true);
 
     connect(Contents1, &QAction::triggered, this, &TOQCForm::HelpMenuClick);
+    // F1 is the Contents command; the menu keeps its item as it is. An open dialog takes F1
+    // for its own topic.
+    auto *helpKey = new QShortcut(QKeySequence::HelpContents, this);
+    connect(helpKey, &QShortcut::activated, this, [this] { CallAs(Contents1, &TOQCForm::HelpMenuClick); });
     connect(GettingStarted1, &QAction::triggered, this, &TOQCForm::HelpMenuClick);
     connect(ContactUs1, &QAction::triggered, this, &TOQCForm::HelpMenuClick);
     connect(About1, &QAction::triggered, this, &TOQCForm::HelpAboutClick);
@@ -92,11 +96,11 @@ int TOQCForm::HelpContextFor(QObject *who) const
     if (!who)
         return 0;
     if (who == ArrowButton)
-        return 202;
+        return HelpContext(HelpTopic::ObjectPanel);
     if (who == TextButton)
-        return 203;
+        return HelpContext(HelpTopic::TextObjects);
     if (who == ImageButton)
-        return 205;
+        return HelpContext(HelpTopic::ImageObjects);
     if (qobject_cast<QToolButton *>(who)) {
         // A speed button gives the topic of the control it sits on.
         QObject *parent = who->parent();
@@ -110,8 +114,8 @@ void TOQCForm::HelpMenuClick()
     QObject *who = Sender();
     ToggleHelpCursor(false);
     int context = HelpContextFor(who);
-    if (context == 101)
-        context = CurrentMode == ModeBuilder ? 200 : 400;
+    if (context == HelpContext(HelpTopic::MainWindow))
+        context = HelpContext(CurrentMode == ModeBuilder ? HelpTopic::Builder : HelpTopic::Filer);
     const QString helpFile = property("helpFile").toString();
     // A topic that cannot be shown and contents without a help file both give the help-files
     // notice.
@@ -143,8 +147,7 @@ void TOQCForm::ShowDialogHelp(int context)
 
 void TOQCForm::HelpAboutClick()
 {
-    if (AboutForm)
-        ThePlatform().ExecDialog(*AboutForm);
+    ThePlatform().ExecDialog(AboutForm());
 }
 
 } // namespace oq

@@ -114,7 +114,7 @@ void TOQCForm::InsertQrCodeClick()
         QrDialog = new TQrDialog(this);
     const int selected = Session.SelectedObject();
     const QString link = selected >= 0 ? LinkText(Session.Card().Object(selected)) : QString();
-    const CardNames names{SettingsStore->CardFName, SettingsStore->CardLName, SettingsStore->CardAffil};
+    const CardNames names = Document.Names();
     QrDialog->Prepare(link, VCardText(ContactOfCard(Session.Card(), names)), LastQrValues);
     if (ThePlatform().ExecDialog(*QrDialog) != mrOk || !QrDialog->Accepted())
         return;

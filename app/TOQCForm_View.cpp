@@ -2,18 +2,15 @@
 #include "app/TOQCForm.h"
 
 #include "app/Glyphs.h"
-#include "app/Globals.h"
 #include "app/Panel.h"
 #include "app/TOQCFormParts.h"
 #include "card/CardPanelWidget.h"
-#include "card/TPasswordDlg.h"
 #include "messages/AppMessages.h"
 #include "platform/Platform.h"
 #include "platform/ShortString.h"
 #include "settings/TPreferences.h"
 
 #include <QAction>
-#include <QLineEdit>
 #include <QMenu>
 #include <QToolButton>
 
@@ -27,8 +24,8 @@ void TOQCForm::SetupViewActions()
     OQCardBuilder1 = Item(View1, "OQCardBuilder1", QStringLiteral("OQCard &Builder"), QKeySequence(Qt::CTRL | Qt::Key_M));
     OQCardFiler1 = Item(View1, "OQCardFiler1", QStringLiteral("OQCard &Filer"), QKeySequence(Qt::CTRL | Qt::Key_M));
     Tools1 = TopMenu("Tools1", QStringLiteral("&Tools"));
-    SetHelpContext(Tools1, 303);
-    SetHelpContext(Tools1->menuAction(), 303);
+    SetHelpContext(Tools1, HelpTopic::Preferences);
+    SetHelpContext(Tools1->menuAction(), HelpTopic::Preferences);
     Options1 = Item(Tools1, "Options1", QStringLiteral("&Options..."));
 
     ViewBtn1 = ToolButton(Toolbar1, "ViewBtn1", 2, QStringLiteral("View"), int(Glyph::View));
@@ -50,7 +47,7 @@ void TOQCForm::EnableViewActions(bool builder)
     CardBorder->setVisible(true);
 }
 
-void TOQCForm::SetMode(std::uint8_t requested)
+void TOQCForm::SetMode(WindowMode requested)
 {
     if (requested == ModeFiler) {
         switch (ConfirmSaveChanges()) {
@@ -79,20 +76,10 @@ void TOQCForm::SetMode(std::uint8_t requested)
 
 bool TOQCForm::ProvePassword()
 {
-    if (!PasswordDlg)
-        return false;
-    PasswordDlg->Prepare(false);
-    if (ThePlatform().ExecDialog(*PasswordDlg) != mrOk)
-        return false;
-    // A character the card's code page cannot hold never matches: it would read as "?".
-    const QString typed = PasswordDlg->CheckPassword->text();
-    if (Unrepresentable(typed).isEmpty() && FromQString(typed) == Session.Card().CardPassword)
-        return true;
-    ShowAppMessage(11);
-    return false;
+    return Document.ProvePassword();
 }
 
-void TOQCForm::ApplyMode(std::uint8_t mode)
+void TOQCForm::ApplyMode(WindowMode mode)
 {
     CurrentMode = mode;
     const bool builder = mode == ModeBuilder;
@@ -121,13 +108,14 @@ void TOQCForm::Options1Click()
 {
     if (HelpInstead())
         return;
-    if (!Preferences)
-        return;
-    Preferences->Prepare(Prefs);
-    ThePlatform().ExecDialog(*Preferences);
+    TPreferences &dialog = Preferences();
+    dialog.Prepare(Prefs);
+    ThePlatform().ExecDialog(dialog);
     // OK wrote the file; Cancel leaves the values as they were. Either way the hints follow.
-    if (const std::optional<Options> accepted = Preferences->Accepted())
+    if (const std::optional<Options> accepted = dialog.Accepted()) {
         Prefs = *accepted;
+        ApplyPreferences();
+    }
     ApplyShowHints(Prefs.ShowHints);
 }
 

@@ -1,6 +1,5 @@
 #include "app/Application.h"
 #include "app/FirstPaintProbe.h"
-#include "app/Globals.h"
 #include "app/TOQCForm.h"
 #include "platform/Platform.h"
 
@@ -111,32 +110,29 @@ int main(int argc, char *argv[])
     if (probeWindow || probeCard || probeHelp)
         oq::ThePlatform().ShowSplash = [](QDialog &) {};
 
-    oq::CreateWindows(QCoreApplication::applicationFilePath(), cards);
+    oq::TOQCForm window(QCoreApplication::applicationFilePath(), cards);
     oq::FirstPaintProbe probe;
     if (probeWindow)
-        oq::OQCForm->installEventFilter(&probe);
-    if (line.Parser.isSet(line.New))
-        QObject::connect(oq::OQCForm, &oq::TOQCForm::StartUpFinished, oq::OQCForm,
-                         [] { oq::OQCForm->SetMode(oq::ModeBuilder); });
+        window.installEventFilter(&probe);
+    // --new needs nothing more: a start without a card file always begins a new card in the
+    // Builder.
     if (probeCard)
-        QObject::connect(oq::OQCForm, &oq::TOQCForm::StartUpFinished, &app,
+        QObject::connect(&window, &oq::TOQCForm::StartUpFinished, &app,
                          [] { QTimer::singleShot(0, qApp, [] { oq::FirstPaintProbe::Report(); }); });
     if (probeHelp)
-        QObject::connect(oq::OQCForm, &oq::TOQCForm::StartUpFinished, &app, [] {
-            if (auto *contents = oq::OQCForm->findChild<QAction *>(QStringLiteral("Contents1")))
+        QObject::connect(&window, &oq::TOQCForm::StartUpFinished, &app, [&window] {
+            if (auto *contents = window.findChild<QAction *>(QStringLiteral("Contents1")))
                 contents->trigger();
             QTimer::singleShot(0, qApp, [] {
                 bool shown = false;
-                for (QWidget *window : QApplication::topLevelWidgets())
-                    if (window->objectName() == QLatin1String("HelpWindow") && window->isVisible())
-                        if (const auto *page = window->findChild<QTextBrowser *>())
+                for (QWidget *top : QApplication::topLevelWidgets())
+                    if (top->objectName() == QLatin1String("HelpWindow") && top->isVisible())
+                        if (const auto *page = top->findChild<QTextBrowser *>())
                             shown = shown || !page->toPlainText().isEmpty();
                 Print(stdout, shown ? QStringLiteral("help shown\n") : QStringLiteral("no help\n"));
                 QCoreApplication::exit(shown ? 0 : 1);
             });
         });
-    oq::OQCForm->show();
-    const int result = app.exec();
-    oq::DestroyWindows();
-    return result;
+    window.show();
+    return app.exec();
 }

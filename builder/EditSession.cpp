@@ -29,7 +29,7 @@ Changes EditSession::ReplaceCard(CardModel &&card)
         m_card.Measure = std::move(measure);
     m_shapesVisible = false;
     m_dragObject = -1;
-    return Modified(false, 0) | AllChanged;
+    return Modified(false, Undoable::Nothing) | AllChanged;
 }
 
 Changes EditSession::ClearPanel(PanelId panel)
@@ -54,7 +54,7 @@ Changes EditSession::ClearPanel(PanelId panel)
     Changes changes = ObjectsChanged;
     if (panel == PanelId::Card) {
         changes |= ClearShapes() | SurfaceChanged | DocumentChanged;
-        changes |= Modified(false, 0);
+        changes |= Modified(false, Undoable::Nothing);
     }
     return changes;
 }
@@ -79,7 +79,7 @@ int EditSession::AddPicture(QPoint pos, const QByteArray &bitmapFile, Changes &c
     if (index < 0)
         return -1;
     changes |= ObjectsChanged | SetShapes(index);
-    changes |= Modified(true, 1);
+    changes |= Modified(true, Undoable::Created);
     return index;
 }
 
@@ -120,6 +120,28 @@ int EditSession::HandleAt(QPoint cardPos) const
         if (ShapeRect(handle).contains(cardPos))
             return handle;
     return -1;
+}
+
+CardHit EditSession::HitAt(QPoint cardPos) const
+{
+    if (const int handle = HandleAt(cardPos); handle >= 0)
+        return CardHit{DropTarget::Handle, handle, cardPos - ShapeRect(handle).topLeft()};
+    if (const int object = m_card.ObjectAt(cardPos.x(), cardPos.y()); object >= 0) {
+        const CardObject &o = m_card.Object(object);
+        return CardHit{DropTarget::Object, object, cardPos - QPoint(o.Left, o.Top)};
+    }
+    return CardHit{DropTarget::Card, -1, cardPos};
+}
+
+std::optional<QRect> EditSession::MoveOutline(QPoint cardPos, int threshold)
+{
+    if (m_dragObject < 0)
+        return std::nullopt;
+    if (!m_moveStarted && (cardPos - m_pressPoint).manhattanLength() < threshold)
+        return std::nullopt;
+    m_moveStarted = true;
+    const CardObject &o = m_card.Object(m_dragObject);
+    return QRect(cardPos - Grab, QSize(o.Width, o.Height));
 }
 
 int EditSession::NextSelection(int start, int step, Changes *changes)
@@ -165,7 +187,7 @@ int EditSession::CreateAtPoint(QPoint pos, const CreationSettings &settings, Cha
     if (index < 0)
         return -1;
     changes |= ObjectsChanged | SetShapes(index);
-    changes |= Modified(true, 1);
+    changes |= Modified(true, Undoable::Created);
     return index;
 }
 
@@ -220,7 +242,7 @@ Changes EditSession::AllDragDrop(DropTarget target, int which, QPoint point)
     m_dragObject = -1;
     if (!m_card.IsObjectIndex(dragged))
         return NothingChanged;
-    Changes changes = Modified(true, 2, dragged) | ObjectsChanged;
+    Changes changes = Modified(true, Undoable::Dragged, dragged) | ObjectsChanged;
     if (target == DropTarget::Handle) {
         if (!m_shapesVisible)
             return changes;
@@ -253,7 +275,7 @@ Changes EditSession::AllDragDrop(DropTarget target, int which, QPoint point)
     moved.Left = point.x() - Grab.x();
     moved.Top = point.y() - Grab.y();
     if (target == DropTarget::Background) {
-        m_undoKind = 6;
+        m_undoKind = Undoable::Deleted;
         changes |= ClearShapes();
     } else {
         changes |= SetShapes(dragged);
@@ -266,6 +288,12 @@ Changes EditSession::FormKeyDown(int key, Qt::KeyboardModifiers modifiers, bool 
     if (request)
         *request = KeyRequest::None;
     Changes changes = NothingChanged;
+    // Escape while the button still holds an object lets it go where it was: nothing moves,
+    // nothing is recorded, the selection stays.
+    if (key == Qt::Key_Escape && m_dragObject >= 0) {
+        m_dragObject = -1;
+        return changes;
+    }
     const bool shift = modifiers & Qt::ShiftModifier;
     if (key == Qt::Key_Insert && shift)
         changes |= Paste(pasteOffset);
@@ -282,7 +310,7 @@ Changes EditSession::FormKeyDown(int key, Qt::KeyboardModifiers modifiers, bool 
     const bool arrow = key == Qt::Key_Left || key == Qt::Key_Up || key == Qt::Key_Right || key == Qt::Key_Down;
     if (arrow) {
         // Recorded even when the bound stops the move.
-        changes |= Modified(true, 5) | ObjectsChanged;
+        changes |= Modified(true, Undoable::ArrowKeys) | ObjectsChanged;
         CardObject &o = m_card.Object(index);
         switch (key) {
         case Qt::Key_Left:
@@ -330,16 +358,16 @@ Changes EditSession::Copy()
     const int selected = SelectedObject();
     if (selected < 0)
         return NothingChanged;
-    const bool first = m_copyKind == CopyNone;
+    const bool first = m_copyKind == Copied::None;
     const CardObject &o = m_card.Object(selected);
     // The buffer is a plain value apart from the card; it keeps the position too, which the
     // paste offset then steps on.
     if (o.IsText()) {
-        m_copyKind = CopyText;
+        m_copyKind = Copied::Text;
         m_copyLabel = o;
         m_copyLabel.Parent = PanelId::Trash;
     } else {
-        m_copyKind = CopyPicture;
+        m_copyKind = Copied::Picture;
         m_copyImage = o;
         m_copyImage.Parent = PanelId::Trash;
     }
@@ -348,16 +376,16 @@ Changes EditSession::Copy()
 
 Changes EditSession::Paste(bool offset)
 {
-    if (!CanAddItem() || m_copyKind == CopyNone)
+    if (!CanAddItem() || m_copyKind == Copied::None)
         return NothingChanged;
-    CardObject &buffer = m_copyKind == CopyText ? m_copyLabel : m_copyImage;
+    CardObject &buffer = m_copyKind == Copied::Text ? m_copyLabel : m_copyImage;
     if (offset) {
         // The buffer itself moves, so successive pastes step down and to the right.
         buffer.Left += 8;
         buffer.Top += 8;
     }
     int index;
-    if (m_copyKind == CopyText) {
+    if (m_copyKind == Copied::Text) {
         index = m_card.CreateLabel(buffer.Left, buffer.Top, PanelId::Card, buffer.Caption.left(255), buffer.Font);
         if (index < 0)
             return NothingChanged;
@@ -376,7 +404,7 @@ Changes EditSession::Paste(bool offset)
     o.Hint = buffer.Hint;
     o.Tag = buffer.Tag;
     Changes changes = ObjectsChanged | SetShapes(index);
-    return changes | Modified(true, 1);
+    return changes | Modified(true, Undoable::Created);
 }
 
 Changes EditSession::Cut()
@@ -401,7 +429,7 @@ Changes EditSession::Delete()
     if (selected < 0)
         return NothingChanged;
     m_card.Object(selected).Parent = PanelId::Trash;
-    Changes changes = ObjectsChanged | Modified(true, 6);
+    Changes changes = ObjectsChanged | Modified(true, Undoable::Deleted);
     return changes | ClearShapes();
 }
 
@@ -426,7 +454,7 @@ int EditSession::MoveToLayer(int index, int layer, Changes *changes)
     const int old = m_card.FindLayer(index);
     if (old == 0 || layer == old || layer < 1 || layer > m_card.ObjectCount())
         return old;
-    Changes c = Modified(true, 8, index);
+    Changes c = Modified(true, Undoable::Layer, index);
     m_card.MoveToLayer(index, layer);
     c |= ObjectsChanged | SetShapes(index);
     if (changes)
@@ -436,7 +464,7 @@ int EditSession::MoveToLayer(int index, int layer, Changes *changes)
 
 Changes EditSession::SetCardColor(ColorValue color)
 {
-    const Changes changes = Modified(true, 7);
+    const Changes changes = Modified(true, Undoable::CardColor);
     m_card.Color = color;
     return changes | SurfaceChanged;
 }
@@ -445,106 +473,121 @@ Changes EditSession::EditObjectProperties(int index, const CardObject &values)
 {
     if (!m_card.IsObjectIndex(index) || m_card.Object(index).Kind != values.Kind)
         return NothingChanged;
-    Changes changes = Modified(true, values.IsText() ? 3 : 4, index) | ObjectsChanged;
+    Changes changes = Modified(true, values.IsText() ? Undoable::TextProperties : Undoable::ImageProperties, index) | ObjectsChanged;
     CopyObjectProperties(m_card.Object(index), values);
     m_card.AutoSizeObject(index);
     return changes | SetShapes(index);
 }
 
+// Each kind of change with what it records before (or after) the change and how it goes back,
+// side by side. Record gets the object concerned and whether it exists.
+struct EditSession::UndoRule {
+    void (*Record)(EditSession &s, int object, bool known);
+    Changes (*Reverse)(EditSession &s, int index);
+};
+
+const EditSession::UndoRule &EditSession::RuleFor(Undoable kind)
+{
+    static const auto nothing = [](EditSession &, int, bool) {};
+    static const auto none = [](EditSession &, int) { return Changes(NothingChanged); };
+    static const auto place = [](EditSession &s, int object, bool known) {
+        // A run of arrow keys on one object, and a drag of it that follows, is one undo step back
+        // to where the run began.
+        if (!(s.m_undoKind == Undoable::ArrowKeys && s.m_undoIndex == object) && known) {
+            s.m_undoIndex = object;
+            s.m_undoLeft = s.m_card.Object(object).Left;
+            s.m_undoTop = s.m_card.Object(object).Top;
+        }
+    };
+    static const auto backToPlace = [](EditSession &s, int index) {
+        CardObject &o = s.m_card.Object(index);
+        std::swap(o.Left, s.m_undoLeft);
+        std::swap(o.Top, s.m_undoTop);
+        return Changes(NothingChanged);
+    };
+    static const auto properties = [](CardObject &old, EditSession &s, int object, bool known, ObjectKind kind) {
+        s.m_undoIndex = object;
+        if (known) {
+            old = CardObject{};
+            old.Kind = kind;
+            CopyObjectProperties(old, s.m_card.Object(object));
+        }
+    };
+    static const UndoRule rules[] = {
+        /* Nothing */ {nothing, none},
+        /* Created: into the trash, which Deleted undoes again */
+        {[](EditSession &s, int object, bool) { s.m_undoIndex = object; },
+         [](EditSession &s, int index) {
+             s.m_card.Object(index).Parent = PanelId::Trash;
+             s.m_undoKind = Undoable::Deleted;
+             return Changes(NothingChanged);
+         }},
+        /* Dragged */ {place, backToPlace},
+        /* TextProperties */
+        {[](EditSession &s, int object, bool known) { properties(s.m_oldLabel, s, object, known, ObjectKind::Text); },
+         [](EditSession &s, int index) {
+             SwapObjectProperties(s.m_card.Object(index), s.m_oldLabel);
+             s.m_card.AutoSizeObject(index);
+             return Changes(NothingChanged);
+         }},
+        /* ImageProperties */
+        {[](EditSession &s, int object, bool known) { properties(s.m_oldImage, s, object, known, ObjectKind::Image); },
+         [](EditSession &s, int index) {
+             SwapObjectProperties(s.m_card.Object(index), s.m_oldImage);
+             s.m_card.AutoSizeObject(index);
+             return Changes(NothingChanged);
+         }},
+        /* ArrowKeys */ {place, backToPlace},
+        /* Deleted: back on the card in its own layer slot, at its old depth */
+        {[](EditSession &s, int object, bool) { s.m_undoIndex = object; },
+         [](EditSession &s, int index) {
+             s.m_card.Object(index).Parent = PanelId::Card;
+             s.m_undoKind = Undoable::Created;
+             return Changes(NothingChanged);
+         }},
+        /* CardColor */
+        {[](EditSession &s, int, bool) { s.m_undoColor = s.m_card.Color; },
+         [](EditSession &s, int) {
+             std::swap(s.m_card.Color, s.m_undoColor);
+             return Changes(SurfaceChanged);
+         }},
+        /* Layer */
+        {[](EditSession &s, int object, bool) {
+             s.m_undoIndex = object;
+             s.m_undoLayer = s.m_card.FindLayer(object);
+         },
+         [](EditSession &s, int index) {
+             Changes changes = NothingChanged;
+             s.m_undoLayer = s.MoveToLayer(index, s.m_undoLayer, &changes);
+             return changes;
+         }},
+        /* NotUndoable */ {nothing, none},
+    };
+    const int k = int(kind);
+    return rules[k >= 0 && k < int(std::size(rules)) ? k : 0];
+}
+
 Changes EditSession::Undo()
 {
-    if (m_undoKind == 0)
+    if (m_undoKind == Undoable::Nothing)
         return NothingChanged;
     const int index = m_undoIndex;
-    if (m_undoKind != 7 && !m_card.IsObjectIndex(index))
+    const bool onCard = m_undoKind == Undoable::CardColor;
+    if (!onCard && !m_card.IsObjectIndex(index))
         return NothingChanged;
-    Changes changes = ObjectsChanged | UndoChanged;
-    switch (m_undoKind) {
-    case 1:
-        m_card.Object(index).Parent = PanelId::Trash;
-        m_undoKind = 6;
-        break;
-    case 2:
-    case 5: {
-        CardObject &o = m_card.Object(index);
-        std::swap(o.Left, m_undoLeft);
-        std::swap(o.Top, m_undoTop);
-        break;
-    }
-    case 3:
-    case 4:
-        SwapObjectProperties(m_card.Object(index), m_undoKind == 3 ? m_oldLabel : m_oldImage);
-        m_card.AutoSizeObject(index);
-        break;
-    case 6:
-        // Back on the card in its own layer slot, at its old depth.
-        m_card.Object(index).Parent = PanelId::Card;
-        m_undoKind = 1;
-        break;
-    case 7:
-        std::swap(m_card.Color, m_undoColor);
-        changes |= SurfaceChanged;
-        break;
-    case 8:
-        m_undoLayer = MoveToLayer(index, m_undoLayer, &changes);
-        break;
-    default: break;
-    }
-    if (m_undoKind != 7)
+    Changes changes = ObjectsChanged | UndoChanged | RuleFor(m_undoKind).Reverse(*this, index);
+    if (!onCard)
         changes |= SetShapes(index);
     return changes;
 }
 
-Changes EditSession::Modified(bool flag, int kind, int object)
+Changes EditSession::Modified(bool flag, Undoable kind, int object)
 {
     m_isModified = flag;
     if (object < 0)
         object = SelectedObject();
-    const bool known = m_card.IsObjectIndex(object);
-    switch (kind) {
-    case 1:
-    case 6:
-        m_undoIndex = object;
-        break;
-    case 2:
-    case 5:
-        // A run of arrow keys on one object, and a drag of it that follows, is one undo step back
-        // to where the run began.
-        if (!(m_undoKind == 5 && m_undoIndex == object) && known) {
-            m_undoIndex = object;
-            m_undoLeft = m_card.Object(object).Left;
-            m_undoTop = m_card.Object(object).Top;
-        }
-        break;
-    case 3:
-        m_undoIndex = object;
-        if (known) {
-            m_oldLabel = CardObject{};
-            CopyObjectProperties(m_oldLabel, m_card.Object(object));
-        }
-        break;
-    case 4:
-        m_undoIndex = object;
-        if (known) {
-            m_oldImage = CardObject{};
-            m_oldImage.Kind = ObjectKind::Image;
-            CopyObjectProperties(m_oldImage, m_card.Object(object));
-        }
-        break;
-    case 7:
-        m_undoColor = m_card.Color;
-        break;
-    case 8:
-        m_undoIndex = object;
-        m_undoLayer = m_card.FindLayer(object);
-        break;
-    case 9:
-        kind = 0;
-        break;
-    default:
-        break;
-    }
-    m_undoKind = kind;
+    RuleFor(kind).Record(*this, object, m_card.IsObjectIndex(object));
+    m_undoKind = kind == Undoable::NotUndoable ? Undoable::Nothing : kind;
     return UndoChanged;
 }
 

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace oq {
 
@@ -33,10 +34,23 @@ enum Change : unsigned {
 };
 using Changes = unsigned;
 
-// The copy buffer's kinds.
-constexpr int CopyNone = 0;
-constexpr int CopyText = 1;
-constexpr int CopyPicture = 2;
+// What the copy buffer holds.
+enum class Copied { None = 0, Text = 1, Picture = 2 };
+
+// The kinds of change the one-step undo record can hold, by their numbers. Kinds 2-5, 7 and 8
+// are recorded before the change, 1 and 6 after it.
+enum class Undoable : int {
+    Nothing = 0,         // nothing to undo
+    Created = 1,         // an object made (undone: it goes into the trash)
+    Dragged = 2,         // an object moved with the mouse
+    TextProperties = 3,  // a text object's dialog
+    ImageProperties = 4, // an image object's dialog
+    ArrowKeys = 5,       // an object moved with the arrow keys
+    Deleted = 6,         // an object put into the trash (undone: it comes back)
+    CardColor = 7,       // the card's colour
+    Layer = 8,           // an object moved to another layer
+    NotUndoable = 9,     // a change with nothing to undo (the filing information)
+};
 
 // What a creation takes from the preferences.
 struct CreationSettings {
@@ -49,6 +63,15 @@ struct CreationSettings {
 // (a point in its coordinates), a selection handle (in its coordinates) or the window's own
 // background outside the card.
 enum class DropTarget { Card, Object, Handle, Background };
+
+// What lies under a card point: a selection handle (they lie in front of every object), else the
+// front-most object, else the empty card. `Local` is the point in the handle's or the object's
+// coordinates (the card's for the card); `Which` the handle 0..7 or the object's index.
+struct CardHit {
+    DropTarget Kind = DropTarget::Card;
+    int Which = -1;
+    QPoint Local;
+};
 
 // What a key asked of the window beyond the session's own changes.
 enum class KeyRequest { None, EditObject };
@@ -67,7 +90,7 @@ public:
     // record go, the mark is cleared; the copy buffer stays.
     Changes ReplaceCard(CardModel &&card);
     // Destroys the objects on a panel, keeping the selection on the same object. Clearing the
-    // surface also hides the handles and records Modified(false, 0).
+    // surface also hides the handles and records Modified(false, Undoable::Nothing).
     Changes ClearPanel(PanelId panel);
 
     // -- Creating objects
@@ -97,6 +120,8 @@ public:
     QRect ShapeRect(int handle) const;
     // The handle at a card point while the handles show (they lie in front of every object), or -1.
     int HandleAt(QPoint cardPos) const;
+    // The one hit test of the card: presses, double clicks, the menus and drops all ask it.
+    CardHit HitAt(QPoint cardPos) const;
     // The next object on the card after `start` in object-index order, wrapping around and
     // skipping the trash; -1 for a card without objects. Coming back to `start` clears the
     // selection (added to `changes`).
@@ -115,6 +140,19 @@ public:
     int DragObject() const { return m_dragObject; }
     // The press ended without a move, or over a place that refuses the object.
     void CancelDrag() { m_dragObject = -1; }
+
+    // -- The move gesture. A press (at a card point) that takes hold of an object becomes a move
+    // once the pointer, the button held, has gone `threshold` pixels from the press point; from
+    // then on the object's outline follows the pointer by the grab point.
+    void PressAt(QPoint cardPos)
+    {
+        m_pressPoint = cardPos;
+        m_moveStarted = false;
+    }
+    // Where the held object's outline goes for the pointer at a card point; nothing while no
+    // object is held or the move has not started.
+    std::optional<QRect> MoveOutline(QPoint cardPos, int threshold);
+    bool MoveStarted() const { return m_dragObject >= 0 && m_moveStarted; }
     // Lets the held object go. Records the move, then places it by the grab point on the card,
     // or puts it into the trash for a drop on the window's background.
     Changes AllDragDrop(DropTarget target, int which, QPoint point);
@@ -142,8 +180,8 @@ public:
     Changes EditObjectProperties(int index, const CardObject &values);
     // Reverses the recorded change; a second Undo brings it back.
     Changes Undo();
-    bool CanUndo(bool builder) const { return builder && m_undoKind != 0; }
-    bool CanPaste() const { return m_copyKind != CopyNone; }
+    bool CanUndo(bool builder) const { return builder && m_undoKind != Undoable::Nothing; }
+    bool CanPaste() const { return m_copyKind != Copied::None; }
 
     // -- The tool and the pointer
     ObjectTool CurrentTool = ObjectTool::Arrow;
@@ -151,22 +189,20 @@ public:
     bool SkipNextMouseDown = false; // a double click's second press is not a new press
 
     // -- The copy buffer: plain object values, not card objects.
-    int CopyKind() const { return m_copyKind; }
+    Copied CopyKind() const { return m_copyKind; }
     const CardObject &CopyLabel() const { return m_copyLabel; }
     const CardObject &CopyImage() const { return m_copyImage; }
 
     // -- Modification and the undo record
     bool IsModified() const { return m_isModified; }
-    int UndoKind() const { return m_undoKind; }
+    Undoable UndoKind() const { return m_undoKind; }
     int UndoIndex() const { return m_undoIndex; }
     QPoint UndoPlace() const { return QPoint(m_undoLeft, m_undoTop); }
     ColorValue UndoColor() const { return m_undoColor; }
     int UndoLayer() const { return m_undoLayer; }
-    // Records a change of the given kind (0 nothing to undo, 1 created, 2 dragged, 3 text
-    // properties, 4 image properties, 5 arrow keys, 6 deleted, 7 card colour, 8 layer, 9 a change
-    // with nothing to undo) and sets the mark to flag. Kinds 2-5, 7 and 8 are recorded before the
-    // change, 1 and 6 after it; `object` is the object concerned (the selection by default).
-    Changes Modified(bool flag, int kind, int object = -1);
+    // Records a change of the given kind and sets the mark to flag; `object` is the object
+    // concerned (the selection by default).
+    Changes Modified(bool flag, Undoable kind, int object = -1);
     // The properties a dialog change replaced (kinds 3 and 4).
     const CardObject &OldLabel() const { return m_oldLabel; }
     const CardObject &OldImage() const { return m_oldImage; }
@@ -174,17 +210,23 @@ public:
     void MarkUnmodified() { m_isModified = false; }
 
 private:
+    // How each kind of change is recorded and reversed (EditSession.cpp).
+    struct UndoRule;
+    static const UndoRule &RuleFor(Undoable kind);
+
     int CreateAtPoint(QPoint pos, const CreationSettings &settings, Changes &changes);
 
     CardModel m_card;
     int m_dragObject = -1;
+    QPoint m_pressPoint;
+    bool m_moveStarted = false;
     bool m_shapesVisible = false;
     int m_shapeTag = -1;
-    int m_copyKind = CopyNone;
+    Copied m_copyKind = Copied::None;
     CardObject m_copyLabel;
     CardObject m_copyImage;
     bool m_isModified = false;
-    int m_undoKind = 0;
+    Undoable m_undoKind = Undoable::Nothing;
     int m_undoIndex = -1;
     std::int32_t m_undoLeft = 0;
     std::int32_t m_undoTop = 0;

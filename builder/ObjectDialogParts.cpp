@@ -12,26 +12,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 
 namespace oq {
-
-QByteArray LinkPreface(std::int32_t linkType)
-{
-    switch (linkType) {
-    case LinkWWW: return QByteArrayLiteral("http://");
-    case LinkEmail: return QByteArrayLiteral("mailto:");
-    default: return {};
-    }
-}
-
-QString LinkAddress(const CardObject &object)
-{
-    const QByteArray preface = LinkPreface(object.Tag);
-    if (preface.isEmpty())
-        return {};
-    return ToQString(object.Hint.mid(preface.size()).left(ShortStringMax));
-}
-
 
 namespace dialog {
 
@@ -117,10 +100,27 @@ void CentreOnScreen(QWidget *dialog)
     dialog->move(frame.topLeft());
 }
 
-ColorValue FromQColor(const QColor &c)
+LinkFields ReadLinkFields(const QComboBox *type, const QLineEdit *preface, const QLineEdit *address)
 {
-    const QColor rgb = c.toRgb();
-    return ColorValue(rgb.red()) | ColorValue(rgb.green()) << 8 | ColorValue(rgb.blue()) << 16;
+    return LinkFields{type->currentIndex(), preface->text(), address->text()};
+}
+
+void ShowLinkFields(const LinkStep &step, QComboBox *type, QLineEdit *preface, QLineEdit *address)
+{
+    {
+        // Text set again, even the same, would move the cursor of the user typing in it.
+        const QSignalBlocker quietType(type), quietAddress(address);
+        if (type->currentIndex() != step.Fields.Type)
+            type->setCurrentIndex(step.Fields.Type);
+        if (preface->text() != step.Fields.Preface)
+            preface->setText(step.Fields.Preface);
+        if (address->text() != step.Fields.Address)
+            address->setText(step.Fields.Address);
+    }
+    if (step.FocusAddress) {
+        address->selectAll();
+        address->setFocus();
+    }
 }
 
 } // namespace dialog

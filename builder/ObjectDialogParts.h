@@ -2,6 +2,7 @@
 // What the two object dialogs share: the link fields' rules, the refusal of characters a card
 // cannot hold, and the controls they are built from.
 
+#include "card/LinkTarget.h"
 #include "card/CardModel.h"
 #include "card/CardTextFields.h"
 
@@ -22,12 +23,6 @@ class QWidget;
 
 namespace oq {
 
-// The preface a link type puts before the address: "http://", "mailto:" or nothing.
-QByteArray LinkPreface(std::int32_t linkType);
-// The address an object's link text shows in the address field: the text after the preface's
-// length (the preface is skipped, not checked), at most 255 characters; empty without a link.
-QString LinkAddress(const CardObject &object);
-
 namespace dialog {
 // The dialogs' face: MS Sans Serif at 11 pixels.
 QFont DialogFont();
@@ -40,12 +35,15 @@ QPushButton *Button(QWidget *parent, const char *name, const QString &text, cons
 QComboBox *LinkTypeList(QWidget *parent, const QRect &geometry);
 // The read-only preface field, out of the tab order.
 QLineEdit *PrefaceField(QWidget *parent, const QRect &geometry);
+// The link row as its three widgets show it.
+LinkFields ReadLinkFields(const QComboBox *type, const QLineEdit *preface, const QLineEdit *address);
+// Shows a step's row without any of the row's own handlers running, selecting the address when
+// the step asks for it.
+void ShowLinkFields(const LinkStep &step, QComboBox *type, QLineEdit *preface, QLineEdit *address);
 // A 16 x 16 glyph for a button face.
 QIcon SmallGlyph(const std::function<void(QPainter &)> &draw);
 // Places a dialog in the middle of the screen its parent is on.
 void CentreOnScreen(QWidget *dialog);
-// A colour from a colour dialog as a colour value.
-ColorValue FromQColor(const QColor &c);
 } // namespace dialog
 
 } // namespace oq

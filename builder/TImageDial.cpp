@@ -1,4 +1,6 @@
 #include "builder/TImageDial.h"
+#include "platform/HelpTopic.h"
+#include "platform/DialogButtons.h"
 
 #include "builder/ObjectDialogParts.h"
 #include "builder/EditSession.h"
@@ -43,7 +45,7 @@ TImageDial::TImageDial(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("ImageDial"));
     setWindowTitle(QStringLiteral("Image Object Properties"));
-    setProperty("helpContext", 206);
+    setProperty("helpContext", HelpContext(HelpTopic::ImageDialog));
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(326, 254);
     const QFont font = DialogFont();
@@ -80,10 +82,13 @@ TImageDial::TImageDial(QWidget *parent) : QDialog(parent)
     Link = Edit(this, "Link", QRect(168, 184, 145, 21));
     Link->setMaxLength(ShortStringMax);
 
-    OKBtn = Button(this, "OKBtn", QStringLiteral("&OK"), QRect(81, 216, 75, 25));
-    OKBtn->setDefault(true);
-    CancelBtn = Button(this, "CancelBtn", QStringLiteral("&Cancel"), QRect(161, 216, 75, 25));
-    BitBtn1 = Button(this, "BitBtn1", QStringLiteral("&Help"), QRect(240, 216, 75, 25));
+    const OkCancelHelp row = MakeOkCancelHelp(*this, {"OKBtn", QStringLiteral("&OK"), QRect(81, 216, 75, 25)},
+                                              {"CancelBtn", QStringLiteral("&Cancel"), QRect(161, 216, 75, 25)},
+                                              {"BitBtn1", QStringLiteral("&Help"), QRect(240, 216, 75, 25)},
+                                              [this] { emit HelpRequested(HelpContext(HelpTopic::ImageDialog)); });
+    OKBtn = row.Ok;
+    CancelBtn = row.Cancel;
+    BitBtn1 = row.Help;
 
     SizeLabel = Caption(this, "SizeLabel", QStringLiteral("&Size:"), {17, 186}, Bold(font));
     PictureWidth = new QSpinBox(this);
@@ -110,8 +115,6 @@ TImageDial::TImageDial(QWidget *parent) : QDialog(parent)
     setTabOrder(PictureHeight, LinkType);
     setTabOrder(LinkType, Link);
     setTabOrder(Link, OKBtn);
-    setTabOrder(OKBtn, CancelBtn);
-    setTabOrder(CancelBtn, BitBtn1);
 
     connect(LoadBitBtn, &QPushButton::clicked, this, &TImageDial::Image1Click);
     connect(Image1, &PicturePreview::Clicked, this, &TImageDial::Image1Click);
@@ -119,9 +122,6 @@ TImageDial::TImageDial(QWidget *parent) : QDialog(parent)
     connect(PictureHeight, &QSpinBox::valueChanged, this, [this] { PictureSizeChange(false); });
     connect(LinkType, &QComboBox::currentIndexChanged, this, &TImageDial::LinkTypeChange);
     connect(Link, &QLineEdit::textChanged, this, &TImageDial::LinkChange);
-    connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { emit HelpRequested(206); });
 }
 
 void TImageDial::Prepare(const CardObject &object, const QString &imagesFolder)
@@ -135,9 +135,7 @@ void TImageDial::Prepare(const CardObject &object, const QString &imagesFolder)
     Source.reset();
     ShowPictureRow(false);
     ShowPicture();
-    LinkType->setCurrentIndex(object.Tag >= LinkNone && object.Tag <= LinkEmail ? object.Tag : -1);
-    Preface->setText(ToQString(LinkPreface(object.Tag)));
-    Link->setText(LinkAddress(object));
+    ShowLinkFields(LinkStep{LinkFields::Of(object)}, LinkType, Preface, Link);
     FieldsReady = true;
 }
 
@@ -164,49 +162,36 @@ void TImageDial::LinkTypeChange()
 {
     if (!FieldsReady)
         return;
-    const int item = std::max(0, LinkType->currentIndex());
-    if (item == LinkNone) {
-        FieldsReady = false;
-        Preface->clear();
-        Link->clear();
-        FieldsReady = true;
-    } else {
-        Preface->setText(ToQString(LinkPreface(item)));
-    }
-    Shown.Hint = FromQString(Preface->text() + Link->text());
-    Shown.Tag = item;
-    if (item != LinkNone) {
-        Link->selectAll();
-        Link->setFocus();
-    }
+    ApplyLinkStep(ChooseLinkType(ReadLinkFields(LinkType, Preface, Link), LinkType->currentIndex(),
+                                 Shown.Tag != LinkNone));
 }
 
 void TImageDial::LinkChange()
 {
     if (!FieldsReady)
         return;
-    {
-        // Choosing the type here is no change of the user's: the type's own handler stays out.
-        const QSignalBlocker quiet(LinkType);
-        if (Link->text().isEmpty()) {
-            LinkType->setCurrentIndex(LinkNone);
-            Preface->clear();
-        } else if (LinkType->currentIndex() <= LinkNone) {
-            // An address typed into an object without a link makes it a web link.
-            LinkType->setCurrentIndex(LinkWWW);
-            Preface->setText(ToQString(LinkPreface(LinkWWW)));
-        }
-    }
-    Shown.Hint = FromQString(Preface->text() + Link->text());
-    Shown.Tag = LinkType->currentIndex();
+    ApplyLinkStep(EditLinkAddress(ReadLinkFields(LinkType, Preface, Link)));
+}
+
+void TImageDial::ApplyLinkStep(const LinkStep &step)
+{
+    // A picture has no font: only the link follows.
+    ShowLinkFields(step, LinkType, Preface, Link);
+    Shown.Hint = step.Fields.Hint();
+    Shown.Tag = step.Fields.Type;
 }
 
 void TImageDial::Image1Click()
 {
-    const QString path = ThePlatform().GetOpenFileName(this, QStringLiteral("Load a Bitmap Image"), ImagesFolder,
-                                                       QString(), PictureFileFilter());
-    if (!path.isEmpty())
-        LoadPictureFile(path);
+    QString path = ThePlatform().GetOpenFileName(this, QStringLiteral("Load a Bitmap Image"), ImagesFolder,
+                                                 QString(), PictureFileFilter());
+    if (path.isEmpty())
+        return;
+    // A name typed without an extension means the bitmap of that name, as the file dialog's first
+    // filter suggests; a file that really has no extension is still refused below.
+    if (QFileInfo(path).suffix().isEmpty() && !QFileInfo::exists(path))
+        path += QStringLiteral(".bmp");
+    LoadPictureFile(path);
 }
 
 bool TImageDial::LoadPictureFile(const QString &path)

@@ -1,4 +1,5 @@
 #pragma once
+#include "card/LinkTarget.h"
 #include "card/CardModel.h"
 #include "card/PictureImport.h"
 
@@ -78,6 +79,7 @@ protected:
 
 private:
     void LinkTypeChange();
+    void ApplyLinkStep(const LinkStep &step);
     void LinkChange();
     void Image1Click();
     void ShowPicture();

@@ -1,4 +1,6 @@
 #include "builder/TLabelDial.h"
+#include "platform/HelpTopic.h"
+#include "platform/DialogButtons.h"
 
 #include "builder/ObjectDialogParts.h"
 
@@ -75,7 +77,7 @@ TLabelDial::TLabelDial(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("LabelDial"));
     setWindowTitle(QStringLiteral("Text Object Properties"));
-    setProperty("helpContext", 204);
+    setProperty("helpContext", HelpContext(HelpTopic::TextDialog));
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(336, 194);
     const QFont font = DialogFont();
@@ -129,10 +131,13 @@ TLabelDial::TLabelDial(QWidget *parent) : QDialog(parent)
     Sample = new LabelSample(Panel1);
     Sample->move(4, 4);
 
-    OKBtn = Button(this, "OKBtn", QStringLiteral("&OK"), QRect(84, 160, 75, 25));
-    OKBtn->setDefault(true);
-    CancelBtn = Button(this, "CancelBtn", QStringLiteral("&Cancel"), QRect(172, 160, 75, 25));
-    HelpBtn = Button(this, "HelpBtn", QStringLiteral("&Help"), QRect(256, 160, 75, 25));
+    const OkCancelHelp row = MakeOkCancelHelp(*this, {"OKBtn", QStringLiteral("&OK"), QRect(84, 160, 75, 25)},
+                                              {"CancelBtn", QStringLiteral("&Cancel"), QRect(172, 160, 75, 25)},
+                                              {"HelpBtn", QStringLiteral("&Help"), QRect(256, 160, 75, 25)},
+                                              [this] { emit HelpRequested(HelpContext(HelpTopic::TextDialog)); });
+    OKBtn = row.Ok;
+    CancelBtn = row.Cancel;
+    HelpBtn = row.Help;
 
     setTabOrder(LCaption, LinkType);
     setTabOrder(LinkType, Link);
@@ -140,8 +145,6 @@ TLabelDial::TLabelDial(QWidget *parent) : QDialog(parent)
     setTabOrder(FontBtn, ColorBtn);
     setTabOrder(ColorBtn, LTransparent);
     setTabOrder(LTransparent, OKBtn);
-    setTabOrder(OKBtn, CancelBtn);
-    setTabOrder(CancelBtn, HelpBtn);
 
     connect(LCaption, &QLineEdit::textChanged, this, &TLabelDial::LCaptionChange);
     connect(LinkType, &QComboBox::currentIndexChanged, this, &TLabelDial::LinkTypeChange);
@@ -149,9 +152,6 @@ TLabelDial::TLabelDial(QWidget *parent) : QDialog(parent)
     connect(LTransparent, &QCheckBox::toggled, this, &TLabelDial::LTransparentClick);
     connect(FontBtn, &QPushButton::clicked, this, &TLabelDial::FontBtnClick);
     connect(ColorBtn, &QPushButton::clicked, this, &TLabelDial::ColorBtnClick);
-    connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    connect(HelpBtn, &QPushButton::clicked, this, [this] { emit HelpRequested(204); });
 }
 
 void TLabelDial::Prepare(const CardObject &object, ColorValue surface, const FontSpec &textFont,
@@ -163,9 +163,7 @@ void TLabelDial::Prepare(const CardObject &object, ColorValue surface, const Fon
     LinkFont = linkFont;
     Sample->SetObject(object, surface);
     LCaption->setText(ToQString(object.Caption));
-    LinkType->setCurrentIndex(object.Tag >= LinkNone && object.Tag <= LinkEmail ? object.Tag : -1);
-    Preface->setText(ToQString(LinkPreface(object.Tag)));
-    Link->setText(LinkAddress(object));
+    ShowLinkFields(LinkStep{LinkFields::Of(object)}, LinkType, Preface, Link);
     LTransparent->setChecked(object.Transparent);
     SelectCaption();
     FieldsReady = true;
@@ -196,58 +194,28 @@ void TLabelDial::LinkTypeChange()
 {
     if (!FieldsReady)
         return;
-    const int item = std::max(0, LinkType->currentIndex());
-    const bool hadLink = Sample->Object().Tag != LinkNone;
-    if (item == LinkNone) {
-        FieldsReady = false;
-        Preface->clear();
-        Link->clear();
-        FieldsReady = true;
-    } else {
-        Preface->setText(ToQString(LinkPreface(item)));
-    }
-    const QByteArray hint = FromQString(Preface->text() + Link->text());
-    Sample->Change([&](CardObject &o) {
-        // Only a change between no link and a link switches the font.
-        if (item == LinkNone && hadLink)
-            o.Font = TextFont;
-        else if (item != LinkNone && !hadLink)
-            o.Font = LinkFont;
-        o.Hint = hint;
-        o.Tag = item;
-    });
-    if (item != LinkNone) {
-        Link->selectAll();
-        Link->setFocus();
-    }
+    ApplyLinkStep(ChooseLinkType(ReadLinkFields(LinkType, Preface, Link), LinkType->currentIndex(),
+                                 Sample->Object().Tag != LinkNone));
 }
 
 void TLabelDial::LinkChange()
 {
     if (!FieldsReady)
         return;
-    std::optional<FontSpec> font;
-    {
-        // Choosing the type here is no change of the user's: the type's own handler stays out.
-        const QSignalBlocker quiet(LinkType);
-        if (Link->text().isEmpty()) {
-            LinkType->setCurrentIndex(LinkNone);
-            Preface->clear();
-            font = TextFont;
-        } else if (LinkType->currentIndex() <= LinkNone) {
-            // An address typed into an object without a link makes it a web link.
-            LinkType->setCurrentIndex(LinkWWW);
-            Preface->setText(ToQString(LinkPreface(LinkWWW)));
-            font = LinkFont;
-        }
-    }
-    const QByteArray hint = FromQString(Preface->text() + Link->text());
-    const int item = LinkType->currentIndex();
+    ApplyLinkStep(EditLinkAddress(ReadLinkFields(LinkType, Preface, Link)));
+}
+
+void TLabelDial::ApplyLinkStep(const LinkStep &step)
+{
+    ShowLinkFields(step, LinkType, Preface, Link);
+    const QByteArray hint = step.Fields.Hint();
     Sample->Change([&](CardObject &o) {
-        if (font)
-            o.Font = *font;
+        if (step.Font == LinkFont::Text)
+            o.Font = TextFont;
+        else if (step.Font == LinkFont::Link)
+            o.Font = LinkFont;
         o.Hint = hint;
-        o.Tag = item;
+        o.Tag = step.Fields.Type;
     });
 }
 

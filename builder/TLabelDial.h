@@ -1,4 +1,5 @@
 #pragma once
+#include "card/LinkTarget.h"
 #include "card/CardModel.h"
 
 #include <QDialog>
@@ -87,6 +88,8 @@ protected:
 private:
     void LCaptionChange();
     void LinkTypeChange();
+    // The link row and the sample follow one step of the user's.
+    void ApplyLinkStep(const LinkStep &step);
     void LinkChange();
     void LTransparentClick();
     void FontBtnClick();

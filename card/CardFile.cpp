@@ -848,9 +848,10 @@ namespace {
 CardFileLoad LoadCardFileOrThrow(const QString &path, const CardReadContext &context, qint64 maxBytes)
 {
     CardFileLoad load;
-    const auto fail = [&](CardFileOutcome outcome, const QString &text) {
+    const auto fail = [&](CardFileOutcome outcome, const QString &text, bool saysMore = true) {
         load.Outcome = outcome;
         load.Message = path + QStringLiteral(": ") + text;
+        load.Detail = saysMore ? text : QString();
         return load;
     };
     const QFileInfo info(path);
@@ -867,7 +868,7 @@ CardFileLoad LoadCardFileOrThrow(const QString &path, const CardReadContext &con
         return fail(CardFileOutcome::CannotOpen, file.errorString());
     if (!CardSignatureOf(head)) {
         load.Read.Error = CardReadError::NotACard;
-        return fail(CardFileOutcome::NotACard, QString::fromLatin1(notACard));
+        return fail(CardFileOutcome::NotACard, QString::fromLatin1(notACard), false);
     }
     if (load.FileSize > maxBytes)
         return fail(CardFileOutcome::TooLarge, CardFileTooLargeText(load.FileSize, maxBytes));
@@ -890,7 +891,7 @@ CardFileLoad LoadCardFileOrThrow(const QString &path, const CardReadContext &con
     QString text = QString::fromLatin1(load.Read.ErrorText());
     switch (load.Read.Error) {
     case CardReadError::NotACard:
-        return fail(CardFileOutcome::NotACard, text);
+        return fail(CardFileOutcome::NotACard, text, !load.Read.ErrorDetail.isEmpty());
     case CardReadError::PictureTooLarge:
         return fail(CardFileOutcome::TooLarge, text);
     default:

@@ -126,6 +126,9 @@ struct CardFileLoad {
     CardFileOutcome Outcome = CardFileOutcome::NoFile;
     // What went wrong, naming the file: "PATH: Not a valid OQCard." and the like; empty once loaded.
     QString Message;
+    // Why, beyond the outcome, for the user: the system's reason a file cannot be read, what
+    // makes a card file too large; empty when the outcome says it all (a file that is no card).
+    QString Detail;
     qint64 FileSize = 0;
     // The card read, when Loaded; on NotACard and RecordError the reader's error and offset.
     CardReadResult Read;

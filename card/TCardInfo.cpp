@@ -1,4 +1,6 @@
 #include "card/TCardInfo.h"
+#include "platform/HelpTopic.h"
+#include "platform/DialogButtons.h"
 
 #include "card/CardTextFields.h"
 #include "card/TPasswordDlg.h"
@@ -46,7 +48,7 @@ TCardInfo::TCardInfo(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("CardInfo"));
     setWindowTitle(QStringLiteral("OQCard Filing Information"));
     setFixedSize(264, 182);
-    setProperty("helpContext", 207);
+    setProperty("helpContext", HelpContext(HelpTopic::FilingInformation));
     FName = Field(this, QStringLiteral("FName"), QStringLiteral("&First Name:"), QRect(8, 24, 120, 21));
     LName = Field(this, QStringLiteral("LName"), QStringLiteral("&Last Name:"), QRect(136, 24, 120, 21));
     Affiliation = Field(this, QStringLiteral("Affiliation"), QStringLiteral("&Affiliation:"),
@@ -55,25 +57,17 @@ TCardInfo::TCardInfo(QWidget *parent) : QDialog(parent)
                      QStringLiteral("Write Reservation &Password: (optional)"), QRect(8, 112, 248, 21));
     Password->setEchoMode(QLineEdit::Password);
     Password->setStyleSheet(QStringLiteral("lineedit-password-character: 42;")); // shown as "*"
-    OKBtn1 = new QPushButton(QStringLiteral("&OK"), this);
-    OKBtn1->setObjectName(QStringLiteral("OKBtn1"));
-    OKBtn1->setGeometry(8, 148, 75, 25);
-    OKBtn1->setDefault(true);
-    BitBtn2 = new QPushButton(QStringLiteral("&Cancel"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn2->setGeometry(94, 148, 75, 25);
-    HelpBtn = new QPushButton(QStringLiteral("&Help"), this);
-    HelpBtn->setObjectName(QStringLiteral("HelpBtn"));
-    HelpBtn->setGeometry(181, 148, 75, 25);
+    const OkCancelHelp row = MakeOkCancelHelp(*this, {"OKBtn1", QStringLiteral("&OK"), QRect(8, 148, 75, 25)},
+                                              {"BitBtn2", QStringLiteral("&Cancel"), QRect(94, 148, 75, 25)},
+                                              {"HelpBtn", QStringLiteral("&Help"), QRect(181, 148, 75, 25)},
+                                              [this] { emit HelpRequested(HelpContext(HelpTopic::FilingInformation)); });
+    OKBtn1 = row.Ok;
+    BitBtn2 = row.Cancel;
+    HelpBtn = row.Help;
     setTabOrder(FName, LName);
     setTabOrder(LName, Affiliation);
     setTabOrder(Affiliation, Password);
     setTabOrder(Password, OKBtn1);
-    setTabOrder(OKBtn1, BitBtn2);
-    setTabOrder(BitBtn2, HelpBtn);
-    connect(OKBtn1, &QPushButton::clicked, this, &QDialog::accept);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
-    connect(HelpBtn, &QPushButton::clicked, this, [this] { emit HelpRequested(207); });
 }
 
 bool TCardInfo::ValidFields() const
@@ -108,7 +102,7 @@ void TCardInfo::done(int result)
         Confirm->Prepare(true); // the confirmation of the password typed here
         if (ThePlatform().ExecDialog(*Confirm) != mrOk)
             return;
-        if (Confirm->CheckPassword->text() != Password->text()) {
+        if (Confirm->TypedPassword() != Password->text()) {
             ShowMessage(this, 12);
             return;
         }

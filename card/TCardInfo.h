@@ -1,4 +1,6 @@
 #pragma once
+#include "card/CardInfoValues.h"
+
 #include <QByteArray>
 #include <QDialog>
 
@@ -10,17 +12,6 @@ class QPushButton;
 namespace oq {
 
 class TPasswordDlg;
-
-// What the filing information shows and returns: the card's names and its write-reservation
-// password, each a short string of the card's code page.
-struct CardInfoValues {
-    QByteArray FName;
-    QByteArray LName;
-    QByteArray Affil;
-    QByteArray Password;
-
-    bool operator==(const CardInfoValues &) const = default;
-};
 
 // The filing information of a card: first name, last name, affiliation and the optional
 // write-reservation password. It shows the values it is given; OK checks them (all three names

@@ -31,6 +31,11 @@ TPasswordDlg::TPasswordDlg(QWidget *parent) : QDialog(parent)
     Prepare(false);
 }
 
+QString TPasswordDlg::TypedPassword() const
+{
+    return CheckPassword->text();
+}
+
 void TPasswordDlg::Prepare(bool confirming)
 {
     CheckPassword->clear();

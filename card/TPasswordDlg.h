@@ -18,6 +18,8 @@ public:
     // Before an opening: empties the field and sets the captions for asking (`confirming` false)
     // or for confirming a new password.
     void Prepare(bool confirming);
+    // The text typed, for the caller once the dialog closed with OK.
+    QString TypedPassword() const;
 
 protected:
     void showEvent(QShowEvent *event) override;

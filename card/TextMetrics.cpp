@@ -90,6 +90,12 @@ QColor ToQColor(ColorValue value)
     return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
 }
 
+ColorValue FromQColor(const QColor &color)
+{
+    const QColor rgb = color.toRgb();
+    return ColorValue(rgb.red()) | ColorValue(rgb.green()) << 8 | ColorValue(rgb.blue()) << 16;
+}
+
 QString CaptionText(const QByteArray &caption)
 {
     return ToQString(caption);
@@ -223,7 +229,7 @@ FontSpec SpecFromChoice(const FontChoice &choice, const FontSpec &base)
     const QColor c = choice.Color.toRgb();
     if (c == ToQColor(base.Color).toRgb())
         return chosen;
-    chosen.Color = ColorValue(c.red()) | (ColorValue(c.green()) << 8) | (ColorValue(c.blue()) << 16);
+    chosen.Color = FromQColor(c);
     return chosen;
 }
 

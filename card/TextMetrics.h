@@ -30,6 +30,9 @@ double CellRatio(const FontSpec &spec);
 QFont FontFromSpec(const FontSpec &spec, double cellRatio);
 // Colour value to QColor; a system colour gets its usual look.
 QColor ToQColor(ColorValue value);
+// A colour (from a colour or font dialog) as the colour value a card stores: its red, green and
+// blue, whatever colour model it was given in.
+ColorValue FromQColor(const QColor &color);
 
 // Caption as a text object shows it: "&" marks the next character as the access key, "&&" is one "&".
 QString CaptionText(const QByteArray &caption);

@@ -1,4 +1,6 @@
 #include "filer/TGroupForm.h"
+#include "platform/HelpTopic.h"
+#include "platform/DialogButtons.h"
 
 #include "messages/AppMessages.h"
 #include "platform/Platform.h"
@@ -31,7 +33,7 @@ TGroupForm::TGroupForm(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("GroupForm"));
     setWindowTitle(QStringLiteral("OQCard Filer Groups"));
-    setProperty("helpContext", 403);
+    setProperty("helpContext", HelpContext(HelpTopic::Groups));
     setFixedSize(285, 253);
 
     ListBox1 = new QListWidget(this);
@@ -78,6 +80,7 @@ TGroupForm::TGroupForm(QWidget *parent) : QDialog(parent)
     connect(DownBtn, &QPushButton::clicked, this, &TGroupForm::DownBtnClick);
     connect(CloseBtn, &QPushButton::clicked, this, &TGroupForm::CloseBtnClick);
     connect(HelpBtn, &QPushButton::clicked, this, &TGroupForm::HelpBtnClick);
+    BindHelpKey(*this, HelpBtn);
 }
 
 void TGroupForm::showEvent(QShowEvent *event)
@@ -183,7 +186,7 @@ void TGroupForm::CloseBtnClick()
 
 void TGroupForm::HelpBtnClick()
 {
-    emit HelpRequested(403);
+    emit HelpRequested(HelpContext(HelpTopic::Groups));
 }
 
 } // namespace oq

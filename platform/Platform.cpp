@@ -10,6 +10,7 @@
 #include <QFontInfo>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -134,6 +135,21 @@ SheetDialogRunner &DefaultSheetDialog()
     return runner;
 }
 
+// A name typed without an extension takes the one of the chosen filter when that filter names
+// only one ("globe" under "Bitmap files (*.BMP)" is globe.bmp), so the dialog checks and asks
+// about that file; the first filter is the chosen one until the user picks another.
+void SetDefaultSuffix(QFileDialog &dialog, const QString &filter)
+{
+    const auto suffixOf = [](const QString &one) {
+        static const QRegularExpression single(QStringLiteral("\\(\\*\\.(\\w+)\\)$"));
+        const QRegularExpressionMatch m = single.match(one.trimmed());
+        return m.hasMatch() ? m.captured(1).toLower() : QString();
+    };
+    dialog.setDefaultSuffix(suffixOf(filter.section(QStringLiteral(";;"), 0, 0)));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog, suffixOf](const QString &chosen) { dialog.setDefaultSuffix(suffixOf(chosen)); });
+}
+
 Platform MakeDefault()
 {
     Platform p;
@@ -170,6 +186,7 @@ Platform MakeDefault()
         QFileDialog dialog(parent, title, folder, filter);
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
+        SetDefaultSuffix(dialog, filter);
         if (!fileName.contains(QLatin1Char('*')))
             dialog.selectFile(fileName);
         return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
@@ -181,6 +198,7 @@ Platform MakeDefault()
         QFileDialog dialog(parent, title, folder, filter);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
+        SetDefaultSuffix(dialog, filter);
         if (!fileName.isEmpty())
             dialog.selectFile(fileName);
         return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()

@@ -69,17 +69,9 @@ TOQCreg::TOQCreg(const QString &programFile, QString registryPath)
     ProgramPath = Home.ProgramPath;
     ProgramName = info.fileName();
     ProgramFile = QDir::toNativeSeparators(info.absoluteFilePath());
-    ClearCardNames();
     // At start a registry file that cannot be written is not reported; the program goes on.
     (void)RegisterFileType();
     ReadBuilderIdentity();
-}
-
-void TOQCreg::ClearCardNames()
-{
-    CardLName.clear();
-    CardFName.clear();
-    CardAffil.clear();
 }
 
 void TOQCreg::CountCardViewed()

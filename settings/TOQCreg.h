@@ -28,13 +28,11 @@ public:
     QString ProgramPath;
     QString ProgramName;
     ProgramHome Home;
-    // The six filing names are short strings (Windows-1252, at most 255 characters).
+    // The user's own filing names, which a card without names takes: short strings
+    // (Windows-1252, at most 255 characters). A card's own names are the card document's.
     QByteArray BuilderLName;
     QByteArray BuilderFName;
     QByteArray BuilderAffil;
-    QByteArray CardLName;
-    QByteArray CardFName;
-    QByteArray CardAffil;
     std::int32_t CardsViewed = 0;
 
     // The writing operations report a file that cannot be written; the start and the end of the
@@ -47,7 +45,6 @@ public:
     Result SaveSettings();
     Result SaveWindow(const QRect &bounds);
 
-    void ClearCardNames();
     // One more card loaded. The counter stays at its maximum once it gets there.
     void CountCardViewed();
     // The shell's open command for card files: the whole program path in double quotes, then

@@ -1,4 +1,6 @@
 #include "settings/TPreferences.h"
+#include "platform/HelpTopic.h"
+#include "platform/DialogButtons.h"
 
 #include "card/TextMetrics.h"
 #include "platform/Platform.h"
@@ -79,7 +81,7 @@ TPreferences::TPreferences(const QString &optionsFile, const QString &programPat
     setObjectName(QStringLiteral("Preferences"));
     setWindowTitle(QStringLiteral("Preferences"));
     setFixedSize(539, 288);
-    setProperty("helpContext", 303);
+    setProperty("helpContext", HelpContext(HelpTopic::Preferences));
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
     setFont(font);
@@ -152,24 +154,17 @@ TPreferences::TPreferences(const QString &optionsFile, const QString &programPat
     Restore = new QPushButton(QStringLiteral("Restore Defaults"), this);
     Restore->setObjectName(QStringLiteral("Restore"));
     Restore->setGeometry(8, 256, 97, 25);
-    OKBtn = new QPushButton(QStringLiteral("OK"), this);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setGeometry(248, 256, 89, 25);
-    OKBtn->setFont(bold);
-    OKBtn->setDefault(true);
-    CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    CancelBtn->setGeometry(344, 256, 89, 25);
-    CancelBtn->setFont(bold);
-    BitBtn1 = new QPushButton(QStringLiteral("Help"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setGeometry(440, 255, 89, 25);
-    BitBtn1->setFont(bold);
+    const OkCancelHelp row = MakeOkCancelHelp(*this, {"OKBtn", QStringLiteral("OK"), QRect(248, 256, 89, 25)},
+                                              {"CancelBtn", QStringLiteral("Cancel"), QRect(344, 256, 89, 25)},
+                                              {"BitBtn1", QStringLiteral("Help"), QRect(440, 255, 89, 25)},
+                                              [this] { emit HelpRequested(HelpContext(HelpTopic::Preferences)); });
+    OKBtn = row.Ok;
+    CancelBtn = row.Cancel;
+    BitBtn1 = row.Help;
+    for (QPushButton *button : {OKBtn, CancelBtn, BitBtn1})
+        button->setFont(bold);
 
-    connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(Restore, &QPushButton::clicked, this, &TPreferences::RestoreClick);
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { emit HelpRequested(303); });
     connect(DefTextStyle, &QToolButton::clicked, this, &TPreferences::DefTextStyleClick);
     connect(DefLinkStyle, &QToolButton::clicked, this, &TPreferences::DefLinkStyleClick);
     for (QPushButton *button : {CardDirBtn, WorkDirBtn, TempDirBtn, ImagDirBtn})

@@ -8,6 +8,7 @@
 #include "card/TPasswordDlg.h"
 #include "card/TextMetrics.h"
 #include "settings/TPreferences.h"
+#include "../support/FormAccess.h"
 #include "../support/FormFixture.h"
 #include "../support/TestFiles.h"
 
@@ -82,20 +83,20 @@ void CardFilesTest::loadsACardFromTheCommandLine()
     const QString path = f.Path(QStringLiteral("Cards/ann.oqc"));
     QVERIFY(WriteAll(path, SampleCard()));
     TOQCForm *w = f.Start({path});
-    QCOMPARE(w->Card().CardFileName, path);
-    QCOMPARE(w->Card().ObjectCount(), 2);
-    QCOMPARE(w->Card().Color, ColorValue(0x0000FFFF));
+    QCOMPARE(Parts(w).Card().CardFileName, path);
+    QCOMPARE(Parts(w).Card().ObjectCount(), 2);
+    QCOMPARE(Parts(w).Card().Color, ColorValue(0x0000FFFF));
     QCOMPARE(w->windowTitle(), QStringLiteral("OQCard Builder --> [ann.oqc] \"Ann Smith, Acme\""));
     QCOMPARE(Find<QLabel>(w, "StatusPanel0")->text(), QStringLiteral("1"));
-    QVERIFY(!w->Edit().IsModified());
-    const CardObject &text = w->Card().Object(w->Card().BaseIndex());
+    QVERIFY(!Parts(w).Edit().IsModified());
+    const CardObject &text = Parts(w).Card().Object(Parts(w).Card().BaseIndex());
     QCOMPARE(text.Caption, QByteArray("Ann Smith"));
     QCOMPARE(text.Hint, QByteArray("http://www.example.org"));
     // The mode is applied again after the load: in Filer the link shows the hand.
-    w->SetMode(ModeFiler);
-    QCOMPARE(w->Card().Object(w->Card().BaseIndex()).Cursor, crLink);
+    Parts(w).SetMode(ModeFiler);
+    QCOMPARE(Parts(w).Card().Object(Parts(w).Card().BaseIndex()).Cursor, crLink);
     // Each load counts.
-    QVERIFY(w->LoadCard(path) == LoadOutcome::Loaded);
+    QVERIFY(Parts(w).LoadCard(path) == LoadOutcome::Loaded);
     QCOMPARE(Find<QLabel>(w, "StatusPanel0")->text(), QStringLiteral("2"));
 }
 
@@ -125,7 +126,7 @@ void CardFilesTest::commandLineArguments()
     TOQCForm *w = f.Start({argument});
     QDir::setCurrent(before);
     if (kind == QLatin1String("relative")) {
-        QCOMPARE(w->Card().CardFileName, card);
+        QCOMPARE(Parts(w).Card().CardFileName, card);
         QVERIFY(f.Messages.empty());
         return;
     }
@@ -133,8 +134,8 @@ void CardFilesTest::commandLineArguments()
     QCOMPARE(f.Messages[0].Number, 7);
     QCOMPARE(f.Messages[0].Detail,
              kind == QLatin1String("folder") ? f.Path(QStringLiteral("Work")) : pipe);
-    QCOMPARE(w->Card().CardFileName, QString()); // no new-card name either
-    QCOMPARE(w->Card().ObjectCount(), 0);
+    QCOMPARE(Parts(w).Card().CardFileName, QString()); // no new-card name either
+    QCOMPARE(Parts(w).Card().ObjectCount(), 0);
 }
 
 void CardFilesTest::aReservedCardAsksForItsPasswordAtStart()
@@ -145,9 +146,9 @@ void CardFilesTest::aReservedCardAsksForItsPasswordAtStart()
     f.DialogScript.push_back([](QDialog &) { return int(mrCancel); });
     TOQCForm *w = f.Start({path});
     QCOMPARE(f.Dialogs, (std::vector<QString>{QStringLiteral("PasswordDlg")}));
-    QCOMPARE(w->Mode(), ModeFiler);
-    QCOMPARE(w->Card().CardPassword, QByteArray("pw"));
-    QCOMPARE(w->Card().ObjectCount(), 2); // viewed, not editable
+    QCOMPARE(Parts(w).Mode(), ModeFiler);
+    QCOMPARE(Parts(w).Card().CardPassword, QByteArray("pw"));
+    QCOMPARE(Parts(w).Card().ObjectCount(), 2); // viewed, not editable
 }
 
 void CardFilesTest::failedLoadsLeaveTheCardAlone_data()
@@ -177,12 +178,12 @@ void CardFilesTest::failedLoadsLeaveTheCardAlone()
         return int(mrOk);
     });
     TOQCForm *w = f.Start({good});
-    w->Modified(true, 1);
+    Parts(w).Modified(true, Undoable::Created);
     const QString bad = f.Path(QStringLiteral("Cards/bad.oqc"));
     QVERIFY(WriteAll(bad, bytes));
     f.Dialogs.clear();
 
-    QCOMPARE(int(w->LoadCard(bad)), int(message ? LoadOutcome::NotACard : LoadOutcome::RecordError));
+    QCOMPARE(int(Parts(w).LoadCard(bad)), int(message ? LoadOutcome::NotACard : LoadOutcome::RecordError));
     if (message) {
         QCOMPARE(int(f.Messages.size()), 1);
         QCOMPARE(f.Messages[0].Number, message);
@@ -194,16 +195,16 @@ void CardFilesTest::failedLoadsLeaveTheCardAlone()
         QCOMPARE(f.Errors, (std::vector<QString>{error}));
         QVERIFY(f.Dialogs.empty());
     }
-    QCOMPARE(w->Card().CardFileName, good);
-    QCOMPARE(w->Card().ObjectCount(), 2);
-    QCOMPARE(w->Card().CardPassword, QByteArray("pw"));
-    QCOMPARE(w->Settings()->CardFName, QByteArray("Ann"));
+    QCOMPARE(Parts(w).Card().CardFileName, good);
+    QCOMPARE(Parts(w).Card().ObjectCount(), 2);
+    QCOMPARE(Parts(w).Card().CardPassword, QByteArray("pw"));
+    QCOMPARE(oq::test::CardNamesOf(w).FName, QByteArray("Ann"));
     QCOMPARE(Find<QLabel>(w, "StatusPanel0")->text(), QStringLiteral("1"));
-    QVERIFY(w->Edit().IsModified());
+    QVERIFY(Parts(w).Edit().IsModified());
     QCOMPARE(ReadAll(bad), bytes);
     // A file that is not there is no error at all.
     f.Messages.clear();
-    QCOMPARE(int(w->LoadCard(f.Path(QStringLiteral("Cards/none.oqc")))), int(LoadOutcome::NoFile));
+    QCOMPARE(int(Parts(w).LoadCard(f.Path(QStringLiteral("Cards/none.oqc")))), int(LoadOutcome::NoFile));
     QVERIFY(f.Messages.empty());
 }
 
@@ -213,21 +214,21 @@ void CardFilesTest::savesWhatIsOnTheCard()
     const QString path = f.Path(QStringLiteral("Cards/ann.oqc"));
     QVERIFY(WriteAll(path, SampleCard()));
     TOQCForm *w = f.Start({path});
-    const int added = w->CreateLabel(30, 100, PanelId::Card, "Label3");
-    const int trashed = w->CreateLabel(30, 130, PanelId::Card, "Gone");
-    w->EditCard().Object(trashed).Parent = PanelId::Trash;
-    w->SetShapes(added);
-    w->Modified(true, 1);
+    const int added = Parts(w).CreateLabel(30, 100, PanelId::Card, "Label3");
+    const int trashed = Parts(w).CreateLabel(30, 130, PanelId::Card, "Gone");
+    Parts(w).EditCard().Object(trashed).Parent = PanelId::Trash;
+    Parts(w).SetShapes(added);
+    Parts(w).Modified(true, Undoable::Created);
     f.DialogScript.push_back(FillCardInfo(QStringLiteral("Ann"), QStringLiteral("Smith  "), QStringLiteral("Acme Ltd")));
     Find<QAction>(w, "Save1")->trigger();
-    QVERIFY(!w->Edit().IsModified());
-    QCOMPARE(w->Card().ObjectCount(), 3); // the trash was emptied first
-    QCOMPARE(w->Settings()->CardLName, QByteArray("Smith"));
-    QCOMPARE(w->Settings()->BuilderAffil, QByteArray("Acme Ltd"));
+    QVERIFY(!Parts(w).Edit().IsModified());
+    QCOMPARE(Parts(w).Card().ObjectCount(), 3); // the trash was emptied first
+    QCOMPARE(oq::test::CardNamesOf(w).LName, QByteArray("Smith"));
+    QCOMPARE(Parts(w).Settings()->BuilderAffil, QByteArray("Acme Ltd"));
     QCOMPARE(w->windowTitle(), QStringLiteral("OQCard Builder --> [ann.oqc] \"Ann Smith, Acme Ltd\""));
 
     const QByteArray saved = ReadAll(path);
-    QCOMPARE(saved, WriteCard(w->Card(), CardNames{"Ann", "Smith", "Acme Ltd"}, w->Settings()->CardsViewed));
+    QCOMPARE(saved, WriteCard(Parts(w).Card(), CardNames{"Ann", "Smith", "Acme Ltd"}, Parts(w).Settings()->CardsViewed));
     CardReadContext context;
     context.Measure = MeasureCaption;
     context.DefaultPicture = DefaultImageBitmap();
@@ -244,16 +245,16 @@ void CardFilesTest::aFailedSaveKeepsTheOldFileAndTheChanges()
     const QByteArray original = SampleCard();
     QVERIFY(WriteAll(path, original));
     TOQCForm *w = f.Start({path});
-    w->CreateLabel(30, 100, PanelId::Card, "Label3");
-    w->Modified(true, 1);
+    Parts(w).CreateLabel(30, 100, PanelId::Card, "Label3");
+    Parts(w).Modified(true, Undoable::Created);
     // Save As to a folder that does not exist: the file cannot be created.
     f.DialogScript.push_back(FillCardInfo(QStringLiteral("Ann"), QStringLiteral("Smith"), QStringLiteral("Acme")));
     const QString target = f.Path(QStringLiteral("Gone/ann.oqc"));
     f.FileAnswers.push_back(target);
     Find<QAction>(w, "SaveAs1")->trigger();
     QCOMPARE(f.Errors, (std::vector<QString>{QStringLiteral("Cannot create file %1: No such file or directory").arg(target)}));
-    QVERIFY(w->Edit().IsModified());
-    QCOMPARE(w->Card().ObjectCount(), 3);
+    QVERIFY(Parts(w).Edit().IsModified());
+    QCOMPARE(Parts(w).Card().ObjectCount(), 3);
     QCOMPARE(ReadAll(path), original);
     QVERIFY(!QFileInfo::exists(target));
 }
@@ -262,17 +263,17 @@ void CardFilesTest::saveAsGivesTheCardExtension()
 {
     FormFixture f;
     TOQCForm *w = f.Start();
-    w->CreateLabel(30, 100, PanelId::Card, "Label1");
-    w->Modified(true, 1);
+    Parts(w).CreateLabel(30, 100, PanelId::Card, "Label1");
+    Parts(w).Modified(true, Undoable::Created);
     f.DialogScript.push_back(FillCardInfo(QStringLiteral("Bo"), QStringLiteral("Lee"), QStringLiteral("Home")));
     f.FileAnswers.push_back(f.Path(QStringLiteral("Work/lee.txt")));
     Find<QAction>(w, "SaveAs1")->trigger();
-    QCOMPARE(w->Card().CardFileName, f.Path(QStringLiteral("Work/lee.oqc")));
+    QCOMPARE(Parts(w).Card().CardFileName, f.Path(QStringLiteral("Work/lee.oqc")));
     QVERIFY(QFileInfo::exists(f.Path(QStringLiteral("Work/lee.oqc"))));
     QVERIFY(!QFileInfo::exists(f.Path(QStringLiteral("Work/lee.txt"))));
     QCOMPARE(f.Dialogs.size(), size_t(1)); // the filing information is asked once
     QCOMPARE(f.FileDialogs.at(0).Filter, QStringLiteral("OQCard files (*.oqc)"));
-    QVERIFY(!w->Edit().IsModified());
+    QVERIFY(!Parts(w).Edit().IsModified());
 }
 
 void CardFilesTest::valuesSurviveARestart()
@@ -286,7 +287,7 @@ void CardFilesTest::valuesSurviveARestart()
         QVERIFY(WriteAll(card, SampleCard()));
         TOQCForm *w = f.Start({card});
         QCOMPARE(Find<QLabel>(w, "StatusPanel0")->text(), QStringLiteral("1"));
-        w->Settings()->BuilderFName = "Ann";
+        Parts(w).Settings()->BuilderFName = "Ann";
         w->setGeometry(30, 40, 700, 520);
         QVERIFY(w->close());
     }
@@ -294,13 +295,13 @@ void CardFilesTest::valuesSurviveARestart()
         FormFixture f;
         qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
         TOQCForm *w = f.Start();
-        QCOMPARE(w->Settings()->CardsViewed, 1);
-        QCOMPARE(w->Settings()->BuilderFName, QByteArray("Ann"));
+        QCOMPARE(Parts(w).Settings()->CardsViewed, 1);
+        QCOMPARE(Parts(w).Settings()->BuilderFName, QByteArray("Ann"));
         QCOMPARE(Find<QLabel>(w, "StatusPanel0")->text(), QString()); // empty until a card is loaded
         QCOMPARE(w->geometry(), QRect(30, 40, 700, 520));
         const QString card = f.Path(QStringLiteral("Cards/ann.oqc"));
         QVERIFY(WriteAll(card, SampleCard()));
-        QVERIFY(w->LoadCard(card) == LoadOutcome::Loaded);
+        QVERIFY(Parts(w).LoadCard(card) == LoadOutcome::Loaded);
         QCOMPARE(Find<QLabel>(w, "StatusPanel0")->text(), QStringLiteral("2"));
     }
     if (saved.isNull())

@@ -4,11 +4,14 @@
 #include "card/CardFile.h"
 #include "card/CardPanelWidget.h"
 #include "card/CardRenderer.h"
+#include "../support/FormAccess.h"
 #include "../support/FormFixture.h"
 #include "../support/TestFiles.h"
 
 #include <QAction>
 #include <QBuffer>
+#include <QListView>
+#include <QDir>
 #include <QFile>
 #include <QPrinter>
 #include <QProcess>
@@ -38,11 +41,11 @@ QByteArray PictureFile()
 // A card with text and a picture on a coloured surface, selected, so the handles show.
 void FillCard(TOQCForm *w)
 {
-    w->EditCard().Color = 0x00E0F0FF;
-    w->SyncCard();
-    w->CreateLabel(12, 14, PanelId::Card, "Anna Example");
-    w->CreateImage(200, 60, PanelId::Card, PictureFile());
-    w->SetShapes(w->Card().BaseIndex());
+    Parts(w).EditCard().Color = 0x00E0F0FF;
+    Parts(w).SyncCard();
+    Parts(w).CreateLabel(12, 14, PanelId::Card, "Anna Example");
+    Parts(w).CreateImage(200, 60, PanelId::Card, PictureFile());
+    Parts(w).SetShapes(Parts(w).Card().BaseIndex());
 }
 
 QImage Grab(QWidget *widget) { return widget->grab().toImage().convertToFormat(QImage::Format_RGB32); }
@@ -72,6 +75,7 @@ private slots:
     void exportThatCannotBeWrittenShowsNoMessage();
     void printToPdfLandsAtThePrintableCorner();
     void cancelledPrintPrintsNothing();
+    void exportAndPrintNeedACard();
 };
 
 void ExportPrintTest::exportWritesTheFramePictureBesideTheCard_data()
@@ -88,12 +92,12 @@ void ExportPrintTest::exportWritesTheFramePictureBesideTheCard()
     TOQCForm *w = f.Start();
     QVERIFY(QTest::qWaitForWindowActive(w));
     FillCard(w);
-    w->EditCard().CardFileName = f.Path(QStringLiteral("Cards/smith.oqc"));
-    const bool modified = w->Edit().IsModified();
-    const int undoKind = w->Edit().UndoKind();
+    Parts(w).EditCard().CardFileName = f.Path(QStringLiteral("Cards/smith.oqc"));
+    const bool modified = Parts(w).Edit().IsModified();
+    const Undoable undoKind = Parts(w).Edit().UndoKind();
     if (filer) {
-        w->SetMode(ModeFiler);
-        QCOMPARE(w->Mode(), ModeFiler);
+        Parts(w).SetMode(ModeFiler);
+        QCOMPARE(Parts(w).Mode(), ModeFiler);
     }
     QWidget *border = Find<QWidget>(w, "CardBorder");
     const QRect borderBefore = border->geometry();
@@ -108,8 +112,8 @@ void ExportPrintTest::exportWritesTheFramePictureBesideTheCard()
         QVERIFY(!Find<QWidget>(w, QStringLiteral("Shape%1").arg(i).toLatin1().constData())->isVisible());
     QCOMPARE(border->geometry(), borderBefore);
     QCOMPARE(w->size(), windowBefore);
-    QCOMPARE(w->Edit().IsModified(), modified);
-    QCOMPARE(w->Edit().UndoKind(), undoKind);
+    QCOMPARE(Parts(w).Edit().IsModified(), modified);
+    QCOMPARE(Parts(w).Edit().UndoKind(), undoKind);
     QVERIFY(!QFile::exists(f.Path(QStringLiteral("Cards/smith.oqc"))));
 
     QCOMPARE(int(f.Messages.size()), 1);
@@ -130,7 +134,7 @@ void ExportPrintTest::exportThatCannotBeWrittenShowsNoMessage()
     TOQCForm *w = f.Start();
     QVERIFY(QTest::qWaitForWindowActive(w));
     FillCard(w);
-    w->EditCard().CardFileName = f.Path(QStringLiteral("no such folder/smith.oqc"));
+    Parts(w).EditCard().CardFileName = f.Path(QStringLiteral("no such folder/smith.oqc"));
     Find<QAction>(w, "ExportBitmap1")->trigger();
     QVERIFY(f.Messages.empty());
     QCOMPARE(int(f.Errors.size()), 1);
@@ -179,7 +183,7 @@ void ExportPrintTest::printToPdfLandsAtThePrintableCorner()
     const QPoint corner(qRound(margins.left() / 25.4 * Dpi), qRound(margins.top() / 25.4 * Dpi));
     const QSize size(404 * Dpi / 96, 234 * Dpi / 96);
     const QImage printed = page.copy(QRect(corner, size));
-    const QImage expected = RenderCardPicture(w->Card(), CardFrameStyle::FromPalette(Find<QWidget>(w, "CardBorder")->palette()))
+    const QImage expected = RenderCardPicture(Parts(w).Card(), CardFrameStyle::FromPalette(Find<QWidget>(w, "CardBorder")->palette()))
                                 .scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation)
                                 .convertToFormat(QImage::Format_RGB32);
     // Text is drawn at the page's resolution, so only its edges may differ.
@@ -212,6 +216,44 @@ void ExportPrintTest::cancelledPrintPrintsNothing()
     QVERIFY(!QFile::exists(pdf));
     QVERIFY(!Find<QWidget>(w, "Shape1")->isVisible());
     QVERIFY(f.Messages.empty() && f.Errors.empty());
+}
+
+// The filer with no card shows none: nothing to export or print. A card without a name asks
+// where its picture goes, starting in the work folder.
+void ExportPrintTest::exportAndPrintNeedACard()
+{
+    FormFixture f;
+    TOQCForm *w = f.Start();
+    const auto offered = [w] {
+        return QList<bool>{Find<QAction>(w, "ExportBitmap1")->isEnabled(), Find<QAction>(w, "Print1")->isEnabled(),
+                           Find<QToolButton>(w, "PrintBtn1")->isEnabled(), Find<QToolButton>(w, "PrintBtn2")->isEnabled()};
+    };
+    QCOMPARE(offered(), (QList<bool>{true, true, true, true}));
+    Parts(w).SetMode(ModeFiler);
+    auto *groups = Find<QListView>(w, "FilerGroup"); // "All", empty
+    QTest::mouseClick(groups->viewport(), Qt::LeftButton, {}, groups->visualRect(groups->model()->index(0, 0)).center());
+    QVERIFY(Parts(w).Card().CardFileName.isEmpty());
+    QCOMPARE(offered(), (QList<bool>{false, false, false, false}));
+    QTest::keyClick(w, Qt::Key_P, Qt::ControlModifier);
+    QVERIFY(f.Dialogs.empty() && f.Messages.empty());
+
+    Parts(w).SetMode(ModeBuilder);
+    QCOMPARE(offered(), (QList<bool>{true, true, true, true}));
+    Find<QAction>(w, "ExportBitmap1")->trigger(); // cancelled
+    QCOMPARE(int(f.FileDialogs.size()), 1);
+    QCOMPARE(f.FileDialogs[0].Title, QStringLiteral("Export to Bitmap"));
+    QCOMPARE(f.FileDialogs[0].Folder, f.Path(QStringLiteral("Work")));
+    QCOMPARE(f.FileDialogs[0].Filter, QStringLiteral("Bitmap files (*.bmp)"));
+    QVERIFY(f.Messages.empty());
+    QVERIFY(QDir(f.Path(QStringLiteral("Work"))).entryList(QDir::Files | QDir::Hidden).isEmpty());
+
+    f.FileAnswers.push_back(f.Path(QStringLiteral("Work/mine")));
+    Find<QAction>(w, "ExportBitmap1")->trigger();
+    const QString written = f.Path(QStringLiteral("Work/mine.bmp"));
+    QVERIFY(!QImage(written).isNull());
+    QCOMPARE(int(f.Messages.size()), 1);
+    QCOMPARE(f.Messages[0].Number, 21);
+    QVERIFY(f.Messages[0].Text.endsWith(written.toUtf8()));
 }
 
 QTEST_MAIN(ExportPrintTest)

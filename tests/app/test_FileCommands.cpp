@@ -7,6 +7,7 @@
 #include "card/TPasswordDlg.h"
 #include "card/TextMetrics.h"
 #include "settings/TPreferences.h"
+#include "../support/FormAccess.h"
 #include "../support/FormFixture.h"
 #include "../support/TestFiles.h"
 
@@ -90,32 +91,32 @@ void FileCommandsTest::newWithTemplatesCancelled()
     QVERIFY(WriteAll(f.Path(QStringLiteral("Work/NewCard1.oqc")), QByteArray("x")));
     TOQCForm *w = f.Start();
     QCOMPARE(w->windowTitle(), QStringLiteral("OQCard Builder --> [NewCard2.oqc]"));
-    w->CreateLabel(1, 1, PanelId::Card, "Label1");
+    Parts(w).CreateLabel(1, 1, PanelId::Card, "Label1");
     QTest::mouseClick(Find<QToolButton>(w, "NewBtn1"), Qt::LeftButton);
     QCOMPARE(int(f.FileDialogs.size()), 1);
     QCOMPARE(f.FileDialogs[0].Title, QStringLiteral("Open an OQCard Template"));
     QCOMPARE(f.FileDialogs[0].Folder, f.Path(QStringLiteral("Template")));
     QCOMPARE(f.FileDialogs[0].FileName, QStringLiteral("*.oqt"));
     QCOMPARE(f.FileDialogs[0].Filter, QStringLiteral("OQCard Templates (*.oqt)"));
-    QCOMPARE(w->Card().ObjectCount(), 0);
-    QVERIFY(w->Edit().IsModified());
-    QCOMPARE(w->Card().CardFileName, f.Path(QStringLiteral("Work/NewCard2.oqc")));
-    QCOMPARE(w->Mode(), ModeBuilder);
+    QCOMPARE(Parts(w).Card().ObjectCount(), 0);
+    QVERIFY(Parts(w).Edit().IsModified());
+    QCOMPARE(Parts(w).Card().CardFileName, f.Path(QStringLiteral("Work/NewCard2.oqc")));
+    QCOMPARE(Parts(w).Mode(), ModeBuilder);
 
     // With "Use a Blank OQCard" New offers nothing and the card is not modified.
     f.ChangePreferences(w, [](TPreferences &p) { p.NewLaunch->button(1)->setChecked(true); });
     f.Answers.push_back(mrNo); // the changes of the template route are not kept
     QTest::mouseClick(Find<QToolButton>(w, "NewBtn1"), Qt::LeftButton);
     QCOMPARE(int(f.FileDialogs.size()), 1);
-    QVERIFY(!w->Edit().IsModified());
+    QVERIFY(!Parts(w).Edit().IsModified());
 }
 
 void FileCommandsTest::templatesWithAFileThatIsNoCard()
 {
     FormFixture f;
     TOQCForm *w = f.Start();
-    w->CreateLabel(1, 1, PanelId::Card, "Label1");
-    w->Settings()->CardFName = "Ann";
+    Parts(w).CreateLabel(1, 1, PanelId::Card, "Label1");
+    oq::test::SetCardName(w, &CardNames::FName, "Ann");
     const QString junk = f.Path(QStringLiteral("Template/junk.oqt"));
     QVERIFY(WriteAll(junk, QByteArray("not a card")));
     f.FileAnswers.push_back(junk);
@@ -123,18 +124,18 @@ void FileCommandsTest::templatesWithAFileThatIsNoCard()
     QCOMPARE(int(f.Messages.size()), 1);
     QCOMPARE(f.Messages[0].Number, 7);
     // The current card stays, under a new name, without filing names, and counts as modified.
-    QCOMPARE(w->Card().ObjectCount(), 1);
-    QCOMPARE(w->Card().CardFileName, f.Path(QStringLiteral("Work/NewCard1.oqc")));
-    QVERIFY(w->Settings()->CardFName.isEmpty());
-    QVERIFY(w->Edit().IsModified());
+    QCOMPARE(Parts(w).Card().ObjectCount(), 1);
+    QCOMPARE(Parts(w).Card().CardFileName, f.Path(QStringLiteral("Work/NewCard1.oqc")));
+    QVERIFY(oq::test::CardNamesOf(w).FName.isEmpty());
+    QVERIFY(Parts(w).Edit().IsModified());
 }
 
 void FileCommandsTest::templatesStopAtARecordError()
 {
     FormFixture f;
     TOQCForm *w = f.Start();
-    w->CreateLabel(1, 1, PanelId::Card, "Label1");
-    w->Settings()->CardFName = "Ann";
+    Parts(w).CreateLabel(1, 1, PanelId::Card, "Label1");
+    oq::test::SetCardName(w, &CardNames::FName, "Ann");
     CardModel broken;
     broken.Measure = MeasureCaption;
     broken.CreateLabel(0, 0, PanelId::Card, "x", FontSpec{});
@@ -146,10 +147,10 @@ void FileCommandsTest::templatesStopAtARecordError()
     Find<QAction>(w, "Templates1")->trigger();
     // The reader's error ends the command: the card is not renamed, keeps its names, stays unmodified.
     QCOMPARE(f.Errors, (std::vector<QString>{QStringLiteral("Invalid stream format")}));
-    QCOMPARE(w->Card().ObjectCount(), 1);
-    QCOMPARE(w->Card().CardFileName, f.Path(QStringLiteral("Work/NewCard1.oqc")));
-    QCOMPARE(w->Settings()->CardFName, QByteArray("Ann"));
-    QVERIFY(!w->Edit().IsModified());
+    QCOMPARE(Parts(w).Card().ObjectCount(), 1);
+    QCOMPARE(Parts(w).Card().CardFileName, f.Path(QStringLiteral("Work/NewCard1.oqc")));
+    QCOMPARE(oq::test::CardNamesOf(w).FName, QByteArray("Ann"));
+    QVERIFY(!Parts(w).Edit().IsModified());
 }
 
 void FileCommandsTest::templatesKeepTheTemplatePassword()
@@ -164,12 +165,12 @@ void FileCommandsTest::templatesKeepTheTemplatePassword()
         return int(mrOk);
     });
     Find<QAction>(w, "Templates1")->trigger();
-    QCOMPARE(w->Card().ObjectCount(), 1);
-    QCOMPARE(w->Card().CardPassword, QByteArray("tpw"));
-    QCOMPARE(w->Card().CardFileName, f.Path(QStringLiteral("Work/NewCard1.oqc")));
-    QVERIFY(w->Settings()->CardFName.isEmpty());
-    QVERIFY(w->Edit().IsModified());
-    QCOMPARE(w->Mode(), ModeBuilder);
+    QCOMPARE(Parts(w).Card().ObjectCount(), 1);
+    QCOMPARE(Parts(w).Card().CardPassword, QByteArray("tpw"));
+    QCOMPARE(Parts(w).Card().CardFileName, f.Path(QStringLiteral("Work/NewCard1.oqc")));
+    QVERIFY(oq::test::CardNamesOf(w).FName.isEmpty());
+    QVERIFY(Parts(w).Edit().IsModified());
+    QCOMPARE(Parts(w).Mode(), ModeBuilder);
 }
 
 void FileCommandsTest::openStartsInTheModesFolder()
@@ -177,7 +178,7 @@ void FileCommandsTest::openStartsInTheModesFolder()
     FormFixture f;
     TOQCForm *w = f.Start();
     Find<QAction>(w, "Open1")->trigger();
-    w->SetMode(ModeFiler);
+    Parts(w).SetMode(ModeFiler);
     QTest::mouseClick(Find<QToolButton>(w, "OpenBtn2"), Qt::LeftButton);
     QCOMPARE(int(f.FileDialogs.size()), 2);
     QCOMPARE(f.FileDialogs[0].Title, QStringLiteral("Open an OQCard"));
@@ -185,8 +186,8 @@ void FileCommandsTest::openStartsInTheModesFolder()
     QCOMPARE(f.FileDialogs[0].Filter, QStringLiteral("OQCard files (*.oqc)"));
     QCOMPARE(f.FileDialogs[1].Folder, f.Path(QStringLiteral("Cards")));
     // A cancelled Open leaves the card as it was.
-    QCOMPARE(w->Card().CardFileName, f.Path(QStringLiteral("Work/NewCard1.oqc")));
-    QVERIFY(!w->Edit().IsModified());
+    QCOMPARE(Parts(w).Card().CardFileName, f.Path(QStringLiteral("Work/NewCard1.oqc")));
+    QVERIFY(!Parts(w).Edit().IsModified());
 }
 
 void FileCommandsTest::unsavedChangesAsk_data()
@@ -210,8 +211,8 @@ void FileCommandsTest::unsavedChangesAsk()
     TOQCForm *w = f.Start();
     f.ChangePreferences(w, [](TPreferences &p) { p.NewLaunch->button(1)->setChecked(true); });
     f.Dialogs.clear();
-    w->CreateLabel(1, 1, PanelId::Card, "Label1");
-    w->Modified(true, 1);
+    Parts(w).CreateLabel(1, 1, PanelId::Card, "Label1");
+    Parts(w).Modified(true, Undoable::Created);
     f.Answers = {answer};
     // Yes tries to save; the card has no file yet, so the filing information is asked and cancelled.
     f.DialogScript.push_back([](QDialog &) { return int(mrCancel); });
@@ -225,13 +226,13 @@ void FileCommandsTest::unsavedChangesAsk()
     QCOMPARE(f.Messages[0].Number, 1);
     QCOMPARE(f.Dialogs.size(), size_t(answer == mrYes ? 1 : 0));
     if (command == QLatin1String("new")) {
-        QCOMPARE(w->Card().ObjectCount(), wentOn ? 0 : 1);
-        QCOMPARE(w->Edit().IsModified(), !wentOn);
+        QCOMPARE(Parts(w).Card().ObjectCount(), wentOn ? 0 : 1);
+        QCOMPARE(Parts(w).Edit().IsModified(), !wentOn);
     } else if (command == QLatin1String("open")) {
         QCOMPARE(int(f.FileDialogs.size()), wentOn ? 1 : 0);
-        QVERIFY(w->Edit().IsModified()); // a cancelled open leaves the mark until a load clears it
+        QVERIFY(Parts(w).Edit().IsModified()); // a cancelled open leaves the mark until a load clears it
     } else {
-        QCOMPARE(w->Mode(), wentOn ? ModeFiler : ModeBuilder);
+        QCOMPARE(Parts(w).Mode(), wentOn ? ModeFiler : ModeBuilder);
     }
 }
 
@@ -276,7 +277,7 @@ void FileCommandsTest::filingInformationChecks()
     TOQCForm *w = f.Start();
     f.DialogScript.push_back(Info(f, first, last, affil, password, confirm, confirmResult));
     Find<QAction>(w, "Info1")->trigger();
-    QCOMPARE(w->Edit().IsModified(), accepted);
+    QCOMPARE(Parts(w).Edit().IsModified(), accepted);
     if (message < 0) {
         QCOMPARE(int(f.Messages.size()), 1);
         QCOMPARE(f.Messages[0].Number, 0);
@@ -289,10 +290,10 @@ void FileCommandsTest::filingInformationChecks()
     } else {
         QVERIFY(f.Messages.empty());
     }
-    QCOMPARE(w->Settings()->CardFName, storedFirst);
-    QCOMPARE(w->Card().CardPassword, storedPassword);
+    QCOMPARE(oq::test::CardNamesOf(w).FName, storedFirst);
+    QCOMPARE(Parts(w).Card().CardPassword, storedPassword);
     if (accepted) {
-        QCOMPARE(w->Settings()->BuilderFName, storedFirst);
+        QCOMPARE(Parts(w).Settings()->BuilderFName, storedFirst);
         QVERIFY(w->windowTitle().startsWith(QStringLiteral("OQCard Builder --> [NewCard1.oqc]")));
     }
 }
@@ -301,28 +302,28 @@ void FileCommandsTest::saveOnACompleteCardAsksOnce()
 {
     FormFixture f;
     TOQCForm *w = f.Start();
-    w->CreateLabel(1, 1, PanelId::Card, "Label1");
+    Parts(w).CreateLabel(1, 1, PanelId::Card, "Label1");
     f.DialogScript.push_back(Info(f, QStringLiteral("Ann"), QStringLiteral("Smith"), QStringLiteral("Acme")));
     f.FileAnswers.push_back(f.Path(QStringLiteral("Work/smith")));
     Find<QAction>(w, "Save1")->trigger(); // no file yet: the Save As way, the filing information once
     QCOMPARE(f.Dialogs.size(), size_t(1));
-    QCOMPARE(w->Card().CardFileName, f.Path(QStringLiteral("Work/smith.oqc")));
-    QVERIFY(QFileInfo::exists(w->Card().CardFileName));
+    QCOMPARE(Parts(w).Card().CardFileName, f.Path(QStringLiteral("Work/smith.oqc")));
+    QVERIFY(QFileInfo::exists(Parts(w).Card().CardFileName));
     f.DialogScript.push_back(Info(f, QStringLiteral("Ann"), QStringLiteral("Smith"), QStringLiteral("Acme")));
     Find<QAction>(w, "Save1")->trigger(); // with a file: the filing information again, and no file dialog
     QCOMPARE(f.Dialogs.size(), size_t(2));
     QCOMPARE(int(f.FileDialogs.size()), 1);
     // A later start offers the names just given as the defaults of a card without names.
     w = f.Restart();
-    QCOMPARE(w->Settings()->BuilderLName, QByteArray("Smith"));
+    QCOMPARE(Parts(w).Settings()->BuilderLName, QByteArray("Smith"));
     f.DialogScript.push_back([](QDialog &d) {
         auto &info = static_cast<TCardInfo &>(d);
         [&] { QCOMPARE(info.LName->text(), QStringLiteral("Smith")); }();
         return int(mrCancel);
     });
     Find<QAction>(w, "Info1")->trigger();
-    QCOMPARE(w->Settings()->CardLName, QByteArray("Smith")); // taken over even though cancelled
-    QVERIFY(!w->Edit().IsModified());
+    QCOMPARE(oq::test::CardNamesOf(w).LName, QByteArray("Smith")); // taken over even though cancelled
+    QVERIFY(!Parts(w).Edit().IsModified());
 }
 
 void FileCommandsTest::infoMarksTheCardModified()
@@ -331,8 +332,8 @@ void FileCommandsTest::infoMarksTheCardModified()
     TOQCForm *w = f.Start();
     f.DialogScript.push_back(Info(f, QStringLiteral("Ann"), QStringLiteral("Smith"), QStringLiteral("Acme")));
     QTest::mouseClick(Find<QToolButton>(w, "InfoBtn1"), Qt::LeftButton);
-    QVERIFY(w->Edit().IsModified());
-    QCOMPARE(w->Edit().UndoKind(), 0); // 9 is recorded as nothing to undo
+    QVERIFY(Parts(w).Edit().IsModified());
+    QCOMPARE(Parts(w).Edit().UndoKind(), Undoable::Nothing); // 9 is recorded as nothing to undo
     QCOMPARE(w->windowTitle(), QStringLiteral("OQCard Builder --> [NewCard1.oqc] \"Ann Smith, Acme\""));
 }
 
@@ -340,6 +341,7 @@ void FileCommandsTest::preferencesFirstStart()
 {
     FormFixture f;
     TOQCForm *w = f.Start();
+    TPreferences *Preferences = &Parts(w).Preferences();
     Q_UNUSED(w);
     QCOMPARE(Preferences->OptionsFileName(), f.Path(QStringLiteral("oqcards.INI")));
     QVERIFY(!QFileInfo::exists(Preferences->OptionsFileName()));
@@ -361,12 +363,13 @@ void FileCommandsTest::preferencesOkThenRestart()
 {
     FormFixture f;
     TOQCForm *w = f.Start();
+    TPreferences *Preferences = &Parts(w).Preferences();
     FontSpec boldItalic = Preferences->DefLinkFont();
     boldItalic.Style = fsBold | fsItalic;
     boldItalic.Height = -16;
     boldItalic.Color = 0x00008000;
     f.FontAnswers.push_back(boldItalic);
-    f.DialogScript.push_back([](QDialog &) {
+    f.DialogScript.push_back([&](QDialog &) {
         Preferences->StartViewFiler->setChecked(true);
         Preferences->ShowHints->setChecked(false);
         Preferences->ObjectTools->button(1)->setChecked(true);
@@ -379,7 +382,8 @@ void FileCommandsTest::preferencesOkThenRestart()
     QCOMPARE(Find<QToolButton>(w, "SaveBtn1")->toolTip(), QString()); // hints off at once
     QCOMPARE(Preferences->DefLinkFont().Style, std::uint8_t(fsBold | fsItalic)); // for the rest of this run
     w = f.Restart();
-    QCOMPARE(w->Mode(), ModeFiler);
+    Preferences = &Parts(w).Preferences();
+    QCOMPARE(Parts(w).Mode(), ModeFiler);
     QVERIFY(!Preferences->ShowHints->isChecked());
     QCOMPARE(Preferences->ObjectTools->checkedId(), 1);
     const FontSpec link = Preferences->DefLinkFont();
@@ -392,7 +396,8 @@ void FileCommandsTest::preferencesCancelThenReopen()
 {
     FormFixture f;
     TOQCForm *w = f.Start();
-    f.DialogScript.push_back([](QDialog &) {
+    TPreferences *Preferences = &Parts(w).Preferences();
+    f.DialogScript.push_back([&](QDialog &) {
         Preferences->StartViewFiler->setChecked(true);
         Preferences->PageControl1->setCurrentIndex(0);
         Preferences->CancelBtn->click();
@@ -400,9 +405,9 @@ void FileCommandsTest::preferencesCancelThenReopen()
     });
     Find<QAction>(w, "Options1")->trigger();
     QVERIFY(!QFileInfo::exists(Preferences->OptionsFileName()));
-    f.DialogScript.push_back([](QDialog &) {
-        [] { QVERIFY(Preferences->StartViewBuilder->isChecked()); }();
-        [] { QCOMPARE(Preferences->PageControl1->currentIndex(), 0); }(); // the page last shown
+    f.DialogScript.push_back([&](QDialog &) {
+        [&] { QVERIFY(Preferences->StartViewBuilder->isChecked()); }();
+        [&] { QCOMPARE(Preferences->PageControl1->currentIndex(), 0); }(); // the page last shown
         return int(mrCancel);
     });
     Find<QAction>(w, "Options1")->trigger();
@@ -413,19 +418,20 @@ void FileCommandsTest::preferencesRestoreDefaults()
 {
     FormFixture f;
     TOQCForm *w = f.Start();
-    f.DialogScript.push_back([](QDialog &) {
+    TPreferences *Preferences = &Parts(w).Preferences();
+    f.DialogScript.push_back([&](QDialog &) {
         Preferences->PasteOffset->button(1)->setChecked(true);
         Preferences->OKBtn->click();
         return int(mrOk);
     });
     Find<QAction>(w, "Options1")->trigger();
-    f.DialogScript.push_back([](QDialog &) {
+    f.DialogScript.push_back([&](QDialog &) {
         Preferences->PasteOffset->button(0)->setChecked(true);
         Preferences->NewLaunch->button(1)->setChecked(true);
         Preferences->Restore->click();
         // The values saved before come back, not the defaults of a new file.
-        [] { QCOMPARE(Preferences->PasteOffset->checkedId(), 1); }();
-        [] { QCOMPARE(Preferences->NewLaunch->checkedId(), 0); }();
+        [&] { QCOMPARE(Preferences->PasteOffset->checkedId(), 1); }();
+        [&] { QCOMPARE(Preferences->NewLaunch->checkedId(), 0); }();
         return int(mrCancel);
     });
     Find<QAction>(w, "Options1")->trigger();
@@ -435,7 +441,8 @@ void FileCommandsTest::preferencesRestoreDefaults()
 void FileCommandsTest::preferencesFolders()
 {
     FormFixture f;
-    f.Start();
+    TOQCForm *w = f.Start();
+    TPreferences *Preferences = &Parts(w).Preferences();
     QDir(f.Path(QStringLiteral("Work"))).removeRecursively();
     f.DirectoryAnswers = {f.Path(QStringLiteral("Cards")), f.Path(QStringLiteral("Images"))};
     Preferences->WorkDirBtn->click();

@@ -1,7 +1,6 @@
 // The filer in the real window: choosing groups, the grid and the card, notes, sorting from the
 // header and the menu, the Insert and Delete keys, the group dialog, the notes column's width.
 #include "app/Application.h"
-#include "app/Globals.h"
 #include "app/TOQCForm.h"
 #include "card/CardFile.h"
 #include "card/TextMetrics.h"
@@ -9,6 +8,7 @@
 #include "filer/TGroupForm.h"
 #include "messages/AppMessages.h"
 #include "platform/Platform.h"
+#include "../support/FormAccess.h"
 #include "../support/FormFixture.h"
 #include "../support/TestFiles.h"
 
@@ -168,9 +168,9 @@ void FilerTest::choosingAGroupFillsSortsAndShowsTheCard()
     QCOMPARE(GridColumn(w, 0), (QStringList{"Berg", "Dahl", "Lindqvist"}));
     QCOMPARE(GridColumn(w, 3), (QStringList{"", "", "met at the fair"}));
     QCOMPARE(SelectedRow(w), 0);
-    QCOMPARE(w->Card().CardFileName, paths[1]);
-    QCOMPARE(w->Card().ObjectCount(), 1);
-    QCOMPARE(w->Settings()->CardLName, QByteArray("Berg"));
+    QCOMPARE(Parts(w).Card().CardFileName, paths[1]);
+    QCOMPARE(Parts(w).Card().ObjectCount(), 1);
+    QCOMPARE(oq::test::CardNamesOf(w).LName, QByteArray("Berg"));
     QVERIFY(f.Messages.empty());
     QVERIFY(Find<QToolButton>(w, "CardAddBtn")->isEnabled());
     QVERIFY(Find<QToolButton>(w, "CardRemoveBtn")->isEnabled());
@@ -178,13 +178,13 @@ void FilerTest::choosingAGroupFillsSortsAndShowsTheCard()
 
     // A row clicked: its card and its notes.
     ClickRow(w, 2);
-    QCOMPARE(w->Card().CardFileName, paths[0]);
+    QCOMPARE(Parts(w).Card().CardFileName, paths[0]);
     QCOMPARE(Find<QPlainTextEdit>(w, "Notes")->toPlainText(), QStringLiteral("met at the fair"));
-    QCOMPARE(w->Filer().NotesRow, 2);
+    QCOMPARE(Parts(w).Filer().NotesRow, 2);
     // The keys move the row as a click does.
     Find<QTableView>(w, "FilerGrid")->setFocus();
     QTest::keyClick(Find<QTableView>(w, "FilerGrid"), Qt::Key_Up);
-    QCOMPARE(w->Card().CardFileName, paths[3]);
+    QCOMPARE(Parts(w).Card().CardFileName, paths[3]);
 
     ClickGroup(w, 2); // Friends
     QCOMPARE(GridColumn(w, 0), (QStringList{"Berg", "Castro"}));
@@ -194,8 +194,8 @@ void FilerTest::choosingAGroupFillsSortsAndShowsTheCard()
     // An empty group: one empty row, no card, an empty memo.
     ClickGroup(w, 3);
     QCOMPARE(GridColumn(w, 0), QStringList{QString()});
-    QCOMPARE(w->Card().CardFileName, QString());
-    QCOMPARE(w->Card().ObjectCount(), 0);
+    QCOMPARE(Parts(w).Card().CardFileName, QString());
+    QCOMPARE(Parts(w).Card().ObjectCount(), 0);
     QCOMPARE(Find<QPlainTextEdit>(w, "Notes")->toPlainText(), QString());
     ClickRow(w, 0);
     QVERIFY(f.Messages.empty());
@@ -214,11 +214,11 @@ void FilerTest::notesTypedAreWrittenWhenAnotherGroupOpens()
     QTest::keyClick(notes, Qt::Key_Return); // no line break
     QCOMPARE(notes->toPlainText(), QStringLiteral("new office"));
     QCOMPARE(GridColumn(w, 3)[1], QStringLiteral("new office"));
-    QVERIFY(w->Filer().FilerChanged);
+    QVERIFY(Parts(w).Filer().FilerChanged);
     QCOMPARE(References(f)[3].Notes, QByteArray()); // not yet
 
     ClickGroup(w, 2);
-    QVERIFY(!w->Filer().FilerChanged);
+    QVERIFY(!Parts(w).Filer().FilerChanged);
     QCOMPARE(References(f)[3].Notes, QByteArray("new office"));
 
     // Closing the program writes them too.
@@ -237,14 +237,14 @@ void FilerTest::headerAndMenuSortAndKeepTheCard()
     TOQCForm *w = StartFiler(f);
     ClickGroup(w, 0);
     ClickRow(w, 3); // Lindqvist
-    QCOMPARE(w->Card().CardFileName, paths[0]);
+    QCOMPARE(Parts(w).Card().CardFileName, paths[0]);
     const QByteArray storeBefore = oq::test::ReadAll(f.Path(QStringLiteral("OQCFiler.ini")));
 
     auto *head = Find<QHeaderView>(w, "FilerHead");
     QTest::mouseClick(head->viewport(), Qt::LeftButton, {}, QPoint(head->sectionPosition(1) + 10, head->height() / 2));
     QCOMPARE(GridColumn(w, 1), (QStringList{"Ann", "Bo", "Cy", "Di"}));
     QCOMPARE(SelectedRow(w), 0);
-    QCOMPARE(w->Card().CardFileName, paths[0]);
+    QCOMPARE(Parts(w).Card().CardFileName, paths[0]);
     QCOMPARE(Find<QPlainTextEdit>(w, "Notes")->toPlainText(), QStringLiteral("met at the fair"));
     QTest::mouseClick(head->viewport(), Qt::LeftButton, {}, QPoint(head->sectionPosition(1) + 10, head->height() / 2));
     QCOMPARE(GridColumn(w, 1), (QStringList{"Di", "Cy", "Bo", "Ann"}));
@@ -255,9 +255,9 @@ void FilerTest::headerAndMenuSortAndKeepTheCard()
     QCOMPARE(GridColumn(w, 2), (QStringList{"Acme", "Dahl & Co", "Wide Widgets", ""}));
     QTest::keyClick(w, Qt::Key_L, Qt::ControlModifier);
     QCOMPARE(GridColumn(w, 0), (QStringList{"Berg", "Castro", "Dahl", "Lindqvist"}));
-    QCOMPARE(w->Card().CardFileName, paths[0]);
+    QCOMPARE(Parts(w).Card().CardFileName, paths[0]);
     QCOMPARE(oq::test::ReadAll(f.Path(QStringLiteral("OQCFiler.ini"))), storeBefore);
-    QVERIFY(!w->Filer().FilerChanged);
+    QVERIFY(!Parts(w).Filer().FilerChanged);
 }
 
 void FilerTest::insertAndDeleteKeys()
@@ -275,7 +275,7 @@ void FilerTest::insertAndDeleteKeys()
     QTest::keyClick(grid, Qt::Key_Insert);
     QCOMPARE(int(f.FileDialogs.size()), 1);
     QCOMPARE(f.FileDialogs[0].Title, QStringLiteral("Add an OQCard to this Group"));
-    QCOMPARE(f.FileDialogs[0].Folder, w->PreferenceValues().CardDir);
+    QCOMPARE(f.FileDialogs[0].Folder, Parts(w).PreferenceValues().CardDir);
     QCOMPARE(f.FileDialogs[0].FileName, QStringLiteral("*.oqc"));
     QCOMPARE(f.FileDialogs[0].Filter, QStringLiteral("OQCard files (*.oqc)"));
     QCOMPARE(GridColumn(w, 0), (QStringList{"Berg", "Dahl", "Ek", "Lindqvist"}));
@@ -292,13 +292,13 @@ void FilerTest::insertAndDeleteKeys()
     QCOMPARE(int(References(f).size()), 4);
 
     // In Builder mode the keys are the builder's, the Cards menu's too.
-    w->SetMode(ModeBuilder);
+    Parts(w).SetMode(ModeBuilder);
     const size_t asked = f.Messages.size();
     QTest::keyClick(w, Qt::Key_Insert);
     QTest::keyClick(w, Qt::Key_F, Qt::ControlModifier);
     QCOMPARE(f.FileDialogs.size(), size_t(1));
     QCOMPARE(f.Messages.size(), asked);
-    QCOMPARE(w->Filer().SortColumn, 0);
+    QCOMPARE(Parts(w).Filer().SortColumn, 0);
 }
 
 void FilerTest::menuKeysActInTheMemo()
@@ -333,14 +333,14 @@ void FilerTest::helpCursorPutsTheRowBack()
     TOQCForm *w = StartFiler(f);
     ClickGroup(w, 1);
     ClickRow(w, 1);
-    QCOMPARE(w->Card().CardFileName, paths[3]);
+    QCOMPARE(Parts(w).Card().CardFileName, paths[3]);
     Find<QToolButton>(w, "HelpCursorBtn2")->click();
-    QVERIFY(w->HelpCursorOn());
+    QVERIFY(Parts(w).HelpCursorOn());
     ClickRow(w, 2);
     QCOMPARE(f.Messages.back().Number, 9); // the help topic: no help file here
     QCOMPARE(SelectedRow(w), 1);
-    QCOMPARE(w->Card().CardFileName, paths[3]);
-    QVERIFY(!w->HelpCursorOn());
+    QCOMPARE(Parts(w).Card().CardFileName, paths[3]);
+    QVERIFY(!Parts(w).HelpCursorOn());
 
     // The group list too goes back to the open group.
     Find<QToolButton>(w, "HelpCursorBtn2")->click();
@@ -397,7 +397,7 @@ void FilerTest::groupDialog()
     QString error;
     QCOMPARE(LoadGroupNames(f.Path(QString()), &error), (QList<QByteArray>{"Club", "Office", "Friends"}));
     QCOMPARE(GridColumn(w, 0), (QStringList{"Berg", "Dahl", "Lindqvist"}));
-    QCOMPARE(w->Filer().SortColumn, 0);
+    QCOMPARE(Parts(w).Filer().SortColumn, 0);
 }
 
 void FilerTest::groupDialogFromAll()

@@ -1,7 +1,6 @@
 // Help: the choice of topic, the help cursor, the help window on the compiled help; the about box
 // and the splash.
 #include "app/Application.h"
-#include "app/Globals.h"
 #include "app/TAboutForm.h"
 #include "app/TOQCForm.h"
 #include "app/TSplashForm.h"
@@ -11,6 +10,7 @@
 #include "filer/TGroupForm.h"
 #include "settings/TPreferences.h"
 #include "help/HelpWindow.h"
+#include "../support/FormAccess.h"
 #include "../support/FormFixture.h"
 #include "../support/TestFiles.h"
 
@@ -136,6 +136,7 @@ private slots:
     void aboutScrollsToTheBottomAndStartsAtTheTop();
     void aboutAddressesAndClose();
     void splashClosesOnTheTickOrTheButton();
+    void f1OpensTheContentsOrTheDialogsTopic();
 };
 
 void HelpTest::senderGivesTheTopic_data()
@@ -171,7 +172,7 @@ void HelpTest::senderGivesTheTopic()
     TOQCForm *w = f.Start();
     QVERIFY(QTest::qWaitForWindowActive(w));
     if (filer)
-        w->SetMode(ModeFiler);
+        Parts(w).SetMode(ModeFiler);
     HelpLog log;
     const QString name = what.section(QLatin1Char(':'), -1);
     if (what.startsWith(QLatin1String("help:"))) {
@@ -188,7 +189,7 @@ void HelpTest::senderGivesTheTopic()
         Find<QAction>(w, name.toLatin1().constData())->trigger();
     }
     QCOMPARE(log.Contexts, std::vector<int>{context});
-    QVERIFY(!w->HelpCursorOn());
+    QVERIFY(!Parts(w).HelpCursorOn());
     QVERIFY(f.Messages.empty());
 }
 
@@ -203,7 +204,7 @@ void HelpTest::helpMenuWithoutTheHelpFile()
     for (const AppMessage &m : f.Messages)
         QCOMPARE(m.Number, 9);
     // A dialog's Help button shows no message of its own.
-    w->ShowDialogHelp(207);
+    Parts(w).ShowDialogHelp(207);
     QCOMPARE(int(f.Messages.size()), 3);
     // A viewer that cannot show the topic gives the same message.
     HelpLog refusing(false);
@@ -217,26 +218,26 @@ void HelpTest::helpCursorOnAToolbarButton()
     FormFixture f;
     TOQCForm *w = f.Start();
     QVERIFY(QTest::qWaitForWindowActive(w));
-    w->CreateLabel(10, 10, PanelId::Card, "unsaved");
-    w->Modified(true, 1);
+    Parts(w).CreateLabel(10, 10, PanelId::Card, "unsaved");
+    Parts(w).Modified(true, Undoable::Created);
     HelpLog log;
     auto *one = Find<QToolButton>(w, "HelpCursorBtn1");
     auto *two = Find<QToolButton>(w, "HelpCursorBtn2");
     HelpOn(w);
-    QVERIFY(w->HelpCursorOn() && one->isChecked() && two->isChecked());
+    QVERIFY(Parts(w).HelpCursorOn() && one->isChecked() && two->isChecked());
     QCOMPARE(QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : Qt::ArrowCursor,
              Qt::WhatsThisCursor);
     QTest::mouseClick(Find<QToolButton>(w, "SaveBtn1"), Qt::LeftButton);
     QCOMPARE(log.Contexts, std::vector<int>{208});
     // Not saved: no filing information, no file dialog, still modified.
     QVERIFY(f.Dialogs.empty() && f.FileDialogs.empty());
-    QVERIFY(w->Edit().IsModified());
-    QVERIFY(!w->HelpCursorOn() && !one->isChecked() && !two->isChecked());
+    QVERIFY(Parts(w).Edit().IsModified());
+    QVERIFY(!Parts(w).HelpCursorOn() && !one->isChecked() && !two->isChecked());
     QVERIFY(!QApplication::overrideCursor());
     // Pressed and released again, the mode ends without a request.
     HelpOn(w);
     HelpOn(w);
-    QVERIFY(!w->HelpCursorOn() && !two->isChecked());
+    QVERIFY(!Parts(w).HelpCursorOn() && !two->isChecked());
     QCOMPARE(int(log.Contexts.size()), 1);
 }
 
@@ -246,12 +247,12 @@ void HelpTest::commandsOnlyAskForHelpInTheMode()
     PlaceHelpFile(f);
     TOQCForm *w = f.Start();
     QVERIFY(QTest::qWaitForWindowActive(w));
-    const int base = w->Card().BaseIndex();
-    w->CreateLabel(10, 10, PanelId::Card, "one");
-    w->CreateLabel(10, 40, PanelId::Card, "two");
-    w->SetShapes(base);
+    const int base = Parts(w).Card().BaseIndex();
+    Parts(w).CreateLabel(10, 10, PanelId::Card, "one");
+    Parts(w).CreateLabel(10, 40, PanelId::Card, "two");
+    Parts(w).SetShapes(base);
     QTest::keyClick(w, Qt::Key_C, Qt::ControlModifier); // something to paste
-    w->EditCard().CardFileName = f.Path(QStringLiteral("Cards/c.oqc"));
+    Parts(w).EditCard().CardFileName = f.Path(QStringLiteral("Cards/c.oqc"));
     int printed = 0;
     ThePlatform().PrintDialog = [&](QWidget *, QPrinter &) { return ++printed, false; };
     HelpLog log;
@@ -263,19 +264,19 @@ void HelpTest::commandsOnlyAskForHelpInTheMode()
         QAction *action = Find<QAction>(w, name);
         if (!action->isEnabled())
             continue;
-        const int objects = w->Card().ObjectCount();
-        const int undoKind = w->Edit().UndoKind();
-        const int selected = w->Edit().SelectedObject();
+        const int objects = Parts(w).Card().ObjectCount();
+        const Undoable undoKind = Parts(w).Edit().UndoKind();
+        const int selected = Parts(w).Edit().SelectedObject();
         HelpOn(w);
         action->trigger();
         ++asked;
         QCOMPARE(int(log.Contexts.size()), asked);
         QCOMPARE(log.Contexts.back(), action->property("helpContext").toInt());
-        QVERIFY2(!w->HelpCursorOn(), name);
-        QCOMPARE(w->Card().ObjectCount(), objects);
-        QCOMPARE(w->Edit().UndoKind(), undoKind);
-        QCOMPARE(w->Edit().SelectedObject(), selected);
-        QCOMPARE(w->Mode(), ModeBuilder);
+        QVERIFY2(!Parts(w).HelpCursorOn(), name);
+        QCOMPARE(Parts(w).Card().ObjectCount(), objects);
+        QCOMPARE(Parts(w).Edit().UndoKind(), undoKind);
+        QCOMPARE(Parts(w).Edit().SelectedObject(), selected);
+        QCOMPARE(Parts(w).Mode(), ModeBuilder);
     }
     QVERIFY(asked >= 12);
     QVERIFY(f.Messages.empty() && f.Dialogs.empty() && f.FileDialogs.empty());
@@ -312,7 +313,7 @@ void HelpTest::helpWindowShowsContentsAndTopics()
     help->findChild<QAction *>(QStringLiteral("HelpForward"))->trigger();
     QCOMPARE(help->Browser()->documentTitle(), QStringLiteral("Getting Started"));
     // A topic the help does not have gives message 9.
-    w->ShowHelpTopic(777);
+    Parts(w).ShowHelpTopic(777);
     QCOMPARE(int(f.Messages.size()), 1);
     QCOMPARE(f.Messages[0].Number, 9);
     QVERIFY(help->findChild<QHelpContentWidget *>(QStringLiteral("HelpContents")));
@@ -360,7 +361,10 @@ void HelpTest::everyContextTheProgramAsksForHasAPage()
     InstallHelp(f);
     TOQCForm *w = f.Start();
     std::set<int> contexts{0, 202, 203, 205}; // the contents; the three tools and the two object kinds
-    QList<QObject *> owners{w, Preferences, LabelDial, ImageDial, CardInfo, GroupForm};
+    const oq::test::FormAccess parts = Parts(w);
+    QList<QObject *> dialogs{&parts.Preferences(), &parts.LabelDial(), &parts.ImageDial(), &parts.CardInfo(),
+                             &parts.GroupForm()};
+    QList<QObject *> owners = QList<QObject *>{w} + dialogs;
     for (QObject *owner : owners) {
         QVERIFY(owner);
         QList<QObject *> all = owner->findChildren<QObject *>();
@@ -375,9 +379,7 @@ void HelpTest::everyContextTheProgramAsksForHasAPage()
     QVERIFY(contexts.erase(101) == 1);
     contexts.insert({200, 400});
     // The dialogs' Help buttons ask with their dialog's number.
-    for (QObject *dialog : {static_cast<QObject *>(Preferences), static_cast<QObject *>(LabelDial),
-                            static_cast<QObject *>(ImageDial), static_cast<QObject *>(CardInfo),
-                            static_cast<QObject *>(GroupForm)})
+    for (QObject *dialog : dialogs)
         QVERIFY2(dialog->property("helpContext").toInt() > 0, dialog->metaObject()->className());
     QVERIFY(contexts.size() >= 18);
 
@@ -618,8 +620,7 @@ void HelpTest::contactPageOpensItsAddresses()
 void HelpTest::aboutScrollsToTheBottomAndStartsAtTheTop()
 {
     FormFixture f;
-    f.Start();
-    TAboutForm &about = *AboutForm;
+    TAboutForm &about = Parts(f.Start()).AboutForm();
     about.show();
     QCOMPARE(about.size(), QSize(350, 189));
     QCOMPARE(about.CreditsPanel->geometry(), QRect(5, 5, 340, 179));
@@ -650,8 +651,7 @@ void HelpTest::aboutScrollsToTheBottomAndStartsAtTheTop()
 void HelpTest::aboutAddressesAndClose()
 {
     FormFixture f;
-    f.Start();
-    TAboutForm &about = *AboutForm;
+    TAboutForm &about = Parts(f.Start()).AboutForm();
     about.show();
     QCOMPARE(about.windowTitle(), QStringLiteral("About OQCards"));
     QVERIFY(about.windowFlags() & Qt::FramelessWindowHint);
@@ -694,6 +694,55 @@ void HelpTest::splashClosesOnTheTickOrTheButton()
     QVERIFY(late.isVisible());
     late.VersionBtn->click();
     QVERIFY(!late.isVisible());
+}
+
+void HelpTest::f1OpensTheContentsOrTheDialogsTopic()
+{
+    FormFixture f;
+    PlaceHelpFile(f);
+    TOQCForm *w = f.Start();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    HelpLog log;
+    QTest::keyClick(w, Qt::Key_F1);
+    QCOMPARE(log.Contexts, std::vector<int>{0});
+
+    // Each dialog with a Help button gives its own topic, shown while it is open.
+    struct Case {
+        const char *command;
+        int topic;
+    };
+    Parts(w).CreateLabel(20, 30, PanelId::Card, "x");
+    Parts(w).CreateImage(100, 30, PanelId::Card, {});
+    const int base = Parts(w).Card().BaseIndex();
+    const auto pressF1 = [&](QDialog &dialog) {
+        dialog.show();
+        // The offscreen platform keeps the main window active under a dialog shown by script.
+        QApplication::setActiveWindow(&dialog);
+        if (QTest::qWaitForWindowActive(&dialog))
+            QTest::keyClick(&dialog, Qt::Key_F1);
+        dialog.hide();
+        return int(mrCancel);
+    };
+    const Case cases[] = {{"Info1", 207}, {"Options1", 303}, {"text", 204}, {"image", 206}};
+    for (const Case &c : cases) {
+        log.Contexts.clear();
+        f.DialogScript.push_back(pressF1);
+        const QByteArray command(c.command);
+        if (command == "text" || command == "image") {
+            Parts(w).SetShapes(command == "text" ? base : base + 1);
+            Find<QAction>(w, "Edit1")->trigger();
+        } else {
+            Find<QAction>(w, c.command)->trigger();
+        }
+        QVERIFY2(f.DialogScript.empty(), c.command);
+        QCOMPARE(log.Contexts, std::vector<int>{c.topic});
+    }
+    Parts(w).Modified(false, Undoable::Nothing);
+    Parts(w).SetMode(ModeFiler);
+    log.Contexts.clear();
+    f.DialogScript.push_back(pressF1);
+    Find<QAction>(w, "Modify1")->trigger();
+    QCOMPARE(log.Contexts, std::vector<int>{403});
 }
 
 QTEST_MAIN(HelpTest)

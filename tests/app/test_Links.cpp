@@ -6,6 +6,7 @@
 #include "builder/TLabelDial.h"
 #include "card/CardPanelWidget.h"
 #include "card/DefaultImage.h"
+#include "../support/FormAccess.h"
 #include "../support/FormFixture.h"
 
 #include <QApplication>
@@ -33,14 +34,14 @@ QString StatusLine(TOQCForm *w) { return Find<QLabel>(w, "StatusPanel1")->text()
 // A text object at (20, 30) and an image object at (100, 30), given links by the test.
 void TwoObjects(TOQCForm *w)
 {
-    w->CreateLabel(20, 30, PanelId::Card, "Label1");
-    w->CreateImage(100, 30, PanelId::Card, DefaultImageBitmap());
+    Parts(w).CreateLabel(20, 30, PanelId::Card, "Label1");
+    Parts(w).CreateImage(100, 30, PanelId::Card, DefaultImageBitmap());
 }
 
 void SetLink(TOQCForm *w, int index, std::int32_t tag, const QByteArray &hint)
 {
-    w->EditCard().Object(index).Tag = tag;
-    w->EditCard().Object(index).Hint = hint;
+    Parts(w).EditCard().Object(index).Tag = tag;
+    Parts(w).EditCard().Object(index).Hint = hint;
 }
 
 } // namespace
@@ -55,6 +56,7 @@ private slots:
     void pointerAndStatusLineOverLinks();
     void helpCursorModeOpensNothing();
     void pressesAfterTheDialogs();
+    void aLinkNothingOpensSaysSo();
 };
 
 void LinksTest::whatFilerModeOpens_data()
@@ -79,6 +81,9 @@ void LinksTest::whatFilerModeOpens_data()
     QTest::newRow("capital preface") << false << 1 << QByteArray("HTTP://example.org") << "";
     QTest::newRow("another scheme") << false << 1 << QByteArray("file:///etc/passwd") << "";
     QTest::newRow("a command") << true << 1 << QByteArray("cmd /c calc") << "";
+    QTest::newRow("e-mail link with an attachment") << false << 2
+                                                    << QByteArray("mailto:x@example.org?attach=/etc/passwd&subject=Hi")
+                                                    << "mailto:x@example.org?subject=Hi";
     QTest::newRow("an unknown type") << false << 3 << QByteArray("http://example.org") << "";
 }
 
@@ -92,11 +97,11 @@ void LinksTest::whatFilerModeOpens()
     FormFixture f;
     TOQCForm *w = f.Start();
     QVERIFY(QTest::qWaitForWindowActive(w));
-    const int base = w->Card().BaseIndex();
+    const int base = Parts(w).Card().BaseIndex();
     TwoObjects(w);
     SetLink(w, base + (image ? 1 : 0), tag, hint);
-    w->SetMode(ModeFiler);
-    QCOMPARE(w->Mode(), ModeFiler);
+    Parts(w).SetMode(ModeFiler);
+    QCOMPARE(Parts(w).Mode(), ModeFiler);
     DoubleClick(w, image ? QPoint(110, 40) : QPoint(35, 37));
     if (opened.isEmpty())
         QCOMPARE(f.Opened, std::vector<QUrl>{});
@@ -105,7 +110,7 @@ void LinksTest::whatFilerModeOpens()
     // Neither a dialog nor a message, whatever the link.
     QVERIFY(f.Dialogs.empty());
     QVERIFY(f.Messages.empty());
-    QCOMPARE(w->Edit().SelectedObject(), -1);
+    QCOMPARE(Parts(w).Edit().SelectedObject(), -1);
 }
 
 void LinksTest::builderModeEditsInsteadOfOpening()
@@ -113,7 +118,7 @@ void LinksTest::builderModeEditsInsteadOfOpening()
     FormFixture f;
     TOQCForm *w = f.Start();
     QVERIFY(QTest::qWaitForWindowActive(w));
-    const int base = w->Card().BaseIndex();
+    const int base = Parts(w).Card().BaseIndex();
     TwoObjects(w);
     SetLink(w, base, LinkWWW, "http://example.org");
     SetLink(w, base + 1, LinkEmail, "mailto:ann@example.org");
@@ -132,10 +137,10 @@ void LinksTest::pointerAndStatusLineOverLinks()
     FormFixture f;
     TOQCForm *w = f.Start();
     QVERIFY(QTest::qWaitForWindowActive(w));
-    const int base = w->Card().BaseIndex();
+    const int base = Parts(w).Card().BaseIndex();
     TwoObjects(w);
     SetLink(w, base + 1, LinkWWW, "http://example.org/card");
-    w->SetMode(ModeBuilder);
+    Parts(w).SetMode(ModeBuilder);
 
     // Builder mode: the tool's cursor over every object; the link still shows in the status line.
     Move(w, QPoint(110, 40));
@@ -147,9 +152,9 @@ void LinksTest::pointerAndStatusLineOverLinks()
     QTest::mouseClick(Find<QToolButton>(w, "ArrowButton"), Qt::LeftButton);
 
     // Filer mode: the pointing hand over the linked object only.
-    w->SetMode(ModeFiler);
-    QCOMPARE(w->Card().Object(base + 1).Cursor, crLink);
-    QCOMPARE(w->Card().Object(base).Cursor, crDefault);
+    Parts(w).SetMode(ModeFiler);
+    QCOMPARE(Parts(w).Card().Object(base + 1).Cursor, crLink);
+    QCOMPARE(Parts(w).Card().Object(base).Cursor, crDefault);
     Move(w, QPoint(35, 37));
     QCOMPARE(CardSurface(w)->cursor().shape(), Qt::ArrowCursor);
     QTRY_COMPARE(StatusLine(w), QString());
@@ -160,8 +165,8 @@ void LinksTest::pointerAndStatusLineOverLinks()
     QCOMPARE(CardSurface(w)->cursor().shape(), Qt::ArrowCursor);
 
     // Back in Builder mode every object has the default cursor again.
-    w->SetMode(ModeBuilder);
-    QCOMPARE(w->Card().Object(base + 1).Cursor, crDefault);
+    Parts(w).SetMode(ModeBuilder);
+    QCOMPARE(Parts(w).Card().Object(base + 1).Cursor, crDefault);
     Move(w, QPoint(111, 41));
     QCOMPARE(CardSurface(w)->cursor().shape(), Qt::ArrowCursor);
 }
@@ -171,17 +176,17 @@ void LinksTest::helpCursorModeOpensNothing()
     FormFixture f;
     TOQCForm *w = f.Start();
     QVERIFY(QTest::qWaitForWindowActive(w));
-    const int base = w->Card().BaseIndex();
+    const int base = Parts(w).Card().BaseIndex();
     TwoObjects(w);
     SetLink(w, base, LinkWWW, "http://example.org");
-    w->SetMode(ModeFiler);
+    Parts(w).SetMode(ModeFiler);
     QTest::mouseClick(Find<QToolButton>(w, "HelpCursorBtn2"), Qt::LeftButton);
-    QVERIFY(w->HelpCursorOn());
+    QVERIFY(Parts(w).HelpCursorOn());
     DoubleClick(w, QPoint(35, 37));
     QVERIFY(f.Opened.empty());
     QVERIFY(f.Dialogs.empty());
     QCOMPARE(int(f.Messages.size()), 1); // the help topic's request
-    QVERIFY(!w->HelpCursorOn());
+    QVERIFY(!Parts(w).HelpCursorOn());
     // Out of help-cursor mode the same double click opens the link.
     DoubleClick(w, QPoint(35, 37));
     QCOMPARE(f.Opened, std::vector<QUrl>{QUrl(QStringLiteral("http://example.org"))});
@@ -192,7 +197,7 @@ void LinksTest::pressesAfterTheDialogs()
     FormFixture f;
     TOQCForm *w = f.Start();
     QVERIFY(QTest::qWaitForWindowActive(w));
-    const int base = w->Card().BaseIndex();
+    const int base = Parts(w).Card().BaseIndex();
     TwoObjects(w);
     const auto okWithText = [](const QString &text) {
         return [text](QDialog &dialog) {
@@ -207,14 +212,14 @@ void LinksTest::pressesAfterTheDialogs()
     // button held afterwards drags nothing.
     f.DialogScript.push_back(okWithText(QStringLiteral("A longer caption")));
     DoubleClick(w, QPoint(35, 37));
-    QCOMPARE(w->Card().Object(base).Caption, QByteArray("A longer caption"));
-    QCOMPARE(w->Edit().SelectedObject(), base);
+    QCOMPARE(Parts(w).Card().Object(base).Caption, QByteArray("A longer caption"));
+    QCOMPARE(Parts(w).Edit().SelectedObject(), base);
     QTest::mousePress(w->windowHandle(), Qt::LeftButton, {}, InWindow(w, QPoint(35, 37)));
     for (int step = 1; step <= 4; ++step)
         Move(w, QPoint(35 + 10 * step, 37 + 5 * step));
     QVERIFY(CardSurface(w)->Dragging()); // this press is a new one: it takes hold
     QTest::mouseRelease(w->windowHandle(), Qt::LeftButton, {}, InWindow(w, QPoint(75, 57)));
-    QCOMPARE(QPoint(w->Card().Object(base).Left, w->Card().Object(base).Top), QPoint(60, 50));
+    QCOMPARE(QPoint(Parts(w).Card().Object(base).Left, Parts(w).Card().Object(base).Top), QPoint(60, 50));
 
     // The second press of a double click, held while the dialog runs and moved afterwards: the
     // object stays where it is.
@@ -227,16 +232,16 @@ void LinksTest::pressesAfterTheDialogs()
     send(QEvent::MouseButtonPress, QPoint(75, 57), Qt::LeftButton, Qt::LeftButton);
     send(QEvent::MouseButtonRelease, QPoint(75, 57), Qt::LeftButton, Qt::NoButton);
     send(QEvent::MouseButtonDblClick, QPoint(75, 57), Qt::LeftButton, Qt::LeftButton);
-    QCOMPARE(w->Card().Object(base).Caption, QByteArray("Again"));
+    QCOMPARE(Parts(w).Card().Object(base).Caption, QByteArray("Again"));
     for (int step = 1; step <= 4; ++step)
         send(QEvent::MouseMove, QPoint(75 + 20 * step, 57 + 10 * step), Qt::NoButton, Qt::LeftButton);
     QVERIFY(!CardSurface(w)->Dragging());
     send(QEvent::MouseButtonRelease, QPoint(155, 97), Qt::LeftButton, Qt::NoButton);
-    QCOMPARE(QPoint(w->Card().Object(base).Left, w->Card().Object(base).Top), QPoint(60, 50));
-    QCOMPARE(w->Edit().UndoKind(), 3);
+    QCOMPARE(QPoint(Parts(w).Card().Object(base).Left, Parts(w).Card().Object(base).Top), QPoint(60, 50));
+    QCOMPARE(Parts(w).Edit().UndoKind(), Undoable::TextProperties);
 
     // F2 and the object menu's Edit, then closing: the first press works in full.
-    w->SetShapes(base + 1);
+    Parts(w).SetShapes(base + 1);
     QTest::keyClick(w, Qt::Key_F2);
     Find<QAction>(w, "Edit1")->trigger();
     QCOMPARE(f.Dialogs.back(), QStringLiteral("ImageDial"));
@@ -244,9 +249,28 @@ void LinksTest::pressesAfterTheDialogs()
     for (int step = 1; step <= 4; ++step)
         Move(w, QPoint(110 + 5 * step, 40 + 10 * step));
     QTest::mouseRelease(w->windowHandle(), Qt::LeftButton, {}, InWindow(w, QPoint(130, 80)));
-    QCOMPARE(QPoint(w->Card().Object(base + 1).Left, w->Card().Object(base + 1).Top), QPoint(120, 70));
-    QCOMPARE(w->Edit().SelectedObject(), base + 1);
-    QCOMPARE(w->Edit().UndoKind(), 2);
+    QCOMPARE(QPoint(Parts(w).Card().Object(base + 1).Left, Parts(w).Card().Object(base + 1).Top), QPoint(120, 70));
+    QCOMPARE(Parts(w).Edit().SelectedObject(), base + 1);
+    QCOMPARE(Parts(w).Edit().UndoKind(), Undoable::Dragged);
+}
+
+void LinksTest::aLinkNothingOpensSaysSo()
+{
+    FormFixture f;
+    TOQCForm *w = f.Start();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    const int base = Parts(w).Card().BaseIndex();
+    TwoObjects(w);
+    SetLink(w, base, LinkEmail, "mailto:ann@example.org");
+    Parts(w).SetMode(ModeFiler);
+    ThePlatform().OpenUrl = [&](const QUrl &url) {
+        f.Opened.push_back(url);
+        return false; // no mail program
+    };
+    DoubleClick(w, QPoint(35, 37));
+    QCOMPARE(int(f.Opened.size()), 1);
+    QCOMPARE(int(f.Errors.size()), 1);
+    QVERIFY2(f.Errors[0].contains(QLatin1String("mailto:ann@example.org")), qPrintable(f.Errors[0]));
 }
 
 QTEST_MAIN(LinksTest)

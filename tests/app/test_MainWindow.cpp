@@ -5,6 +5,7 @@
 #include "card/CardPanelWidget.h"
 #include "card/TPasswordDlg.h"
 #include "settings/TPreferences.h"
+#include "../support/FormAccess.h"
 #include "../support/FormFixture.h"
 
 #include <QAction>
@@ -70,7 +71,7 @@ void MainWindowTest::startState()
     QVERIFY(QTest::qWaitForWindowExposed(w));
 
     QCOMPARE(w->size(), QSize(640, 480));
-    QCOMPARE(w->Mode(), filer ? ModeFiler : ModeBuilder);
+    QCOMPARE(Parts(w).Mode(), filer ? ModeFiler : ModeBuilder);
     QCOMPARE(Find<Panel>(w, "ObjectPanel")->isVisible(), !filer);
     QCOMPARE(Find<Panel>(w, "Toolbar1")->isVisible(), !filer);
     QCOMPARE(Find<Panel>(w, "GroupPanel")->isVisible(), filer);
@@ -86,14 +87,14 @@ void MainWindowTest::startState()
     QCOMPARE(Find<QAction>(w, "Templates1")->isEnabled(), !filer);
 
     // A blank card in the work folder, named after the first free number.
-    QCOMPARE(w->Card().CardFileName, f.Path(QStringLiteral("Work/NewCard1.oqc")));
+    QCOMPARE(Parts(w).Card().CardFileName, f.Path(QStringLiteral("Work/NewCard1.oqc")));
     QCOMPARE(w->windowTitle(), filer ? QStringLiteral("OQCard Filer --> [NewCard1.oqc]")
                                      : QStringLiteral("OQCard Builder --> [NewCard1.oqc]"));
     QCOMPARE(Find<CardPanelWidget>(w, "CardPanel")->size(), QSize(394, 225));
     QCOMPARE(Find<CardPanelWidget>(w, "CardPanel")->pos(), QPoint(4, 4));
-    QCOMPARE(w->Card().Color, clWhite);
-    QCOMPARE(w->Card().ObjectCount(), 0);
-    QVERIFY(!w->Edit().IsModified());
+    QCOMPARE(Parts(w).Card().Color, clWhite);
+    QCOMPARE(Parts(w).Card().ObjectCount(), 0);
+    QVERIFY(!Parts(w).Edit().IsModified());
 
     // The vertical layout of the show handler.
     QCOMPARE(Find<Panel>(w, "CardBorder")->y(), 37);
@@ -126,7 +127,7 @@ void MainWindowTest::startState()
     for (int i = 1; i <= 8; ++i)
         QVERIFY(!Find<QWidget>(w, QStringLiteral("Shape%1").arg(i).toLatin1().constData())->isVisible());
     QVERIFY(f.Messages.empty());
-    QCOMPARE(w->Card().BaseIndex(), int(w->Components().size()));
+    QCOMPARE(Parts(w).Card().BaseIndex(), int(Parts(w).Components().size()));
 }
 
 void MainWindowTest::newCardTakesTheNextFreeName()
@@ -197,11 +198,11 @@ void MainWindowTest::modeSwitchFollowsTheMode()
     FormFixture f;
     TOQCForm *w = f.Start();
     QVERIFY(QTest::qWaitForWindowActive(w));
-    QCOMPARE(w->Mode(), ModeBuilder);
+    QCOMPARE(Parts(w).Mode(), ModeBuilder);
 
     // Ctrl+M toggles: the one View item shown always names the other mode.
     QTest::keyClick(w, Qt::Key_M, Qt::ControlModifier);
-    QCOMPARE(w->Mode(), ModeFiler);
+    QCOMPARE(Parts(w).Mode(), ModeFiler);
     QVERIFY(Find<QAction>(w, "OQCardBuilder1")->isVisible());
     QVERIFY(!Find<QAction>(w, "OQCardFiler1")->isVisible());
     QVERIFY(!Find<QMenu>(w, "Edit2")->menuAction()->isEnabled());
@@ -209,33 +210,33 @@ void MainWindowTest::modeSwitchFollowsTheMode()
     QCOMPARE(w->windowTitle(), QStringLiteral("OQCard Filer --> [NewCard1.oqc]"));
     QVERIFY(!Find<CardPanelWidget>(w, "CardPanel")->AutoPopup);
     QTest::keyClick(w, Qt::Key_M, Qt::ControlModifier);
-    QCOMPARE(w->Mode(), ModeBuilder);
+    QCOMPARE(Parts(w).Mode(), ModeBuilder);
     QVERIFY(Find<CardPanelWidget>(w, "CardPanel")->AutoPopup);
 
     // The View buttons do the same.
     QTest::mouseClick(Find<QToolButton>(w, "ViewBtn1"), Qt::LeftButton);
-    QCOMPARE(w->Mode(), ModeFiler);
+    QCOMPARE(Parts(w).Mode(), ModeFiler);
     QTest::mouseClick(Find<QToolButton>(w, "ViewBtn2"), Qt::LeftButton);
-    QCOMPARE(w->Mode(), ModeBuilder);
+    QCOMPARE(Parts(w).Mode(), ModeBuilder);
 
     // The card panel shows the current tool in Builder and nothing in Filer.
     QTest::mouseClick(Find<QToolButton>(w, "TextButton"), Qt::LeftButton);
     QCOMPARE(Find<CardPanelWidget>(w, "CardPanel")->cursor().shape(), Qt::IBeamCursor);
     QCOMPARE(Find<CardPanelWidget>(w, "CardPanel")->PanelHint(), QStringLiteral("Click to Add a Text Object"));
-    w->SetMode(ModeFiler);
+    Parts(w).SetMode(ModeFiler);
     QCOMPARE(Find<CardPanelWidget>(w, "CardPanel")->cursor().shape(), Qt::ArrowCursor);
     QCOMPARE(Find<CardPanelWidget>(w, "CardPanel")->PanelHint(), QString());
-    w->SetMode(ModeBuilder);
+    Parts(w).SetMode(ModeBuilder);
     QCOMPARE(Find<CardPanelWidget>(w, "CardPanel")->PanelHint(), QStringLiteral("Click to Add a Text Object"));
     QTest::mouseClick(Find<QToolButton>(w, "ImageButton"), Qt::LeftButton);
     QCOMPARE(Find<CardPanelWidget>(w, "CardPanel")->cursor().shape(), Qt::BitmapCursor);
     QCOMPARE(Find<CardPanelWidget>(w, "CardPanel")->PanelHint(), QStringLiteral("Click to Add an Image Object"));
 
     // A selection does not survive a mode change.
-    w->CreateLabel(10, 10, PanelId::Card, "Label1");
-    w->SetShapes(w->Card().BaseIndex());
-    w->SetMode(ModeFiler);
-    QCOMPARE(w->Edit().SelectedObject(), -1);
+    Parts(w).CreateLabel(10, 10, PanelId::Card, "Label1");
+    Parts(w).SetShapes(Parts(w).Card().BaseIndex());
+    Parts(w).SetMode(ModeFiler);
+    QCOMPARE(Parts(w).Edit().SelectedObject(), -1);
 }
 
 void MainWindowTest::linkedObjectsShowTheHandInFiler()
@@ -243,30 +244,30 @@ void MainWindowTest::linkedObjectsShowTheHandInFiler()
     FormFixture f;
     TOQCForm *w = f.Start();
     QVERIFY(QTest::qWaitForWindowExposed(w));
-    const int plain = w->CreateLabel(10, 10, PanelId::Card, "Plain");
-    const int linked = w->CreateLabel(10, 60, PanelId::Card, "Linked");
-    w->EditCard().Object(linked).Hint = "http://www.example.org";
-    w->EditCard().Object(linked).Tag = LinkWWW;
-    const int trashed = w->CreateImage(100, 10, PanelId::Trash, {});
-    w->EditCard().Object(trashed).Hint = "mailto:ann@example.org";
+    const int plain = Parts(w).CreateLabel(10, 10, PanelId::Card, "Plain");
+    const int linked = Parts(w).CreateLabel(10, 60, PanelId::Card, "Linked");
+    Parts(w).EditCard().Object(linked).Hint = "http://www.example.org";
+    Parts(w).EditCard().Object(linked).Tag = LinkWWW;
+    const int trashed = Parts(w).CreateImage(100, 10, PanelId::Trash, {});
+    Parts(w).EditCard().Object(trashed).Hint = "mailto:ann@example.org";
 
-    w->SetMode(ModeFiler);
-    QCOMPARE(w->Card().Object(plain).Cursor, crDefault);
-    QCOMPARE(w->Card().Object(linked).Cursor, crLink);
-    QCOMPARE(w->Card().Object(trashed).Cursor, crLink); // objects in the trash are card objects too
+    Parts(w).SetMode(ModeFiler);
+    QCOMPARE(Parts(w).Card().Object(plain).Cursor, crDefault);
+    QCOMPARE(Parts(w).Card().Object(linked).Cursor, crLink);
+    QCOMPARE(Parts(w).Card().Object(trashed).Cursor, crLink); // objects in the trash are card objects too
 
     // Over the linked object the pointer is the hand and the status line shows the address.
-    const CardObject &o = w->Card().Object(linked);
+    const CardObject &o = Parts(w).Card().Object(linked);
     QTest::mouseMove(Find<CardPanelWidget>(w, "CardPanel"), QPoint(o.Left + 2, o.Top + 2));
     QTRY_COMPARE(Find<CardPanelWidget>(w, "CardPanel")->cursor().shape(), Qt::BitmapCursor);
     QTRY_COMPARE(Find<QLabel>(w, "StatusPanel1")->text(), QStringLiteral("http://www.example.org"));
-    QTest::mouseMove(Find<CardPanelWidget>(w, "CardPanel"), QPoint(w->Card().Object(plain).Left + 2, w->Card().Object(plain).Top + 2));
+    QTest::mouseMove(Find<CardPanelWidget>(w, "CardPanel"), QPoint(Parts(w).Card().Object(plain).Left + 2, Parts(w).Card().Object(plain).Top + 2));
     QTRY_COMPARE(Find<CardPanelWidget>(w, "CardPanel")->cursor().shape(), Qt::ArrowCursor);
     QTRY_COMPARE(Find<QLabel>(w, "StatusPanel1")->text(), QString());
 
-    w->SetMode(ModeBuilder);
-    QCOMPARE(w->Card().Object(linked).Cursor, crDefault);
-    QCOMPARE(w->Card().Object(trashed).Cursor, crDefault);
+    Parts(w).SetMode(ModeBuilder);
+    QCOMPARE(Parts(w).Card().Object(linked).Cursor, crDefault);
+    QCOMPARE(Parts(w).Card().Object(trashed).Cursor, crDefault);
 }
 
 void MainWindowTest::resize_data()
@@ -296,10 +297,10 @@ void MainWindowTest::resize()
     TOQCForm *w = f.Start();
     QVERIFY(QTest::qWaitForWindowExposed(w));
     if (filer)
-        w->SetMode(ModeFiler);
-    const int menuHeight = w->height() - w->Client()->height();
+        Parts(w).SetMode(ModeFiler);
+    const int menuHeight = w->height() - Parts(w).Client()->height();
     w->resize(clientWidth, 500 + menuHeight);
-    QTRY_COMPARE(w->Client()->width(), clientWidth);
+    QTRY_COMPARE(Parts(w).Client()->width(), clientWidth);
     QTRY_COMPARE(Find<Panel>(w, "CardBorder")->x(), cardLeft);
     if (filer) {
         QCOMPARE(Find<Panel>(w, "ToolBar2")->width(), toolbarWidth);
@@ -321,27 +322,27 @@ void MainWindowTest::caption()
 {
     FormFixture f;
     TOQCForm *w = f.Start();
-    w->EditCard().CardFileName = QStringLiteral("/cards/smith.oqc");
-    w->Settings()->CardFName = "Ann";
-    w->Settings()->CardLName = "Smith";
-    w->Settings()->CardAffil = "Acme";
-    w->UpdateCaption(true);
+    Parts(w).EditCard().CardFileName = QStringLiteral("/cards/smith.oqc");
+    oq::test::SetCardName(w, &CardNames::FName, "Ann");
+    oq::test::SetCardName(w, &CardNames::LName, "Smith");
+    oq::test::SetCardName(w, &CardNames::Affil, "Acme");
+    Parts(w).UpdateCaption(true);
     QCOMPARE(w->windowTitle(), QStringLiteral("OQCard Builder --> [smith.oqc] \"Ann Smith, Acme\""));
-    w->Settings()->CardFName.clear();
-    w->UpdateCaption(false);
+    oq::test::SetCardName(w, &CardNames::FName, {});
+    Parts(w).UpdateCaption(false);
     QCOMPARE(w->windowTitle(), QStringLiteral("OQCard Filer --> [smith.oqc]"));
-    w->Settings()->CardFName = QByteArray(300, 'x');
-    w->UpdateCaption(true);
+    oq::test::SetCardName(w, &CardNames::FName, QByteArray(300, 'x'));
+    Parts(w).UpdateCaption(true);
     QCOMPARE(w->windowTitle().size(), 255);
-    w->Settings()->CardFName = "Jos\xE9";
-    w->UpdateCaption(true);
+    oq::test::SetCardName(w, &CardNames::FName, "Jos\xE9");
+    Parts(w).UpdateCaption(true);
     QVERIFY(w->windowTitle().contains(QString::fromUtf8("Jos\u00E9 Smith")));
 }
 
 void MainWindowTest::leavingBuilderWithChanges_data()
 {
     QTest::addColumn<int>("answer");
-    QTest::addColumn<std::uint8_t>("mode");
+    QTest::addColumn<WindowMode>("mode");
     QTest::addColumn<int>("objects");
     QTest::newRow("cancel stays") << int(mrCancel) << ModeBuilder << 1;
     // The card cannot be written yet, so Yes keeps the window in Builder with the card as it is.
@@ -353,12 +354,12 @@ void MainWindowTest::leavingBuilderWithChanges_data()
 void MainWindowTest::leavingBuilderWithChanges()
 {
     QFETCH(int, answer);
-    QFETCH(std::uint8_t, mode);
+    QFETCH(WindowMode, mode);
     QFETCH(int, objects);
     FormFixture f;
     TOQCForm *w = f.Start();
-    w->CreateLabel(10, 10, PanelId::Card, "Label1");
-    w->Modified(true, 1);
+    Parts(w).CreateLabel(10, 10, PanelId::Card, "Label1");
+    Parts(w).Modified(true, Undoable::Created);
     f.Answers = {answer};
     QTest::mouseClick(Find<QToolButton>(w, "ViewBtn1"), Qt::LeftButton);
     QCOMPARE(int(f.Messages.size()), 1);
@@ -367,11 +368,11 @@ void MainWindowTest::leavingBuilderWithChanges()
     QCOMPARE(f.Messages[0].Caption, QByteArray("Confirm"));
     QCOMPARE(f.Messages[0].Text,
              QByteArray("The OQCard has been modified.\r\rWould you like to save changes before closing?"));
-    QCOMPARE(w->Mode(), mode);
-    QCOMPARE(w->Card().ObjectCount(), objects);
+    QCOMPARE(Parts(w).Mode(), mode);
+    QCOMPARE(Parts(w).Card().ObjectCount(), objects);
     if (answer == mrNo) {
-        QVERIFY(!w->Edit().IsModified());
-        QVERIFY(w->Card().CardFileName.isEmpty());
+        QVERIFY(!Parts(w).Edit().IsModified());
+        QVERIFY(Parts(w).Card().CardFileName.isEmpty());
         QCOMPARE(w->windowTitle(), QStringLiteral("OQCard Filer --> []"));
     }
 }
@@ -380,7 +381,7 @@ void MainWindowTest::enteringBuilderOnAReservedCard_data()
 {
     QTest::addColumn<int>("result");
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<std::uint8_t>("mode");
+    QTest::addColumn<WindowMode>("mode");
     QTest::addColumn<int>("message");
     QTest::addColumn<QByteArray>("password");
     QTest::newRow("right password") << int(mrOk) << "Secret" << ModeBuilder << 0 << QByteArray("Secret");
@@ -395,13 +396,13 @@ void MainWindowTest::enteringBuilderOnAReservedCard()
 {
     QFETCH(int, result);
     QFETCH(QString, typed);
-    QFETCH(std::uint8_t, mode);
+    QFETCH(WindowMode, mode);
     QFETCH(int, message);
     QFETCH(QByteArray, password);
     FormFixture f;
     TOQCForm *w = f.Start();
-    w->SetMode(ModeFiler);
-    w->EditCard().CardPassword = password;
+    Parts(w).SetMode(ModeFiler);
+    Parts(w).EditCard().CardPassword = password;
     f.DialogScript.push_back([&](QDialog &dialog) {
         auto &password = static_cast<TPasswordDlg &>(dialog);
         [&] { QCOMPARE(password.windowTitle(), QStringLiteral("Password")); }();
@@ -411,7 +412,7 @@ void MainWindowTest::enteringBuilderOnAReservedCard()
     });
     QTest::mouseClick(Find<QToolButton>(w, "ViewBtn2"), Qt::LeftButton);
     QCOMPARE(f.Dialogs, (std::vector<QString>{QStringLiteral("PasswordDlg")}));
-    QCOMPARE(w->Mode(), mode);
+    QCOMPARE(Parts(w).Mode(), mode);
     QCOMPARE(Find<Panel>(w, "ObjectPanel")->isVisible(), mode == ModeBuilder);
     if (message) {
         QCOMPARE(int(f.Messages.size()), 1);
@@ -439,17 +440,17 @@ void MainWindowTest::closing()
     FormFixture f;
     TOQCForm *w = f.Start();
     QVERIFY(QTest::qWaitForWindowExposed(w));
-    w->Modified(true, 1);
-    w->EditFiler().FilerChanged = true;
+    Parts(w).Modified(true, Undoable::Created);
+    Parts(w).EditFiler().FilerChanged = true;
     if (answer >= 0)
         f.Answers = {answer};
     Find<QAction>(w, "Exit1")->trigger();
     QCOMPARE(int(f.Messages.size()), 1);
     QCOMPARE(f.Messages[0].Number, 1);
     // Pending filer edits are written before the question, whatever its answer.
-    QVERIFY(!w->Filer().FilerChanged);
+    QVERIFY(!Parts(w).Filer().FilerChanged);
     QCOMPARE(w->isVisible(), !closes);
-    QCOMPARE(w->Settings() == nullptr, closes);
+    QCOMPARE(Parts(w).Settings() == nullptr, closes);
 }
 
 void MainWindowTest::hintsReachTheStatusLine()
@@ -479,8 +480,8 @@ void MainWindowTest::showHintsSwitchesTooltips()
     QCOMPARE(Find<QToolButton>(w, "CardAddBtn")->toolTip(), QString());
     QCOMPARE(Find<QToolButton>(w, "GrpModBtn")->toolTip(), QStringLiteral("Modify the Groups")); // always shows its hint
     // Cancel drops what was changed in the dialog; the hints follow the preferences after any close.
-    f.DialogScript.push_back([](QDialog &) {
-        Preferences->ShowHints->setChecked(true);
+    f.DialogScript.push_back([](QDialog &dialog) {
+        static_cast<TPreferences &>(dialog).ShowHints->setChecked(true);
         return int(mrCancel);
     });
     Find<QAction>(w, "Options1")->trigger();
@@ -494,9 +495,9 @@ void MainWindowTest::openDocumentUsesTheDesktop()
 {
     FormFixture f;
     TOQCForm *w = f.Start();
-    QVERIFY(w->OpenDocument(QStringLiteral("http://www.example.org/a b"), {}, {}, 5) > 32);
-    w->OpenDocument(QStringLiteral("mailto:ann@example.org"), {}, {}, 5);
-    w->OpenDocument(QStringLiteral("/tmp/some card.oqc"), {}, {}, 5);
+    QVERIFY(Parts(w).OpenDocument(QStringLiteral("http://www.example.org/a b")) > 32);
+    Parts(w).OpenDocument(QStringLiteral("mailto:ann@example.org"));
+    Parts(w).OpenDocument(QStringLiteral("/tmp/some card.oqc"));
     QCOMPARE(int(f.Opened.size()), 3);
     QCOMPARE(f.Opened[0].scheme(), QStringLiteral("http"));
     QCOMPARE(f.Opened[1].toString(), QStringLiteral("mailto:ann@example.org"));
@@ -508,12 +509,12 @@ void MainWindowTest::helpCursorTurnsCommandsIntoHelp()
     FormFixture f;
     TOQCForm *w = f.Start();
     QTest::mouseClick(Find<QToolButton>(w, "HelpCursorBtn1"), Qt::LeftButton);
-    QVERIFY(w->HelpCursorOn());
+    QVERIFY(Parts(w).HelpCursorOn());
     QVERIFY(Find<QToolButton>(w, "HelpCursorBtn2")->isChecked());
     QTest::mouseClick(Find<QToolButton>(w, "ViewBtn1"), Qt::LeftButton);
     // The help request ends help-cursor mode; the mode does not change.
-    QVERIFY(!w->HelpCursorOn());
-    QCOMPARE(w->Mode(), ModeBuilder);
+    QVERIFY(!Parts(w).HelpCursorOn());
+    QCOMPARE(Parts(w).Mode(), ModeBuilder);
     QCOMPARE(int(f.Messages.size()), 1);
     QCOMPARE(f.Messages[0].Number, 9);
     QCOMPARE(f.Messages[0].Text,
@@ -524,19 +525,19 @@ void MainWindowTest::objectFactoryOnTheWindow()
 {
     FormFixture f;
     TOQCForm *w = f.Start();
-    const int base = w->Card().BaseIndex();
-    QCOMPARE(w->CreateLabel(5, 5, PanelId::Card, "Label1"), base);
-    QCOMPARE(w->CreateImage(50, 5, PanelId::Card, {}), base + 1);
+    const int base = Parts(w).Card().BaseIndex();
+    QCOMPARE(Parts(w).CreateLabel(5, 5, PanelId::Card, "Label1"), base);
+    QCOMPARE(Parts(w).CreateImage(50, 5, PanelId::Card, {}), base + 1);
     // The label takes the default text style: Arial, 13 pixels, black.
-    QCOMPARE(w->Card().Object(base).Font.Name, QByteArray("Arial"));
-    QCOMPARE(w->Card().Object(base).Font.Height, -13);
-    QCOMPARE(w->Card().Object(base + 1).Width, 65);
-    QCOMPARE(w->ComponentAt(base - 1) != nullptr, true);
-    w->EditCard().CardFileName = QStringLiteral("/x/a.oqc");
-    w->Settings()->CardFName = "Ann";
-    w->ClearPanel(PanelId::Card);
-    QCOMPARE(w->Card().ObjectCount(), 0);
-    QVERIFY(w->Settings()->CardFName.isEmpty());
+    QCOMPARE(Parts(w).Card().Object(base).Font.Name, QByteArray("Arial"));
+    QCOMPARE(Parts(w).Card().Object(base).Font.Height, -13);
+    QCOMPARE(Parts(w).Card().Object(base + 1).Width, 65);
+    QCOMPARE(Parts(w).ComponentAt(base - 1) != nullptr, true);
+    Parts(w).EditCard().CardFileName = QStringLiteral("/x/a.oqc");
+    oq::test::SetCardName(w, &CardNames::FName, "Ann");
+    Parts(w).ClearPanel(PanelId::Card);
+    QCOMPARE(Parts(w).Card().ObjectCount(), 0);
+    QVERIFY(oq::test::CardNamesOf(w).FName.isEmpty());
     QCOMPARE(w->windowTitle(), QStringLiteral("OQCard Builder --> []"));
 }
 

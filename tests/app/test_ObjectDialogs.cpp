@@ -7,6 +7,7 @@
 #include "builder/TLabelDial.h"
 #include "card/CardFile.h"
 #include "card/DefaultImage.h"
+#include "../support/FormAccess.h"
 #include "../support/FormFixture.h"
 #include "../support/TestBytes.h"
 
@@ -15,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -207,6 +209,7 @@ private slots:
     void imageDialogLoadsResizesAndUndoes();
     void theFileDialogAndWhatItRefuses_data();
     void theFileDialogAndWhatItRefuses();
+    void aTypedNameWithoutExtensionIsABitmap();
     void bitmapsKeepTheirBytes_data();
     void bitmapsKeepTheirBytes();
     void helpButtonsAskTheWindow();
@@ -618,10 +621,10 @@ void ObjectDialogsTest::textDialogOkUndoUndo()
     FormFixture f;
     TOQCForm *w = f.Start();
     QVERIFY(QTest::qWaitForWindowActive(w));
-    const int base = w->Card().BaseIndex();
-    w->CreateLabel(20, 30, PanelId::Card, "Label1");
-    w->SetShapes(base);
-    const CardObject before = w->Card().Object(base);
+    const int base = Parts(w).Card().BaseIndex();
+    Parts(w).CreateLabel(20, 30, PanelId::Card, "Label1");
+    Parts(w).SetShapes(base);
+    const CardObject before = Parts(w).Card().Object(base);
     f.FontAnswers = {ChosenFont()};
     f.ColorAnswers = {QColor(0x12, 0x34, 0x56)};
     ScriptChecks checks;
@@ -629,11 +632,11 @@ void ObjectDialogsTest::textDialogOkUndoUndo()
         auto &d = static_cast<TLabelDial &>(dialog);
         // The dialog shows the object and the preferences' fonts.
         SCRIPT_CHECK(checks, d.LCaption->text() == QStringLiteral("Label1"));
-        SCRIPT_CHECK(checks, d.Sample->Object().Font == w->PreferenceValues().TextFont());
+        SCRIPT_CHECK(checks, d.Sample->Object().Font == Parts(w).PreferenceValues().TextFont());
         d.LCaption->selectAll();
         QTest::keyClicks(d.LCaption, QStringLiteral("Ann Smith"));
         QTest::keyClicks(d.Link, QStringLiteral("example.org"));
-        SCRIPT_CHECK(checks, d.Sample->Object().Font == w->PreferenceValues().LinkFont());
+        SCRIPT_CHECK(checks, d.Sample->Object().Font == Parts(w).PreferenceValues().LinkFont());
         d.FontBtn->click();
         d.ColorBtn->click();
         d.LTransparent->click();
@@ -644,7 +647,7 @@ void ObjectDialogsTest::textDialogOkUndoUndo()
     QCOMPARE(f.Dialogs, std::vector<QString>{QStringLiteral("LabelDial")});
     VERIFY_SCRIPT(checks);
 
-    const CardObject &o = w->Card().Object(base);
+    const CardObject &o = Parts(w).Card().Object(base);
     QCOMPARE(o.Caption, QByteArray("Ann Smith"));
     QCOMPARE(o.Hint, QByteArray("http://example.org"));
     QCOMPARE(o.Tag, LinkWWW);
@@ -654,8 +657,8 @@ void ObjectDialogsTest::textDialogOkUndoUndo()
     QVERIFY(o.Transparent);
     QCOMPARE(QPoint(o.Left, o.Top), QPoint(20, 30));
     QVERIFY(o.Width > before.Width);
-    QCOMPARE(w->Edit().UndoKind(), 3);
-    QVERIFY(w->Edit().IsModified());
+    QCOMPARE(Parts(w).Edit().UndoKind(), Undoable::TextProperties);
+    QVERIFY(Parts(w).Edit().IsModified());
     QVERIFY(Find<QWidget>(w, "UndoBtn1")->isEnabled());
     // The handles sit around the new size.
     QCOMPARE(Find<QWidget>(w, "Shape8")->geometry(), QRect(20 + o.Width - 3, 30 + o.Height - 3, 6, 6));
@@ -673,7 +676,7 @@ void ObjectDialogsTest::textDialogOkUndoUndo()
     QCOMPARE(o.Caption, QByteArray("Ann Smith"));
     QCOMPARE(o.Font, ChosenFont());
     QVERIFY(o.Transparent);
-    QCOMPARE(w->Edit().UndoKind(), 3);
+    QCOMPARE(Parts(w).Edit().UndoKind(), Undoable::TextProperties);
 }
 
 void ObjectDialogsTest::cancelAndTheCloseBoxRecordNothing()
@@ -681,9 +684,9 @@ void ObjectDialogsTest::cancelAndTheCloseBoxRecordNothing()
     FormFixture f;
     TOQCForm *w = f.Start();
     QVERIFY(QTest::qWaitForWindowActive(w));
-    const int base = w->Card().BaseIndex();
-    w->CreateLabel(20, 30, PanelId::Card, "Label1");
-    w->CreateImage(100, 30, PanelId::Card, DefaultImageBitmap());
+    const int base = Parts(w).Card().BaseIndex();
+    Parts(w).CreateLabel(20, 30, PanelId::Card, "Label1");
+    Parts(w).CreateImage(100, 30, PanelId::Card, DefaultImageBitmap());
     const QString picture = f.Path(QStringLiteral("Images/wide.bmp"));
     QVERIFY(WriteBytes(picture, SolidBitmap(200, 100, Qt::red)));
     f.FileAnswers = {picture, picture};
@@ -711,25 +714,25 @@ void ObjectDialogsTest::cancelAndTheCloseBoxRecordNothing()
             close(d);
             return d.result() == QDialog::Accepted ? int(mrOk) : int(mrCancel);
         });
-        w->SetShapes(base);
+        Parts(w).SetShapes(base);
         QTest::keyClick(w, Qt::Key_F2);
-        w->SetShapes(base + 1);
+        Parts(w).SetShapes(base + 1);
         QTest::keyClick(w, Qt::Key_Return);
     }
     QCOMPARE(int(f.Dialogs.size()), 4);
     QVERIFY(f.DialogScript.empty());
     VERIFY_SCRIPT(checks);
-    const CardObject &text = w->Card().Object(base);
+    const CardObject &text = Parts(w).Card().Object(base);
     QCOMPARE(text.Caption, QByteArray("Label1"));
     QVERIFY(text.Hint.isEmpty());
-    QCOMPARE(text.Font, w->PreferenceValues().TextFont());
+    QCOMPARE(text.Font, Parts(w).PreferenceValues().TextFont());
     QVERIFY(!text.Transparent);
-    const CardObject &image = w->Card().Object(base + 1);
+    const CardObject &image = Parts(w).Card().Object(base + 1);
     QCOMPARE(image.Picture, DefaultImageBitmap());
     QCOMPARE(QSize(image.Width, image.Height), QSize(65, 65));
     QVERIFY(image.Hint.isEmpty());
-    QCOMPARE(w->Edit().UndoKind(), 0);
-    QVERIFY(!w->Edit().IsModified());
+    QCOMPARE(Parts(w).Edit().UndoKind(), Undoable::Nothing);
+    QVERIFY(!Parts(w).Edit().IsModified());
 }
 
 void ObjectDialogsTest::imageDialogLoadsResizesAndUndoes()
@@ -737,8 +740,8 @@ void ObjectDialogsTest::imageDialogLoadsResizesAndUndoes()
     FormFixture f;
     TOQCForm *w = f.Start();
     QVERIFY(QTest::qWaitForWindowActive(w));
-    const int base = w->Card().BaseIndex();
-    w->CreateImage(100, 30, PanelId::Card, DefaultImageBitmap());
+    const int base = Parts(w).Card().BaseIndex();
+    Parts(w).CreateImage(100, 30, PanelId::Card, DefaultImageBitmap());
     const QString picture = f.Path(QStringLiteral("Images/wide.bmp"));
     const QByteArray bytes = SolidBitmap(200, 100, QColor(0, 128, 255));
     QVERIFY(WriteBytes(picture, bytes));
@@ -764,17 +767,17 @@ void ObjectDialogsTest::imageDialogLoadsResizesAndUndoes()
     VERIFY_SCRIPT(checks);
     QCOMPARE(int(f.FileDialogs.size()), 1);
     QCOMPARE(f.FileDialogs[0].Title, QStringLiteral("Load a Bitmap Image"));
-    QCOMPARE(f.FileDialogs[0].Folder, w->PreferenceValues().ImagDir);
+    QCOMPARE(f.FileDialogs[0].Folder, Parts(w).PreferenceValues().ImagDir);
     // The bitmap filter stays first; every kind of picture the program converts follows.
     QVERIFY(f.FileDialogs[0].Filter.startsWith(QStringLiteral("Bitmap files (*.BMP);;All pictures (")));
 
-    const CardObject &o = w->Card().Object(base);
+    const CardObject &o = Parts(w).Card().Object(base);
     QCOMPARE(QRect(o.Left, o.Top, o.Width, o.Height), QRect(100, 30, 200, 100));
     QCOMPARE(o.Picture, bytes);
     QCOMPARE(o.Hint, QByteArray("mailto:ann@example.org"));
     QCOMPARE(o.Tag, LinkEmail);
-    QCOMPARE(w->Edit().UndoKind(), 4);
-    QCOMPARE(w->Edit().SelectedObject(), base);
+    QCOMPARE(Parts(w).Edit().UndoKind(), Undoable::ImageProperties);
+    QCOMPARE(Parts(w).Edit().SelectedObject(), base);
     QCOMPARE(Find<QWidget>(w, "Shape1")->geometry(), QRect(98, 28, 6, 6));
     QCOMPARE(Find<QWidget>(w, "Shape8")->geometry(), QRect(297, 127, 6, 6));
 
@@ -884,9 +887,9 @@ void ObjectDialogsTest::bitmapsKeepTheirBytes()
     FormFixture f;
     TOQCForm *w = f.Start();
     QVERIFY(QTest::qWaitForWindowActive(w));
-    const int base = w->Card().BaseIndex();
-    w->CreateImage(50, 60, PanelId::Card, DefaultImageBitmap());
-    w->SetShapes(base);
+    const int base = Parts(w).Card().BaseIndex();
+    Parts(w).CreateImage(50, 60, PanelId::Card, DefaultImageBitmap());
+    Parts(w).SetShapes(base);
     const QString picture = f.Path(QStringLiteral("Images/kind.bmp"));
     QVERIFY(WriteBytes(picture, bytes));
     f.FileAnswers = {picture};
@@ -898,11 +901,11 @@ void ObjectDialogsTest::bitmapsKeepTheirBytes()
     });
     QTest::keyClick(w, Qt::Key_F2);
     QCOMPARE(f.Errors, std::vector<QString>{});
-    QCOMPARE(w->Card().Object(base).Picture, bytes);
-    QCOMPARE(QSize(w->Card().Object(base).Width, w->Card().Object(base).Height), size);
+    QCOMPARE(Parts(w).Card().Object(base).Picture, bytes);
+    QCOMPARE(QSize(Parts(w).Card().Object(base).Width, Parts(w).Card().Object(base).Height), size);
 
-    QVERIFY(w->WriteCardFile());
-    QFile file(w->Card().CardFileName);
+    QVERIFY(Parts(w).WriteCardFile());
+    QFile file(Parts(w).Card().CardFileName);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const CardReadResult read = ReadCard(file.readAll(), CardReadContext{0, {}, DefaultImageBitmap(), {}});
     QVERIFY(read.Ok);
@@ -914,6 +917,8 @@ void ObjectDialogsTest::helpButtonsAskTheWindow()
     FormFixture f;
     TOQCForm *w = f.Start();
     QVERIFY(QTest::qWaitForWindowActive(w));
+    TLabelDial *LabelDial = &Parts(w).LabelDial();
+    TImageDial *ImageDial = &Parts(w).ImageDial();
     QSignalSpy textHelp(LabelDial, &TLabelDial::HelpRequested);
     QSignalSpy imageHelp(ImageDial, &TImageDial::HelpRequested);
     LabelDial->HelpBtn->click();
@@ -934,9 +939,9 @@ void ObjectDialogsTest::theRealModalDialog()
     FormFixture f;
     TOQCForm *w = f.Start();
     QVERIFY(QTest::qWaitForWindowActive(w));
-    const int base = w->Card().BaseIndex();
-    w->CreateLabel(20, 30, PanelId::Card, "Label1");
-    w->SetShapes(base);
+    const int base = Parts(w).Card().BaseIndex();
+    Parts(w).CreateLabel(20, 30, PanelId::Card, "Label1");
+    Parts(w).SetShapes(base);
     ThePlatform().ExecDialog = [](QDialog &dialog) { return dialog.exec() == QDialog::Accepted ? int(mrOk) : int(mrCancel); };
     QString seen;
     QTimer::singleShot(50, [&] {
@@ -954,8 +959,43 @@ void ObjectDialogsTest::theRealModalDialog()
     });
     QTest::keyClick(w, Qt::Key_F2);
     QCOMPARE(seen, QStringLiteral("Label1"));
-    QCOMPARE(w->Card().Object(base).Caption, QByteArray("Typed"));
-    QCOMPARE(w->Edit().UndoKind(), 3);
+    QCOMPARE(Parts(w).Card().Object(base).Caption, QByteArray("Typed"));
+    QCOMPARE(Parts(w).Edit().UndoKind(), Undoable::TextProperties);
+}
+
+// "globe" typed into the file dialog loads globe.bmp: with a scripted answer, and in the real
+// file dialog, typed and confirmed with Enter.
+void ObjectDialogsTest::aTypedNameWithoutExtensionIsABitmap()
+{
+    FormFixture f;
+    const QString folder = f.Path(QStringLiteral("Images"));
+    const QByteArray globe = SolidBitmap(40, 30, Qt::green);
+    QVERIFY(WriteBytes(folder + QStringLiteral("/globe.bmp"), globe));
+    TImageDial d;
+    d.Prepare(ImageObject(), folder);
+    f.FileAnswers = {folder + QStringLiteral("/globe")};
+    d.LoadBitBtn->click();
+    QCOMPARE(d.Preview().Picture, globe);
+    QVERIFY(f.Messages.empty() && f.Errors.empty());
+
+    ResetPlatform();
+    ThePlatform().ErrorBox = [&](QWidget *, const QString &text) { f.Errors.push_back(text); };
+    d.Prepare(ImageObject(), folder);
+    QTimer::singleShot(100, [] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        auto *name = dialog ? dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
+        if (!name)
+            return;
+        name->setText(QStringLiteral("globe"));
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    QTimer::singleShot(5000, [] {
+        if (QWidget *modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    d.LoadBitBtn->click();
+    QCOMPARE(d.Preview().Picture, globe);
+    QVERIFY(f.Errors.empty());
 }
 
 QTEST_MAIN(ObjectDialogsTest)

@@ -8,6 +8,7 @@
 #include "card/Bitmap.h"
 #include "card/CardFile.h"
 #include "card/DefaultImage.h"
+#include "../support/FormAccess.h"
 #include "../support/FormFixture.h"
 
 #include <QBuffer>
@@ -80,7 +81,7 @@ void DropOnCard(TOQCForm *w, const QStringList &files, QPoint cardPos)
     QCoreApplication::sendEvent(w, &drop);
 }
 
-std::vector<int> OnCard(const TOQCForm *w) { return w->Card().LayerOrder(PanelId::Card); }
+std::vector<int> OnCard(TOQCForm *w) { return Parts(w).Card().LayerOrder(PanelId::Card); }
 
 } // namespace
 
@@ -100,9 +101,9 @@ void PicturesTest::theImageDialogConvertsALogo()
     FormFixture f;
     TOQCForm *w = f.Start();
     QVERIFY(QTest::qWaitForWindowActive(w));
-    const int base = w->Card().BaseIndex();
-    w->EditCard().Color = 0x00E8F4FF; // a warm white card
-    w->CreateImage(10, 10, PanelId::Card, DefaultImageBitmap());
+    const int base = Parts(w).Card().BaseIndex();
+    Parts(w).EditCard().Color = 0x00E8F4FF; // a warm white card
+    Parts(w).CreateImage(10, 10, PanelId::Card, DefaultImageBitmap());
     const QString png = f.Path(QStringLiteral("Images/logo.png"));
     QVERIFY(Logo(QSize(800, 300)).save(png, "PNG"));
     const QString bmp = f.Path(QStringLiteral("Images/plain.bmp"));
@@ -133,17 +134,17 @@ void PicturesTest::theImageDialogConvertsALogo()
         d.OKBtn->click();
         return int(mrOk);
     });
-    w->SetShapes(base);
+    Parts(w).SetShapes(base);
     QTest::keyClick(w, Qt::Key_F2);
     QVERIFY(checked);
-    const CardObject &o = w->Card().Object(base);
+    const CardObject &o = Parts(w).Card().Object(base);
     QCOMPARE(QSize(o.Width, o.Height), QSize(240, 90));
     QVERIFY(CheckBitmap(o.Picture).Ok());
     // The transparent corner shows the card colour; the badge its own.
     const QImage shown = o.Image().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown.pixel(2, 2), qRgb(0xFF, 0xF4, 0xE8));
     QCOMPARE(shown.pixel(12 + 34, 45), qRgb(20, 90, 170));
-    QCOMPARE(w->Edit().UndoKind(), 4);
+    QCOMPARE(Parts(w).Edit().UndoKind(), Undoable::ImageProperties);
 
     // A bitmap loaded after it: kept as it is, and the dialog is its own size again.
     f.FileAnswers = {png, bmp};
@@ -157,7 +158,7 @@ void PicturesTest::theImageDialogConvertsALogo()
     });
     QTest::keyClick(w, Qt::Key_F2);
     QVERIFY(checked);
-    QCOMPARE(w->Card().Object(base).Picture, bmpBytes);
+    QCOMPARE(Parts(w).Card().Object(base).Picture, bmpBytes);
 }
 
 void PicturesTest::theImageDialogRefusesAMislabelledPicture()
@@ -218,14 +219,14 @@ void PicturesTest::droppedPicturesBecomeObjects()
     QCOMPARE(int(objects.size()), 3);
     const QRect expected[] = {QRect(50, 60, 60, 30), QRect(58, 68, 20, 10), QRect(66, 76, 25, 15)};
     for (int i = 0; i < 3; ++i) {
-        const CardObject &o = w->Card().Object(objects[size_t(i)]);
+        const CardObject &o = Parts(w).Card().Object(objects[size_t(i)]);
         QCOMPARE(QRect(o.Left, o.Top, o.Width, o.Height), expected[i]);
         QVERIFY(o.IsImage());
     }
-    QCOMPARE(w->Card().Object(objects[1]).Picture, bytes1);
-    QCOMPARE(w->Card().Object(objects[2]).Picture, bytes2);
-    QVERIFY(w->Edit().IsModified());
-    QCOMPARE(w->Edit().SelectedObject(), objects[2]);
+    QCOMPARE(Parts(w).Card().Object(objects[1]).Picture, bytes1);
+    QCOMPARE(Parts(w).Card().Object(objects[2]).Picture, bytes2);
+    QVERIFY(Parts(w).Edit().IsModified());
+    QCOMPARE(Parts(w).Edit().SelectedObject(), objects[2]);
     QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(OnCard(w), (std::vector<int>{objects[0], objects[1]}));
 
@@ -235,8 +236,8 @@ void PicturesTest::droppedPicturesBecomeObjects()
     QVERIFY(f.Errors.empty() && f.Messages.empty());
 
     // A full card: the limit's notice, once.
-    while (!w->Card().IsFull())
-        w->CreateImage(0, 0, PanelId::Card, bytes1);
+    while (!Parts(w).Card().IsFull())
+        Parts(w).CreateImage(0, 0, PanelId::Card, bytes1);
     DropOnCard(w, {bmp1, bmp2}, QPoint(10, 10));
     QCOMPARE(int(f.Messages.size()), 1);
     QCOMPARE(f.Messages[0].Number, 13);
@@ -252,20 +253,20 @@ void PicturesTest::aDroppedCardOpens()
     other.CreateImage(30, 40, PanelId::Card, DefaultImageBitmap());
     const QString card = f.Path(QStringLiteral("Cards/other.oqc"));
     QVERIFY(WriteBytes(card, WriteCard(other, CardNames{}, 0)));
-    w->CreateLabel(5, 5, PanelId::Card, "changed");
-    w->Modified(true, 1);
+    Parts(w).CreateLabel(5, 5, PanelId::Card, "changed");
+    Parts(w).Modified(true, Undoable::Created);
     // Cancel at message 1 keeps the card; No opens the dropped one.
     f.Answers = {mrCancel, mrNo};
     DropOnCard(w, {card}, QPoint(100, 100));
     QCOMPARE(int(f.Messages.size()), 1);
     QCOMPARE(f.Messages[0].Number, 1);
-    QVERIFY(w->Card().CardFileName != card);
+    QVERIFY(Parts(w).Card().CardFileName != card);
     DropOnCard(w, {card}, QPoint(100, 100));
     QCOMPARE(int(f.Messages.size()), 2);
-    QCOMPARE(QDir::cleanPath(w->Card().CardFileName), QDir::cleanPath(card));
-    QCOMPARE(w->Card().Color, ColorValue(0x0000C0FF));
+    QCOMPARE(QDir::cleanPath(Parts(w).Card().CardFileName), QDir::cleanPath(card));
+    QCOMPARE(Parts(w).Card().Color, ColorValue(0x0000C0FF));
     QCOMPARE(int(OnCard(w).size()), 1);
-    QVERIFY(!w->Edit().IsModified());
+    QVERIFY(!Parts(w).Edit().IsModified());
 }
 
 void PicturesTest::aPictureIsPasted()
@@ -281,11 +282,11 @@ void PicturesTest::aPictureIsPasted()
     QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
     const std::vector<int> objects = OnCard(w);
     QCOMPARE(int(objects.size()), 1);
-    const CardObject &o = w->Card().Object(objects[0]);
+    const CardObject &o = Parts(w).Card().Object(objects[0]);
     // Larger than the card: made to fit it, at the card's top-left + 8, 8.
     QCOMPARE(QRect(o.Left, o.Top, o.Width, o.Height), QRect(8, 8, 394, 197));
     QCOMPARE(o.Image().pixel(1, 1) & 0xffffff, 0xffffffu); // the white card under the transparency
-    QCOMPARE(w->Edit().UndoKind(), 1);
+    QCOMPARE(Parts(w).Edit().UndoKind(), Undoable::Created);
     QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(OnCard(w).empty());
 }
@@ -295,11 +296,11 @@ void PicturesTest::aQrCodeIsInserted()
     FormFixture f;
     TOQCForm *w = f.Start();
     QVERIFY(QTest::qWaitForWindowActive(w));
-    const int base = w->Card().BaseIndex();
-    w->CreateLabel(150, 150, PanelId::Card, "www.example.org");
-    w->EditCard().Object(base).Tag = LinkWWW;
-    w->EditCard().Object(base).Hint = "http://www.example.org";
-    w->SetShapes(base);
+    const int base = Parts(w).Card().BaseIndex();
+    Parts(w).CreateLabel(150, 150, PanelId::Card, "www.example.org");
+    Parts(w).EditCard().Object(base).Tag = LinkWWW;
+    Parts(w).EditCard().Object(base).Hint = "http://www.example.org";
+    Parts(w).SetShapes(base);
 
     // The selected object's link is offered first; a text too long keeps the dialog open.
     bool checked = false;
@@ -329,7 +330,7 @@ void PicturesTest::aQrCodeIsInserted()
     QVERIFY(checked);
     std::vector<int> objects = OnCard(w);
     QCOMPARE(int(objects.size()), 2);
-    const CardObject &code = w->Card().Object(objects[1]);
+    const CardObject &code = Parts(w).Card().Object(objects[1]);
     QVERIFY(code.IsImage());
     QCOMPARE(std::uint8_t(code.Picture[28]), 1);
     // The code of the link at the level and module size chosen, quiet zone included.
@@ -338,12 +339,11 @@ void PicturesTest::aQrCodeIsInserted()
     const int side = (expected.Modules + 2 * QrQuietModules) * 4;
     QCOMPARE(QRect(code.Left, code.Top, code.Width, code.Height), QRect(8, 8, side, side));
     QVERIFY(w->grab().save(QStringLiteral(OQ_SCREENSHOT_DIR "/card-qr-code.png")));
-    QCOMPARE(w->Edit().UndoKind(), 1);
+    QCOMPARE(Parts(w).Edit().UndoKind(), Undoable::Created);
 
     // Without a selection the card's contact is offered, from the card's filing names.
-    w->ClearShapes();
-    w->Settings()->CardFName = "Ann";
-    w->Settings()->CardLName = "Smith";
+    Parts(w).ClearShapes();
+    oq::test::SetCardNames(w, CardNames{"Ann", "Smith", ""});
     f.DialogScript.push_back([&](QDialog &dialog) {
         auto &d = static_cast<TQrDialog &>(dialog);
         checked = !d.LinkChoice->isEnabled() && d.ContactChoice->isChecked()

@@ -1,5 +1,6 @@
 // Print Sheet: the sheet dialog on its own (its preview, Save as PDF, Print, Cancel) and the
 // window's command in both modes, which leaves the card as it was.
+#include "../support/FormAccess.h"
 #include "../support/FormFixture.h"
 #include "../support/PdfPages.h"
 #include "../support/TestFiles.h"
@@ -280,10 +281,10 @@ void PrintSheetTest::windowCommandInBuilderLeavesTheCardAlone()
     QCOMPARE(items[print + 1], action);
     QVERIFY(action->isEnabled());
 
-    w->CreateLabel(20, 20, PanelId::Card, "Ada");
-    w->Modified(false, 0);
-    const QByteArray before = WriteCard(w->Card(), CardNames{}, 0);
-    const int undoBefore = w->Edit().UndoKind();
+    Parts(w).CreateLabel(20, 20, PanelId::Card, "Ada");
+    Parts(w).Modified(false, Undoable::Nothing);
+    const QByteArray before = WriteCard(Parts(w).Card(), CardNames{}, 0);
+    const Undoable undoBefore = Parts(w).Edit().UndoKind();
 
     int shown = 0;
     SheetOptions chosen;
@@ -294,7 +295,7 @@ void PrintSheetTest::windowCommandInBuilderLeavesTheCardAlone()
         ++shown;
         [&] {
             QCOMPARE(parent, static_cast<QWidget *>(w));
-            QCOMPARE(in.Card, &w->Card());
+            QCOMPARE(in.Card, &Parts(w).Card());
             QVERIFY(in.Group.empty()); // Builder mode prints the current card
         }();
         // The last choice comes back the next time.
@@ -305,9 +306,9 @@ void PrintSheetTest::windowCommandInBuilderLeavesTheCardAlone()
     action->trigger();
     QTest::keyClick(w, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(shown, 2);
-    QVERIFY(!w->Edit().IsModified());
-    QCOMPARE(w->Edit().UndoKind(), undoBefore);
-    QCOMPARE(WriteCard(w->Card(), CardNames{}, 0), before);
+    QVERIFY(!Parts(w).Edit().IsModified());
+    QCOMPARE(Parts(w).Edit().UndoKind(), undoBefore);
+    QCOMPARE(WriteCard(Parts(w).Card(), CardNames{}, 0), before);
     // The choice is kept in the preferences file beside the others.
     IniFile ini(OptionsFileName(f.Path(QStringLiteral("oqcards"))));
     QVERIFY(ini.Load().ok);
@@ -340,7 +341,7 @@ void PrintSheetTest::windowCommandInFilerOffersTheGroup()
     QVERIFY(QTest::qWaitForWindowExposed(w));
     auto *list = Find<QListView>(w, "FilerGroup");
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(1, 0)).center());
-    QTRY_COMPARE(int(w->Filer().FilerFiles().size()), 3);
+    QTRY_COMPARE(int(Parts(w).Filer().FilerFiles().size()), 3);
     QVERIFY(Find<QAction>(w, "PrintSheet1")->isEnabled());
 
     QStringList groupNames;
@@ -352,7 +353,7 @@ void PrintSheetTest::windowCommandInFilerOffersTheGroup()
     Find<QAction>(w, "PrintSheet1")->trigger();
     // In the grid's order.
     QStringList expected;
-    for (const QString &file : w->Filer().FilerFiles())
+    for (const QString &file : Parts(w).Filer().FilerFiles())
         expected << QString::fromLatin1(names[paths.indexOf(QFileInfo(file).absoluteFilePath())]);
     QCOMPARE(groupNames, expected);
     QVERIFY(f.Errors.empty());

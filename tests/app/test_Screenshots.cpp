@@ -14,8 +14,8 @@
 #include "settings/TPreferences.h"
 #include "builder/TImageDial.h"
 #include "builder/TLabelDial.h"
+#include "../support/FormAccess.h"
 #include "../support/FormFixture.h"
-#include "app/Globals.h"
 #include "app/TAboutForm.h"
 #include "help/HelpWindow.h"
 
@@ -65,8 +65,8 @@ private slots:
 namespace {
 void DecorateCard(TOQCForm *w)
 {
-    w->ClearPanel(PanelId::Card);
-    CardModel &card = w->EditCard();
+    Parts(w).ClearPanel(PanelId::Card);
+    CardModel &card = Parts(w).EditCard();
     card.Color = 0x00ECF2F7; // a warm off-white
     FontSpec name;
     name.Height = -22;
@@ -78,7 +78,7 @@ void DecorateCard(TOQCForm *w)
     FontSpec link = body;
     link.Color = clBlue;
     link.Style = fsUnderline;
-    w->CreateImage(18, 18, PanelId::Card, DefaultImageBitmap());
+    Parts(w).CreateImage(18, 18, PanelId::Card, DefaultImageBitmap());
     int i = card.CreateLabel(100, 22, PanelId::Card, "Ann Smith", name);
     i = card.CreateLabel(100, 52, PanelId::Card, "Senior Engineer, Acme Widgets", body);
     i = card.CreateLabel(100, 120, PanelId::Card, "12 Harbour Road, Portsmouth", body);
@@ -94,7 +94,7 @@ void DecorateCard(TOQCForm *w)
     i = card.CreateLabel(0, 200, PanelId::Card, "  Widgets for every season                                                  ", band);
     card.Object(i).ParentColor = false;
     card.Object(i).Color = 0x00503214;
-    w->SyncCard();
+    Parts(w).SyncCard();
 }
 } // namespace
 
@@ -103,18 +103,18 @@ void ScreenshotTest::mainWindow()
     FormFixture f;
     TOQCForm *w = f.Start();
     QVERIFY(QTest::qWaitForWindowExposed(w));
-    QVERIFY(w->LoadCard(QStringLiteral(OQ_SAMPLES_DIR "/Cards/Lindqvist.oqc")) == LoadOutcome::Loaded);
-    w->SetMode(ModeBuilder);
+    QVERIFY(Parts(w).LoadCard(QStringLiteral(OQ_SAMPLES_DIR "/Cards/Lindqvist.oqc")) == LoadOutcome::Loaded);
+    Parts(w).SetMode(ModeBuilder);
     QApplication::processEvents();
     const QString dir = QStringLiteral(OQ_SCREENSHOT_DIR);
     QVERIFY(w->grab().save(dir + QStringLiteral("/main-builder.png")));
 
-    w->SetMode(ModeFiler);
+    Parts(w).SetMode(ModeFiler);
     QApplication::processEvents();
     QVERIFY(w->grab().save(dir + QStringLiteral("/main-filer.png")));
 
     // A card made on the surface itself, with objects of both kinds and links.
-    w->SetMode(ModeBuilder);
+    Parts(w).SetMode(ModeBuilder);
     DecorateCard(w);
     QApplication::processEvents();
     QVERIFY(w->grab().save(dir + QStringLiteral("/main-builder-objects.png")));
@@ -135,11 +135,14 @@ void ScreenshotTest::dialogs()
 {
     FormFixture f;
     TOQCForm *w = f.Start();
+    TCardInfo *CardInfo = &Parts(w).CardInfo();
+    TPasswordDlg *PasswordDlg = &Parts(w).PasswordDlg();
+    TPreferences *Preferences = &Parts(w).Preferences();
     QVERIFY(QTest::qWaitForWindowExposed(w));
-    w->Settings()->CardFName = "Ann";
-    w->Settings()->CardLName = "Smith";
-    w->Settings()->CardAffil = "Acme Widgets";
-    w->EditCard().CardPassword = "secret";
+    oq::test::SetCardName(w, &CardNames::FName, "Ann");
+    oq::test::SetCardName(w, &CardNames::LName, "Smith");
+    oq::test::SetCardName(w, &CardNames::Affil, "Acme Widgets");
+    Parts(w).EditCard().CardPassword = "secret";
     CardInfo->Prepare(CardInfoValues{"Ann", "Smith", "Acme Widgets", "secret"});
     QVERIFY(Shoot(CardInfo, QStringLiteral("card-info")));
     PasswordDlg->Prepare(false);
@@ -153,7 +156,7 @@ void ScreenshotTest::dialogs()
     PasswordDlg->CheckPassword->setText(QStringLiteral("abc"));
     QVERIFY(Shoot(PasswordDlg, QStringLiteral("password-confirm")));
     CardInfo->hide();
-    QVERIFY(Shoot(SplashForm, QStringLiteral("splash")));
+    QVERIFY(Shoot(&Parts(w).SplashForm(), QStringLiteral("splash")));
     const char *pages[] = {"preferences-appearance", "preferences-builder", "preferences-directories"};
     for (int page = 0; page < 3; ++page) {
         Preferences->PageControl1->setCurrentIndex(page);
@@ -185,10 +188,10 @@ void ScreenshotTest::builder()
     DecorateCard(w);
     auto *panel = w->findChild<CardPanelWidget *>(QStringLiteral("CardPanel"));
     QVERIFY(panel);
-    const int picture = w->Card().BaseIndex();
+    const int picture = Parts(w).Card().BaseIndex();
     auto at = [&](QPoint cardPos) { return panel->mapTo(w, cardPos); };
     QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, at(QPoint(40, 40)));
-    QCOMPARE(w->Edit().SelectedObject(), picture);
+    QCOMPARE(Parts(w).Edit().SelectedObject(), picture);
     QApplication::processEvents();
     const QString dir = QStringLiteral(OQ_SCREENSHOT_DIR);
     QVERIFY(w->grab().save(dir + QStringLiteral("/builder-selection.png")));
@@ -200,7 +203,7 @@ void ScreenshotTest::builder()
     QApplication::processEvents();
     QVERIFY(w->grab().save(dir + QStringLiteral("/builder-drag.png")));
     QTest::mouseRelease(w->windowHandle(), Qt::LeftButton, {}, at(QPoint(260, 88)));
-    QCOMPARE(QPoint(w->Card().Object(picture).Left, w->Card().Object(picture).Top), QPoint(238, 66));
+    QCOMPARE(QPoint(Parts(w).Card().Object(picture).Left, Parts(w).Card().Object(picture).Top), QPoint(238, 66));
 }
 
 // The filer with a group filled and sorted, a row selected with its card and notes, and the
@@ -240,12 +243,13 @@ void ScreenshotTest::filerGroup()
     });
     QVERIFY(r.ok);
     TOQCForm *w = f.Start();
+    TGroupForm *GroupForm = &Parts(w).GroupForm();
     QVERIFY(QTest::qWaitForWindowExposed(w));
     auto *list = w->findChild<QListView *>(QStringLiteral("FilerGroup"));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(1, 0)).center());
     auto *grid = w->findChild<QTableView *>(QStringLiteral("FilerGrid"));
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(4, 0)).center());
-    QCOMPARE(w->Settings()->CardLName, QByteArray("Smith"));
+    QCOMPARE(oq::test::CardNamesOf(w).LName, QByteArray("Smith"));
     QApplication::processEvents();
     QVERIFY(w->grab().save(QStringLiteral(OQ_SCREENSHOT_DIR "/filer-group.png")));
 
@@ -259,9 +263,11 @@ void ScreenshotTest::objectDialogs()
 {
     FormFixture f;
     TOQCForm *w = f.Start();
+    TLabelDial *LabelDial = &Parts(w).LabelDial();
+    TImageDial *ImageDial = &Parts(w).ImageDial();
     QVERIFY(QTest::qWaitForWindowExposed(w));
     DecorateCard(w);
-    const int base = w->Card().BaseIndex();
+    const int base = Parts(w).Card().BaseIndex();
     const QString dir = QStringLiteral(OQ_SCREENSHOT_DIR);
     auto beside = [&](QDialog &dialog, const QString &name) {
         dialog.show();
@@ -282,9 +288,9 @@ void ScreenshotTest::objectDialogs()
 
     // The web link of the card: a text, a link, a colour and the sample.
     const int linked = base + 4;
-    w->SetShapes(linked);
-    LabelDial->Prepare(w->Card().Object(linked), w->Card().Color, w->PreferenceValues().TextFont(),
-                       w->PreferenceValues().LinkFont());
+    Parts(w).SetShapes(linked);
+    LabelDial->Prepare(Parts(w).Card().Object(linked), Parts(w).Card().Color, Parts(w).PreferenceValues().TextFont(),
+                       Parts(w).PreferenceValues().LinkFont());
     LabelDial->show();
     LabelDial->LCaption->setText(QStringLiteral("Visit www.example.org"));
     LabelDial->Link->setText(QStringLiteral("www.example.org"));
@@ -304,8 +310,8 @@ void ScreenshotTest::objectDialogs()
     const QString file = f.Path(QStringLiteral("Images/logo.bmp"));
     QVERIFY(picture.save(file, "BMP"));
     f.FileAnswers = {file};
-    w->SetShapes(base);
-    ImageDial->Prepare(w->Card().Object(base), w->PreferenceValues().ImagDir);
+    Parts(w).SetShapes(base);
+    ImageDial->Prepare(Parts(w).Card().Object(base), Parts(w).PreferenceValues().ImagDir);
     ImageDial->LoadBitBtn->click();
     ImageDial->LinkType->setCurrentIndex(2);
     ImageDial->Link->setText(QStringLiteral("ann@example.org"));
@@ -330,7 +336,7 @@ void ScreenshotTest::helpWindow()
 void ScreenshotTest::aboutAndSplash()
 {
     FormFixture f;
-    f.Start();
+    TAboutForm *AboutForm = &Parts(f.Start()).AboutForm();
     QVERIFY(Shoot(AboutForm, QStringLiteral("about")));
     AboutForm->show();
     AboutForm->MoreCreditsBtn->click();

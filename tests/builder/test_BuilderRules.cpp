@@ -65,7 +65,7 @@ struct Bench {
         }
         const int selected = session.SelectedObject();
         out << "| sel " << (selected < 0 ? '-' : char(card.Object(selected).Cursor));
-        out << " | undo " << session.UndoKind() << " | " << (session.IsModified() ? "mod" : "unmod");
+        out << " | undo " << int(session.UndoKind()) << " | " << (session.IsModified() ? "mod" : "unmod");
         out << " | " << "ATI"[int(session.CurrentTool)];
         return out.str();
     }
@@ -154,7 +154,7 @@ struct Bench {
         } else if (op == "save") {
             // What a save does to the session: the trash goes, the record ends.
             session.ClearPanel(PanelId::Trash);
-            session.Modified(false, 0);
+            session.Modified(false, Undoable::Nothing);
         } else {
             ADD_FAILURE() << "unknown step " << step;
         }
@@ -342,7 +342,7 @@ TEST(BuilderRules, TheLimitCountsTheTrashAndShowsTheNotice)
     EXPECT_EQ(bench.notices, 4);
     EXPECT_EQ(bench.session.Card().ObjectCount(), CardModel::MaxObjects);
     EXPECT_EQ(bench.session.CurrentTool, ObjectTool::Arrow); // reverted although refused
-    EXPECT_EQ(bench.session.UndoKind(), 1);                  // the refused presses recorded nothing
+    EXPECT_EQ(bench.session.UndoKind(), Undoable::Created);                  // the refused presses recorded nothing
 
     bench.Step("save"); // the trash goes: A was the one object in it
     bench.Step("tool text");
@@ -409,7 +409,7 @@ TEST(BuilderRules, TheCopyBufferIsAValueThatOutlivesTheCard)
     bench.Step("copy");
     a.Caption = "changed after the copy";
     bench.session.ReplaceCard(CardModel(Base)); // a card opened
-    EXPECT_EQ(bench.session.CopyKind(), CopyText);
+    EXPECT_EQ(bench.session.CopyKind(), Copied::Text);
     bench.Step("paste");
     const CardObject &pasted = bench.session.Card().Object(Base);
     EXPECT_EQ(pasted.Caption, QByteArray(255, 'x'));
@@ -424,7 +424,7 @@ TEST(BuilderRules, PropertyUndoSwapsOnlyTheListedProperties)
 {
     Bench bench;
     bench.Step("sel A");
-    bench.session.Modified(true, 3);
+    bench.session.Modified(true, Undoable::TextProperties);
     CardObject &a = bench.session.EditCard().Object(Base);
     const std::int32_t oldWidth = a.Width;
     a.Caption = "A much longer text than before";
@@ -445,14 +445,14 @@ TEST(BuilderRules, PropertyUndoSwapsOnlyTheListedProperties)
     bench.session.Undo();
     EXPECT_EQ(a.Caption, QByteArray("A much longer text than before"));
     EXPECT_EQ(a.Tag, LinkEmail);
-    EXPECT_EQ(bench.session.UndoKind(), 3);
+    EXPECT_EQ(bench.session.UndoKind(), Undoable::TextProperties);
 }
 
 TEST(BuilderRules, ImageUndoSwapsThePicture)
 {
     Bench bench;
     bench.Step("sel B");
-    bench.session.Modified(true, 4);
+    bench.session.Modified(true, Undoable::ImageProperties);
     CardObject &b = bench.session.EditCard().Object(Base + 1);
     const QByteArray before = b.Picture;
     QImage small(10, 20, QImage::Format_RGB32);
@@ -480,7 +480,7 @@ TEST(BuilderRules, CardColourUndoLeavesTheSelection)
     bench.Step("sel B");
     bench.session.SetCardColor(clBlack);
     EXPECT_EQ(bench.session.Card().Color, clBlack);
-    EXPECT_EQ(bench.session.UndoKind(), 7);
+    EXPECT_EQ(bench.session.UndoKind(), Undoable::CardColor);
     bench.Step("clear");
     bench.session.Undo();
     EXPECT_EQ(bench.session.Card().Color, clWhite);
@@ -532,7 +532,7 @@ TEST(BuilderRules, ADialogEditIsRecordedFirstAndResizesInPlace)
     EXPECT_EQ(QPoint(a.Left, a.Top), QPoint(20, 30));
     EXPECT_GT(a.Width, oldWidth);
     EXPECT_EQ(bench.session.SelectedObject(), Base);
-    EXPECT_EQ(bench.session.UndoKind(), 3);
+    EXPECT_EQ(bench.session.UndoKind(), Undoable::TextProperties);
     EXPECT_EQ(bench.session.UndoIndex(), Base);
     EXPECT_EQ(bench.session.OldLabel().Caption, QByteArray("A")); // recorded before the change
     EXPECT_TRUE(bench.session.IsModified());
@@ -555,7 +555,7 @@ TEST(BuilderRules, ADialogEditIsRecordedFirstAndResizesInPlace)
     EXPECT_EQ(QRect(b.Left, b.Top, b.Width, b.Height), QRect(100, 30, 30, 12));
     EXPECT_EQ(b.Picture, bytes);
     EXPECT_EQ(b.Hint, QByteArray("mailto:a@b.c"));
-    EXPECT_EQ(bench.session.UndoKind(), 4);
+    EXPECT_EQ(bench.session.UndoKind(), Undoable::ImageProperties);
     EXPECT_EQ(bench.session.OldImage().Picture, DefaultImageBitmap());
     EXPECT_EQ(bench.session.SelectedObject(), Base + 1);
     bench.session.Undo();
@@ -565,7 +565,7 @@ TEST(BuilderRules, ADialogEditIsRecordedFirstAndResizesInPlace)
     // Values of the other kind change nothing and record nothing.
     EXPECT_EQ(bench.session.EditObjectProperties(Base + 2, image), NothingChanged);
     EXPECT_EQ(bench.session.Card().Object(Base + 2).Caption, QByteArray("C"));
-    EXPECT_EQ(bench.session.UndoKind(), 4);
+    EXPECT_EQ(bench.session.UndoKind(), Undoable::ImageProperties);
     EXPECT_EQ(bench.session.EditObjectProperties(Base + 7, text), NothingChanged);
 }
 

@@ -114,9 +114,9 @@ TEST(EditSessionTest, ClearingTheSurfaceEndsSelectionMarkAndRecord)
 {
     EditSession session = NewSession();
     RunScript(session, {"T", "s0"});
-    session.Modified(true, 1);
+    session.Modified(true, Undoable::Created);
     ASSERT_TRUE(session.IsModified());
-    ASSERT_EQ(session.UndoKind(), 1);
+    ASSERT_EQ(session.UndoKind(), Undoable::Created);
 
     // The trash goes without touching the mark or the selection.
     EXPECT_EQ(session.ClearPanel(PanelId::Trash) & SelectionChanged, 0u);
@@ -128,7 +128,7 @@ TEST(EditSessionTest, ClearingTheSurfaceEndsSelectionMarkAndRecord)
     EXPECT_TRUE(changes & UndoChanged);
     EXPECT_FALSE(session.ShapesVisible());
     EXPECT_FALSE(session.IsModified());
-    EXPECT_EQ(session.UndoKind(), 0);
+    EXPECT_EQ(session.UndoKind(), Undoable::Nothing);
 }
 
 TEST(EditSessionTest, TheLimitCountsTheTrash)
@@ -158,7 +158,7 @@ TEST(EditSessionTest, ALoadReplacesTheDocumentAndEndsTheSession)
 {
     EditSession session = NewSession();
     RunScript(session, {"T", "T", "s1"});
-    session.Modified(true, 1);
+    session.Modified(true, Undoable::Created);
 
     CardModel read(Base);
     read.Width = 500;
@@ -169,7 +169,7 @@ TEST(EditSessionTest, ALoadReplacesTheDocumentAndEndsTheSession)
     EXPECT_EQ(session.Card().ObjectCount(), 1);
     EXPECT_EQ(session.SelectedObject(), -1);
     EXPECT_FALSE(session.IsModified());
-    EXPECT_EQ(session.UndoKind(), 0);
+    EXPECT_EQ(session.UndoKind(), Undoable::Nothing);
     // A card read without a measure takes the session's, so its text objects can size.
     EXPECT_TRUE(bool(session.Card().Measure));
 }
@@ -190,9 +190,9 @@ TEST_P(RecordTest, KeepsTheKindAndObject)
     EditSession session = NewSession();
     RunScript(session, {"T", "T", "s0"});
     for (const auto &[kind, object] : c.calls)
-        session.Modified(true, kind, object < 0 ? -1 : Base + object);
+        session.Modified(true, Undoable(kind), object < 0 ? -1 : Base + object);
     EXPECT_TRUE(session.IsModified());
-    EXPECT_EQ(session.UndoKind(), c.kind);
+    EXPECT_EQ(session.UndoKind(), Undoable(c.kind));
     if (c.index >= 0) {
         EXPECT_EQ(session.UndoIndex(), Base + c.index);
     }
@@ -212,22 +212,66 @@ TEST(EditSessionTest, AnArrowRunKeepsWhereItBegan)
     RunScript(session, {"T", "T", "s0"});
     session.EditCard().Object(Base).Left = 10;
     for (int i = 0; i < 3; ++i) {
-        session.Modified(true, 5);
+        session.Modified(true, Undoable::ArrowKeys);
         ++session.EditCard().Object(Base).Left;
     }
     // A drag of the same object joins the run: the record still holds where the run began.
-    session.Modified(true, 2);
+    session.Modified(true, Undoable::Dragged);
     EXPECT_EQ(session.UndoPlace().x(), 10);
     session.EditCard().Object(Base).Left = 50;
     // A drag that does not follow a run records the place before it.
-    session.Modified(true, 2);
+    session.Modified(true, Undoable::Dragged);
     EXPECT_EQ(session.UndoPlace().x(), 50);
     // Colour and layer records keep the old values.
     session.EditCard().Color = 0x123456;
-    session.Modified(true, 7);
+    session.Modified(true, Undoable::CardColor);
     EXPECT_EQ(session.UndoColor(), 0x123456u);
-    session.Modified(true, 8, Base + 1);
+    session.Modified(true, Undoable::Layer, Base + 1);
     EXPECT_EQ(session.UndoLayer(), 2);
 }
 
 } // namespace
+
+// The one hit test: handles in front of every object, then the front-most object, then the card.
+TEST(EditSessionTest, WhatLiesUnderACardPoint)
+{
+    EditSession session = NewSession();
+    session.CreateImage(100, 30, PanelId::Card, DefaultImageBitmap()); // 65 x 65
+    session.CreateImage(120, 50, PanelId::Card, DefaultImageBitmap());
+    CardHit hit = session.HitAt(QPoint(130, 60));
+    EXPECT_EQ(hit.Kind, DropTarget::Object);
+    EXPECT_EQ(hit.Which, Base + 1);
+    EXPECT_EQ(hit.Local, QPoint(10, 10));
+    EXPECT_EQ(session.HitAt(QPoint(5, 5)).Kind, DropTarget::Card);
+    session.SetShapes(Base);
+    const QRect handle = session.ShapeRect(7);
+    hit = session.HitAt(handle.topLeft() + QPoint(1, 2));
+    EXPECT_EQ(hit.Kind, DropTarget::Handle);
+    EXPECT_EQ(hit.Which, 7);
+    EXPECT_EQ(hit.Local, QPoint(1, 2));
+}
+
+// The move starts once the pointer has gone the threshold; Escape lets go with nothing recorded.
+TEST(EditSessionTest, TheMoveGesture)
+{
+    EditSession session = NewSession();
+    session.CreateImage(100, 30, PanelId::Card, DefaultImageBitmap());
+    session.Modified(false, Undoable::Nothing);
+    const CreationSettings settings{true, FontSpec{}, DefaultImageBitmap()};
+    EXPECT_EQ(session.MoveOutline(QPoint(110, 40), 4), std::nullopt); // nothing held
+    session.PressAt(QPoint(110, 40));
+    session.ItemMouseDown(Base, -1, QPoint(10, 10), true, true, settings);
+    EXPECT_EQ(session.MoveOutline(QPoint(112, 41), 4), std::nullopt);
+    EXPECT_FALSE(session.MoveStarted());
+    EXPECT_EQ(session.MoveOutline(QPoint(113, 41), 4), QRect(103, 31, 65, 65));
+    EXPECT_TRUE(session.MoveStarted());
+    // Back within the threshold, the move goes on.
+    EXPECT_EQ(session.MoveOutline(QPoint(110, 40), 4), QRect(100, 30, 65, 65));
+    session.FormKeyDown(Qt::Key_Escape, {}, false, nullptr);
+    EXPECT_EQ(session.DragObject(), -1);
+    EXPECT_FALSE(session.MoveStarted());
+    EXPECT_EQ(session.MoveOutline(QPoint(150, 70), 4), std::nullopt);
+    EXPECT_EQ(session.SelectedObject(), Base);
+    EXPECT_EQ(session.UndoKind(), Undoable::Nothing);
+    EXPECT_FALSE(session.IsModified());
+}

@@ -80,7 +80,6 @@ TEST_F(RegistryStoreTest, FirstRunThenSecondRun)
     EXPECT_EQ(again.BuilderFName, QByteArray("Ann"));
     EXPECT_EQ(again.BuilderLName, QByteArray("Smith"));
     EXPECT_EQ(again.BuilderAffil, QByteArray("Acme"));
-    EXPECT_TRUE(again.CardFName.isEmpty());
     EXPECT_EQ(again.RestoreWindow(1280, 1024), QRect(10, 20, 700, 500));
 }
 

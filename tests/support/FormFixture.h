@@ -2,8 +2,8 @@
 // Brings up the program's real windows in a temporary program folder, with every modal question
 // answered by script and recorded.
 
-#include "app/Globals.h"
 #include "app/TOQCForm.h"
+#include "FormAccess.h"
 #include "platform/Platform.h"
 #include "settings/TPreferences.h"
 #include "card/TextMetrics.h"
@@ -19,6 +19,7 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace oq::test {
@@ -103,8 +104,8 @@ public:
 
     ~FormFixture()
     {
-        // Destroying the windows closes nothing, so no question is asked here.
-        DestroyWindows();
+        // Destroying the window closes nothing, so no question is asked here.
+        Window.reset();
         ResetPlatform();
         if (SavedConfigHome.isNull())
             qunsetenv("XDG_CONFIG_HOME");
@@ -115,26 +116,27 @@ public:
     // Creates the windows and shows the main window (StoreOptions first sets the preferences).
     TOQCForm *Start(const QStringList &arguments = {})
     {
-        CreateWindows(Dir.filePath(QStringLiteral("oqcards")), arguments);
-        OQCForm->show();
+        Window = std::make_unique<TOQCForm>(Dir.filePath(QStringLiteral("oqcards")), arguments);
+        TOQCForm *w = Window.get();
+        w->show();
         // The card of the command line comes once the window has been painted.
         QElapsedTimer waited;
         waited.start();
-        while (!OQCForm->StartUpDone() && waited.elapsed() < 10000)
+        while (!w->StartUpDone() && waited.elapsed() < 10000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        if (!OQCForm->StartUpDone())
+        if (!w->StartUpDone())
             qFatal("the main window did not finish starting");
-        return OQCForm;
+        return w;
     }
 
     // Ends the run as closing the window would, then starts the program again in the same folder.
     TOQCForm *Restart(const QStringList &arguments = {})
     {
         // Closing asks about unsaved changes: they are not kept.
-        if (OQCForm->Edit().IsModified())
+        if (Parts(Window.get()).Edit().IsModified())
             Answers.push_front(mrNo);
-        OQCForm->close();
-        DestroyWindows();
+        Window->close();
+        Window.reset();
         return Start(arguments);
     }
 
@@ -162,6 +164,7 @@ public:
     }
 
     QTemporaryDir Dir;
+    std::unique_ptr<TOQCForm> Window;
     std::vector<AppMessage> Messages;
     std::deque<int> Answers;
     std::vector<QString> Dialogs;
