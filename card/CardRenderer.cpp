@@ -34,13 +34,13 @@ void PaintCard(QPainter &painter, const CardModel &model, const QRegion &exposed
         if (o.IsText()) {
             if (!o.Transparent)
                 painter.fillRect(box, ToQColor(o.EffectiveColor(model.Color)));
-            painter.setFont(CardFonts().Get(o.Font).Font);
+            const FontCache::Entry &font = CardFonts().Get(o.Font);
             painter.setPen(ToQColor(o.Font.Color));
             QString text = CaptionText(o.Caption);
             text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
             painter.save();
             painter.setClipRect(box, Qt::IntersectClip);
-            painter.drawText(box, CaptionDrawFlags(), text);
+            DrawCaption(painter, box, font.Font, font.Raw, text);
             painter.restore();
         } else if (const QImage &image = o.Image(); !image.isNull()) {
             // Pictures are shown at their own size from the top-left corner, clipped to the object.

@@ -7,6 +7,10 @@
 
 #include <QColor>
 #include <QFont>
+#include <QRawFont>
+
+class QPainter;
+class QRect;
 
 namespace oq {
 
@@ -33,6 +37,13 @@ QColor ToQColor(ColorValue value);
 QString CaptionText(const QByteArray &caption);
 // Flags a text object is drawn and measured with.
 int CaptionDrawFlags();
+
+// A caption's extent (line breaks as "\n") in a font, and the caption drawn at the top-left of
+// a box, with CaptionDrawFlags(): what QFontMetrics(font).size() and QPainter::drawText() give,
+// laid out with the raw font of the same face and size when there is one.
+QSize CaptionSize(const QFont &font, const QRawFont &raw, const QString &text);
+void DrawCaption(QPainter &painter, const QRect &box, const QFont &font, const QRawFont &raw,
+                 const QString &text);
 
 // Size of an auto-sized text object: the caption's extent in its font (an empty caption measures
 // as one blank, so the object never collapses). The font comes from CardFonts().
