@@ -7,9 +7,9 @@
 // So each face (name, pitch, bold and italic) is matched once, as a QFont at 100 pixels, and
 // every size of it is derived from that one font engine as a QRawFont (the FreeType face and the
 // rendering settings shared, no new match). The face's engine also gives the ratio of character
-// to cell height that cell heights are multiplied by. Below MatchedBelow pixels every size is
-// matched on its own, as fontconfig's rules commonly change hinting for small sizes of a face;
-// so is every size of a face that is no scalable outline font. Measuring and painting with the
+// to cell height that cell heights are multiplied by. Very small sizes (see MatchedBelow) are
+// matched on their own, and so is every size of a face that is no scalable outline font; a
+// caption with a character its face lacks is left to Qt's own text drawing. Measuring and painting with the
 // raw fonts lay text out as Qt's own QFontMetrics::size and QPainter::drawText do (CaptionSize
 // and DrawCaption in TextMetrics), to the pixel. Needs a QGuiApplication.
 
@@ -33,7 +33,8 @@ public:
         QRawFont Raw;
     };
 
-    // Character heights below this many pixels are matched on their own.
+    // Character heights below this many pixels are matched on their own, as fontconfig's rules
+    // commonly change a face's hinting for small sizes.
     static constexpr int MatchedBelow = 8;
 
     // More distinct fonts than this (a card has at most 200 objects) and the cache starts over,

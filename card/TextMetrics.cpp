@@ -153,6 +153,15 @@ bool LayOutCaption(const QFont &font, const QRawFont &raw, const QString &captio
         out.Size = QSizeF(0, raw.ascent() + raw.descent());
         return true;
     }
+    // A character the face lacks is drawn from a fallback face, chosen by Qt's matching.
+    // (Characters beyond the first plane are left to Qt as well.)
+    const QList<quint32> glyphs = raw.glyphIndexesForString(text);
+    if (glyphs.size() != text.size())
+        return false;
+    for (qsizetype i = 0; i < glyphs.size(); ++i) {
+        if (glyphs[i] == 0 && !text.at(i).isSpace())
+            return false;
+    }
     QTextLayout &layout = out.Layout;
     layout.setText(text);
     layout.setFont(font);

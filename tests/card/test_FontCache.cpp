@@ -153,7 +153,9 @@ private slots:
             const FontCache::Entry &entry = CardFonts().Get(spec);
             QCOMPARE(entry.Font, FontFromSpec(spec));
             const QFontMetrics fresh(FontFromSpec(spec));
-            for (const QString &text : {QStringLiteral("Wy &Sales"), QStringLiteral("Tab\tline\nnext")})
+            // Characters no card face has come from fallback faces.
+            for (const QString &text : {QStringLiteral("Wy &Sales"), QStringLiteral("Tab\tline\nnext"),
+                                        QStringLiteral("Tel \u260E \u6771\u4EAC \u2211\u03A9 \U0001F600")})
                 QCOMPARE(CaptionSize(entry.Font, entry.Raw, text), fresh.size(CaptionDrawFlags(), text));
             if (entry.Raw.isValid())
                 QCOMPARE(qRound(entry.Raw.ascent()) + qRound(entry.Raw.descent()), fresh.height());
