@@ -6,7 +6,8 @@
 #
 #   bench/paired.sh [BUILD_DIR] [RUNS] [ROW...]
 #
-# Rows: startup card thumbnail png pdf read (all of them when none is named). The card is the
+# Rows: startup card thumbnail png pdf read text (all of them when none is named); text is the
+# fixed cost of the font database, one line drawn against nothing drawn. The card is the
 # shared 200-object card beside the project when it is there (OQ_BENCH_CARD names another).
 # Windows are shown on the offscreen platform unless OQ_BENCH_PLATFORM names another (xcb for
 # a real display).
@@ -17,7 +18,7 @@ build=${1:-$here/../build}
 runs=${2:-11}
 shift $(( $# > 2 ? 2 : $# ))
 rows=("$@")
-[ ${#rows[@]} -gt 0 ] || rows=(startup card thumbnail png pdf read)
+[ ${#rows[@]} -gt 0 ] || rows=(startup card thumbnail png pdf read text)
 
 program=$build/OQCards/oqcards
 tool=$build/OQCards/oqctool
@@ -88,6 +89,9 @@ for row in "${rows[@]}"; do
     pdf)
         pair "oqctool export .pdf" "empty QGuiApplication" -- \
             "$tool" export "$card" "$work/x.pdf" -- "$build/bin/empty_gui" ;;
+    text)
+        pair "one line of text drawn" "empty QGuiApplication" -- \
+            "$build/bin/empty_gui" --text -- "$build/bin/empty_gui" ;;
     read)
         # In one process: the first measured read against the same read again.
         : >"$work/a"; : >"$work/b"
