@@ -68,16 +68,15 @@ void PaintCard(QPainter &painter, const CardModel &model, const QRegion &exposed
             if (!o.Transparent)
                 painter.fillRect(box, ToQColor(o.EffectiveColor(model.Color)));
             const FontCache::Entry &font = CardFonts().Get(o.Font);
-            painter.setFont(font.Font);
             painter.setPen(ToQColor(o.Font.Color));
             // Only what can show is laid out: a caption of millions of lines costs its visible
             // lines, and the caption itself stays as it is.
             const QSize textReach = reach.boundedTo(QSize(CaptionVisibleExtent, CaptionVisibleExtent));
-            QString text = CaptionText(VisibleCaption(o.Caption, font.Metrics, textReach, false));
+            QString text = CaptionText(VisibleCaption(o.Caption, font.Font, textReach, false));
             text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
             painter.save();
             painter.setClipRect(box, Qt::IntersectClip);
-            painter.drawText(box, CaptionDrawFlags(), text);
+            DrawCaption(painter, box, font.Font, font.Raw, text);
             painter.restore();
         } else if (const QImage &image = o.Image(); !image.isNull()) {
             // Pictures are shown at their own size from the top-left corner, clipped to the object;

@@ -3,6 +3,8 @@
 #include "card/TextMetrics.h"
 
 #include <QCoreApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QHashFunctions>
 
 namespace oq {
@@ -15,30 +17,48 @@ std::size_t FontCache::KeyHash::operator()(const Key &key) const
     return qHashMulti(0, key.Name, key.Height, key.Charset, int(key.Pitch), key.Style);
 }
 
-std::size_t FontCache::RatioKeyHash::operator()(const RatioKey &key) const
+std::size_t FontCache::FaceKeyHash::operator()(const FaceKey &key) const
 {
     return qHashMulti(0, key.Name, key.Fixed, key.BoldItalic);
 }
 
+const FontCache::Face &FontCache::FaceOf(const FontSpec &spec)
+{
+    FaceKey key{spec.Name, spec.Pitch == FontPitch::Fixed, std::uint8_t(spec.Style & (fsBold | fsItalic))};
+    const auto found = Faces.find(key);
+    if (found != Faces.end())
+        return found->second;
+    if (Faces.size() >= Limit)
+        Faces.clear();
+    // The face's one font, at the size its cell ratio is measured at.
+    FontSpec at100 = spec;
+    at100.Height = -100;
+    const QFont font = FontFromSpec(at100, 0.0);
+    Face face;
+    face.Raw = QRawFont::fromFont(font);
+    if (face.Raw.isValid()) {
+        // As QFontMetricsF::height() of the font: the engine's ascent and descent.
+        const qreal height = face.Raw.ascent() + face.Raw.descent();
+        face.Ratio = height > 0 ? 100.0 / height : 0.8;
+        // A bitmap face has sizes of its own to match; only an outline face scales.
+        const QFontInfo info(font);
+        if (!QFontDatabase::isScalable(info.family(), info.styleName()))
+            face.Raw = QRawFont();
+    } else {
+        face.Ratio = CellRatio(spec);
+    }
+    return Faces.emplace(std::move(key), std::move(face)).first->second;
+}
+
 double FontCache::Ratio(const FontSpec &spec)
 {
-    // Measuring a face takes a font of its own at 100 pixels; one per face, not one per height.
-    RatioKey key{spec.Name, spec.Pitch == FontPitch::Fixed, std::uint8_t(spec.Style & (fsBold | fsItalic))};
-    const auto found = Ratios.find(key);
-    if (found != Ratios.end())
-        return found->second;
-    if (Ratios.size() >= Limit)
-        Ratios.clear();
-    const double ratio = CellRatio(spec);
-    Ratios.emplace(std::move(key), ratio);
-    return ratio;
+    return FaceOf(spec).Ratio;
 }
 
 const FontCache::Entry &FontCache::Get(const FontSpec &spec)
 {
     if (!On) {
-        const QFont font = FontFromSpec(spec);
-        Scratch = std::make_unique<Entry>(Entry{font, QFontMetrics(font)});
+        Scratch = std::make_unique<Entry>(Entry{FontFromSpec(spec), QRawFont()});
         return *Scratch;
     }
     Key key{spec.Name, spec.Height, spec.Charset, spec.Pitch, spec.Style};
@@ -47,8 +67,14 @@ const FontCache::Entry &FontCache::Get(const FontSpec &spec)
         return found->second;
     if (Entries.size() >= Limit)
         Entries.clear();
-    const QFont font = FontFromSpec(spec, spec.Height >= 0 ? Ratio(spec) : 0.0);
-    return Entries.emplace(std::move(key), Entry{font, QFontMetrics(font)}).first->second;
+    const Face &face = FaceOf(spec);
+    const QFont font = FontFromSpec(spec, spec.Height >= 0 ? face.Ratio : 0.0);
+    QRawFont raw;
+    if (face.Raw.isValid() && font.pixelSize() >= MatchedBelow) {
+        raw = face.Raw;
+        raw.setPixelSize(font.pixelSize());
+    }
+    return Entries.emplace(std::move(key), Entry{font, raw}).first->second;
 }
 
 void FontCache::Clear()
@@ -60,7 +86,7 @@ void FontCache::Clear()
 void FontCache::Reset()
 {
     Clear();
-    Ratios.clear();
+    Faces.clear();
 }
 
 void FontCache::SetEnabled(bool enabled)

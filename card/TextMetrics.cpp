@@ -4,7 +4,10 @@
 #include "platform/ShortString.h"
 
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QPainter>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -106,13 +109,12 @@ int CaptionDrawFlags()
     return Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic | Qt::TextExpandTabs;
 }
 
-QByteArray VisibleCaption(const QByteArray &caption, const QFontMetrics &metrics, QSize extent,
-                          bool lineBreaksAtCr)
+QByteArray VisibleCaption(const QByteArray &caption, const QFont &font, QSize extent, bool lineBreaksAtCr)
 {
-    // Lines are laid out at least half the font's height apart (a line of another script's font
-    // may be lower than the font's own), and a character advances at least a quarter of a pixel:
-    // both bounds keep more than can show, never less.
-    const qsizetype lineStep = std::max(1, metrics.height() / 2);
+    // Lines are laid out at least half the font's pixel size apart (its line height is larger,
+    // and a line of another script's font may be lower than the font's own), and a character
+    // advances at least a quarter of a pixel: both bounds keep more than can show, never less.
+    const qsizetype lineStep = std::max(1, font.pixelSize() / 2);
     const qsizetype lines = std::max(0, extent.height()) / lineStep + 2;
     const qsizetype perLine = qsizetype(std::max(0, extent.width())) * 4 + 64;
     if (caption.size() <= perLine && caption.size() < lines)
@@ -138,17 +140,130 @@ QByteArray VisibleCaption(const QByteArray &caption, const QFontMetrics &metrics
     return kept;
 }
 
+namespace {
+
+// A caption laid out as Qt lays out the text of QFontMetrics::size and QPainter::drawText with
+// left and top alignment, access keys shown and tabs expanded, on one unbounded line per line
+// break; only the font engine differs, the raw font's instead of one matched for the QFont.
+struct CaptionLayout {
+    QTextLayout Layout;
+    QSizeF Size;
+};
+
+// False for text Qt would lay out in ways not followed here (several length variants), which is
+// then left to Qt.
+bool LayOutCaption(const QFont &font, const QRawFont &raw, const QString &caption, bool painted,
+                   CaptionLayout &out)
+{
+    if (caption.contains(QChar(0x9C)))
+        return false;
+    QString text;
+    text.reserve(caption.size());
+    QList<QTextLayout::FormatRange> underlines;
+    int tabStop = 0;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        QChar c = caption.at(i);
+        if (c == u'&') {
+            // The mark itself is not shown; a doubled one shows once, a last one not at all.
+            if (++i == caption.size())
+                break;
+            c = caption.at(i);
+            if (c != u'&' && painted) {
+                QTextCharFormat underlined;
+                underlined.setFontUnderline(true);
+                underlines.append({int(text.size()), 1, underlined});
+            }
+        }
+        if (c == u'\r') {
+            c = u' ';
+        } else if (c == u'\n') {
+            c = QChar::LineSeparator;
+        } else if (c == u'\t' && tabStop == 0) {
+            // Tabs stop every eight widths of an "x".
+            const quint32 x = raw.glyphIndexesForString(QStringLiteral("x")).value(0);
+            QPointF advance;
+            raw.advancesForGlyphIndexes(&x, &advance, 1);
+            tabStop = qRound(advance.x() * 8);
+        }
+        text.append(c);
+    }
+    if (text.isEmpty()) {
+        out.Size = QSizeF(0, raw.ascent() + raw.descent());
+        return true;
+    }
+    // A character the face lacks is drawn from a fallback face, chosen by Qt's matching.
+    // (Characters beyond the first plane are left to Qt as well.)
+    const QList<quint32> glyphs = raw.glyphIndexesForString(text);
+    if (glyphs.size() != text.size())
+        return false;
+    for (qsizetype i = 0; i < glyphs.size(); ++i) {
+        if (glyphs[i] == 0 && !text.at(i).isSpace())
+            return false;
+    }
+    QTextLayout &layout = out.Layout;
+    layout.setText(text);
+    layout.setFont(font);
+    layout.setRawFont(raw);
+    layout.setCacheEnabled(true);
+    QTextOption option(Qt::AlignLeft);
+    option.setTextDirection(Qt::LeftToRight);
+    if (tabStop > 0)
+        option.setTabStopDistance(tabStop);
+    layout.setTextOption(option);
+    layout.setFormats(underlines);
+    const qreal leading = raw.leading();
+    qreal height = -leading;
+    qreal width = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(0x01000000);
+        // Lines start on whole pixels.
+        height = std::ceil(height + leading);
+        line.setPosition(QPointF(0, height));
+        height += line.ascent() + line.descent();
+        width = std::max(width, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    out.Size = QSizeF(width, height);
+    return true;
+}
+
+} // namespace
+
+QSize CaptionSize(const QFont &font, const QRawFont &raw, const QString &text)
+{
+    CaptionLayout laid;
+    if (!raw.isValid() || !LayOutCaption(font, raw, text, false, laid))
+        return QFontMetrics(font).size(CaptionDrawFlags(), text);
+    return QRectF(QPointF(0, 0), laid.Size).toAlignedRect().size();
+}
+
+void DrawCaption(QPainter &painter, const QRect &box, const QFont &font, const QRawFont &raw,
+                 const QString &text)
+{
+    if (text.isEmpty() || painter.pen().style() == Qt::NoPen)
+        return;
+    CaptionLayout laid;
+    if (!raw.isValid() || !LayOutCaption(font, raw, text, true, laid)) {
+        painter.setFont(font);
+        painter.drawText(box, CaptionDrawFlags(), text);
+        return;
+    }
+    for (int i = 0; i < laid.Layout.lineCount(); ++i)
+        laid.Layout.lineAt(i).draw(&painter, box.topLeft());
+}
+
 void MeasureCaption(const QByteArray &caption, const FontSpec &font, std::int32_t &width,
                     std::int32_t &height)
 {
-    const QFontMetrics &metrics = CardFonts().Get(font).Metrics;
+    const FontCache::Entry &entry = CardFonts().Get(font);
     QString text = CaptionText(
-        VisibleCaption(caption, metrics, QSize(CaptionVisibleExtent, CaptionVisibleExtent), true));
+        VisibleCaption(caption, entry.Font, QSize(CaptionVisibleExtent, CaptionVisibleExtent), true));
     if (text.isEmpty() || text == QLatin1String("&"))
         text += QLatin1Char(' ');
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    const QSize size = metrics.size(CaptionDrawFlags(), text);
+    const QSize size = CaptionSize(entry.Font, entry.Raw, text);
     width = size.width();
     height = size.height();
 }

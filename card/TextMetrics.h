@@ -7,8 +7,11 @@
 
 #include <QColor>
 #include <QFont>
-#include <QFontMetrics>
 #include <QSize>
+#include <QRawFont>
+
+class QPainter;
+class QRect;
 
 namespace oq {
 
@@ -44,13 +47,18 @@ int CaptionDrawFlags();
 constexpr int CaptionVisibleExtent = 32767;
 
 // The part of a caption that can show in `extent` pixels from its top-left corner in a font with
-// these metrics: the lines down to the extent's height and of each line the characters up to its
+// this font: the lines down to the extent's height and of each line the characters up to its
 // width (counting a character as no narrower than a quarter of a pixel), the whole caption when
 // it fits. Bounded in time by what it keeps, whatever the caption's length, so a caption of
 // millions of lines costs what the visible part costs. `lineBreaksAtCr`: a lone CR ends a line,
 // as it does when the caption is measured.
-QByteArray VisibleCaption(const QByteArray &caption, const QFontMetrics &metrics, QSize extent,
-                          bool lineBreaksAtCr);
+QByteArray VisibleCaption(const QByteArray &caption, const QFont &font, QSize extent, bool lineBreaksAtCr);
+// A caption's extent (line breaks as "\n") in a font, and the caption drawn at the top-left of
+// a box, with CaptionDrawFlags(): what QFontMetrics(font).size() and QPainter::drawText() give,
+// laid out with the raw font of the same face and size when there is one.
+QSize CaptionSize(const QFont &font, const QRawFont &raw, const QString &text);
+void DrawCaption(QPainter &painter, const QRect &box, const QFont &font, const QRawFont &raw,
+                 const QString &text);
 
 // Size of an auto-sized text object: the caption's extent in its font (an empty caption measures
 // as one blank, so the object never collapses). The font comes from CardFonts(). Of a caption

@@ -76,6 +76,7 @@ private slots:
     void printToPdfLandsAtThePrintableCorner();
     void cancelledPrintPrintsNothing();
     void exportAndPrintNeedACard();
+    void theToolDrawsACardAsTheWindowShowsIt();
 };
 
 void ExportPrintTest::exportWritesTheFramePictureBesideTheCard_data()
@@ -254,6 +255,49 @@ void ExportPrintTest::exportAndPrintNeedACard()
     QCOMPARE(int(f.Messages.size()), 1);
     QCOMPARE(f.Messages[0].Number, 21);
     QVERIFY(f.Messages[0].Text.endsWith(written.toUtf8()));
+}
+
+// A card the program wrote, with text in many faces, styles and sizes: oqctool's picture of it is
+// the window's card panel, pixel for pixel, however the two measure and draw their text.
+void ExportPrintTest::theToolDrawsACardAsTheWindowShowsIt()
+{
+    FormFixture f;
+    TOQCForm *w = f.Start();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    CardModel &card = Parts(w).EditCard();
+    card.Color = 0x00E0F0FF;
+    static const char *const Names[] = {"Arial", "Times New Roman", "Courier New", "Verdana", "No Such Face"};
+    static const QByteArray Captions[] = {"Anna Example", "&Sales && Service", "Line one\r\nLine two",
+                                          "Tab\there", "S\xE3o Paulo \xABna\xEFve\xBB", ""};
+    int n = 0;
+    for (std::int32_t height : {-9, -12, -16, 14, -22, 30}) {
+        for (const char *name : Names) {
+            const int index = Parts(w).CreateLabel(8 + n % 4 * 95, 4 + n / 4 * 8 % 200, PanelId::Card,
+                                             Captions[n % std::size(Captions)]);
+            CardObject &o = card.Object(index);
+            o.Font.Name = name;
+            o.Font.Height = height;
+            o.Font.Style = std::uint8_t(n % 16);
+            o.Font.Color = ColorValue(0x00402000 + n * 0x030507);
+            o.Transparent = n % 3 == 0;
+            card.AutoSizeObject(index);
+            ++n;
+        }
+    }
+    Parts(w).CreateImage(250, 150, PanelId::Card, PictureFile());
+    Parts(w).SyncCard();
+    const QString path = f.Path(QStringLiteral("Cards/rich.oqc"));
+    QVERIFY(oq::test::WriteAll(path, WriteCard(Parts(w).Card(), {"Anna", "Example", ""}, 0)));
+
+    const QString out = f.Path(QStringLiteral("rich.png"));
+    QProcess tool;
+    tool.start(QStringLiteral(OQCTOOL), {QStringLiteral("export"), QStringLiteral("--card-only"), path, out});
+    QVERIFY(tool.waitForFinished(30000));
+    QCOMPARE(tool.exitCode(), 0);
+    QImage drawn;
+    QVERIFY(drawn.load(out));
+    QWidget *panel = Find<QWidget>(w, "CardPanel");
+    QCOMPARE(drawn.convertToFormat(QImage::Format_RGB32), Grab(panel));
 }
 
 QTEST_MAIN(ExportPrintTest)

@@ -241,7 +241,7 @@ TEST(CardRenderer, CaptionsThatCanShowWholeKeepTheirSize)
 TEST(CardRenderer, CaptionsBeyondWhatCanShowAreCutToIt)
 {
     const QByteArray huge = QByteArray("ab\r\n").repeated(5000000);
-    const QByteArray kept = VisibleCaption(huge, QFontMetrics(FontFromSpec(FontSpec{})),
+    const QByteArray kept = VisibleCaption(huge, FontFromSpec(FontSpec{}),
                                            QSize(CaptionVisibleExtent, CaptionVisibleExtent), true);
     EXPECT_LT(kept.size(), 100000);
     EXPECT_TRUE(huge.startsWith(kept));

@@ -152,7 +152,13 @@ private slots:
         for (const FontSpec &spec : fonts) {
             const FontCache::Entry &entry = CardFonts().Get(spec);
             QCOMPARE(entry.Font, FontFromSpec(spec));
-            QCOMPARE(entry.Metrics.height(), QFontMetrics(FontFromSpec(spec)).height());
+            const QFontMetrics fresh(FontFromSpec(spec));
+            // Characters no card face has come from fallback faces.
+            for (const QString &text : {QStringLiteral("Wy &Sales"), QStringLiteral("Tab\tline\nnext"),
+                                        QStringLiteral("Tel \u260E \u6771\u4EAC \u2211\u03A9 \U0001F600")})
+                QCOMPARE(CaptionSize(entry.Font, entry.Raw, text), fresh.size(CaptionDrawFlags(), text));
+            if (entry.Raw.isValid())
+                QCOMPARE(qRound(entry.Raw.ascent()) + qRound(entry.Raw.descent()), fresh.height());
         }
         // The second fixture font differs from the first only in colour.
         QCOMPARE(CardFonts().Count(), fonts.size() - 1);
