@@ -65,6 +65,7 @@ TOQCForm::TOQCForm(const QString &programFile, const QStringList &arguments)
     SetupViewActions();
     SetupHelpActions();
     SetupPictureActions();
+    SetupContactActions();
     // A menu closed with Escape leaves the menu bar holding the keyboard (for its own arrow-key
     // walk), and the Builder's keys would never reach the window again: take them back as soon
     // as no menu is open any more.

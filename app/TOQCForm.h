@@ -10,7 +10,9 @@
 // their object names.
 
 #include "builder/CardDocument.h"
+#include "app/BatchProgress.h"
 #include "builder/EditSession.h"
+#include "filer/FilerSearch.h"
 #include "builder/TQrDialog.h"
 #include "filer/FilerCore.h"
 #include "platform/HelpTopic.h"
@@ -23,6 +25,7 @@
 #include <vector>
 
 class QAction;
+class QLineEdit;
 class QButtonGroup;
 class QFrame;
 class QHeaderView;
@@ -161,6 +164,11 @@ private slots:
     void Info1Click();
     void Print1Click();
     void PrintSheet1Click();
+    void ExportVCard1Click();
+    void MakeCards1Click();
+    // Filer: many cards at once, and vCards
+    void AddFolder1Click();
+    void ExportVCards1Click();
     void Exit1Click();
     // Edit
     void Edit2Click();
@@ -226,6 +234,19 @@ private:
     void SetupHelpActions();
     void SetupSheetActions();
     void SetupPictureActions();
+    void SetupContactActions();
+    void EnableContactActions(bool builder);
+    // The search field's words applied to the grid: rows without them are hidden.
+    void ApplySearch();
+    void SearchRowChanged(int row);
+    // Adds card files to the open group as one batch, with a progress bar and one report.
+    void AddCardFiles(const QStringList &files);
+    // A batch of cards being added: its progress bar, and what it did.
+    bool BatchStep(int done, int total);
+    void ReportBatch(const AddReport &report);
+    std::unique_ptr<BatchProgress> Batch;
+    // Files dropped on the filer's grid: card files (and those of dropped folders) are added.
+    bool DropOnGrid(const QStringList &files, QPoint windowPos);
     void EnablePictureActions();
     // Dropped files: a card file opens; pictures become image objects from `cardPos` on.
     void DropFiles(const QStringList &files, QPoint cardPos);
@@ -339,6 +360,17 @@ private:
     CardDocument Document;
     EditSession &Session = Document.Session();
     FilerCore FilerState;
+    // The search over the open group: the rows' texts and their cards' words, made when a search
+    // first needs them after the rows changed.
+    FilerSearchIndex SearchIndex;
+    CardTextCache SearchCache;
+    bool SearchStale = true;
+    QLineEdit *FilerSearch = nullptr;
+    QAction *SearchKey = nullptr;
+    QAction *ExportVCard1 = nullptr;
+    QAction *MakeCards1 = nullptr;
+    QAction *AddFolder1 = nullptr;
+    QAction *ExportVCards1 = nullptr;
     Options Prefs;
     WindowMode CurrentMode = ModeBuilder;
     QByteArray DefaultPicture;

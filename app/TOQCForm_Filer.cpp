@@ -252,6 +252,7 @@ void TOQCForm::EnableFilerActions(bool builder)
     Groups1->menuAction()->setVisible(!builder);
     InsertKey->setEnabled(!builder);
     DeleteKey->setEnabled(!builder);
+    EnableContactActions(builder);
 }
 
 void TOQCForm::StartFiler()
@@ -292,8 +293,11 @@ void TOQCForm::StartFiler()
         OpenDialog1->setProperty("fileName", fileName);
         OpenDialog1->setProperty("filter", filter);
         OpenDialog1->setProperty("initialDir", Prefs.CardDir);
-        return ThePlatform().GetOpenFileName(this, title, Prefs.CardDir, fileName, QtFilterOf(filter));
+        // One file or several: several are added as a batch, with one progress and one notice.
+        return ThePlatform().GetOpenFileNames(this, title, Prefs.CardDir, QtFilterOf(filter));
     };
+    ask.Progress = [this](int done, int total) { return BatchStep(done, total); };
+    ask.BatchAdded = [this](const AddReport &report) { ReportBatch(report); };
     ask.ClearCard = [this] {
         ClearPanel(PanelId::Card);
         EditCard().CardFileName.clear();
@@ -320,8 +324,10 @@ void TOQCForm::SyncFiler(const FilerChanges &changes)
         ShowFilerGroups();
     if (changes.Rows)
         ShowFilerRows();
-    else if (changes.Row >= 0 && changes.Row < FilerGridModel->rowCount())
+    else if (changes.Row >= 0 && changes.Row < FilerGridModel->rowCount()) {
         FilerGridModel->RowChanged(changes.Row);
+        SearchRowChanged(changes.Row);
+    }
 }
 
 void TOQCForm::ShowFilerGroups()
@@ -346,6 +352,8 @@ void TOQCForm::ShowFilerRows()
     FilerGrid->selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     FilerSyncing = syncing;
     SetNotesColSize();
+    SearchStale = true;
+    ApplySearch();
 }
 
 void TOQCForm::FilerGroupClick()

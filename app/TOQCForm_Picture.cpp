@@ -128,8 +128,10 @@ void TOQCForm::dragEnterEvent(QDragEnterEvent *event)
 {
     // Card files are taken anywhere on the window; pictures only over the card, in Builder mode.
     const QStringList files = LocalFiles(event->mimeData());
-    const bool any = std::any_of(files.begin(), files.end(), [](const QString &f) {
-        return IsCardFileName(f) || PictureFormatForName(f) != PictureFormat::None;
+    // A folder dropped on the filer adds its cards.
+    const bool filer = CurrentMode == ModeFiler;
+    const bool any = std::any_of(files.begin(), files.end(), [filer](const QString &f) {
+        return IsCardFileName(f) || PictureFormatForName(f) != PictureFormat::None || (filer && QFileInfo(f).isDir());
     });
     if (any)
         event->acceptProposedAction();
@@ -138,7 +140,8 @@ void TOQCForm::dragEnterEvent(QDragEnterEvent *event)
 void TOQCForm::dragMoveEvent(QDragMoveEvent *event)
 {
     const QStringList files = LocalFiles(event->mimeData());
-    const bool card = std::any_of(files.begin(), files.end(), IsCardFileName);
+    const bool card = std::any_of(files.begin(), files.end(), IsCardFileName)
+        || (CurrentMode == ModeFiler && std::any_of(files.begin(), files.end(), [](const QString &f) { return QFileInfo(f).isDir(); }));
     const bool overCard = CurrentMode == ModeBuilder
         && CardPanel->rect().contains(CardPanel->mapFrom(this, event->position().toPoint()));
     if (card || overCard)
@@ -153,6 +156,8 @@ void TOQCForm::dropEvent(QDropEvent *event)
     if (files.isEmpty())
         return;
     event->acceptProposedAction();
+    if (DropOnGrid(files, event->position().toPoint()))
+        return;
     DropFiles(files, CardPanel->mapFrom(this, event->position().toPoint()));
 }
 

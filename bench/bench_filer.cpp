@@ -260,7 +260,7 @@ public:
         a.ErrorBox = [](const QByteArray &) {};
         a.StoreError = [](const QString &) {};
         a.BrowseCard = [](const QString &) { return QString(); };
-        a.ChooseCardToAdd = [] { return QString(); };
+        a.ChooseCardToAdd = [] { return QStringList(); };
         a.ClearCard = [&] { shownFile.clear(); };
         a.LoadCard = [&](const QString &path) {
             CardReadContext context;

@@ -7,6 +7,7 @@
 #include "platform/ShortString.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
@@ -716,8 +717,10 @@ FilerChanges FilerCore::AddCard()
     // was shown. Otherwise the user chooses one.
     const bool takeCurrent = !m_files.empty() && m_files[size_t(m_current)] != Ask.CardFile();
     if (!takeCurrent) {
-        const QString chosen = Ask.ChooseCardToAdd();
-        if (chosen.isEmpty() || !Ask.LoadCard(chosen))
+        const QStringList chosen = Ask.ChooseCardToAdd();
+        if (chosen.size() > 1)
+            return AddCards(chosen);
+        if (chosen.isEmpty() || chosen.front().isEmpty() || !Ask.LoadCard(chosen.front()))
             return TakeChanges();
     }
     const QString cardFile = Ask.CardFile();
@@ -755,6 +758,76 @@ FilerChanges FilerCore::RemoveCard()
     OpenGroupRows(group.Name, group.Index, QString());
     ShowCurrentRow();
     return TakeChanges();
+}
+
+FilerChanges FilerCore::AddCards(const QStringList &paths, AddReport *report)
+{
+    AddReport local;
+    AddReport &done = report ? *report : local;
+    const FilerGroupChoice group = Groups.Choice();
+    if (group.Index < 0 || paths.isEmpty())
+        return TakeChanges();
+
+    // The files are read before the store is locked: reading many cards takes a while, and the
+    // other writers need not wait for it.
+    struct Card {
+        QString Path;
+        CardNames Names;
+    };
+    std::vector<Card> cards;
+    const int total = int(paths.size());
+    for (int i = 0; i < total; ++i) {
+        if (Ask.Progress && !Ask.Progress(i, total)) {
+            done.Cancelled = true;
+            break;
+        }
+        const QString path = QFileInfo(paths[i]).absoluteFilePath();
+        const CardFileLoad load = LoadCardFile(path, CardReadContext{});
+        if (load.Outcome != CardFileOutcome::Loaded) {
+            done.Skipped.append(load.Message.isEmpty() ? QStringLiteral("%1: not a card").arg(path) : load.Message);
+            continue;
+        }
+        cards.push_back({path, load.Read.Names});
+    }
+    if (Ask.Progress)
+        Ask.Progress(total, total);
+
+    QString lastAdded;
+    const Result r = UseStore(ProgramPath, [&](FilerStore &store) {
+        for (const Card &card : cards) {
+            const AddOutcome outcome = store.AddCardToGroup(group.Name, PathToStore(card.Path), card.Names).Outcome;
+            if (outcome == AddOutcome::StoreFull) {
+                done.StoreFull = true;
+                break;
+            }
+            if (outcome == AddOutcome::AlreadyInGroup)
+                ++done.AlreadyInGroup;
+            else
+                ++done.Added;
+            lastAdded = card.Path;
+        }
+    });
+    if (!r.ok)
+        Ask.StoreError(r.error);
+    if (done.StoreFull)
+        Ask.Message(14, QString(), QString());
+    OpenGroupRows(group.Name, group.Index, lastAdded);
+    if (Ask.BatchAdded)
+        Ask.BatchAdded(done);
+    return TakeChanges();
+}
+
+QStringList CardFilesInFolder(const QString &folder, bool subFolders, int limit)
+{
+    QStringList found;
+    QDirIterator it(folder, {QStringLiteral("*.oqc")}, QDir::Files | QDir::Readable,
+                    subFolders ? QDirIterator::Subdirectories : QDirIterator::NoIteratorFlags);
+    while (it.hasNext() && found.size() < limit)
+        found.append(it.next());
+    std::sort(found.begin(), found.end(), [](const QString &a, const QString &b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    });
+    return found;
 }
 
 } // namespace oq

@@ -84,6 +84,15 @@ struct FilerChanges {
     bool operator==(const FilerChanges &) const = default;
 };
 
+// What adding a batch of cards did.
+struct AddReport {
+    int Added = 0;          // new references, or cards that joined the group
+    int AlreadyInGroup = 0; // cards the group held already
+    QStringList Skipped;    // "PATH: why" for each file that is not a card that can be read
+    bool StoreFull = false; // the filer's limit stopped the batch (message 14 said once)
+    bool Cancelled = false; // the user stopped it
+};
+
 // What the filer commands ask of the user and of the window. Every member must be set.
 struct FilerAsk {
     // Numbered messages 2, 3, 4 (Yes/No: 6 or 7) and 14 (a notice); argument is inserted, detail
@@ -99,9 +108,14 @@ struct FilerAsk {
     // The open-file dialog looking for a missing card (a title of its own), its file name set to
     // the missing path; empty when cancelled.
     std::function<QString(const QString &missingPath)> BrowseCard;
-    // The open-file dialog of Add ("Add an OQCard to this Group" in the card directory); empty
-    // when cancelled.
-    std::function<QString()> ChooseCardToAdd;
+    // The open-file dialog of Add ("Add an OQCard to this Group" in the card directory), taking
+    // one file or several; empty when cancelled.
+    std::function<QStringList()> ChooseCardToAdd;
+    // Progress of a long batch of cards (done of total); false stops it before the next card.
+    // May be left empty: the batch then runs to its end.
+    std::function<bool(int done, int total)> Progress;
+    // What a batch of several cards did, for the user to be told; may be left empty.
+    std::function<void(const AddReport &report)> BatchAdded;
     // Clears the card panel: the current card's path and filing names become empty.
     std::function<void()> ClearCard;
     // Reads the card at path onto the card panel; true when it became the current card. A file
@@ -117,6 +131,11 @@ struct FilerAsk {
 
 // Whether a card file is there (the filer's existence check of every reference of a group).
 bool CardFileExists(const QString &path);
+
+// The card files (.oqc, any case) in a folder, in name order, with those of its sub-folders when
+// asked (links to folders are not followed, so a loop of links ends). At most `limit` files.
+QStringList CardFilesInFolder(const QString &folder, bool subFolders, int limit = 10000);
+
 
 class FilerCore {
 public:
@@ -183,6 +202,11 @@ public:
     FilerChanges AddCard();
     // Removes the current row's card from the chosen group (message 4 first).
     FilerChanges RemoveCard();
+    // Adds several card files to the chosen group with the rules of Add, each with the filing
+    // names it carries: a card already filed joins the group, one already in it is left, a file
+    // that is not a card is skipped and reported, and at the filer's limit message 14 is said
+    // once and the rest left. The last card added ends selected.
+    FilerChanges AddCards(const QStringList &paths, AddReport *report = nullptr);
 
     // The sort key of a row for a column, as SortFiler compares it (UTF-8 bytes).
     QByteArray SortKey(int row, int column) const;

@@ -276,7 +276,7 @@ void FilerTest::insertAndDeleteKeys()
     QCOMPARE(int(f.FileDialogs.size()), 1);
     QCOMPARE(f.FileDialogs[0].Title, QStringLiteral("Add an OQCard to this Group"));
     QCOMPARE(f.FileDialogs[0].Folder, Parts(w).PreferenceValues().CardDir);
-    QCOMPARE(f.FileDialogs[0].FileName, QStringLiteral("*.oqc"));
+    QCOMPARE(f.FileDialogs[0].FileName, QString()); // the dialog takes several files, none preset
     QCOMPARE(f.FileDialogs[0].Filter, QStringLiteral("OQCard files (*.oqc)"));
     QCOMPARE(GridColumn(w, 0), (QStringList{"Berg", "Dahl", "Ek", "Lindqvist"}));
     QCOMPARE(SelectedRow(w), 2);

@@ -173,11 +173,13 @@ void MainWindowTest::menusAndShortcuts()
     };
     QCOMPARE(layout(Find<QMenu>(w, "File1")), (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Templates...", "-", "&Save\tCtrl+S",
                                             "Save &As...", "Export to &Bitmap", "-", "&Information...\tAlt+Return", "-",
-                                            "&Print...\tCtrl+P", "Print &Sheet...\tCtrl+Shift+P", "-", "E&xit"}));
+                                            "&Print...\tCtrl+P", "Print &Sheet...\tCtrl+Shift+P", "-", "Export &vCard...",
+                                            "Make Cards from &Contacts...", "-", "E&xit"}));
     QCOMPARE(layout(Find<QMenu>(w, "Edit2")), (QStringList{"&Undo\tCtrl+Z", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V",
                                             "Paste &Picture\tCtrl+Shift+V", "&Replicate\tCtrl+R", "&Delete\tDel", "-",
                                             "Insert &QR Code..."}));
-    QCOMPARE(layout(Find<QMenu>(w, "Cards1")), (QStringList{"&Add\tCtrl+Ins", "&Remove\tCtrl+Del", "&Sort"}));
+    QCOMPARE(layout(Find<QMenu>(w, "Cards1")), (QStringList{"&Add\tCtrl+Ins", "&Remove\tCtrl+Del", "Add &Folder...",
+                                             "Export v&Cards...", "-", "&Sort"}));
     QCOMPARE(layout(Find<QMenu>(w, "Sort1")), (QStringList{"&Last Name\tCtrl+L", "&First Name\tCtrl+F", "&Affiliation\tCtrl+A", "&Notes"}));
     QCOMPARE(layout(Find<QMenu>(w, "Groups1")), (QStringList{"&Modify..."}));
     QCOMPARE(layout(Find<QMenu>(w, "View1")), (QStringList{"OQCard &Builder\tCtrl+M", "OQCard &Filer\tCtrl+M"}));

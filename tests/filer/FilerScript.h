@@ -66,10 +66,11 @@ public:
         a.ChooseCardToAdd = [this] {
             ++AddDialogs;
             if (AddChoice.empty())
-                return QString();
+                return QStringList();
+            // Several files chosen at once are one answer, its names apart by line breaks.
             const QString answer = AddChoice.front();
             AddChoice.pop_front();
-            return answer;
+            return answer.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         };
         a.ClearCard = [this] {
             CardFile.clear();

@@ -76,6 +76,25 @@ public:
             return answer;
         };
         p.GetSaveFileName = p.GetOpenFileName;
+        // Several files chosen at once are one answer, their names apart by line breaks.
+        p.GetOpenFileNames = [this](QWidget *, const QString &title, const QString &folder, const QString &filter) {
+            FileDialogs.push_back({title, folder, QString(), filter});
+            if (FileAnswers.empty())
+                return QStringList();
+            const QString answer = FileAnswers.front();
+            FileAnswers.pop_front();
+            return answer.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        };
+        // The program's own questions: the button given (the index), or the box left (-1).
+        p.Ask = [this](QWidget *, const QString &title, const QString &text, const QString &detail,
+                       const QStringList &buttons) {
+            Asked.push_back({title, text, detail, buttons});
+            if (AskAnswers.empty())
+                return -1;
+            const int answer = AskAnswers.front();
+            AskAnswers.pop_front();
+            return answer;
+        };
         p.ChooseFont = [this](QWidget *, const FontChoice &initial) -> std::optional<FontChoice> {
             FontsAsked.push_back(SpecFromChoice(initial, FontSpec{}));
             if (FontAnswers.empty())
@@ -176,6 +195,12 @@ public:
     };
     std::vector<FileDialog> FileDialogs;
     std::deque<QString> FileAnswers;
+    struct Question {
+        QString Title, Text, Detail;
+        QStringList Buttons;
+    };
+    std::vector<Question> Asked;
+    std::deque<int> AskAnswers;
     std::vector<FontSpec> FontsAsked;
     std::deque<FontSpec> FontAnswers;
     std::vector<QColor> ColorsAsked;
