@@ -348,3 +348,42 @@ TEST(MergeCards, WritesFilesAndStopsCleanlyWhenCancelled)
 }
 
 } // namespace
+
+namespace {
+
+// A card sent out as a vCard and made again from it through a template gives the same filing
+// names and the same links.
+TEST(ContactRoundTrip, ExportThenImportThroughATemplateKeepsNamesAndLinks)
+{
+    InstallFontSubstitutes();
+    CardModel card;
+    card.Measure = MeasureCaption;
+    card.CreateLabel(10, 10, PanelId::Card, FromQString(QStringLiteral("Zoë Ødegaard")), FontSpec{});
+    const int mail = card.CreateLabel(10, 30, PanelId::Card, "zoe@fjell.example", FontSpec{});
+    card.Object(mail).Tag = LinkEmail;
+    card.Object(mail).Hint = "mailto:zoe@fjell.example";
+    const int web = card.CreateLabel(10, 50, PanelId::Card, "fjell.example", FontSpec{});
+    card.Object(web).Tag = LinkWWW;
+    card.Object(web).Hint = "http://www.fjell.example/zoe";
+    const CardNames names{FromQString(QStringLiteral("Zoë")), FromQString(QStringLiteral("Ødegaard")), "Fjell & Co"};
+
+    for (const VCardVersion version : {VCardVersion::V3, VCardVersion::V4}) {
+        const ContactList read = ReadVCards(WriteVCard(ContactFromCard(card, names), version));
+        ASSERT_EQ(read.Contacts.size(), 1);
+        CardModel templ;
+        templ.Measure = MeasureCaption;
+        templ.CreateLabel(10, 10, PanelId::Card, "{FN}", FontSpec{});
+        templ.CreateLabel(10, 30, PanelId::Card, "{EMAIL}", FontSpec{});
+        templ.CreateLabel(10, 50, PanelId::Card, "{URL}", FontSpec{});
+        const ContactCard made = MakeContactCard(templ, read.Contacts.front());
+        ASSERT_TRUE(made.Ok) << made.Problems.join('\n').toStdString();
+        EXPECT_EQ(made.Names, names);
+        const int base = made.Card.BaseIndex();
+        EXPECT_EQ(made.Card.Object(base).Caption, FromQString(QStringLiteral("Zoë Ødegaard")));
+        EXPECT_EQ(made.Card.Object(base + 1).Hint, card.Object(mail).Hint);
+        EXPECT_EQ(made.Card.Object(base + 2).Tag, LinkWWW);
+        EXPECT_EQ(made.Card.Object(base + 2).Hint, card.Object(web).Hint);
+    }
+}
+
+} // namespace
