@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -84,6 +85,10 @@ TMakeCardsDialog::TMakeCardsDialog(const MakeCardsSetup &setup, QWidget *parent)
     layout->addWidget(m_count);
     layout->addWidget(m_buttons);
 
+    // The template made for this is offered first.
+    const QString team = QDir(setup.TemplateDir).filePath(QStringLiteral("Team.oqt"));
+    if (!setup.TemplateDir.isEmpty() && QFileInfo::exists(team))
+        m_template->setText(team);
     for (QLineEdit *edit : {m_template, m_contactsFile, m_folder})
         connect(edit, &QLineEdit::editingFinished, this, [this] { Refresh(); });
     Refresh();
@@ -160,6 +165,13 @@ void TMakeCardsDialog::Refresh()
         status.append(QStringLiteral("%1: no such folder").arg(folder));
 
     if (m_templateCard) {
+        bool placeholders = false;
+        const CardModel &t = *m_templateCard;
+        for (int i = t.BaseIndex(); i < t.BaseIndex() + t.ObjectCount() && !placeholders; ++i)
+            placeholders = t.Object(i).IsText()
+                           && FillPlaceholders(ToQString(t.Object(i).Caption), Contact{}) != ToQString(t.Object(i).Caption);
+        if (!placeholders)
+            status.append(tr("The template has no placeholders such as {FN} or {EMAIL}: every card would be the same."));
         CardModel shown = *m_templateCard;
         if (!m_contacts.Contacts.isEmpty()) {
             const ContactCard made = MakeContactCard(*m_templateCard, m_contacts.Contacts.front());

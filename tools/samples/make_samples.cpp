@@ -310,6 +310,22 @@ CardModel ClassicTemplate(const QByteArray &rule)
     return b.card;
 }
 
+// The template for Make Cards from Contacts: each text a placeholder a contact's field fills in.
+CardModel TeamTemplate(const QByteArray &rule)
+{
+    CardBuilder b(clWhite);
+    b.Image(20, 20, DefaultImageBitmap());
+    b.Text(104, 26, "{FN}", Font(24, Ink, fsBold));
+    b.Text(105, 56, "{TITLE}", Font(13, Grey));
+    b.Image(105, 80, rule);
+    b.Text(20, 112, "{ORG}", Font(13, Teal, fsBold));
+    b.Text(20, 132, "{ADR}", Font(12, Grey));
+    b.Text(20, 158, "{TEL}", Font(12, Ink));
+    b.Text(20, 178, "{EMAIL}", Font(12, LinkBlue, fsUnderline), "mailto:name@example.com");
+    b.Text(20, 198, "{URL}", Font(12, LinkBlue, fsUnderline), "http://www.example.com");
+    return b.card;
+}
+
 CardModel EveningTemplate()
 {
     constexpr ColorValue Night = Rgb(0x23, 0x2A, 0x36);
@@ -384,5 +400,6 @@ int main(int argc, char **argv)
     out.Write(QStringLiteral("Template/Classic.oqt"), WriteCard(ClassicTemplate(tealRule), none, 0));
     out.Write(QStringLiteral("Template/Evening.oqt"), WriteCard(EveningTemplate(), none, 0));
     out.Write(QStringLiteral("Template/Centred.oqt"), WriteCard(CentredTemplate(), none, 0));
+    out.Write(QStringLiteral("Template/Team.oqt"), WriteCard(TeamTemplate(tealRule), none, 0));
     return out.ok ? 0 : 1;
 }
