@@ -104,6 +104,20 @@ QString CaptionText(const QByteArray &caption)
     return ToQString(caption);
 }
 
+QString ShownCaption(const QByteArray &caption)
+{
+    const QString text = ToQString(caption);
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size())
+            shown += text[++i];
+        else if (text[i] != QLatin1Char('&'))
+            shown += text[i];
+    }
+    return shown;
+}
+
 int CaptionDrawFlags()
 {
     return Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic | Qt::TextExpandTabs;

@@ -39,6 +39,9 @@ ColorValue FromQColor(const QColor &color);
 
 // Caption as a text object shows it: "&" marks the next character as the access key, "&&" is one "&".
 QString CaptionText(const QByteArray &caption);
+// The caption's words as a reader sees them: the access-key marks gone, "&&" one "&" (what the
+// vCard of a card and the filer's search take from it).
+QString ShownCaption(const QByteArray &caption);
 // Flags a text object is drawn and measured with.
 int CaptionDrawFlags();
 

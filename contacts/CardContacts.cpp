@@ -10,23 +10,6 @@ namespace oq {
 
 namespace {
 
-// A caption as it shows: "&" marks an access key, "&&" is one "&".
-QString ShownText(const QByteArray &caption)
-{
-    const QString text = ToQString(caption);
-    QString shown;
-    shown.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == QLatin1Char('&') && i + 1 < text.size()) {
-            shown += text[++i];
-            continue;
-        }
-        if (text[i] != QLatin1Char('&'))
-            shown += text[i];
-    }
-    return shown;
-}
-
 QString WithoutScheme(QString url)
 {
     for (const char *scheme : {"http://", "https://"})
@@ -118,7 +101,7 @@ Contact ContactFromCard(const CardModel &card, const CardNames &names, const QBy
         const CardObject &object = card.Object(index);
         if (!object.IsText())
             continue;
-        const QString text = ShownText(object.Caption);
+        const QString text = ShownCaption(object.Caption);
         for (const QString &rawLine : text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")))) {
             const QString line = rawLine.simplified();
             if (line.isEmpty() || ContainsFolded(known, line))

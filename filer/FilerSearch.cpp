@@ -2,6 +2,7 @@
 
 #include "card/CardFile.h"
 #include "card/DefaultImage.h"
+#include "card/TextMetrics.h"
 #include "platform/ShortString.h"
 
 #include <QFileInfo>
@@ -40,21 +41,6 @@ QString FoldForSearch(const QString &text)
 }
 
 namespace {
-
-// A caption as it shows: "&" marks an access key, "&&" is one "&".
-QString ShownCaption(const QByteArray &caption)
-{
-    const QString text = ToQString(caption);
-    QString shown;
-    shown.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == QLatin1Char('&') && i + 1 < text.size())
-            shown += text[++i];
-        else if (text[i] != QLatin1Char('&'))
-            shown += text[i];
-    }
-    return shown;
-}
 
 QString ReadCardText(const QString &path)
 {
