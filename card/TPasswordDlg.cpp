@@ -19,11 +19,11 @@ TPasswordDlg::TPasswordDlg(QWidget *parent) : QDialog(parent)
     CheckPassword->setEchoMode(QLineEdit::Password);
     CheckPassword->setStyleSheet(QStringLiteral("lineedit-password-character: 42;")); // shown as "*"
     Label1->setBuddy(CheckPassword);
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
+    auto *ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("OKBtn"));
     ok->setGeometry(54, 60, 75, 25);
     ok->setDefault(true);
-    auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto *cancel = new QPushButton(tr("Cancel"), this);
     cancel->setObjectName(QStringLiteral("CancelBtn"));
     cancel->setGeometry(140, 60, 75, 25);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
@@ -40,11 +40,11 @@ void TPasswordDlg::Prepare(bool confirming)
 {
     CheckPassword->clear();
     if (confirming) {
-        setWindowTitle(QStringLiteral("Confirm Password"));
-        Label1->setText(QStringLiteral("Reenter the Write Reservation Password:"));
+        setWindowTitle(tr("Confirm Password"));
+        Label1->setText(tr("Reenter the Write Reservation Password:"));
     } else {
         setWindowTitle(QStringLiteral("Password"));
-        Label1->setText(QStringLiteral("Enter the Write Reservation Password:"));
+        Label1->setText(tr("Enter the Write Reservation Password:"));
     }
 }
 
