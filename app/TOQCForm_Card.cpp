@@ -33,7 +33,7 @@ void TOQCForm::SetupCardActions()
     ArrowButton->setGeometry(8, 6, 50, 25);
     ArrowButton->setIcon(GlyphIcon(Glyph::ArrowTool));
     ArrowButton->setProperty("hint", tr("Arrow Tool|Click here for the Arrow Tool."));
-    Label1 = Own(new QLabel(QStringLiteral("Objects"), ObjectPanel), "Label1");
+    Label1 = Own(new QLabel(tr("Objects"), ObjectPanel), "Label1");
     QFont heading(QStringLiteral("MS Sans Serif"));
     heading.setPixelSize(13);
     heading.setBold(true);

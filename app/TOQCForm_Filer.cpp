@@ -110,7 +110,7 @@ void TOQCForm::SetupFilerActions()
     SetHelpContext(GroupPanel, HelpTopic::Groups);
     QFont bold = FormFont();
     bold.setBold(true);
-    Label6 = Own(new QLabel(QStringLiteral("&Groups"), GroupPanel), "Label6");
+    Label6 = Own(new QLabel(tr("&Groups"), GroupPanel), "Label6");
     Label6->setFont(bold);
     Label6->move(4, 16);
     Label6->adjustSize();
@@ -133,7 +133,7 @@ void TOQCForm::SetupFilerActions()
     FilerGroup->setStyleSheet(QStringLiteral("QListView::item { height: 13px; padding: 0px; }"));
     SetHelpContext(FilerGroup, HelpTopic::Groups);
     Label6->setBuddy(FilerGroup);
-    Label2 = Own(new QLabel(QStringLiteral("&Notes"), GroupPanel), "Label2");
+    Label2 = Own(new QLabel(tr("&Notes"), GroupPanel), "Label2");
     Label2->setFont(bold);
     Label2->move(4, 144);
     Label2->adjustSize();

@@ -1,8 +1,11 @@
 #include "card/TPasswordDlg.h"
 
 #include <QLabel>
+
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace oq {
 
@@ -43,8 +46,19 @@ void TPasswordDlg::Prepare(bool confirming)
         setWindowTitle(tr("Confirm Password"));
         Label1->setText(tr("Reenter the Write Reservation Password:"));
     } else {
-        setWindowTitle(QStringLiteral("Password"));
+        setWindowTitle(tr("Password"));
         Label1->setText(tr("Enter the Write Reservation Password:"));
+    }
+    // A caption longer than the English ones widens the dialog, its field, and keeps the buttons
+    // in the middle; the English captions fit in the dialog's own width.
+    const int wide = std::max(270, Label1->sizeHint().width() + 16);
+    if (wide != width()) {
+        setFixedSize(wide, 93);
+        Label1->resize(wide - 16, Label1->height());
+        CheckPassword->resize(wide - 16, CheckPassword->height());
+        const int shift = (wide - 270) / 2;
+        findChild<QPushButton *>(QStringLiteral("OKBtn"))->move(54 + shift, 60);
+        findChild<QPushButton *>(QStringLiteral("CancelBtn"))->move(140 + shift, 60);
     }
 }
 

@@ -1478,6 +1478,18 @@ Aufruf: oqctool sheet %2
         <source>View</source>
         <translation>Ansicht</translation>
     </message>
+    <message>
+        <source>&amp;Sort</source>
+        <translation>&amp;Sortieren</translation>
+    </message>
+    <message>
+        <source>Objects</source>
+        <translation>Objekte</translation>
+    </message>
+    <message>
+        <source>&amp;Groups</source>
+        <translation>Gr&amp;uppen</translation>
+    </message>
 </context>
 <context>
     <name>oq::TPasswordDlg</name>
@@ -1500,6 +1512,10 @@ Aufruf: oqctool sheet %2
     <message>
         <source>Enter the Write Reservation Password:</source>
         <translation>Geben Sie das Schreibschutz-Kennwort ein:</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Kennwort</translation>
     </message>
 </context>
 <context>
@@ -1795,7 +1811,7 @@ Aufruf: oqctool sheet %2
     </message>
     <message>
         <source>design · view · file</source>
-        <translation>gestalten · ansehen · ablegen</translation>
+        <translation>gestalten · zeigen · ablegen</translation>
     </message>
     <message>
         <source>Version %1</source>

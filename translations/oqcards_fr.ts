@@ -1478,6 +1478,18 @@ Utilisation : oqctool sheet %2
         <source>View</source>
         <translation>Affichage</translation>
     </message>
+    <message>
+        <source>&amp;Sort</source>
+        <translation>&amp;Trier</translation>
+    </message>
+    <message>
+        <source>Objects</source>
+        <translation>Objets</translation>
+    </message>
+    <message>
+        <source>&amp;Groups</source>
+        <translation>G&amp;roupes</translation>
+    </message>
 </context>
 <context>
     <name>oq::TPasswordDlg</name>
@@ -1500,6 +1512,10 @@ Utilisation : oqctool sheet %2
     <message>
         <source>Enter the Write Reservation Password:</source>
         <translation>Saisissez le mot de passe de protection en écriture :</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
     </message>
 </context>
 <context>
