@@ -39,6 +39,17 @@ QPushButton *Button(QWidget *parent, const char *name, const QString &text, QRec
     return button;
 }
 
+// A caption longer than the English one (another language) widens its button by as much as it is
+// longer, the side it keeps staying in place; the English caption keeps the button as it is.
+void GrowForCaption(QPushButton *button, const char *english, Qt::AlignmentFlag keep)
+{
+    const QFontMetrics metrics = button->fontMetrics();
+    const int longer = metrics.horizontalAdvance(button->text()) - metrics.horizontalAdvance(QLatin1String(english));
+    if (longer > 0)
+        button->setGeometry(button->geometry().adjusted(keep == Qt::AlignLeft ? 0 : -longer, 0,
+                                                        keep == Qt::AlignLeft ? longer : 0, 0));
+}
+
 QLineEdit *Address(QWidget *parent, const char *name, const QString &text, int top)
 {
     auto *edit = new QLineEdit(text, parent);
@@ -98,6 +109,8 @@ TAboutForm::TAboutForm(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::Frame
          98, 12);
     MoreCreditsBtn = Button(Credits, "MoreCreditsBtn", tr("More Credits"), QRect(16, 136, 75, 25));
     CloseBtn = Button(Credits, "CloseBtn", tr("Close"), QRect(248, 136, 75, 25));
+    GrowForCaption(MoreCreditsBtn, "More Credits", Qt::AlignLeft);
+    GrowForCaption(CloseBtn, "Close", Qt::AlignRight);
     Bevel1 = new QFrame(Credits);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
     Bevel1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
@@ -139,6 +152,7 @@ TAboutForm::TAboutForm(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::Frame
     Edit1->installEventFilter(this);
     Edit2->installEventFilter(this);
     CloseBtn2 = Button(Credits, "CloseBtn2", tr("Close"), QRect(260, 620, 73, 25));
+    GrowForCaption(CloseBtn2, "Close", Qt::AlignRight);
 
     // Only the strip's top shows: down to the line under the two buttons.
     CreditsPanel->setGeometry(5, 5, Credits->width(), Bevel1->y() + Bevel3->y() + 3);

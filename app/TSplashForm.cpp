@@ -1,5 +1,6 @@
 #include "app/TSplashForm.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
@@ -62,10 +63,15 @@ QImage SplashPicture()
     p.drawText(QRect(200, 18, 130, 40), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("OQCards"));
     QFont sub(QStringLiteral("Liberation Sans"));
     sub.setPixelSize(11);
+    // A motto longer than the English one (another language) is set smaller, so that it stays
+    // clear of the cards as the English one does.
+    const QString motto = TSplashForm::tr("design · view · file");
+    const int room = QFontMetrics(sub).horizontalAdvance(QStringLiteral("design · view · file")) + 12;
+    while (sub.pixelSize() > 8 && QFontMetrics(sub).horizontalAdvance(motto) > room)
+        sub.setPixelSize(sub.pixelSize() - 1);
     p.setFont(sub);
     p.setPen(QColor(170, 200, 230));
-    p.drawText(QRect(170, 56, 160, 16), Qt::AlignRight | Qt::AlignVCenter,
-               TSplashForm::tr("design · view · file"));
+    p.drawText(QRect(170, 56, 160, 16), Qt::AlignRight | Qt::AlignVCenter, motto);
     // A picture of 256 colours.
     return image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
 }

@@ -64,6 +64,9 @@ TImageDial::TImageDial(QWidget *parent) : QDialog(parent)
         p.setPen(QColor(60, 60, 60));
         p.drawRect(QRectF(0.5, 1.5, 14.5, 12.5));
     }));
+    // A longer caption (another language) widens the button about its middle.
+    if (const int grow = LoadBitBtn->sizeHint().width() - LoadBitBtn->width(); grow > 0)
+        LoadBitBtn->setGeometry(LoadBitBtn->geometry().adjusted(-(grow + 1) / 2, 0, grow / 2 + 1, 0));
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);

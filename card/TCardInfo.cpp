@@ -9,8 +9,11 @@
 #include "platform/ShortString.h"
 
 #include <QLabel>
+
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace oq {
 
@@ -55,6 +58,18 @@ TCardInfo::TCardInfo(QWidget *parent) : QDialog(parent)
                         QRect(8, 68, 248, 21));
     Password = Field(this, QStringLiteral("Password"),
                      tr("Write Reservation &Password: (optional)"), QRect(8, 112, 248, 21));
+    // A language whose captions are longer than the English ones widens the dialog and its long
+    // fields so that no caption is cut off; the English ones fit as they are.
+    int needed = width();
+    for (QLabel *caption : findChildren<QLabel *>())
+        needed = std::max(needed, caption->x() + caption->sizeHint().width() + 8);
+    if (needed > width()) {
+        setFixedSize(needed, height());
+        for (QLineEdit *field : {Affiliation, Password})
+            field->resize(needed - 16, field->height());
+        for (QLabel *caption : findChildren<QLabel *>())
+            caption->resize(std::max(caption->width(), caption->sizeHint().width()), caption->height());
+    }
     Password->setEchoMode(QLineEdit::Password);
     Password->setStyleSheet(QStringLiteral("lineedit-password-character: 42;")); // shown as "*"
     const OkCancelHelp row = MakeOkCancelHelp(*this, {"OKBtn1", tr("&OK"), QRect(8, 148, 75, 25)},

@@ -164,6 +164,40 @@ TPreferences::TPreferences(const QString &optionsFile, const QString &programPat
     for (QPushButton *button : {OKBtn, CancelBtn, BitBtn1})
         button->setFont(bold);
 
+    // Captions longer than the English ones (another language) widen their boxes and buttons, the
+    // boxes to their right moving along; the English captions fit the sizes as they are.
+    auto boxNeeds = [](QGroupBox *box) {
+        int needed = box->fontMetrics().horizontalAdvance(box->title()) + 24;
+        for (QRadioButton *radio : box->findChildren<QRadioButton *>())
+            needed = std::max(needed, radio->x() + radio->sizeHint().width() + 1);
+        return std::max(needed, box->width());
+    };
+    auto setBoxWidth = [](QGroupBox *box, int width) {
+        if (width == box->width())
+            return;
+        box->resize(width, box->height());
+        for (QRadioButton *radio : box->findChildren<QRadioButton *>())
+            radio->resize(width - radio->x() - 1, radio->height());
+    };
+    const int startWidth = boxNeeds(startBox);
+    setBoxWidth(startBox, startWidth);
+    ShowHints->resize(std::max(ShowHints->width(), ShowHints->sizeHint().width()), ShowHints->height());
+    bevel->setGeometry(bevel->x() + startWidth - 113, bevel->y(), std::max(bevel->width(), ShowHints->width() + 16),
+                       bevel->height());
+    ShowHints->move(bevel->x() + 8, ShowHints->y());
+    auto *newLaunch = static_cast<QGroupBox *>(NewLaunch->parent());
+    auto *pasteOffset = static_cast<QGroupBox *>(PasteOffset->parent());
+    auto *objectTools = static_cast<QGroupBox *>(ObjectTools->parent());
+    const int left = std::max(boxNeeds(styles), boxNeeds(pasteOffset));
+    const int right = std::max(boxNeeds(newLaunch), boxNeeds(objectTools));
+    for (QGroupBox *box : {styles, pasteOffset})
+        setBoxWidth(box, left);
+    for (QGroupBox *box : {newLaunch, objectTools}) {
+        setBoxWidth(box, right);
+        box->move(8 + left + 8, box->y());
+    }
+    Restore->resize(std::max(Restore->width(), Restore->sizeHint().width()), Restore->height());
+
     connect(Restore, &QPushButton::clicked, this, &TPreferences::RestoreClick);
     connect(DefTextStyle, &QToolButton::clicked, this, &TPreferences::DefTextStyleClick);
     connect(DefLinkStyle, &QToolButton::clicked, this, &TPreferences::DefLinkStyleClick);
