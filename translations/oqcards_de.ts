@@ -163,6 +163,53 @@
     </message>
 </context>
 <context>
+    <name>CardFile</name>
+    <message>
+        <source>Not a valid OQCard.</source>
+        <translation>Keine gültige OQCard.</translation>
+    </message>
+    <message>
+        <source>Invalid stream format</source>
+        <translation>Ungültiges Datenformat</translation>
+    </message>
+    <message>
+        <source>Property does not exist</source>
+        <translation>Eigenschaft existiert nicht</translation>
+    </message>
+    <message>
+        <source>Invalid property value</source>
+        <translation>Ungültiger Eigenschaftswert</translation>
+    </message>
+    <message>
+        <source>Stream read error</source>
+        <translation>Fehler beim Lesen des Datenstroms</translation>
+    </message>
+    <message>
+        <source>%1 It is %2 bytes, larger than any card can be (%3 bytes at most).</source>
+        <translation>%1 Sie ist %2 Byte groß, größer als eine Karte sein kann (höchstens %3 Byte).</translation>
+    </message>
+    <message>
+        <source>It is %1 bytes, more than the %2 bytes read here.</source>
+        <translation>Sie ist %1 Byte groß, mehr als die %2 Byte, die hier gelesen werden.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to read this card of %1 bytes.</source>
+        <translation>Für das Lesen dieser Karte von %1 Byte ist nicht genug Speicher frei.</translation>
+    </message>
+    <message>
+        <source>No such file</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>the file ended early</source>
+        <translation>die Datei endet zu früh</translation>
+    </message>
+    <message>
+        <source>%1 (at byte %2)</source>
+        <translation>%1 (bei Byte %2)</translation>
+    </message>
+</context>
+<context>
     <name>CardTextFields</name>
     <message>
         <source>Link</source>

@@ -163,6 +163,53 @@
     </message>
 </context>
 <context>
+    <name>CardFile</name>
+    <message>
+        <source>Not a valid OQCard.</source>
+        <translation>Ce n&apos;est pas une OQCard valide.</translation>
+    </message>
+    <message>
+        <source>Invalid stream format</source>
+        <translation>Format de flux non valide</translation>
+    </message>
+    <message>
+        <source>Property does not exist</source>
+        <translation>La propriété n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>Invalid property value</source>
+        <translation>Valeur de propriété non valide</translation>
+    </message>
+    <message>
+        <source>Stream read error</source>
+        <translation>Erreur de lecture du flux</translation>
+    </message>
+    <message>
+        <source>%1 It is %2 bytes, larger than any card can be (%3 bytes at most).</source>
+        <translation>%1 Il fait %2 octets, plus qu&apos;une carte ne peut en faire (%3 octets au plus).</translation>
+    </message>
+    <message>
+        <source>It is %1 bytes, more than the %2 bytes read here.</source>
+        <translation>Il fait %1 octets, plus que les %2 octets lus ici.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to read this card of %1 bytes.</source>
+        <translation>La mémoire ne suffit pas pour lire cette carte de %1 octets.</translation>
+    </message>
+    <message>
+        <source>No such file</source>
+        <translation>Fichier introuvable</translation>
+    </message>
+    <message>
+        <source>the file ended early</source>
+        <translation>le fichier se termine trop tôt</translation>
+    </message>
+    <message>
+        <source>%1 (at byte %2)</source>
+        <translation>%1 (à l&apos;octet %2)</translation>
+    </message>
+</context>
+<context>
     <name>CardTextFields</name>
     <message>
         <source>Link</source>
