@@ -2,6 +2,7 @@
 
 #include "platform/ShortString.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -35,7 +36,8 @@ ResizeResult ComputeResize(const ResizeInput &in)
 QByteArray BuildCaption(bool builder, const QString &cardFileName, const QByteArray &fName,
                         const QByteArray &lName, const QByteArray &affil)
 {
-    QByteArray caption = builder ? "OQCard Builder" : "OQCard Filer";
+    QByteArray caption = FromQString(builder ? QCoreApplication::translate("MainLayout", "OQCard Builder")
+                                             : QCoreApplication::translate("MainLayout", "OQCard Filer"));
     caption += " --> [";
     if (!cardFileName.isEmpty())
         caption += FromQString(QFileInfo(cardFileName).fileName());

@@ -39,6 +39,17 @@ QPushButton *Button(QWidget *parent, const char *name, const QString &text, QRec
     return button;
 }
 
+// A caption longer than the English one (another language) widens its button by as much as it is
+// longer, the side it keeps staying in place; the English caption keeps the button as it is.
+void GrowForCaption(QPushButton *button, const char *english, Qt::AlignmentFlag keep)
+{
+    const QFontMetrics metrics = button->fontMetrics();
+    const int longer = metrics.horizontalAdvance(button->text()) - metrics.horizontalAdvance(QLatin1String(english));
+    if (longer > 0)
+        button->setGeometry(button->geometry().adjusted(keep == Qt::AlignLeft ? 0 : -longer, 0,
+                                                        keep == Qt::AlignLeft ? longer : 0, 0));
+}
+
 QLineEdit *Address(QWidget *parent, const char *name, const QString &text, int top)
 {
     auto *edit = new QLineEdit(text, parent);
@@ -57,7 +68,7 @@ QLineEdit *Address(QWidget *parent, const char *name, const QString &text, int t
     edit->setPalette(pal);
     edit->setGeometry(40, top, 260, 18);
     edit->setCursor(Qt::PointingHandCursor);
-    edit->setToolTip(QStringLiteral("Double-click to open"));
+    edit->setToolTip(TAboutForm::tr("Double-click to open"));
     return edit;
 }
 
@@ -69,7 +80,7 @@ QString TAboutForm::MailAddress() { return QStringLiteral("cards@oqcards.example
 TAboutForm::TAboutForm(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("AboutForm"));
-    setWindowTitle(QStringLiteral("About OQCards"));
+    setWindowTitle(tr("About OQCards"));
     QPalette black = palette();
     black.setColor(QPalette::Window, Qt::black);
     setPalette(black);
@@ -91,13 +102,15 @@ TAboutForm::TAboutForm(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::Frame
     Bevel3->setFrameStyle(QFrame::Box | QFrame::Raised);
     Bevel3->setGeometry(8, 8, 324, 120);
     Line(Credits, QStringLiteral("OQCards"), 22, 40, true, 50);
-    Line(Credits, QStringLiteral("Electronic business cards"), 76, 13);
-    Line(Credits, QStringLiteral("Version %1").arg(QApplication::applicationVersion().isEmpty()
+    Line(Credits, tr("Electronic business cards"), 76, 13);
+    Line(Credits, tr("Version %1").arg(QApplication::applicationVersion().isEmpty()
                                                        ? QStringLiteral("1.0.3")
                                                        : QApplication::applicationVersion()),
          98, 12);
-    MoreCreditsBtn = Button(Credits, "MoreCreditsBtn", QStringLiteral("More Credits"), QRect(16, 136, 75, 25));
-    CloseBtn = Button(Credits, "CloseBtn", QStringLiteral("Close"), QRect(248, 136, 75, 25));
+    MoreCreditsBtn = Button(Credits, "MoreCreditsBtn", tr("More Credits"), QRect(16, 136, 75, 25));
+    CloseBtn = Button(Credits, "CloseBtn", tr("Close"), QRect(248, 136, 75, 25));
+    GrowForCaption(MoreCreditsBtn, "More Credits", Qt::AlignLeft);
+    GrowForCaption(CloseBtn, "Close", Qt::AlignRight);
     Bevel1 = new QFrame(Credits);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
     Bevel1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
@@ -110,23 +123,23 @@ TAboutForm::TAboutForm(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::Frame
         int size;
         bool bold;
     } lines[] = {
-        {QStringLiteral("Design and programming"), 14, true},
-        {QStringLiteral("The OQCards project"), 12, false},
+        {tr("Design and programming"), 14, true},
+        {tr("The OQCards project"), 12, false},
         {QString(), 12, false},
-        {QStringLiteral("Card builder"), 14, true},
-        {QStringLiteral("Text and picture objects, layers, undo"), 12, false},
+        {tr("Card builder"), 14, true},
+        {tr("Text and picture objects, layers, undo"), 12, false},
         {QString(), 12, false},
-        {QStringLiteral("Card filer"), 14, true},
-        {QStringLiteral("Groups, notes and sorting"), 12, false},
+        {tr("Card filer"), 14, true},
+        {tr("Groups, notes and sorting"), 12, false},
         {QString(), 12, false},
-        {QStringLiteral("Built with"), 14, true},
-        {QStringLiteral("Qt, the Liberation fonts, GoogleTest"), 12, false},
-        {QStringLiteral("and Google Benchmark"), 12, false},
+        {tr("Built with"), 14, true},
+        {tr("Qt, the Liberation fonts, GoogleTest"), 12, false},
+        {tr("and Google Benchmark"), 12, false},
         {QString(), 12, false},
-        {QStringLiteral("Thanks to everyone who tried the cards"), 12, false},
-        {QStringLiteral("and told us what they needed."), 12, false},
+        {tr("Thanks to everyone who tried the cards"), 12, false},
+        {tr("and told us what they needed."), 12, false},
         {QString(), 12, false},
-        {QStringLiteral("Contact us"), 14, true},
+        {tr("Contact us"), 14, true},
     };
     for (const auto &line : lines) {
         if (!line.text.isEmpty())
@@ -135,10 +148,11 @@ TAboutForm::TAboutForm(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::Frame
     }
     Edit1 = Address(Credits, "Edit1", WebAddress(), top);
     Edit2 = Address(Credits, "Edit2", MailAddress(), top + 22);
-    Line(Credits, QStringLiteral("Double-click an address to open it."), top + 50, 11);
+    Line(Credits, tr("Double-click an address to open it."), top + 50, 11);
     Edit1->installEventFilter(this);
     Edit2->installEventFilter(this);
-    CloseBtn2 = Button(Credits, "CloseBtn2", QStringLiteral("Close"), QRect(260, 620, 73, 25));
+    CloseBtn2 = Button(Credits, "CloseBtn2", tr("Close"), QRect(260, 620, 73, 25));
+    GrowForCaption(CloseBtn2, "Close", Qt::AlignRight);
 
     // Only the strip's top shows: down to the line under the two buttons.
     CreditsPanel->setGeometry(5, 5, Credits->width(), Bevel1->y() + Bevel3->y() + 3);

@@ -464,7 +464,7 @@ int TOQCForm::OpenDocument(const QString &document, const QString &, const QStri
 void TOQCForm::OpenLink(const QString &document)
 {
     if (OpenDocument(document, QString(), QString(), 1) <= 32)
-        ThePlatform().ErrorBox(this, QStringLiteral("The link %1 could not be opened: no program on this computer "
+        ThePlatform().ErrorBox(this, tr("The link %1 could not be opened: no program on this computer "
                                                     "is set up to open it.")
                                          .arg(document));
 }

@@ -32,8 +32,8 @@ void TOQCForm::SetupCardActions()
     ArrowButton = Own(new QToolButton(ObjectPanel), "ArrowButton");
     ArrowButton->setGeometry(8, 6, 50, 25);
     ArrowButton->setIcon(GlyphIcon(Glyph::ArrowTool));
-    ArrowButton->setProperty("hint", QStringLiteral("Arrow Tool|Click here for the Arrow Tool."));
-    Label1 = Own(new QLabel(QStringLiteral("Objects"), ObjectPanel), "Label1");
+    ArrowButton->setProperty("hint", tr("Arrow Tool|Click here for the Arrow Tool."));
+    Label1 = Own(new QLabel(tr("Objects"), ObjectPanel), "Label1");
     QFont heading(QStringLiteral("MS Sans Serif"));
     heading.setPixelSize(13);
     heading.setBold(true);
@@ -48,12 +48,12 @@ void TOQCForm::SetupCardActions()
     times.setBold(true);
     TextButton->setFont(times);
     TextButton->setText(QStringLiteral("A"));
-    TextButton->setProperty("hint", QStringLiteral("Text Tool|Click here then on the OQCard Panel to Add a Text Object."));
+    TextButton->setProperty("hint", tr("Text Tool|Click here then on the OQCard Panel to Add a Text Object."));
     ImageButton = Own(new QToolButton(ObjectPanel), "ImageButton");
     ImageButton->setGeometry(33, 56, 25, 25);
     ImageButton->setIcon(GlyphIcon(Glyph::ImageTool));
     ImageButton->setIconSize(QSize(16, 16));
-    ImageButton->setProperty("hint", QStringLiteral("Image Tool|Click here then on the OQCard Panel to Add an Image Object."));
+    ImageButton->setProperty("hint", tr("Image Tool|Click here then on the OQCard Panel to Add an Image Object."));
     ObjectTools = new QButtonGroup(ObjectPanel);
     ObjectTools->setExclusive(true);
     for (QToolButton *button : {ArrowButton, TextButton, ImageButton}) {
@@ -81,10 +81,10 @@ void TOQCForm::ApplyToolCursor()
         CardPanel->SetPanelHint(QString());
     } else if (Session.CurrentTool == ObjectTool::Text) {
         CardPanel->SetPanelCursor(QCursor(Qt::IBeamCursor));
-        CardPanel->SetPanelHint(QStringLiteral("Click to Add a Text Object"));
+        CardPanel->SetPanelHint(tr("Click to Add a Text Object"));
     } else {
         CardPanel->SetPanelCursor(ImageToolCursor());
-        CardPanel->SetPanelHint(QStringLiteral("Click to Add an Image Object"));
+        CardPanel->SetPanelHint(tr("Click to Add an Image Object"));
     }
 }
 

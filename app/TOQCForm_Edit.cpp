@@ -16,30 +16,30 @@ using namespace form;
 
 void TOQCForm::SetupEditActions()
 {
-    Edit2 = TopMenu("Edit2", QStringLiteral("&Edit"));
-    Undo1 = Item(Edit2, "Undo1", QStringLiteral("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    Edit2 = TopMenu("Edit2", tr("&Edit"));
+    Undo1 = Item(Edit2, "Undo1", tr("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z));
     Edit2->addSeparator();
-    Cut2 = Item(Edit2, "Cut2", QStringLiteral("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X));
-    Copy2 = Item(Edit2, "Copy2", QStringLiteral("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C));
-    Paste3 = Item(Edit2, "Paste3", QStringLiteral("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V));
-    Replicate2 = Item(Edit2, "Replicate2", QStringLiteral("&Replicate"), QKeySequence(Qt::CTRL | Qt::Key_R));
-    Delete2 = Item(Edit2, "Delete2", QStringLiteral("&Delete"), QKeySequence(Qt::Key_Delete));
+    Cut2 = Item(Edit2, "Cut2", tr("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X));
+    Copy2 = Item(Edit2, "Copy2", tr("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C));
+    Paste3 = Item(Edit2, "Paste3", tr("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V));
+    Replicate2 = Item(Edit2, "Replicate2", tr("&Replicate"), QKeySequence(Qt::CTRL | Qt::Key_R));
+    Delete2 = Item(Edit2, "Delete2", tr("&Delete"), QKeySequence(Qt::Key_Delete));
 
     PopupMenu1 = Own(new QMenu(this), "PopupMenu1");
     SetHelpContext(PopupMenu1, HelpTopic::PopupMenus);
-    Edit1 = Item(PopupMenu1, "Edit1", QStringLiteral("&Edit..."), QKeySequence(Qt::Key_F2));
+    Edit1 = Item(PopupMenu1, "Edit1", tr("&Edit..."), QKeySequence(Qt::Key_F2));
     PopupMenu1->addSeparator();
-    Cut1 = Item(PopupMenu1, "Cut1", QStringLiteral("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X));
-    Copy1 = Item(PopupMenu1, "Copy1", QStringLiteral("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C));
-    Paste1 = Item(PopupMenu1, "Paste1", QStringLiteral("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V));
-    Replicate1 = Item(PopupMenu1, "Replicate1", QStringLiteral("&Replicate"), QKeySequence(Qt::CTRL | Qt::Key_R));
-    Delete1 = Item(PopupMenu1, "Delete1", QStringLiteral("&Delete"), QKeySequence(Qt::Key_Delete));
+    Cut1 = Item(PopupMenu1, "Cut1", tr("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X));
+    Copy1 = Item(PopupMenu1, "Copy1", tr("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C));
+    Paste1 = Item(PopupMenu1, "Paste1", tr("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V));
+    Replicate1 = Item(PopupMenu1, "Replicate1", tr("&Replicate"), QKeySequence(Qt::CTRL | Qt::Key_R));
+    Delete1 = Item(PopupMenu1, "Delete1", tr("&Delete"), QKeySequence(Qt::Key_Delete));
     PopupMenu1->addSeparator();
-    BringToFront1 = Item(PopupMenu1, "BringToFront1", QStringLiteral("Bring To &Front"));
-    SendToBack1 = Item(PopupMenu1, "SendToBack1", QStringLiteral("Send To &Back"));
+    BringToFront1 = Item(PopupMenu1, "BringToFront1", tr("Bring To &Front"));
+    SendToBack1 = Item(PopupMenu1, "SendToBack1", tr("Send To &Back"));
     PopupMenu2 = Own(new QMenu(this), "PopupMenu2");
     SetHelpContext(PopupMenu2, HelpTopic::PopupMenus);
-    Paste2 = Item(PopupMenu2, "Paste2", QStringLiteral("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V));
+    Paste2 = Item(PopupMenu2, "Paste2", tr("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V));
     // The popup menus show the Edit menu's shortcuts; only the Edit menu's items answer the keys
     // (F2 reaches the window's key handler).
     for (QAction *a : PopupMenu1->actions())
@@ -48,13 +48,13 @@ void TOQCForm::SetupEditActions()
     for (QAction *a : {Paste1, Paste2, Paste3})
         a->setEnabled(false);
 
-    UndoBtn1 = ToolButton(Toolbar1, "UndoBtn1", 178, QStringLiteral("Undo"), int(Glyph::Undo));
-    CutBtn1 = ToolButton(Toolbar1, "CutBtn1", 203, QStringLiteral("Cut"), int(Glyph::Cut));
-    CopyBtn1 = ToolButton(Toolbar1, "CopyBtn1", 228, QStringLiteral("Copy"), int(Glyph::Copy));
-    PasteBtn1 = ToolButton(Toolbar1, "PasteBtn1", 253, QStringLiteral("Paste"), int(Glyph::Paste));
+    UndoBtn1 = ToolButton(Toolbar1, "UndoBtn1", 178, tr("Undo"), int(Glyph::Undo));
+    CutBtn1 = ToolButton(Toolbar1, "CutBtn1", 203, tr("Cut"), int(Glyph::Cut));
+    CopyBtn1 = ToolButton(Toolbar1, "CopyBtn1", 228, tr("Copy"), int(Glyph::Copy));
+    PasteBtn1 = ToolButton(Toolbar1, "PasteBtn1", 253, tr("Paste"), int(Glyph::Paste));
     PasteBtn1->setEnabled(false);
-    ReplicateBtn1 = ToolButton(Toolbar1, "ReplicateBtn1", 278, QStringLiteral("Replicate"), int(Glyph::Replicate));
-    DeleteBtn1 = ToolButton(Toolbar1, "DeleteBtn1", 303, QStringLiteral("Delete"), int(Glyph::Delete));
+    ReplicateBtn1 = ToolButton(Toolbar1, "ReplicateBtn1", 278, tr("Replicate"), int(Glyph::Replicate));
+    DeleteBtn1 = ToolButton(Toolbar1, "DeleteBtn1", 303, tr("Delete"), int(Glyph::Delete));
 
     connect(Edit2, &QMenu::aboutToShow, this, &TOQCForm::Edit2Click);
     connect(Undo1, &QAction::triggered, this, &TOQCForm::Undo1Click);

@@ -37,30 +37,30 @@ QString QtFilter(const QString &filter)
 
 void TOQCForm::SetupFileActions()
 {
-    File1 = TopMenu("File1", QStringLiteral("&File"));
-    New1 = Item(File1, "New1", QStringLiteral("&New"), QKeySequence(Qt::CTRL | Qt::Key_N));
-    Open1 = Item(File1, "Open1", QStringLiteral("&Open..."), QKeySequence(Qt::CTRL | Qt::Key_O));
-    Templates1 = Item(File1, "Templates1", QStringLiteral("&Templates..."));
+    File1 = TopMenu("File1", tr("&File"));
+    New1 = Item(File1, "New1", tr("&New"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    Open1 = Item(File1, "Open1", tr("&Open..."), QKeySequence(Qt::CTRL | Qt::Key_O));
+    Templates1 = Item(File1, "Templates1", tr("&Templates..."));
     File1->addSeparator();
-    Save1 = Item(File1, "Save1", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), HelpTopic::Saving);
-    SaveAs1 = Item(File1, "SaveAs1", QStringLiteral("Save &As..."));
-    ExportBitmap1 = Item(File1, "ExportBitmap1", QStringLiteral("Export to &Bitmap"));
+    Save1 = Item(File1, "Save1", tr("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), HelpTopic::Saving);
+    SaveAs1 = Item(File1, "SaveAs1", tr("Save &As..."));
+    ExportBitmap1 = Item(File1, "ExportBitmap1", tr("Export to &Bitmap"));
     File1->addSeparator();
-    Info1 = Item(File1, "Info1", QStringLiteral("&Information..."), QKeySequence(Qt::ALT | Qt::Key_Return));
+    Info1 = Item(File1, "Info1", tr("&Information..."), QKeySequence(Qt::ALT | Qt::Key_Return));
     File1->addSeparator();
-    Print1 = Item(File1, "Print1", QStringLiteral("&Print..."), QKeySequence(Qt::CTRL | Qt::Key_P));
+    Print1 = Item(File1, "Print1", tr("&Print..."), QKeySequence(Qt::CTRL | Qt::Key_P));
     SetupSheetActions();
     File1->addSeparator();
-    Exit1 = Item(File1, "Exit1", QStringLiteral("E&xit"));
+    Exit1 = Item(File1, "Exit1", tr("E&xit"));
 
-    NewBtn1 = ToolButton(Toolbar1, "NewBtn1", 40, QStringLiteral("New"), int(Glyph::New));
-    OpenBtn1 = ToolButton(Toolbar1, "OpenBtn1", 65, QStringLiteral("Open"), int(Glyph::Open));
-    SaveBtn1 = ToolButton(Toolbar1, "SaveBtn1", 90, QStringLiteral("Save"), int(Glyph::Save));
-    InfoBtn1 = ToolButton(Toolbar1, "InfoBtn1", 115, QStringLiteral("Information"), int(Glyph::Information));
-    PrintBtn1 = ToolButton(Toolbar1, "PrintBtn1", 140, QStringLiteral("Print"), int(Glyph::Print));
-    NewBtn2 = ToolButton(ToolBar2, "NewBtn2", 40, QStringLiteral("New"), int(Glyph::New));
-    OpenBtn2 = ToolButton(ToolBar2, "OpenBtn2", 65, QStringLiteral("Open"), int(Glyph::Open));
-    PrintBtn2 = ToolButton(ToolBar2, "PrintBtn2", 103, QStringLiteral("Print"), int(Glyph::Print));
+    NewBtn1 = ToolButton(Toolbar1, "NewBtn1", 40, tr("New"), int(Glyph::New));
+    OpenBtn1 = ToolButton(Toolbar1, "OpenBtn1", 65, tr("Open"), int(Glyph::Open));
+    SaveBtn1 = ToolButton(Toolbar1, "SaveBtn1", 90, tr("Save"), int(Glyph::Save));
+    InfoBtn1 = ToolButton(Toolbar1, "InfoBtn1", 115, tr("Information"), int(Glyph::Information));
+    PrintBtn1 = ToolButton(Toolbar1, "PrintBtn1", 140, tr("Print"), int(Glyph::Print));
+    NewBtn2 = ToolButton(ToolBar2, "NewBtn2", 40, tr("New"), int(Glyph::New));
+    OpenBtn2 = ToolButton(ToolBar2, "OpenBtn2", 65, tr("Open"), int(Glyph::Open));
+    PrintBtn2 = ToolButton(ToolBar2, "PrintBtn2", 103, tr("Print"), int(Glyph::Print));
 
     connect(New1, &QAction::triggered, this, &TOQCForm::New1Click);
     connect(Open1, &QAction::triggered, this, &TOQCForm::OpenClick);
@@ -173,7 +173,7 @@ void TOQCForm::ExportCard(int kind)
         if (!ThePlatform().PrintDialog || !ThePlatform().PrintDialog(this, printer))
             return;
         if (!PaintCardPage(printer, card, style))
-            ThePlatform().ErrorBox(this, QStringLiteral("The card could not be printed on %1.")
+            ThePlatform().ErrorBox(this, tr("The card could not be printed on %1.")
                                              .arg(printer.printerName().isEmpty() ? printer.outputFileName()
                                                                                   : printer.printerName()));
         return;
@@ -181,8 +181,8 @@ void TOQCForm::ExportCard(int kind)
     // A card without a name yet has no folder to export beside: the user says where.
     QString fileName;
     if (card.CardFileName.isEmpty()) {
-        const QString chosen = ThePlatform().GetSaveFileName(this, QStringLiteral("Export to Bitmap"), Prefs.WorkDir,
-                                                             QString(), QStringLiteral("Bitmap files (*.bmp)"));
+        const QString chosen = ThePlatform().GetSaveFileName(this, tr("Export to Bitmap"), Prefs.WorkDir,
+                                                             QString(), tr("Bitmap files (*.bmp)"));
         if (chosen.isEmpty())
             return;
         fileName = BitmapFileName(chosen);

@@ -86,22 +86,22 @@ QString QtFilterOf(const QString &filter)
 
 void TOQCForm::SetupFilerActions()
 {
-    Cards1 = TopMenu("Cards1", QStringLiteral("&Cards"));
+    Cards1 = TopMenu("Cards1", tr("&Cards"));
     Cards1->menuAction()->setEnabled(false);
-    Add1 = Item(Cards1, "Add1", QStringLiteral("&Add"), QKeySequence(Qt::CTRL | Qt::Key_Insert));
-    Remove1 = Item(Cards1, "Remove1", QStringLiteral("&Remove"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    Sort1 = Own(new QMenu(QStringLiteral("&Sort"), this), "Sort1");
+    Add1 = Item(Cards1, "Add1", tr("&Add"), QKeySequence(Qt::CTRL | Qt::Key_Insert));
+    Remove1 = Item(Cards1, "Remove1", tr("&Remove"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    Sort1 = Own(new QMenu(tr("&Sort"), this), "Sort1");
     Cards1->addMenu(Sort1);
-    LastName1 = Item(Sort1, "LastName1", QStringLiteral("&Last Name"), QKeySequence(Qt::CTRL | Qt::Key_L));
-    FirstName1 = Item(Sort1, "FirstName1", QStringLiteral("&First Name"), QKeySequence(Qt::CTRL | Qt::Key_F));
-    Affiliation1 = Item(Sort1, "Affiliation1", QStringLiteral("&Affiliation"), QKeySequence(Qt::CTRL | Qt::Key_A));
-    Notes1 = Item(Sort1, "Notes1", QStringLiteral("&Notes"));
-    Groups1 = TopMenu("Groups1", QStringLiteral("G&roups"));
-    Modify1 = Item(Groups1, "Modify1", QStringLiteral("&Modify..."));
+    LastName1 = Item(Sort1, "LastName1", tr("&Last Name"), QKeySequence(Qt::CTRL | Qt::Key_L));
+    FirstName1 = Item(Sort1, "FirstName1", tr("&First Name"), QKeySequence(Qt::CTRL | Qt::Key_F));
+    Affiliation1 = Item(Sort1, "Affiliation1", tr("&Affiliation"), QKeySequence(Qt::CTRL | Qt::Key_A));
+    Notes1 = Item(Sort1, "Notes1", tr("&Notes"));
+    Groups1 = TopMenu("Groups1", tr("G&roups"));
+    Modify1 = Item(Groups1, "Modify1", tr("&Modify..."));
 
-    CardAddBtn = ToolButton(ToolBar2, "CardAddBtn", 141, QStringLiteral("Add an OQCard"), int(Glyph::AddCard));
+    CardAddBtn = ToolButton(ToolBar2, "CardAddBtn", 141, tr("Add an OQCard"), int(Glyph::AddCard));
     CardAddBtn->setEnabled(false);
-    CardRemoveBtn = ToolButton(ToolBar2, "CardRemoveBtn", 166, QStringLiteral("Remove an OQCard"),
+    CardRemoveBtn = ToolButton(ToolBar2, "CardRemoveBtn", 166, tr("Remove an OQCard"),
                                int(Glyph::RemoveCard));
     CardRemoveBtn->setEnabled(false);
 
@@ -110,7 +110,7 @@ void TOQCForm::SetupFilerActions()
     SetHelpContext(GroupPanel, HelpTopic::Groups);
     QFont bold = FormFont();
     bold.setBold(true);
-    Label6 = Own(new QLabel(QStringLiteral("&Groups"), GroupPanel), "Label6");
+    Label6 = Own(new QLabel(tr("&Groups"), GroupPanel), "Label6");
     Label6->setFont(bold);
     Label6->move(4, 16);
     Label6->adjustSize();
@@ -120,8 +120,8 @@ void TOQCForm::SetupFilerActions()
     GrpModBtn->setIcon(GlyphIcon(Glyph::ModifyGroups));
     GrpModBtn->setIconSize(QSize(16, 16));
     GrpModBtn->setFocusPolicy(Qt::NoFocus);
-    GrpModBtn->setProperty("hint", QStringLiteral("Modify the Groups"));
-    GrpModBtn->setToolTip(QStringLiteral("Modify the Groups"));
+    GrpModBtn->setProperty("hint", tr("Modify the Groups"));
+    GrpModBtn->setToolTip(tr("Modify the Groups"));
     // The list shows the filer core's groups; it keeps no copy of its own.
     FilerGroupModel = new FilerGroupListModel(FilerState.Groups, this);
     FilerGroup = Own(new QListView(GroupPanel), "FilerGroup");
@@ -133,7 +133,7 @@ void TOQCForm::SetupFilerActions()
     FilerGroup->setStyleSheet(QStringLiteral("QListView::item { height: 13px; padding: 0px; }"));
     SetHelpContext(FilerGroup, HelpTopic::Groups);
     Label6->setBuddy(FilerGroup);
-    Label2 = Own(new QLabel(QStringLiteral("&Notes"), GroupPanel), "Label2");
+    Label2 = Own(new QLabel(tr("&Notes"), GroupPanel), "Label2");
     Label2->setFont(bold);
     Label2->move(4, 144);
     Label2->adjustSize();
@@ -152,7 +152,7 @@ void TOQCForm::SetupFilerActions()
     SetHelpContext(FilerPanel, HelpTopic::FilerGrid);
     FilerHeadModel = new QStandardItemModel(0, 4, this);
     FilerHeadModel->setHorizontalHeaderLabels(
-        {QStringLiteral("Last Name"), QStringLiteral("First Name"), QStringLiteral("Affiliation"), QStringLiteral("Notes")});
+        {tr("Last Name"), tr("First Name"), tr("Affiliation"), tr("Notes")});
     FilerHead = Own(new QHeaderView(Qt::Horizontal, FilerPanel), "FilerHead");
     FilerHead->setModel(FilerHeadModel);
     FilerHead->setGeometry(4, 4, 624, 17);
@@ -281,14 +281,14 @@ void TOQCForm::StartFiler()
         // The dialog shared with Open and Add, with a title of its own; its filter and folder stay
         // as last set.
         OpenDialog1->setProperty("fileName", missingPath);
-        return ThePlatform().GetOpenFileName(this, QStringLiteral("Find the Missing OQCard"),
+        return ThePlatform().GetOpenFileName(this, tr("Find the Missing OQCard"),
                                              OpenDialog1->property("initialDir").toString(), missingPath,
                                              QtFilterOf(OpenDialog1->property("filter").toString()));
     };
     ask.ChooseCardToAdd = [this] {
-        const QString title = QStringLiteral("Add an OQCard to this Group");
+        const QString title = tr("Add an OQCard to this Group");
         const QString fileName = QStringLiteral("*.oqc");
-        const QString filter = QStringLiteral("OQCard files (*.oqc)|*.oqc");
+        const QString filter = tr("OQCard files (*.oqc)|*.oqc");
         OpenDialog1->setProperty("title", title);
         OpenDialog1->setProperty("fileName", fileName);
         OpenDialog1->setProperty("filter", filter);

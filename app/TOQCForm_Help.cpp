@@ -21,14 +21,14 @@ using namespace form;
 
 void TOQCForm::SetupHelpActions()
 {
-    Help1 = TopMenu("Help1", QStringLiteral("&Help"));
-    Contents1 = Item(Help1, "Contents1", QStringLiteral("&Contents"));
-    GettingStarted1 = Item(Help1, "GettingStarted1", QStringLiteral("&Getting Started"), {}, HelpTopic::GettingStarted);
-    ContactUs1 = Item(Help1, "ContactUs1", QStringLiteral("Contact &Us"), {}, HelpTopic::ContactUs);
+    Help1 = TopMenu("Help1", tr("&Help"));
+    Contents1 = Item(Help1, "Contents1", tr("&Contents"));
+    GettingStarted1 = Item(Help1, "GettingStarted1", tr("&Getting Started"), {}, HelpTopic::GettingStarted);
+    ContactUs1 = Item(Help1, "ContactUs1", tr("Contact &Us"), {}, HelpTopic::ContactUs);
     Help1->addSeparator();
-    About1 = Item(Help1, "About1", QStringLiteral("&About"));
+    About1 = Item(Help1, "About1", tr("&About"));
 
-    const QString helpHint = QStringLiteral("Help Cursor|Click here and then on the Item that you need help.");
+    const QString helpHint = tr("Help Cursor|Click here and then on the Item that you need help.");
     HelpCursorBtn1 = ToolButton(Toolbar1, "HelpCursorBtn1", 374, helpHint, int(Glyph::HelpCursor));
     HelpCursorBtn1->setCheckable(true);
     HelpCursorBtn2 = ToolButton(ToolBar2, "HelpCursorBtn2", 358, helpHint, int(Glyph::HelpCursor));

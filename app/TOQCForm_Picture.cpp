@@ -56,15 +56,15 @@ void TOQCForm::SetupPictureActions()
         a->setShortcut(shortcut);
         return a;
     };
-    PastePicture1 = action("PastePicture1", QStringLiteral("Paste &Picture"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
+    PastePicture1 = action("PastePicture1", tr("Paste &Picture"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
     Edit2->insertAction(Replicate2, PastePicture1);
     Edit2->addSeparator();
-    InsertQrCode1 = action("InsertQrCode1", QStringLiteral("Insert &QR Code..."));
+    InsertQrCode1 = action("InsertQrCode1", tr("Insert &QR Code..."));
     Edit2->addAction(InsertQrCode1);
-    InsertQrCode2 = action("InsertQrCode2", QStringLiteral("Insert &QR Code..."));
+    InsertQrCode2 = action("InsertQrCode2", tr("Insert &QR Code..."));
     PopupMenu1->addSeparator();
     PopupMenu1->addAction(InsertQrCode2);
-    InsertQrCode3 = action("InsertQrCode3", QStringLiteral("Insert &QR Code..."));
+    InsertQrCode3 = action("InsertQrCode3", tr("Insert &QR Code..."));
     PopupMenu2->addAction(InsertQrCode3);
     for (QAction *a : {InsertQrCode2, InsertQrCode3})
         a->setShortcutContext(Qt::WidgetShortcut);
@@ -98,7 +98,7 @@ void TOQCForm::PastePictureClick()
         image = image.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const PictureBitmap made = CardBitmapFromImage(image, Session.Card().Color);
     if (!made.Ok) {
-        ThePlatform().ErrorBox(this, QStringLiteral("Cannot paste the picture: %1.").arg(made.Reason));
+        ThePlatform().ErrorBox(this, tr("Cannot paste the picture: %1.").arg(made.Reason));
         return;
     }
     Changes changes = NothingChanged;
@@ -186,7 +186,7 @@ void TOQCForm::DropFiles(const QStringList &files, QPoint cardPos)
                                                               Session.Card().Color)
                                              : PictureBitmap{false, read.Reason, {}};
         if (!bitmap.Ok) {
-            ThePlatform().ErrorBox(this, QStringLiteral("Cannot load the picture %1: %2.").arg(shown, bitmap.Reason));
+            ThePlatform().ErrorBox(this, tr("Cannot load the picture %1: %2.").arg(shown, bitmap.Reason));
             continue;
         }
         if (Session.Card().IsFull()) {

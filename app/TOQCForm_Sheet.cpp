@@ -19,7 +19,7 @@ namespace oq {
 void TOQCForm::SetupSheetActions()
 {
     // Not one of the window's numbered components: the card objects' indexes stay as they are.
-    PrintSheet1 = new QAction(QStringLiteral("Print &Sheet..."), this);
+    PrintSheet1 = new QAction(tr("Print &Sheet..."), this);
     PrintSheet1->setObjectName(QStringLiteral("PrintSheet1"));
     PrintSheet1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     File1->addAction(PrintSheet1);

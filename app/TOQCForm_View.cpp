@@ -20,16 +20,16 @@ using namespace form;
 
 void TOQCForm::SetupViewActions()
 {
-    View1 = TopMenu("View1", QStringLiteral("&View"));
-    OQCardBuilder1 = Item(View1, "OQCardBuilder1", QStringLiteral("OQCard &Builder"), QKeySequence(Qt::CTRL | Qt::Key_M));
-    OQCardFiler1 = Item(View1, "OQCardFiler1", QStringLiteral("OQCard &Filer"), QKeySequence(Qt::CTRL | Qt::Key_M));
-    Tools1 = TopMenu("Tools1", QStringLiteral("&Tools"));
+    View1 = TopMenu("View1", tr("&View"));
+    OQCardBuilder1 = Item(View1, "OQCardBuilder1", tr("OQCard &Builder"), QKeySequence(Qt::CTRL | Qt::Key_M));
+    OQCardFiler1 = Item(View1, "OQCardFiler1", tr("OQCard &Filer"), QKeySequence(Qt::CTRL | Qt::Key_M));
+    Tools1 = TopMenu("Tools1", tr("&Tools"));
     SetHelpContext(Tools1, HelpTopic::Preferences);
     SetHelpContext(Tools1->menuAction(), HelpTopic::Preferences);
-    Options1 = Item(Tools1, "Options1", QStringLiteral("&Options..."));
+    Options1 = Item(Tools1, "Options1", tr("&Options..."));
 
-    ViewBtn1 = ToolButton(Toolbar1, "ViewBtn1", 2, QStringLiteral("View"), int(Glyph::View));
-    ViewBtn2 = ToolButton(ToolBar2, "ViewBtn2", 2, QStringLiteral("View"), int(Glyph::View));
+    ViewBtn1 = ToolButton(Toolbar1, "ViewBtn1", 2, tr("View"), int(Glyph::View));
+    ViewBtn2 = ToolButton(ToolBar2, "ViewBtn2", 2, tr("View"), int(Glyph::View));
 
     connect(OQCardBuilder1, &QAction::triggered, this, &TOQCForm::ClickToggleMode);
     connect(OQCardFiler1, &QAction::triggered, this, &TOQCForm::ClickToggleMode);

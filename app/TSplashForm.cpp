@@ -1,5 +1,6 @@
 #include "app/TSplashForm.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
@@ -43,12 +44,12 @@ QImage SplashPicture()
     name.setPixelSize(17);
     name.setBold(true);
     p.setFont(name);
-    p.drawText(QPointF(-66, -18), QStringLiteral("Your Name"));
+    p.drawText(QPointF(-66, -18), TSplashForm::tr("Your Name"));
     QFont small(QStringLiteral("Liberation Sans"));
     small.setPixelSize(10);
     p.setFont(small);
     p.setPen(QColor(90, 100, 120));
-    p.drawText(QPointF(-66, -2), QStringLiteral("Affiliation"));
+    p.drawText(QPointF(-66, -2), TSplashForm::tr("Affiliation"));
     p.setPen(QColor(20, 90, 200));
     p.drawText(QPointF(-66, 30), QStringLiteral("http://www.example.org"));
     p.fillRect(QRectF(36, -36, 30, 30), QColor(64, 150, 200));
@@ -62,10 +63,15 @@ QImage SplashPicture()
     p.drawText(QRect(200, 18, 130, 40), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("OQCards"));
     QFont sub(QStringLiteral("Liberation Sans"));
     sub.setPixelSize(11);
+    // A motto longer than the English one (another language) is set smaller, so that it stays
+    // clear of the cards as the English one does.
+    const QString motto = TSplashForm::tr("design · view · file");
+    const int room = QFontMetrics(sub).horizontalAdvance(QStringLiteral("design · view · file")) + 12;
+    while (sub.pixelSize() > 8 && QFontMetrics(sub).horizontalAdvance(motto) > room)
+        sub.setPixelSize(sub.pixelSize() - 1);
     p.setFont(sub);
     p.setPen(QColor(170, 200, 230));
-    p.drawText(QRect(170, 56, 160, 16), Qt::AlignRight | Qt::AlignVCenter,
-               QStringLiteral("design · view · file"));
+    p.drawText(QRect(170, 56, 160, 16), Qt::AlignRight | Qt::AlignVCenter, motto);
     // A picture of 256 colours.
     return image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
 }
@@ -95,7 +101,7 @@ TSplashForm::TSplashForm(QWidget *parent) : QDialog(parent, Qt::SplashScreen | Q
     font.setBold(true);
     font.setItalic(true);
     VersionBtn->setFont(font);
-    VersionBtn->setText(QStringLiteral("Version 1.0.3"));
+    VersionBtn->setText(tr("Version %1").arg(QStringLiteral("1.0.3")));
     VersionBtn->setStyleSheet(QStringLiteral("QToolButton { color: white; background: transparent; }"));
     connect(VersionBtn, &QToolButton::clicked, this, &TSplashForm::VersionBtnClick);
 

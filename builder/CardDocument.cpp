@@ -6,6 +6,7 @@
 #include "platform/SafeFile.h"
 #include "platform/ShortString.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -72,15 +73,15 @@ void CardDocument::Open(OpenRequest how, bool filer)
     if (choice == SaveChoice::NotSaved || choice == SaveChoice::Cancel)
         return;
 
-    FileQuestion question{QStringLiteral("Open an OQCard"), QString(), QStringLiteral("*.oqc"),
-                          QStringLiteral("OQCard files (*.oqc)|*.oqc")};
+    FileQuestion question{QCoreApplication::translate("CardDocument", "Open an OQCard"), QString(), QStringLiteral("*.oqc"),
+                          QCoreApplication::translate("CardDocument", "OQCard files (*.oqc)|*.oqc")};
     if (filer) {
         question.Folder = Settings.CardDir;
     } else if (how == OpenRequest::Open) {
         question.Folder = Settings.WorkDir;
     } else {
-        question = {QStringLiteral("Open an OQCard Template"), Settings.TempDir, QStringLiteral("*.oqt"),
-                    QStringLiteral("OQCard Templates (*.oqt)|*.oqt")};
+        question = {QCoreApplication::translate("CardDocument", "Open an OQCard Template"), Settings.TempDir, QStringLiteral("*.oqt"),
+                    QCoreApplication::translate("CardDocument", "OQCard Templates (*.oqt)|*.oqt")};
     }
     const QString chosen = Ask.OpenFile(question);
     // A record that cannot be read ends the command, template route included.
@@ -123,8 +124,8 @@ bool CardDocument::SaveAs()
     if (!FilingInformation())
         return false;
     const QFileInfo current(Card().CardFileName);
-    const QString chosen = Ask.SaveFile(FileQuestion{QStringLiteral("Save As"), current.absolutePath(),
-                                                     current.fileName(), QStringLiteral("OQCard files (*.oqc)|*.oqc")});
+    const QString chosen = Ask.SaveFile(FileQuestion{QCoreApplication::translate("CardDocument", "Save As"), current.absolutePath(),
+                                                     current.fileName(), QCoreApplication::translate("CardDocument", "OQCard files (*.oqc)|*.oqc")});
     if (chosen.isEmpty())
         return false;
     // Every saved card ends in ".oqc": another extension is replaced, a missing one added.
@@ -182,7 +183,7 @@ LoadOutcome CardDocument::Refused(const QString &path, const CardFileLoad &load)
     case CardFileOutcome::NotACard:
     case CardFileOutcome::TooLarge: return notACard(load.Detail);
     case CardFileOutcome::CannotOpen:
-        Ask.Error(QStringLiteral("Cannot open file %1: %2").arg(QDir::toNativeSeparators(path), load.Detail));
+        Ask.Error(QCoreApplication::translate("CardDocument", "Cannot open file %1: %2").arg(QDir::toNativeSeparators(path), load.Detail));
         return LoadOutcome::RecordError;
     case CardFileOutcome::RecordError:
         Ask.Error(ToQString(load.Read.ErrorText()));

@@ -5,6 +5,7 @@
 #include "platform/Platform.h"
 #include "platform/ShortString.h"
 
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -64,7 +65,7 @@ QComboBox *LinkTypeList(QWidget *parent, const QRect &geometry)
     auto *list = new QComboBox(parent);
     list->setObjectName(QStringLiteral("LinkType"));
     list->setGeometry(geometry);
-    list->addItems({QStringLiteral("[none]"), QStringLiteral("WWW"), QStringLiteral("Email")});
+    list->addItems({QCoreApplication::translate("ObjectDialogParts", "[none]"), QStringLiteral("WWW"), QCoreApplication::translate("ObjectDialogParts", "Email")});
     return list;
 }
 

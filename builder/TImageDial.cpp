@@ -44,14 +44,14 @@ void PicturePreview::mouseReleaseEvent(QMouseEvent *event)
 TImageDial::TImageDial(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("ImageDial"));
-    setWindowTitle(QStringLiteral("Image Object Properties"));
+    setWindowTitle(tr("Image Object Properties"));
     setProperty("helpContext", HelpContext(HelpTopic::ImageDialog));
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(326, 254);
     const QFont font = DialogFont();
     setFont(font);
 
-    LoadBitBtn = Button(this, "LoadBitBtn", QStringLiteral("L&oad Image"), QRect(106, 8, 113, 25));
+    LoadBitBtn = Button(this, "LoadBitBtn", tr("L&oad Image"), QRect(106, 8, 113, 25));
     LoadBitBtn->setIcon(SmallGlyph([](QPainter &p) {
         // A picture: sky, a hill and the sun, in a frame.
         p.fillRect(QRect(1, 2, 14, 12), QColor(170, 210, 250));
@@ -64,6 +64,9 @@ TImageDial::TImageDial(QWidget *parent) : QDialog(parent)
         p.setPen(QColor(60, 60, 60));
         p.drawRect(QRectF(0.5, 1.5, 14.5, 12.5));
     }));
+    // A longer caption (another language) widens the button about its middle.
+    if (const int grow = LoadBitBtn->sizeHint().width() - LoadBitBtn->width(); grow > 0)
+        LoadBitBtn->setGeometry(LoadBitBtn->geometry().adjusted(-(grow + 1) / 2, 0, grow / 2 + 1, 0));
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -75,26 +78,26 @@ TImageDial::TImageDial(QWidget *parent) : QDialog(parent)
     Shown.SetPictureBytes(DefaultImageBitmap());
     ShowPicture();
 
-    LinkLabel = Caption(this, "LinkLabel", QStringLiteral("&Link:"), {17, 184}, Bold(font));
+    LinkLabel = Caption(this, "LinkLabel", tr("&Link:"), {17, 184}, Bold(font));
     LinkType = LinkTypeList(this, QRect(56, 184, 65, 21));
     LinkLabel->setBuddy(LinkType);
     Preface = PrefaceField(this, QRect(128, 184, 41, 21));
     Link = Edit(this, "Link", QRect(168, 184, 145, 21));
     Link->setMaxLength(ShortStringMax);
 
-    const OkCancelHelp row = MakeOkCancelHelp(*this, {"OKBtn", QStringLiteral("&OK"), QRect(81, 216, 75, 25)},
-                                              {"CancelBtn", QStringLiteral("&Cancel"), QRect(161, 216, 75, 25)},
-                                              {"BitBtn1", QStringLiteral("&Help"), QRect(240, 216, 75, 25)},
+    const OkCancelHelp row = MakeOkCancelHelp(*this, {"OKBtn", tr("&OK"), QRect(81, 216, 75, 25)},
+                                              {"CancelBtn", tr("&Cancel"), QRect(161, 216, 75, 25)},
+                                              {"BitBtn1", tr("&Help"), QRect(240, 216, 75, 25)},
                                               [this] { emit HelpRequested(HelpContext(HelpTopic::ImageDialog)); });
     OKBtn = row.Ok;
     CancelBtn = row.Cancel;
     BitBtn1 = row.Help;
 
-    SizeLabel = Caption(this, "SizeLabel", QStringLiteral("&Size:"), {17, 186}, Bold(font));
+    SizeLabel = Caption(this, "SizeLabel", tr("&Size:"), {17, 186}, Bold(font));
     PictureWidth = new QSpinBox(this);
     PictureHeight = new QSpinBox(this);
     QLabel *times = Caption(this, "SizeTimes", QStringLiteral("×"), {122, 186}, font);
-    SizeUnit = Caption(this, "SizeUnit", QStringLiteral("pixels"), {198, 186}, font);
+    SizeUnit = Caption(this, "SizeUnit", tr("pixels"), {198, 186}, font);
     int left = 56;
     for (QSpinBox *box : {PictureWidth, PictureHeight}) {
         box->setObjectName(box == PictureWidth ? QStringLiteral("PictureWidth") : QStringLiteral("PictureHeight"));
@@ -106,7 +109,7 @@ TImageDial::TImageDial(QWidget *parent) : QDialog(parent)
     }
     SizeLabel->setBuddy(PictureWidth);
     TransparencyNote = Caption(this, "TransparencyNote",
-                               QStringLiteral("Transparent parts are filled with the card colour"), {17, 210}, font);
+                               tr("Transparent parts are filled with the card colour"), {17, 210}, font);
     PictureRow = {SizeLabel, PictureWidth, times, PictureHeight, SizeUnit, TransparencyNote};
     ShowPictureRow(false);
 
@@ -183,7 +186,7 @@ void TImageDial::ApplyLinkStep(const LinkStep &step)
 
 void TImageDial::Image1Click()
 {
-    QString path = ThePlatform().GetOpenFileName(this, QStringLiteral("Load a Bitmap Image"), ImagesFolder,
+    QString path = ThePlatform().GetOpenFileName(this, tr("Load a Bitmap Image"), ImagesFolder,
                                                  QString(), PictureFileFilter());
     if (path.isEmpty())
         return;
@@ -205,8 +208,8 @@ bool TImageDial::LoadPictureFile(const QString &path)
     const QString shownPath = QDir::toNativeSeparators(path);
     const PictureRead read = ReadPictureFile(path);
     if (!read.Ok) {
-        const QString what = format == PictureFormat::Bitmap ? QStringLiteral("bitmap") : QStringLiteral("picture");
-        ThePlatform().ErrorBox(this, QStringLiteral("Cannot load the %1 %2: %3.").arg(what, shownPath, read.Reason));
+        const QString text = format == PictureFormat::Bitmap ? tr("Cannot load the bitmap %1: %2.") : tr("Cannot load the picture %1: %2.");
+        ThePlatform().ErrorBox(this, text.arg(shownPath, read.Reason));
         return false;
     }
     if (read.Source.KeptAsIs()) {
@@ -215,7 +218,7 @@ bool TImageDial::LoadPictureFile(const QString &path)
         CardObject loaded = Shown;
         loaded.SetPictureBytes(read.Source.Bytes);
         if (loaded.Image().isNull()) {
-            ThePlatform().ErrorBox(this, QStringLiteral("Cannot load the bitmap %1: it is not a valid bitmap image.").arg(shownPath));
+            ThePlatform().ErrorBox(this, tr("Cannot load the bitmap %1: it is not a valid bitmap image.").arg(shownPath));
             return false;
         }
         Source.reset();
@@ -228,7 +231,7 @@ bool TImageDial::LoadPictureFile(const QString &path)
     Source = read.Source;
     const QSize offered = OfferedPictureSize(read.Source.NaturalSize, SurfaceSize);
     if (!RenderSource(offered)) {
-        ThePlatform().ErrorBox(this, QStringLiteral("Cannot load the picture %1: %2.").arg(shownPath, LastRenderProblem));
+        ThePlatform().ErrorBox(this, tr("Cannot load the picture %1: %2.").arg(shownPath, LastRenderProblem));
         Source = before;
         return false;
     }
@@ -273,7 +276,7 @@ void TImageDial::PictureSizeChange(bool widthChanged)
         size.setWidth(ProportionalSide(Source->NaturalSize, size.height(), false));
     const bool made = RenderSource(size);
     if (!made)
-        ThePlatform().ErrorBox(this, QStringLiteral("Cannot make the picture at that size: %1.").arg(LastRenderProblem));
+        ThePlatform().ErrorBox(this, tr("Cannot make the picture at that size: %1.").arg(LastRenderProblem));
     const QSize shown = made ? size : before;
     const QSignalBlocker quietWidth(PictureWidth), quietHeight(PictureHeight);
     PictureWidth->setValue(shown.width());
@@ -302,7 +305,7 @@ void TImageDial::ShowPictureRow(bool shown)
 void TImageDial::done(int result)
 {
     if (result == QDialog::Accepted) {
-        if (RefuseUnrepresentable(this, Link, "Link"))
+        if (RefuseUnrepresentable(this, Link, QT_TRANSLATE_NOOP("CardTextFields", "Link")))
             return;
         // A link type without an address is no link.
         if (Shown.Tag != LinkNone && Link->text().isEmpty())

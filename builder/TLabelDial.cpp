@@ -76,7 +76,7 @@ void LabelSample::paintEvent(QPaintEvent *)
 TLabelDial::TLabelDial(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("LabelDial"));
-    setWindowTitle(QStringLiteral("Text Object Properties"));
+    setWindowTitle(tr("Text Object Properties"));
     setProperty("helpContext", HelpContext(HelpTopic::TextDialog));
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(336, 194);
@@ -85,20 +85,20 @@ TLabelDial::TLabelDial(QWidget *parent) : QDialog(parent)
     QFont heading = Bold(font);
     heading.setPixelSize(13);
 
-    Label1 = Caption(this, "Label1", QStringLiteral("&Text:"), {27, 8}, heading);
+    Label1 = Caption(this, "Label1", tr("&Text:"), {27, 8}, heading);
     LCaption = Edit(this, "LCaption", QRect(72, 8, 257, 21));
     LCaption->setMaxLength(ShortStringMax);
     Label1->setBuddy(LCaption);
 
-    Label2 = Caption(this, "Label2", QStringLiteral("&Link:"), {29, 38}, Bold(font));
+    Label2 = Caption(this, "Label2", tr("&Link:"), {29, 38}, Bold(font));
     LinkType = LinkTypeList(this, QRect(72, 36, 65, 21));
     Label2->setBuddy(LinkType);
     Preface = PrefaceField(this, QRect(144, 36, 41, 21));
     Link = Edit(this, "Link", QRect(184, 36, 145, 21));
     Link->setMaxLength(ShortStringMax);
 
-    Label3 = Caption(this, "Label3", QStringLiteral("Style:"), {22, 68}, Bold(font));
-    FontBtn = Button(this, "FontBtn", QStringLiteral("&Font"), QRect(72, 64, 57, 25));
+    Label3 = Caption(this, "Label3", tr("Style:"), {22, 68}, Bold(font));
+    FontBtn = Button(this, "FontBtn", tr("&Font"), QRect(72, 64, 57, 25));
     FontBtn->setFont(Bold(font));
     FontBtn->setIcon(SmallGlyph([](QPainter &p) {
         QFont letter(QStringLiteral("Times New Roman"));
@@ -108,7 +108,7 @@ TLabelDial::TLabelDial(QWidget *parent) : QDialog(parent)
         p.setPen(QColor(0, 0, 128));
         p.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, QStringLiteral("A"));
     }));
-    ColorBtn = Button(this, "ColorBtn", QStringLiteral("&Background"), QRect(135, 64, 98, 25));
+    ColorBtn = Button(this, "ColorBtn", tr("&Background"), QRect(135, 64, 98, 25));
     ColorBtn->setFont(Bold(font));
     ColorBtn->setIcon(SmallGlyph([](QPainter &p) {
         const QColor colours[] = {QColor(220, 40, 40), QColor(40, 160, 40), QColor(40, 80, 220), QColor(240, 200, 40)};
@@ -117,13 +117,13 @@ TLabelDial::TLabelDial(QWidget *parent) : QDialog(parent)
         p.setPen(Qt::black);
         p.drawRect(QRectF(0.5, 0.5, 14.5, 14.5));
     }));
-    LTransparent = new QCheckBox(QStringLiteral("T&ransparent"), this);
+    LTransparent = new QCheckBox(tr("T&ransparent"), this);
     LTransparent->setObjectName(QStringLiteral("LTransparent"));
     LTransparent->setGeometry(248, 64, 81, 17);
-    LTransparent->setToolTip(QStringLiteral("Blank Background"));
-    LTransparent->setProperty("hint", QStringLiteral("Blank Background"));
+    LTransparent->setToolTip(tr("Blank Background"));
+    LTransparent->setProperty("hint", tr("Blank Background"));
 
-    Label4 = Caption(this, "Label4", QStringLiteral("Sample:"), {4, 96}, Bold(font));
+    Label4 = Caption(this, "Label4", tr("Sample:"), {4, 96}, Bold(font));
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -131,9 +131,9 @@ TLabelDial::TLabelDial(QWidget *parent) : QDialog(parent)
     Sample = new LabelSample(Panel1);
     Sample->move(4, 4);
 
-    const OkCancelHelp row = MakeOkCancelHelp(*this, {"OKBtn", QStringLiteral("&OK"), QRect(84, 160, 75, 25)},
-                                              {"CancelBtn", QStringLiteral("&Cancel"), QRect(172, 160, 75, 25)},
-                                              {"HelpBtn", QStringLiteral("&Help"), QRect(256, 160, 75, 25)},
+    const OkCancelHelp row = MakeOkCancelHelp(*this, {"OKBtn", tr("&OK"), QRect(84, 160, 75, 25)},
+                                              {"CancelBtn", tr("&Cancel"), QRect(172, 160, 75, 25)},
+                                              {"HelpBtn", tr("&Help"), QRect(256, 160, 75, 25)},
                                               [this] { emit HelpRequested(HelpContext(HelpTopic::TextDialog)); });
     OKBtn = row.Ok;
     CancelBtn = row.Cancel;
@@ -260,7 +260,7 @@ void TLabelDial::done(int result)
     if (result == QDialog::Accepted) {
         // The card holds its texts in its own code page: a character outside it is refused here
         // rather than stored as "?".
-        if (RefuseUnrepresentable(this, LCaption, "Text") || RefuseUnrepresentable(this, Link, "Link"))
+        if (RefuseUnrepresentable(this, LCaption, QT_TRANSLATE_NOOP("CardTextFields", "Text")) || RefuseUnrepresentable(this, Link, QT_TRANSLATE_NOOP("CardTextFields", "Link")))
             return;
         // A link type without an address is no link.
         if (Sample->Object().Tag != LinkNone && Link->text().isEmpty())

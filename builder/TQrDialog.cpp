@@ -29,15 +29,15 @@ constexpr int PreviewSide = 150;
 TQrDialog::TQrDialog(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("QrDialog"));
-    setWindowTitle(QStringLiteral("Insert QR Code"));
+    setWindowTitle(tr("Insert QR Code"));
     setFont(DialogFont());
 
-    auto *holds = new QGroupBox(QStringLiteral("The code holds"), this);
-    LinkChoice = new QRadioButton(QStringLiteral("The selected object's &link"), holds);
+    auto *holds = new QGroupBox(tr("The code holds"), this);
+    LinkChoice = new QRadioButton(tr("The selected object's &link"), holds);
     LinkChoice->setObjectName(QStringLiteral("LinkChoice"));
-    ContactChoice = new QRadioButton(QStringLiteral("The card as a &contact (vCard)"), holds);
+    ContactChoice = new QRadioButton(tr("The card as a &contact (vCard)"), holds);
     ContactChoice->setObjectName(QStringLiteral("ContactChoice"));
-    TextChoice = new QRadioButton(QStringLiteral("&Free text"), holds);
+    TextChoice = new QRadioButton(tr("&Free text"), holds);
     TextChoice->setObjectName(QStringLiteral("TextChoice"));
     CodeText = new QPlainTextEdit(holds);
     CodeText->setObjectName(QStringLiteral("CodeText"));
@@ -58,8 +58,8 @@ TQrDialog::TQrDialog(QWidget *parent) : QDialog(parent)
                      QStringLiteral("H (30 %)")});
     Level->setCurrentIndex(int(QrLevel::M));
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("&Module size:"), ModuleSize);
-    form->addRow(QStringLiteral("&Error correction:"), Level);
+    form->addRow(tr("&Module size:"), ModuleSize);
+    form->addRow(tr("&Error correction:"), Level);
 
     Preview = new QLabel(this);
     Preview->setObjectName(QStringLiteral("Preview"));
@@ -68,10 +68,10 @@ TQrDialog::TQrDialog(QWidget *parent) : QDialog(parent)
     Preview->setFrameStyle(QFrame::Panel | QFrame::Sunken);
 
     auto *buttons = new QDialogButtonBox(this);
-    OKBtn = buttons->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole);
+    OKBtn = buttons->addButton(tr("&OK"), QDialogButtonBox::AcceptRole);
     OKBtn->setObjectName(QStringLiteral("OKBtn"));
     OKBtn->setDefault(true);
-    CancelBtn = buttons->addButton(QStringLiteral("&Cancel"), QDialogButtonBox::RejectRole);
+    CancelBtn = buttons->addButton(tr("&Cancel"), QDialogButtonBox::RejectRole);
     CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
 
     auto *side = new QVBoxLayout;
@@ -167,7 +167,7 @@ void TQrDialog::ShowPreview()
     QrPicture one = MakeQrCode(text, CurrentValues().Level, 1);
     if (!one.Ok) {
         Preview->setPixmap(QPixmap());
-        Preview->setText(QStringLiteral("Too long"));
+        Preview->setText(tr("Too long"));
         return;
     }
     const int factor = std::max(1, (PreviewSide - 4) / one.Image.width());

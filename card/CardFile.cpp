@@ -5,6 +5,7 @@
 #include "messages/AppMessages.h"
 #include "platform/ShortString.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -728,15 +729,15 @@ QByteArray CardReadErrorText(CardReadError error)
     case CardReadError::PictureTooLarge:
         if (const auto message = ComposeAppMessage(7, {}))
             return message->Text;
-        return "Not a valid OQCard.";
+        return FromQString(QCoreApplication::translate("CardFile", "Not a valid OQCard."));
     case CardReadError::InvalidStreamFormat:
-        return "Invalid stream format";
+        return FromQString(QCoreApplication::translate("CardFile", "Invalid stream format"));
     case CardReadError::PropertyDoesNotExist:
-        return "Property does not exist";
+        return FromQString(QCoreApplication::translate("CardFile", "Property does not exist"));
     case CardReadError::InvalidPropertyValue:
-        return "Invalid property value";
+        return FromQString(QCoreApplication::translate("CardFile", "Invalid property value"));
     case CardReadError::StreamReadError:
-        return "Stream read error";
+        return FromQString(QCoreApplication::translate("CardFile", "Stream read error"));
     }
     return {};
 }
@@ -814,16 +815,16 @@ QString CardFileTooLargeText(qint64 fileSize, qint64 maxBytes)
 {
     const QString notACard = QString::fromLatin1(CardReadErrorText(CardReadError::NotACard));
     if (maxBytes >= MaxCardFileBytes)
-        return QStringLiteral("%1 It is %2 bytes, larger than any card can be (%3 bytes at most).")
+        return QCoreApplication::translate("CardFile", "%1 It is %2 bytes, larger than any card can be (%3 bytes at most).")
             .arg(notACard)
             .arg(fileSize)
             .arg(MaxCardFileBytes);
-    return QStringLiteral("It is %1 bytes, more than the %2 bytes read here.").arg(fileSize).arg(maxBytes);
+    return QCoreApplication::translate("CardFile", "It is %1 bytes, more than the %2 bytes read here.").arg(fileSize).arg(maxBytes);
 }
 
 QString CardOutOfMemoryText(qint64 fileSize)
 {
-    return QStringLiteral("There is not enough memory to read this card of %1 bytes.").arg(fileSize);
+    return QCoreApplication::translate("CardFile", "There is not enough memory to read this card of %1 bytes.").arg(fileSize);
 }
 
 namespace {
@@ -856,7 +857,7 @@ CardFileLoad LoadCardFileOrThrow(const QString &path, const CardReadContext &con
     };
     const QFileInfo info(path);
     if (!info.exists() || !info.isFile())
-        return fail(CardFileOutcome::NoFile, QStringLiteral("No such file"));
+        return fail(CardFileOutcome::NoFile, QCoreApplication::translate("CardFile", "No such file"));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return fail(CardFileOutcome::CannotOpen, file.errorString());
@@ -880,7 +881,7 @@ CardFileLoad LoadCardFileOrThrow(const QString &path, const CardReadContext &con
     if (rest > 0 && file.read(bytes.data() + head.size(), rest) != rest)
         return fail(CardFileOutcome::CannotOpen,
                     file.error() != QFileDevice::NoError ? file.errorString()
-                                                         : QStringLiteral("the file ended early"));
+                                                         : QCoreApplication::translate("CardFile", "the file ended early"));
     file.close();
 
     load.Read = ReadCard(bytes, context);
@@ -896,7 +897,7 @@ CardFileLoad LoadCardFileOrThrow(const QString &path, const CardReadContext &con
         return fail(CardFileOutcome::TooLarge, text);
     default:
         return fail(CardFileOutcome::RecordError,
-                    text + QStringLiteral(" (at byte %1)").arg(load.Read.Offset));
+                    QCoreApplication::translate("CardFile", "%1 (at byte %2)").arg(text).arg(load.Read.Offset));
     }
 }
 

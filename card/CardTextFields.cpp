@@ -4,6 +4,7 @@
 #include "platform/Platform.h"
 #include "platform/ShortString.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 
 namespace oq {
@@ -16,8 +17,9 @@ bool RefuseUnrepresentable(QWidget *dialog, QLineEdit *field, const char *label)
     AppMessage message;
     message.Kind = BoxKind::Warning;
     message.Buttons = BtnOK;
-    message.Caption = "Warning";
-    message.Text = QByteArray("The ") + label + " holds characters an OQCard cannot store.";
+    message.Caption = FromQString(QCoreApplication::translate("AppMessages", "Warning"));
+    message.Text = FromQString(QCoreApplication::translate("CardTextFields", "The %1 holds characters an OQCard cannot store.")
+                                   .arg(QCoreApplication::translate("CardTextFields", label)));
     message.Detail = refused;
     ThePlatform().MessageBox(dialog, message);
     field->selectAll();

@@ -3,6 +3,7 @@
 #include "card/Bitmap.h"
 #include "card/TextMetrics.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
@@ -111,16 +112,16 @@ QString SvgStructureProblem(const QByteArray &bytes)
         case QXmlStreamReader::DTD:
             for (const QXmlStreamEntityDeclaration &entity : xml.entityDeclarations())
                 if (!entity.systemId().isEmpty() || !entity.publicId().isEmpty())
-                    return QStringLiteral("it refers to an outside file (%1)").arg(entity.systemId().toString());
+                    return QCoreApplication::translate("PictureImport", "it refers to an outside file (%1)").arg(entity.systemId().toString());
             break;
         case QXmlStreamReader::StartElement: {
             if (!sawRoot && xml.name() != QLatin1String("svg"))
-                return QStringLiteral("it is not an SVG picture");
+                return QCoreApplication::translate("PictureImport", "it is not an SVG picture");
             sawRoot = true;
             if (int(open.size()) >= MaxSvgDepth)
-                return QStringLiteral("its elements nest more than %1 deep").arg(MaxSvgDepth);
+                return QCoreApplication::translate("PictureImport", "its elements nest more than %1 deep").arg(MaxSvgDepth);
             if (int(nodes.size()) >= MaxSvgElements)
-                return QStringLiteral("it has more than %1 elements").arg(MaxSvgElements);
+                return QCoreApplication::translate("PictureImport", "it has more than %1 elements").arg(MaxSvgElements);
             const int index = int(nodes.size());
             nodes.emplace_back();
             if (!open.empty())
@@ -135,10 +136,10 @@ QString SvgStructureProblem(const QByteArray &bytes)
                     if (value.startsWith(u'#'))
                         nodes[size_t(index)].Refs.append(value.mid(1).toString());
                     else if (!(xml.name() == QLatin1String("image") && value.startsWith(QLatin1String("data:"))))
-                        return QStringLiteral("it refers to an outside file (%1)").arg(value.left(80).toString());
+                        return QCoreApplication::translate("PictureImport", "it refers to an outside file (%1)").arg(value.left(80).toString());
                 }
                 if (!OnlyLocalUrls(value))
-                    return QStringLiteral("it refers to an outside file (%1)").arg(value.left(80).toString());
+                    return QCoreApplication::translate("PictureImport", "it refers to an outside file (%1)").arg(value.left(80).toString());
             }
             break;
         }
@@ -148,20 +149,20 @@ QString SvgStructureProblem(const QByteArray &bytes)
             break;
         case QXmlStreamReader::Characters:
             if (inStyle && (xml.text().contains(QLatin1String("@import"), Qt::CaseInsensitive) || !OnlyLocalUrls(xml.text())))
-                return QStringLiteral("its style sheet refers to an outside file");
+                return QCoreApplication::translate("PictureImport", "its style sheet refers to an outside file");
             break;
         case QXmlStreamReader::EntityReference:
-            return QStringLiteral("it uses an entity that is not declared in it (%1)").arg(xml.name().toString());
+            return QCoreApplication::translate("PictureImport", "it uses an entity that is not declared in it (%1)").arg(xml.name().toString());
         default:
             break;
         }
     }
     if (xml.hasError())
-        return QStringLiteral("it is not a well-formed SVG picture (line %1: %2)")
+        return QCoreApplication::translate("PictureImport", "it is not a well-formed SVG picture (line %1: %2)")
             .arg(xml.lineNumber())
             .arg(xml.errorString());
     if (!sawRoot)
-        return QStringLiteral("it is not an SVG picture");
+        return QCoreApplication::translate("PictureImport", "it is not an SVG picture");
 
     for (SvgNode &node : nodes)
         for (const QString &id : node.Refs) {
@@ -186,7 +187,7 @@ QString SvgStructureProblem(const QByteArray &bytes)
             if (next < n.Next.size()) {
                 const int child = n.Next[next++];
                 if (state[size_t(child)] == Counting)
-                    return QStringLiteral("it refers to itself without end");
+                    return QCoreApplication::translate("PictureImport", "it refers to itself without end");
                 if (state[size_t(child)] == Unseen) {
                     state[size_t(child)] = Counting;
                     stack.emplace_back(child, 0);
@@ -202,7 +203,7 @@ QString SvgStructureProblem(const QByteArray &bytes)
         }
     }
     if (!nodes.empty() && drawn[0] > MaxSvgExpandedElements)
-        return QStringLiteral("it would draw more than %1 elements").arg(MaxSvgExpandedElements);
+        return QCoreApplication::translate("PictureImport", "it would draw more than %1 elements").arg(MaxSvgExpandedElements);
     return {};
 }
 
@@ -214,7 +215,7 @@ PictureRead ReadSvg(const QByteArray &bytes)
     SetReaderLimits();
     QSvgRenderer renderer(bytes);
     if (!renderer.isValid())
-        return Refused(QStringLiteral("it is not an SVG picture that can be drawn"));
+        return Refused(QCoreApplication::translate("PictureImport", "it is not an SVG picture that can be drawn"));
     PictureRead read;
     read.Ok = true;
     read.Source.Format = PictureFormat::Svg;
@@ -232,8 +233,8 @@ PictureRead ReadBitmap(const QByteArray &bytes)
     const BitmapCheck check = CheckBitmap(bytes);
     if (!check.Ok()) {
         QString reason = check.Problem == BitmapProblem::TooLarge
-                             ? QStringLiteral("the picture is larger than a card's picture may be")
-                             : QStringLiteral("it is not a valid bitmap image");
+                             ? QCoreApplication::translate("PictureImport", "the picture is larger than a card's picture may be")
+                             : QCoreApplication::translate("PictureImport", "it is not a valid bitmap image");
         if (!check.Reason.isEmpty())
             reason += QStringLiteral(" (%1)").arg(QString::fromLatin1(check.Reason));
         return Refused(reason);
@@ -267,21 +268,21 @@ PictureRead ReadRaster(const QByteArray &bytes, PictureFormat claimed)
     const PictureFormat found = FromReaderFormat(reader.format());
     if (found != claimed) {
         if (found == PictureFormat::None)
-            return Refused(QStringLiteral("it is not a %1 picture").arg(PictureFormatName(claimed)));
-        return Refused(QStringLiteral("it holds a %1 picture, not the %2 its name says")
+            return Refused(QCoreApplication::translate("PictureImport", "it is not a %1 picture").arg(PictureFormatName(claimed)));
+        return Refused(QCoreApplication::translate("PictureImport", "it holds a %1 picture, not the %2 its name says")
                            .arg(PictureFormatName(found), PictureFormatName(claimed)));
     }
     const QSize size = reader.size();
     if (!size.isValid() || size.isEmpty())
-        return Refused(QStringLiteral("its size cannot be read"));
+        return Refused(QCoreApplication::translate("PictureImport", "its size cannot be read"));
     if (qint64(size.width()) * size.height() > MaxPicturePixels)
-        return Refused(QStringLiteral("it claims %1 × %2 pixels, more than the %3 million a picture may have")
+        return Refused(QCoreApplication::translate("PictureImport", "it claims %1 × %2 pixels, more than the %3 million a picture may have")
                            .arg(size.width())
                            .arg(size.height())
                            .arg(MaxPicturePixels / 1'000'000));
     const QImage image = reader.read();
     if (image.isNull())
-        return Refused(QStringLiteral("it cannot be decoded (%1)").arg(reader.errorString()));
+        return Refused(QCoreApplication::translate("PictureImport", "it cannot be decoded (%1)").arg(reader.errorString()));
     PictureRead read;
     read.Ok = true;
     read.Source.Format = claimed;
@@ -294,14 +295,14 @@ PictureRead ReadRaster(const QByteArray &bytes, PictureFormat claimed)
 QString OutputProblem(QSize size)
 {
     if (size.width() < 1 || size.height() < 1 || size.width() > MaxPictureSide || size.height() > MaxPictureSide)
-        return QStringLiteral("a picture of %1 × %2 pixels cannot be made; each side may be 1 to %3 pixels")
+        return QCoreApplication::translate("PictureImport", "a picture of %1 × %2 pixels cannot be made; each side may be 1 to %3 pixels")
             .arg(size.width())
             .arg(size.height())
             .arg(MaxPictureSide);
     // The largest bitmap made is 24 bits a pixel, rows padded to four bytes.
     const qint64 bytes = 54 + ((qint64(size.width()) * 3 + 3) & ~qint64(3)) * size.height();
     if (bytes > MaxBitmapFileBytes)
-        return QStringLiteral("a picture of %1 × %2 pixels is larger than a card's picture may be")
+        return QCoreApplication::translate("PictureImport", "a picture of %1 × %2 pixels is larger than a card's picture may be")
             .arg(size.width())
             .arg(size.height());
     return {};
@@ -354,7 +355,7 @@ QString PictureFileFilter()
 QString PictureFormatName(PictureFormat format)
 {
     switch (format) {
-    case PictureFormat::Bitmap: return QStringLiteral("bitmap");
+    case PictureFormat::Bitmap: return QCoreApplication::translate("PictureImport", "bitmap");
     case PictureFormat::Png: return QStringLiteral("PNG");
     case PictureFormat::Jpeg: return QStringLiteral("JPEG");
     case PictureFormat::Gif: return QStringLiteral("GIF");
@@ -362,13 +363,13 @@ QString PictureFormatName(PictureFormat format)
     case PictureFormat::Svg: return QStringLiteral("SVG");
     case PictureFormat::None: break;
     }
-    return QStringLiteral("picture");
+    return QCoreApplication::translate("PictureImport", "picture");
 }
 
 PictureRead ReadPictureBytes(const QByteArray &bytes, PictureFormat claimed)
 {
     switch (claimed) {
-    case PictureFormat::None: return Refused(QStringLiteral("it is none of the kinds of picture a card takes"));
+    case PictureFormat::None: return Refused(QCoreApplication::translate("PictureImport", "it is none of the kinds of picture a card takes"));
     case PictureFormat::Bitmap: return ReadBitmap(bytes);
     case PictureFormat::Svg: return ReadSvg(bytes);
     default: return ReadRaster(bytes, claimed);
@@ -383,12 +384,12 @@ PictureRead ReadPictureFile(const QString &path)
         return Refused(file.errorString());
     const qint64 limit = claimed == PictureFormat::Bitmap ? qint64(MaxBitmapFileBytes) : MaxPictureFileBytes;
     if (file.size() > limit)
-        return Refused(QStringLiteral("the file is larger than %1 MiB").arg(limit >> 20));
+        return Refused(QCoreApplication::translate("PictureImport", "the file is larger than %1 MiB").arg(limit >> 20));
     const QByteArray bytes = file.read(limit + 1);
     if (file.error() != QFileDevice::NoError)
         return Refused(file.errorString());
     if (bytes.size() > limit)
-        return Refused(QStringLiteral("the file is larger than %1 MiB").arg(limit >> 20));
+        return Refused(QCoreApplication::translate("PictureImport", "the file is larger than %1 MiB").arg(limit >> 20));
     return ReadPictureBytes(bytes, claimed);
 }
 
@@ -462,18 +463,18 @@ QByteArray EncodeOpaqueBitmap(const QImage &image)
 PictureBitmap CardBitmapFromImage(const QImage &image, ColorValue background)
 {
     if (image.isNull())
-        return Failed(QStringLiteral("there is no picture"));
+        return Failed(QCoreApplication::translate("PictureImport", "there is no picture"));
     const QString problem = OutputProblem(image.size());
     if (!problem.isEmpty())
         return Failed(problem);
     const QImage opaque = BlendOver(image, background);
     if (opaque.isNull())
-        return Failed(QStringLiteral("there is not enough memory for the picture"));
+        return Failed(QCoreApplication::translate("PictureImport", "there is not enough memory for the picture"));
     PictureBitmap made;
     made.BitmapFile = EncodeOpaqueBitmap(opaque);
     made.Ok = !made.BitmapFile.isEmpty() && CheckBitmap(made.BitmapFile).Ok();
     if (!made.Ok)
-        made.Reason = QStringLiteral("the bitmap could not be made");
+        made.Reason = QCoreApplication::translate("PictureImport", "the bitmap could not be made");
     return made;
 }
 
@@ -491,12 +492,12 @@ PictureBitmap MakeCardBitmap(const PictureSource &source, QSize size, ColorValue
     if (source.Format == PictureFormat::Svg) {
         QSvgRenderer renderer(source.Bytes);
         if (!renderer.isValid())
-            return Failed(QStringLiteral("it is not an SVG picture that can be drawn"));
+            return Failed(QCoreApplication::translate("PictureImport", "it is not an SVG picture that can be drawn"));
         // Drawn at the size asked, onto the card colour: sharp at every size, and the
         // transparent parts blended as the vectors are drawn.
         QImage out(size, QImage::Format_RGB32);
         if (out.isNull())
-            return Failed(QStringLiteral("there is not enough memory for the picture"));
+            return Failed(QCoreApplication::translate("PictureImport", "there is not enough memory for the picture"));
         out.fill(ToQColor(background));
         renderer.setAspectRatioMode(Qt::KeepAspectRatio);
         {
@@ -508,7 +509,7 @@ PictureBitmap MakeCardBitmap(const PictureSource &source, QSize size, ColorValue
         made.BitmapFile = EncodeOpaqueBitmap(out);
         made.Ok = !made.BitmapFile.isEmpty();
         if (!made.Ok)
-            made.Reason = QStringLiteral("the bitmap could not be made");
+            made.Reason = QCoreApplication::translate("PictureImport", "the bitmap could not be made");
         return made;
     }
     ContentReader content(source.Bytes);
@@ -516,7 +517,7 @@ PictureBitmap MakeCardBitmap(const PictureSource &source, QSize size, ColorValue
         content.Reader.setScaledSize(size);
     const QImage image = content.Reader.read();
     if (image.isNull())
-        return Failed(QStringLiteral("it cannot be decoded (%1)").arg(content.Reader.errorString()));
+        return Failed(QCoreApplication::translate("PictureImport", "it cannot be decoded (%1)").arg(content.Reader.errorString()));
     return CardBitmapFromImage(image, background);
 }
 

@@ -9,8 +9,11 @@
 #include "platform/ShortString.h"
 
 #include <QLabel>
+
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace oq {
 
@@ -46,20 +49,32 @@ void ShowMessage(QWidget *parent, int number)
 TCardInfo::TCardInfo(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("CardInfo"));
-    setWindowTitle(QStringLiteral("OQCard Filing Information"));
+    setWindowTitle(tr("OQCard Filing Information"));
     setFixedSize(264, 182);
     setProperty("helpContext", HelpContext(HelpTopic::FilingInformation));
-    FName = Field(this, QStringLiteral("FName"), QStringLiteral("&First Name:"), QRect(8, 24, 120, 21));
-    LName = Field(this, QStringLiteral("LName"), QStringLiteral("&Last Name:"), QRect(136, 24, 120, 21));
-    Affiliation = Field(this, QStringLiteral("Affiliation"), QStringLiteral("&Affiliation:"),
+    FName = Field(this, QStringLiteral("FName"), tr("&First Name:"), QRect(8, 24, 120, 21));
+    LName = Field(this, QStringLiteral("LName"), tr("&Last Name:"), QRect(136, 24, 120, 21));
+    Affiliation = Field(this, QStringLiteral("Affiliation"), tr("&Affiliation:"),
                         QRect(8, 68, 248, 21));
     Password = Field(this, QStringLiteral("Password"),
-                     QStringLiteral("Write Reservation &Password: (optional)"), QRect(8, 112, 248, 21));
+                     tr("Write Reservation &Password: (optional)"), QRect(8, 112, 248, 21));
+    // A language whose captions are longer than the English ones widens the dialog and its long
+    // fields so that no caption is cut off; the English ones fit as they are.
+    int needed = width();
+    for (QLabel *caption : findChildren<QLabel *>())
+        needed = std::max(needed, caption->x() + caption->sizeHint().width() + 8);
+    if (needed > width()) {
+        setFixedSize(needed, height());
+        for (QLineEdit *field : {Affiliation, Password})
+            field->resize(needed - 16, field->height());
+        for (QLabel *caption : findChildren<QLabel *>())
+            caption->resize(std::max(caption->width(), caption->sizeHint().width()), caption->height());
+    }
     Password->setEchoMode(QLineEdit::Password);
     Password->setStyleSheet(QStringLiteral("lineedit-password-character: 42;")); // shown as "*"
-    const OkCancelHelp row = MakeOkCancelHelp(*this, {"OKBtn1", QStringLiteral("&OK"), QRect(8, 148, 75, 25)},
-                                              {"BitBtn2", QStringLiteral("&Cancel"), QRect(94, 148, 75, 25)},
-                                              {"HelpBtn", QStringLiteral("&Help"), QRect(181, 148, 75, 25)},
+    const OkCancelHelp row = MakeOkCancelHelp(*this, {"OKBtn1", tr("&OK"), QRect(8, 148, 75, 25)},
+                                              {"BitBtn2", tr("&Cancel"), QRect(94, 148, 75, 25)},
+                                              {"HelpBtn", tr("&Help"), QRect(181, 148, 75, 25)},
                                               [this] { emit HelpRequested(HelpContext(HelpTopic::FilingInformation)); });
     OKBtn1 = row.Ok;
     BitBtn2 = row.Cancel;
@@ -94,9 +109,9 @@ void TCardInfo::done(int result)
         ShowMessage(this, 10);
         return;
     }
-    if (RefuseUnrepresentable(this, FName, "First Name") || RefuseUnrepresentable(this, LName, "Last Name")
-        || RefuseUnrepresentable(this, Affiliation, "Affiliation")
-        || RefuseUnrepresentable(this, Password, "Password"))
+    if (RefuseUnrepresentable(this, FName, QT_TRANSLATE_NOOP("CardTextFields", "First Name")) || RefuseUnrepresentable(this, LName, QT_TRANSLATE_NOOP("CardTextFields", "Last Name"))
+        || RefuseUnrepresentable(this, Affiliation, QT_TRANSLATE_NOOP("CardTextFields", "Affiliation"))
+        || RefuseUnrepresentable(this, Password, QT_TRANSLATE_NOOP("CardTextFields", "Password")))
         return;
     if (!Password->text().isEmpty() && Confirm) {
         Confirm->Prepare(true); // the confirmation of the password typed here

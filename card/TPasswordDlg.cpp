@@ -1,8 +1,11 @@
 #include "card/TPasswordDlg.h"
 
 #include <QLabel>
+
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace oq {
 
@@ -19,11 +22,11 @@ TPasswordDlg::TPasswordDlg(QWidget *parent) : QDialog(parent)
     CheckPassword->setEchoMode(QLineEdit::Password);
     CheckPassword->setStyleSheet(QStringLiteral("lineedit-password-character: 42;")); // shown as "*"
     Label1->setBuddy(CheckPassword);
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
+    auto *ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("OKBtn"));
     ok->setGeometry(54, 60, 75, 25);
     ok->setDefault(true);
-    auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto *cancel = new QPushButton(tr("Cancel"), this);
     cancel->setObjectName(QStringLiteral("CancelBtn"));
     cancel->setGeometry(140, 60, 75, 25);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
@@ -40,11 +43,22 @@ void TPasswordDlg::Prepare(bool confirming)
 {
     CheckPassword->clear();
     if (confirming) {
-        setWindowTitle(QStringLiteral("Confirm Password"));
-        Label1->setText(QStringLiteral("Reenter the Write Reservation Password:"));
+        setWindowTitle(tr("Confirm Password"));
+        Label1->setText(tr("Reenter the Write Reservation Password:"));
     } else {
-        setWindowTitle(QStringLiteral("Password"));
-        Label1->setText(QStringLiteral("Enter the Write Reservation Password:"));
+        setWindowTitle(tr("Password"));
+        Label1->setText(tr("Enter the Write Reservation Password:"));
+    }
+    // A caption longer than the English ones widens the dialog, its field, and keeps the buttons
+    // in the middle; the English captions fit in the dialog's own width.
+    const int wide = std::max(270, Label1->sizeHint().width() + 16);
+    if (wide != width()) {
+        setFixedSize(wide, 93);
+        Label1->resize(wide - 16, Label1->height());
+        CheckPassword->resize(wide - 16, CheckPassword->height());
+        const int shift = (wide - 270) / 2;
+        findChild<QPushButton *>(QStringLiteral("OKBtn"))->move(54 + shift, 60);
+        findChild<QPushButton *>(QStringLiteral("CancelBtn"))->move(140 + shift, 60);
     }
 }
 

@@ -41,7 +41,7 @@ TMakeCardsDialog::TMakeCardsDialog(const MakeCardsSetup &setup, QWidget *parent)
     : QDialog(parent), m_setup(setup)
 {
     setObjectName(QStringLiteral("MakeCardsDialog"));
-    setWindowTitle(QStringLiteral("Make Cards from Contacts"));
+    setWindowTitle(tr("Make Cards from Contacts"));
 
     m_template = new QLineEdit(this);
     m_template->setObjectName(QStringLiteral("TemplateFile"));
@@ -51,7 +51,7 @@ TMakeCardsDialog::TMakeCardsDialog(const MakeCardsSetup &setup, QWidget *parent)
     m_folder->setObjectName(QStringLiteral("CardFolder"));
     m_group = new QComboBox(this);
     m_group->setObjectName(QStringLiteral("Group"));
-    m_group->addItem(QStringLiteral("(none)"));
+    m_group->addItem(tr("(none)"));
     for (const QByteArray &group : setup.Groups)
         m_group->addItem(QString::fromUtf8(group), group);
 
@@ -65,16 +65,16 @@ TMakeCardsDialog::TMakeCardsDialog(const MakeCardsSetup &setup, QWidget *parent)
     m_count->setWordWrap(true);
 
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("&Template:"),
-                 WithButton(m_template, QStringLiteral("Choose..."), "ChooseTemplate", this, [this] { ChooseTemplate(); }));
-    form->addRow(QStringLiteral("&Contacts (vCard or CSV):"),
-                 WithButton(m_contactsFile, QStringLiteral("Choose..."), "ChooseContacts", this, [this] { ChooseContacts(); }));
-    form->addRow(QStringLiteral("&Save the cards in:"),
-                 WithButton(m_folder, QStringLiteral("Choose..."), "ChooseFolder", this, [this] { ChooseFolder(); }));
-    form->addRow(QStringLiteral("&File them in the group:"), m_group);
+    form->addRow(tr("&Template:"),
+                 WithButton(m_template, tr("Choose..."), "ChooseTemplate", this, [this] { ChooseTemplate(); }));
+    form->addRow(tr("&Contacts (vCard or CSV):"),
+                 WithButton(m_contactsFile, tr("Choose..."), "ChooseContacts", this, [this] { ChooseContacts(); }));
+    form->addRow(tr("&Save the cards in:"),
+                 WithButton(m_folder, tr("Choose..."), "ChooseFolder", this, [this] { ChooseFolder(); }));
+    form->addRow(tr("&File them in the group:"), m_group);
 
     m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    m_buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Make Cards"));
+    m_buttons->button(QDialogButtonBox::Ok)->setText(tr("Make Cards"));
     m_buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("MakeCards"));
     connect(m_buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -116,8 +116,8 @@ void TMakeCardsDialog::SetFolder(const QString &path)
 void TMakeCardsDialog::ChooseTemplate()
 {
     const QString path = ThePlatform().GetOpenFileName(
-        this, QStringLiteral("Choose a Template"), m_setup.TemplateDir, QString(),
-        QStringLiteral("OQCard templates (*.oqt);;OQCards (*.oqc);;All files (*)"));
+        this, tr("Choose a Template"), m_setup.TemplateDir, QString(),
+        tr("OQCard templates (*.oqt);;OQCards (*.oqc);;All files (*)"));
     if (!path.isEmpty())
         SetTemplatePath(path);
 }
@@ -125,8 +125,8 @@ void TMakeCardsDialog::ChooseTemplate()
 void TMakeCardsDialog::ChooseContacts()
 {
     const QString path = ThePlatform().GetOpenFileName(
-        this, QStringLiteral("Choose the Contacts"), m_setup.ContactsDir, QString(),
-        QStringLiteral("Contacts (*.vcf *.vcard *.csv);;vCards (*.vcf *.vcard);;CSV files (*.csv);;All files (*)"));
+        this, tr("Choose the Contacts"), m_setup.ContactsDir, QString(),
+        tr("Contacts (*.vcf *.vcard *.csv);;vCards (*.vcf *.vcard);;CSV files (*.csv);;All files (*)"));
     if (!path.isEmpty())
         SetContactsPath(path);
 }
@@ -148,21 +148,21 @@ void TMakeCardsDialog::Refresh()
         if (load.Outcome == CardFileOutcome::Loaded)
             m_templateCard = load.Read.Card;
         else
-            status.append(load.Message.isEmpty() ? QStringLiteral("%1: not a card").arg(templatePath) : load.Message);
+            status.append(load.Message.isEmpty() ? tr("%1: not a card").arg(templatePath) : load.Message);
     }
     m_contacts = ContactList{};
     const QString contactsPath = m_contactsFile->text().trimmed();
     if (!contactsPath.isEmpty()) {
         m_contacts = ReadContactsFile(contactsPath);
-        status.append(m_contacts.Contacts.size() == 1 ? QStringLiteral("1 contact found.")
-                                                      : QStringLiteral("%1 contacts found.").arg(m_contacts.Contacts.size()));
+        status.append(m_contacts.Contacts.size() == 1 ? tr("1 contact found.")
+                                                      : tr("%n contacts found.", nullptr, int(m_contacts.Contacts.size())));
         if (!m_contacts.Problems.isEmpty())
             status.append(m_contacts.Problems.mid(0, 3).join(QLatin1Char('\n')));
     }
     const QString folder = m_folder->text().trimmed();
     const bool folderOk = QFileInfo(folder).isDir();
     if (!folder.isEmpty() && !folderOk)
-        status.append(QStringLiteral("%1: no such folder").arg(folder));
+        status.append(tr("%1: no such folder").arg(folder));
 
     if (m_templateCard) {
         bool placeholders = false;
@@ -185,7 +185,7 @@ void TMakeCardsDialog::Refresh()
                                                                Qt::SmoothTransformation)));
     } else {
         m_preview->setPixmap(QPixmap());
-        m_preview->setText(QStringLiteral("The first card is shown here."));
+        m_preview->setText(tr("The first card is shown here."));
     }
     m_count->setText(status.join(QLatin1Char('\n')));
     m_buttons->button(QDialogButtonBox::Ok)->setEnabled(m_templateCard && !m_contacts.Contacts.isEmpty() && folderOk);

@@ -6,6 +6,7 @@
 #include "platform/IniFile.h"
 #include "platform/ShortString.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -41,15 +42,15 @@ QString CardArgument(const QString &last, const QString &first, const QString &a
 QString MissingDetail(const QString &path)
 {
     return QDir::toNativeSeparators(path)
-           + QStringLiteral("\nYes: find the card file where it is now.  No: remove its reference.  "
+           + QCoreApplication::translate("FilerCore", "\nYes: find the card file where it is now.  No: remove its reference.  "
                             "Esc: leave it as it is for now.");
 }
 
 QString RemovalDetail(const QString &path, const QByteArray &group)
 {
     const QString what = IsAllGroup(group)
-                             ? QStringLiteral("Yes removes the card from every group of the filer.")
-                             : QStringLiteral("Yes removes the card from the group \"%1\" only.")
+                             ? QCoreApplication::translate("FilerCore", "Yes removes the card from every group of the filer.")
+                             : QCoreApplication::translate("FilerCore", "Yes removes the card from the group \"%1\" only.")
                                    .arg(QString::fromUtf8(group));
     return QDir::toNativeSeparators(path) + QLatin1Char('\n') + what;
 }
@@ -258,10 +259,10 @@ void FilerCore::RelinkInFolder(const QString &missingPath, const QString &foundP
     }
     if (found.empty())
         return;
-    const QString detail = QStringLiteral("%1 → %2\n%3 more card(s) of this group are there.")
-                               .arg(QDir::toNativeSeparators(oldFolder), QDir::toNativeSeparators(newFolder))
-                               .arg(found.size());
-    if (!Ask.Offer(QStringLiteral("Look for the other missing cards of this group in the same new folder?"),
+    const QString detail = QCoreApplication::translate("FilerCore", "%1 → %2\n%n more card(s) of this group are there.", nullptr,
+                                                                      int(found.size()))
+                               .arg(QDir::toNativeSeparators(oldFolder), QDir::toNativeSeparators(newFolder));
+    if (!Ask.Offer(QCoreApplication::translate("FilerCore", "Look for the other missing cards of this group in the same new folder?"),
                    detail))
         return;
     const Result r = UseStore(ProgramPath, [&](FilerStore &store) {

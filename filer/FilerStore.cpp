@@ -2,6 +2,7 @@
 
 #include "platform/ShortString.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -245,7 +246,7 @@ Result FilerStore::OpenToRead()
 Result FilerStore::Close()
 {
     if (m_readOnly) {
-        return m_ini.IsDirty() ? Result{false, QStringLiteral("File %1 was opened for reading only")
+        return m_ini.IsDirty() ? Result{false, QCoreApplication::translate("FilerStore", "File %1 was opened for reading only")
                                                    .arg(QDir::toNativeSeparators(Path()))}
                                : Result::Ok();
     }

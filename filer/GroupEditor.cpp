@@ -4,6 +4,7 @@
 #include "platform/IniFile.h"
 #include "platform/MessageBox.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace oq {
@@ -15,11 +16,9 @@ QByteArray GroupEditor::GroupNameFromInput(const QString &typed)
     return CutText(typed.trimmed()).trimmed().toUtf8();
 }
 
-const QString &GroupEditor::CommaRefusal()
+QString GroupEditor::CommaRefusal()
 {
-    static const QString text =
-        QStringLiteral("A group name cannot contain a comma: the filer separates a card's groups with commas.");
-    return text;
+    return QCoreApplication::translate("GroupEditor", "A group name cannot contain a comma: the filer separates a card's groups with commas.");
 }
 
 bool GroupEditor::CanAdd() const
@@ -60,7 +59,7 @@ void GroupEditor::Add(const GroupAsk &ask)
         ask.Message(16, QString());
         return;
     }
-    const auto name = TypedName(ask.Input(QStringLiteral("Add Group"), QStringLiteral("Enter the Group title:"), QString()), ask);
+    const auto name = TypedName(ask.Input(QCoreApplication::translate("GroupEditor", "Add Group"), QCoreApplication::translate("GroupEditor", "Enter the Group title:"), QString()), ask);
     if (!name)
         return;
     if (Find(*name) >= 0) {
@@ -78,7 +77,7 @@ void GroupEditor::Rename(int current, bool anySelected, const GroupAsk &ask)
     }
     const QByteArray old = Entries[current];
     // A cancelled input box keeps the old name.
-    const auto typed = ask.Input(QStringLiteral("Rename Group"), QStringLiteral("Rename the Group title:"),
+    const auto typed = ask.Input(QCoreApplication::translate("GroupEditor", "Rename Group"), QCoreApplication::translate("GroupEditor", "Rename the Group title:"),
                                  QString::fromUtf8(old));
     const auto name = TypedName(typed ? typed : std::optional<QString>(QString::fromUtf8(old)), ask);
     if (!name || *name == old)

@@ -32,7 +32,7 @@ public:
     // reading), cut to 255 characters.
     static QByteArray GroupNameFromInput(const QString &typed);
     // Why a group name cannot be held: a comma would split it in a card's group list.
-    static const QString &CommaRefusal();
+    static QString CommaRefusal();
 
     QList<QByteArray> Entries;
 

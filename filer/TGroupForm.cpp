@@ -32,7 +32,7 @@ QPushButton *FlatButton(QWidget *parent, const char *name, const QString &captio
 TGroupForm::TGroupForm(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("GroupForm"));
-    setWindowTitle(QStringLiteral("OQCard Filer Groups"));
+    setWindowTitle(tr("OQCard Filer Groups"));
     setProperty("helpContext", HelpContext(HelpTopic::Groups));
     setFixedSize(285, 253);
 
@@ -41,19 +41,19 @@ TGroupForm::TGroupForm(QWidget *parent) : QDialog(parent)
     ListBox1->setGeometry(8, 8, 161, 237);
     ListBox1->setSelectionMode(QAbstractItemView::ExtendedSelection);
 
-    AddBtn = FlatButton(this, "AddBtn", QStringLiteral("&Add..."), 8);
-    ModifyBtn = FlatButton(this, "ModifyBtn", QStringLiteral("Re&name..."), 36);
-    RemoveBtn = FlatButton(this, "RemoveBtn", QStringLiteral("&Remove"), 64);
-    SortBtn = FlatButton(this, "SortBtn", QStringLiteral("&Sort"), 92);
-    UpBtn = FlatButton(this, "UpBtn", QStringLiteral("Move &Up    "), 128);
+    AddBtn = FlatButton(this, "AddBtn", tr("&Add..."), 8);
+    ModifyBtn = FlatButton(this, "ModifyBtn", tr("Re&name..."), 36);
+    RemoveBtn = FlatButton(this, "RemoveBtn", tr("&Remove"), 64);
+    SortBtn = FlatButton(this, "SortBtn", tr("&Sort"), 92);
+    UpBtn = FlatButton(this, "UpBtn", tr("Move &Up    "), 128);
     UpBtn->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
-    DownBtn = FlatButton(this, "DownBtn", QStringLiteral("Move &Down"), 156);
+    DownBtn = FlatButton(this, "DownBtn", tr("Move &Down"), 156);
     DownBtn->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
-    CloseBtn = new QPushButton(QStringLiteral("&Close"), this);
+    CloseBtn = new QPushButton(tr("&Close"), this);
     CloseBtn->setObjectName(QStringLiteral("CloseBtn"));
     CloseBtn->setGeometry(176, 192, 101, 25);
     CloseBtn->setDefault(true);
-    HelpBtn = new QPushButton(style()->standardIcon(QStyle::SP_DialogHelpButton), QStringLiteral("&Help"), this);
+    HelpBtn = new QPushButton(style()->standardIcon(QStyle::SP_DialogHelpButton), tr("&Help"), this);
     HelpBtn->setObjectName(QStringLiteral("HelpBtn"));
     HelpBtn->setAutoDefault(false);
     HelpBtn->setGeometry(176, 220, 101, 25);
@@ -69,7 +69,7 @@ TGroupForm::TGroupForm(QWidget *parent) : QDialog(parent)
     };
 
     Ask.Refuse = [this](const QString &text) {
-        ThePlatform().MessageBox(this, AppMessage{0, BoxKind::Warning, BtnOK, "Warning", FromQString(text), {}});
+        ThePlatform().MessageBox(this, AppMessage{0, BoxKind::Warning, BtnOK, FromQString(QCoreApplication::translate("AppMessages", "Warning")), FromQString(text), {}});
     };
 
     connect(AddBtn, &QPushButton::clicked, this, &TGroupForm::AddBtnClick);

@@ -2,6 +2,7 @@
 
 #include "platform/ShortString.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QColorDialog>
 #include <QDialog>
@@ -43,8 +44,8 @@ std::unique_ptr<QMessageBox> MakeMessageBox(QWidget *parent, const AppMessage &m
     box->setStandardButtons(buttons);
     if (message.Buttons & BtnYes)
         box->setDefaultButton(QMessageBox::Yes);
-    if (auto *yes = box->button(QMessageBox::Yes)) yes->setText(QObject::tr("&Yes"));
-    if (auto *no = box->button(QMessageBox::No)) no->setText(QObject::tr("&No"));
+    if (auto *yes = box->button(QMessageBox::Yes)) yes->setText(QCoreApplication::translate("Platform", "&Yes"));
+    if (auto *no = box->button(QMessageBox::No)) no->setText(QCoreApplication::translate("Platform", "&No"));
     if (message.DismissCancels && !(message.Buttons & BtnCancel)) {
         // Esc and the close box click an unseen Cancel instead of No.
         QPushButton *leave = box->addButton(QMessageBox::Cancel);
@@ -87,7 +88,7 @@ std::optional<FontChoice> ChooseFontDialog(QWidget *parent, const FontChoice &in
     dialog.setCurrentFont(shown);
     QColor colour = initial.Color;
     if (auto *buttons = dialog.findChild<QDialogButtonBox *>()) {
-        auto *colourButton = new QPushButton(QObject::tr("&Colour..."), buttons);
+        auto *colourButton = new QPushButton(QCoreApplication::translate("Platform", "&Colour..."), buttons);
         colourButton->setObjectName(QStringLiteral("ColourBtn"));
         // Enter anywhere in the dialog is OK, never the colour picker.
         colourButton->setAutoDefault(false);
@@ -174,7 +175,7 @@ Platform MakeDefault()
         return chosen;
     };
     p.ChooseDirectory = [](QWidget *parent, const QString &start) {
-        return QFileDialog::getExistingDirectory(parent, QObject::tr("Choose a Folder"), start);
+        return QFileDialog::getExistingDirectory(parent, QCoreApplication::translate("Platform", "Choose a Folder"), start);
     };
     p.ErrorBox = [](QWidget *parent, const QString &text) {
         QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), text,

@@ -3,6 +3,7 @@
 #include "platform/IniFile.h"
 #include "settings/Options.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -103,7 +104,7 @@ ProgramHome FindProgramHome(const QString &programFile, const QString &userHome,
     home.HelpPath = home.SharePath + QStringLiteral("help") + QDir::separator();
     home.Portable = false;
     if (laidOut)
-        home.Notice = QStringLiteral("The program folder %1 cannot be written, so the cards are filed in %2 instead.")
+        home.Notice = QCoreApplication::translate("ProgramHome", "The program folder %1 cannot be written, so the cards are filed in %2 instead.")
                           .arg(QDir::toNativeSeparators(folder.absolutePath()), home.ProgramPath);
     return home;
 }
@@ -123,7 +124,7 @@ Result LayOutProgramHome(const ProgramHome &home)
             continue;
         if (!rootOf(sub).mkpath(sub))
             return Result::Failed(
-                QStringLiteral("Cannot create folder %1").arg(QDir::toNativeSeparators(rootOf(sub).filePath(sub))));
+                QCoreApplication::translate("ProgramHome", "Cannot create folder %1").arg(QDir::toNativeSeparators(rootOf(sub).filePath(sub))));
     }
     if (fresh && documents != root) {
         if (Result named = NameDocumentFolders(home); !named.ok)
@@ -147,13 +148,13 @@ Result LayOutProgramHome(const ProgramHome &home)
             // The copy refuses a name that appeared meanwhile; only a file just made is made
             // writable for its owner (an installed sample may be read-only).
             if (!QFile::copy(from.filePath(name), to))
-                return Result::Failed(QStringLiteral("Cannot create file %1").arg(QDir::toNativeSeparators(to)));
+                return Result::Failed(QCoreApplication::translate("ProgramHome", "Cannot create file %1").arg(QDir::toNativeSeparators(to)));
             QFile::setPermissions(to, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
         }
     }
     QFile mark(root.filePath(QLatin1String(SeededMark)));
     if (!mark.open(QIODevice::WriteOnly))
-        return Result::Failed(QStringLiteral("Cannot create file %1").arg(QDir::toNativeSeparators(mark.fileName())));
+        return Result::Failed(QCoreApplication::translate("ProgramHome", "Cannot create file %1").arg(QDir::toNativeSeparators(mark.fileName())));
     return Result::Ok();
 }
 

@@ -79,7 +79,7 @@ TPreferences::TPreferences(const QString &optionsFile, const QString &programPat
     : QDialog(parent), OptionsFile(optionsFile), ProgramPath(programPath)
 {
     setObjectName(QStringLiteral("Preferences"));
-    setWindowTitle(QStringLiteral("Preferences"));
+    setWindowTitle(tr("Preferences"));
     setFixedSize(539, 288);
     setProperty("helpContext", HelpContext(HelpTopic::Preferences));
     QFont font(QStringLiteral("MS Sans Serif"));
@@ -91,78 +91,112 @@ TPreferences::TPreferences(const QString &optionsFile, const QString &programPat
     PageControl1->setGeometry(8, 8, 521, 241);
 
     auto *appearance = new QWidget;
-    auto *startBox = new QGroupBox(QStringLiteral("Startup View"), appearance);
+    auto *startBox = new QGroupBox(tr("Startup View"), appearance);
     startBox->setObjectName(QStringLiteral("StartView"));
     startBox->setGeometry(16, 8, 113, 73);
     StartView = new QButtonGroup(startBox);
-    StartViewBuilder = Radio(startBox, StartView, 0, QStringLiteral("OQCard &Builder"), 22);
-    StartViewFiler = Radio(startBox, StartView, 1, QStringLiteral("OQCard &Filer"), 46);
+    StartViewBuilder = Radio(startBox, StartView, 0, tr("OQCard &Builder"), 22);
+    StartViewFiler = Radio(startBox, StartView, 1, tr("OQCard &Filer"), 46);
     auto *bevel = new QFrame(appearance);
     bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
     bevel->setGeometry(144, 13, 97, 33);
-    ShowHints = new QCheckBox(QStringLiteral("Show Hints"), appearance);
+    ShowHints = new QCheckBox(tr("Show Hints"), appearance);
     ShowHints->setObjectName(QStringLiteral("ShowHints"));
     ShowHints->setGeometry(152, 22, 81, 17);
 
     auto *builder = new QWidget;
-    auto *styles = new QGroupBox(QStringLiteral("Default Text Object Styles"), builder);
+    auto *styles = new QGroupBox(tr("Default Text Object Styles"), builder);
     styles->setObjectName(QStringLiteral("DefTextGroup"));
     styles->setGeometry(8, 8, 160, 80);
     DefTextStyle = new QToolButton(styles);
     DefTextStyle->setObjectName(QStringLiteral("DefTextStyle"));
-    DefTextStyle->setText(QStringLiteral("&Normal"));
+    DefTextStyle->setText(tr("&Normal"));
     DefTextStyle->setGeometry(20, 16, 113, 25);
     DefTextStyle->setAutoRaise(true);
     DefLinkStyle = new QToolButton(styles);
     DefLinkStyle->setObjectName(QStringLiteral("DefLinkStyle"));
-    DefLinkStyle->setText(QStringLiteral("&HyperLink"));
+    DefLinkStyle->setText(tr("&HyperLink"));
     DefLinkStyle->setGeometry(20, 48, 113, 25);
     DefLinkStyle->setAutoRaise(true);
-    NewLaunch = RadioGroup(builder, QStringLiteral("NewLaunch"), QStringLiteral("On New File Launch"),
-                           QRect(176, 8, 160, 80), QStringLiteral("Use OQCard T&emplates"),
-                           QStringLiteral("Use a &Blank OQCard"));
-    PasteOffset = RadioGroup(builder, QStringLiteral("PasteOffset"), QStringLiteral("Paste / Replicate"),
-                             QRect(8, 104, 160, 80), QStringLiteral("&Offset copy from original"),
-                             QStringLiteral("&Place copy on original"));
-    ObjectTools = RadioGroup(builder, QStringLiteral("ObjectTools"), QStringLiteral("On Object Creation"),
-                             QRect(176, 104, 160, 80), QStringLiteral("&Revert to pointer"),
-                             QStringLiteral("Create &Multiple Objects"));
+    NewLaunch = RadioGroup(builder, QStringLiteral("NewLaunch"), tr("On New File Launch"),
+                           QRect(176, 8, 160, 80), tr("Use OQCard T&emplates"),
+                           tr("Use a &Blank OQCard"));
+    PasteOffset = RadioGroup(builder, QStringLiteral("PasteOffset"), tr("Paste / Replicate"),
+                             QRect(8, 104, 160, 80), tr("&Offset copy from original"),
+                             tr("&Place copy on original"));
+    ObjectTools = RadioGroup(builder, QStringLiteral("ObjectTools"), tr("On Object Creation"),
+                             QRect(176, 104, 160, 80), tr("&Revert to pointer"),
+                             tr("Create &Multiple Objects"));
 
     auto *directories = new QWidget;
-    auto *filer = new QGroupBox(QStringLiteral("Filer"), directories);
+    auto *filer = new QGroupBox(tr("Filer"), directories);
     filer->setGeometry(8, 0, 497, 53);
-    CardDirBtn = DirectoryButton(filer, QStringLiteral("CardDirBtn"), QStringLiteral("&Cards     "), 16);
+    CardDirBtn = DirectoryButton(filer, QStringLiteral("CardDirBtn"), tr("&Cards     "), 16);
     CardDir = DirectoryField(filer, QStringLiteral("CardDir"), 18);
-    auto *build = new QGroupBox(QStringLiteral("Builder"), directories);
+    auto *build = new QGroupBox(tr("Builder"), directories);
     build->setObjectName(QStringLiteral("BuildDirGroup"));
     build->setGeometry(8, 54, 497, 104);
-    WorkDirBtn = DirectoryButton(build, QStringLiteral("WorkDirBtn"), QStringLiteral("&Work      "), 16);
+    WorkDirBtn = DirectoryButton(build, QStringLiteral("WorkDirBtn"), tr("&Work      "), 16);
     WorkDir = DirectoryField(build, QStringLiteral("WorkDir"), 18);
-    TempDirBtn = DirectoryButton(build, QStringLiteral("TempDirBtn"), QStringLiteral("&Template"), 44);
+    TempDirBtn = DirectoryButton(build, QStringLiteral("TempDirBtn"), tr("&Template"), 44);
     TempDir = DirectoryField(build, QStringLiteral("TempDir"), 46);
-    ImagDirBtn = DirectoryButton(build, QStringLiteral("ImagDirBtn"), QStringLiteral("&Images   "), 72);
+    ImagDirBtn = DirectoryButton(build, QStringLiteral("ImagDirBtn"), tr("&Images   "), 72);
     ImagDir = DirectoryField(build, QStringLiteral("ImagDir"), 74);
 
-    PageControl1->addTab(appearance, QStringLiteral("Appearance"));
-    PageControl1->addTab(builder, QStringLiteral("Builder"));
-    PageControl1->addTab(directories, QStringLiteral("Directories"));
+    PageControl1->addTab(appearance, tr("Appearance"));
+    PageControl1->addTab(builder, tr("Builder"));
+    PageControl1->addTab(directories, tr("Directories"));
     // The first opening shows the folders; later ones the page last shown.
     PageControl1->setCurrentIndex(2);
 
     QFont bold = font;
     bold.setBold(true);
-    Restore = new QPushButton(QStringLiteral("Restore Defaults"), this);
+    Restore = new QPushButton(tr("Restore Defaults"), this);
     Restore->setObjectName(QStringLiteral("Restore"));
     Restore->setGeometry(8, 256, 97, 25);
-    const OkCancelHelp row = MakeOkCancelHelp(*this, {"OKBtn", QStringLiteral("OK"), QRect(248, 256, 89, 25)},
-                                              {"CancelBtn", QStringLiteral("Cancel"), QRect(344, 256, 89, 25)},
-                                              {"BitBtn1", QStringLiteral("Help"), QRect(440, 255, 89, 25)},
+    const OkCancelHelp row = MakeOkCancelHelp(*this, {"OKBtn", tr("OK"), QRect(248, 256, 89, 25)},
+                                              {"CancelBtn", tr("Cancel"), QRect(344, 256, 89, 25)},
+                                              {"BitBtn1", tr("Help"), QRect(440, 255, 89, 25)},
                                               [this] { emit HelpRequested(HelpContext(HelpTopic::Preferences)); });
     OKBtn = row.Ok;
     CancelBtn = row.Cancel;
     BitBtn1 = row.Help;
     for (QPushButton *button : {OKBtn, CancelBtn, BitBtn1})
         button->setFont(bold);
+
+    // Captions longer than the English ones (another language) widen their boxes and buttons, the
+    // boxes to their right moving along; the English captions fit the sizes as they are.
+    auto boxNeeds = [](QGroupBox *box) {
+        int needed = box->fontMetrics().horizontalAdvance(box->title()) + 24;
+        for (QRadioButton *radio : box->findChildren<QRadioButton *>())
+            needed = std::max(needed, radio->x() + radio->sizeHint().width() + 1);
+        return std::max(needed, box->width());
+    };
+    auto setBoxWidth = [](QGroupBox *box, int width) {
+        if (width == box->width())
+            return;
+        box->resize(width, box->height());
+        for (QRadioButton *radio : box->findChildren<QRadioButton *>())
+            radio->resize(width - radio->x() - 1, radio->height());
+    };
+    const int startWidth = boxNeeds(startBox);
+    setBoxWidth(startBox, startWidth);
+    ShowHints->resize(std::max(ShowHints->width(), ShowHints->sizeHint().width()), ShowHints->height());
+    bevel->setGeometry(bevel->x() + startWidth - 113, bevel->y(), std::max(bevel->width(), ShowHints->width() + 16),
+                       bevel->height());
+    ShowHints->move(bevel->x() + 8, ShowHints->y());
+    auto *newLaunch = static_cast<QGroupBox *>(NewLaunch->parent());
+    auto *pasteOffset = static_cast<QGroupBox *>(PasteOffset->parent());
+    auto *objectTools = static_cast<QGroupBox *>(ObjectTools->parent());
+    const int left = std::max(boxNeeds(styles), boxNeeds(pasteOffset));
+    const int right = std::max(boxNeeds(newLaunch), boxNeeds(objectTools));
+    for (QGroupBox *box : {styles, pasteOffset})
+        setBoxWidth(box, left);
+    for (QGroupBox *box : {newLaunch, objectTools}) {
+        setBoxWidth(box, right);
+        box->move(8 + left + 8, box->y());
+    }
+    Restore->resize(std::max(Restore->width(), Restore->sizeHint().width()), Restore->height());
 
     connect(Restore, &QPushButton::clicked, this, &TPreferences::RestoreClick);
     connect(DefTextStyle, &QToolButton::clicked, this, &TPreferences::DefTextStyleClick);

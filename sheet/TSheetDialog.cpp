@@ -44,14 +44,14 @@ TSheetDialog::TSheetDialog(QWidget *parent, const SheetDialogInput &input)
     : QDialog(parent), Input(input), LastCustom(input.Options.Custom)
 {
     setObjectName(QStringLiteral("SheetDialog"));
-    setWindowTitle(QStringLiteral("Print Sheet"));
+    setWindowTitle(tr("Print Sheet"));
 
-    auto *product = new QGroupBox(QStringLiteral("Sheet"), this);
+    auto *product = new QGroupBox(tr("Sheet"), this);
     Product = new QComboBox(product);
     Product->setObjectName(QStringLiteral("Product"));
     for (const SheetLayout &layout : SheetProducts())
         Product->addItem(QStringLiteral("%1 \u2013 %2").arg(layout.Id, layout.Description), layout.Id);
-    Product->addItem(QStringLiteral("Custom layout"), QLatin1String(CustomSheetId));
+    Product->addItem(tr("Custom layout"), QLatin1String(CustomSheetId));
     Paper = new QComboBox(product);
     Paper->setObjectName(QStringLiteral("Paper"));
     for (int id = 0; id <= QPageSize::LastPageSize; ++id)
@@ -83,24 +83,24 @@ TSheetDialog::TSheetDialog(QWidget *parent, const SheetDialogInput &input)
         return row;
     };
     auto *productForm = new QFormLayout(product);
-    productForm->addRow(QStringLiteral("&Product:"), Product);
-    productForm->addRow(QStringLiteral("P&aper:"), Paper);
-    productForm->addRow(QStringLiteral("&Unit:"), Unit);
-    productForm->addRow(QStringLiteral("Card size:"), pair(CardWidth, CardHeight));
-    productForm->addRow(QStringLiteral("Columns \u00d7 rows:"), pair(Columns, Rows));
-    productForm->addRow(QStringLiteral("First card at:"), pair(Left, Top));
-    productForm->addRow(QStringLiteral("Pitch:"), pair(PitchX, PitchY));
+    productForm->addRow(tr("&Product:"), Product);
+    productForm->addRow(tr("P&aper:"), Paper);
+    productForm->addRow(tr("&Unit:"), Unit);
+    productForm->addRow(tr("Card size:"), pair(CardWidth, CardHeight));
+    productForm->addRow(tr("Columns \u00d7 rows:"), pair(Columns, Rows));
+    productForm->addRow(tr("First card at:"), pair(Left, Top));
+    productForm->addRow(tr("Pitch:"), pair(PitchX, PitchY));
 
-    auto *options = new QGroupBox(QStringLiteral("Cards"), this);
-    CardShown = new QRadioButton(QStringLiteral("The card &shown"), options);
+    auto *options = new QGroupBox(tr("Cards"), this);
+    CardShown = new QRadioButton(tr("The card &shown"), options);
     CardShown->setObjectName(QStringLiteral("CardShown"));
     WholeGroup = new QRadioButton(options);
     WholeGroup->setObjectName(QStringLiteral("WholeGroup"));
     WholeGroup->setText(input.GroupUnreadable > 0
-                            ? QStringLiteral("Every card of the &group (%1; %2 could not be read)")
+                            ? tr("Every card of the &group (%1; %2 could not be read)")
                                   .arg(input.Group.size())
                                   .arg(input.GroupUnreadable)
-                            : QStringLiteral("Every card of the &group (%1)").arg(input.Group.size()));
+                            : tr("Every card of the &group (%1)").arg(input.Group.size()));
     const bool groupChoice = !input.Group.empty();
     CardShown->setVisible(groupChoice);
     WholeGroup->setVisible(groupChoice);
@@ -111,9 +111,9 @@ TSheetDialog::TSheetDialog(QWidget *parent, const SheetDialogInput &input)
     Start = new QSpinBox(options);
     Start->setObjectName(QStringLiteral("Start"));
     Start->setRange(1, 10000);
-    CropMarks = new QCheckBox(QStringLiteral("C&rop marks, for cutting plain paper"), options);
+    CropMarks = new QCheckBox(tr("C&rop marks, for cutting plain paper"), options);
     CropMarks->setObjectName(QStringLiteral("CropMarks"));
-    Outline = new QCheckBox(QStringLiteral("&Outline of each card, for a test print"), options);
+    Outline = new QCheckBox(tr("&Outline of each card, for a test print"), options);
     Outline->setObjectName(QStringLiteral("Outline"));
     OffsetX = LengthBox(options, "OffsetX", -50);
     OffsetY = LengthBox(options, "OffsetY", -50);
@@ -124,11 +124,11 @@ TSheetDialog::TSheetDialog(QWidget *parent, const SheetDialogInput &input)
     auto *optionsForm = new QFormLayout(options);
     optionsForm->addRow(CardShown);
     optionsForm->addRow(WholeGroup);
-    optionsForm->addRow(QStringLiteral("&Copies of each:"), Copies);
-    optionsForm->addRow(QStringLiteral("S&tart at place:"), Start);
+    optionsForm->addRow(tr("&Copies of each:"), Copies);
+    optionsForm->addRow(tr("S&tart at place:"), Start);
     optionsForm->addRow(CropMarks);
     optionsForm->addRow(Outline);
-    optionsForm->addRow(QStringLiteral("Printer offset (x, y):"), pair(OffsetX, OffsetY));
+    optionsForm->addRow(tr("Printer offset (x, y):"), pair(OffsetX, OffsetY));
 
     PreviewLabel = new QLabel(this);
     PreviewLabel->setObjectName(QStringLiteral("SheetPreview"));
@@ -142,11 +142,11 @@ TSheetDialog::TSheetDialog(QWidget *parent, const SheetDialogInput &input)
     ProblemLabel->setStyleSheet(QStringLiteral("color: #b00020"));
 
     auto *buttons = new QDialogButtonBox(this);
-    PrintButton = buttons->addButton(QStringLiteral("&Print..."), QDialogButtonBox::AcceptRole);
+    PrintButton = buttons->addButton(tr("&Print..."), QDialogButtonBox::AcceptRole);
     PrintButton->setObjectName(QStringLiteral("PrintButton"));
-    PdfButton = buttons->addButton(QStringLiteral("Save as P&DF..."), QDialogButtonBox::ActionRole);
+    PdfButton = buttons->addButton(tr("Save as P&DF..."), QDialogButtonBox::ActionRole);
     PdfButton->setObjectName(QStringLiteral("PdfButton"));
-    PreviewButton = buttons->addButton(QStringLiteral("Pre&view..."), QDialogButtonBox::ActionRole);
+    PreviewButton = buttons->addButton(tr("Pre&view..."), QDialogButtonBox::ActionRole);
     PreviewButton->setObjectName(QStringLiteral("PreviewButton"));
     CancelButton = buttons->addButton(QDialogButtonBox::Cancel);
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
@@ -305,13 +305,13 @@ void TSheetDialog::Refresh()
 {
     const SheetJob job = Job();
     Start->setMaximum(std::max(1, job.Layout.CardsPerSheet()));
-    Copies->setSpecialValueText(job.Cards.size() > 1 ? QStringLiteral("Once each") : QStringLiteral("Fill the sheet"));
+    Copies->setSpecialValueText(job.Cards.size() > 1 ? tr("Once each") : tr("Fill the sheet"));
     const QString problem = job.Problem();
     ProblemLabel->setText(problem);
     ProblemLabel->setVisible(!problem.isEmpty());
     const int pages = problem.isEmpty() ? job.Plan().Pages() : 0;
-    PageCount->setText(pages == 1 ? QStringLiteral("1 page, %1 cards").arg(job.Plan().Total())
-                                  : QStringLiteral("%1 pages, %2 cards (the first page shown)")
+    PageCount->setText(pages == 1 ? tr("1 page, %1 cards").arg(job.Plan().Total())
+                                  : tr("%1 pages, %2 cards (the first page shown)")
                                         .arg(pages)
                                         .arg(problem.isEmpty() ? job.Plan().Total() : 0));
     for (QPushButton *b : {PrintButton, PdfButton, PreviewButton})
@@ -333,7 +333,7 @@ void TSheetDialog::PrintClick()
     if (!ThePlatform().PrintDialog || !ThePlatform().PrintDialog(this, printer))
         return;
     if (const QString error = PrintSheetJob(printer, job); !error.isEmpty()) {
-        ThePlatform().ErrorBox(this, QStringLiteral("The sheet could not be printed on %1: %2")
+        ThePlatform().ErrorBox(this, tr("The sheet could not be printed on %1: %2")
                                          .arg(printer.printerName().isEmpty() ? printer.outputFileName()
                                                                               : printer.printerName(),
                                               error));
@@ -349,9 +349,9 @@ void TSheetDialog::SavePdfClick()
     if (!job.Problem().isEmpty())
         return;
     const QString name = Input.DocumentName.isEmpty() ? QStringLiteral("cards") : Input.DocumentName;
-    const QString path = ThePlatform().GetSaveFileName(this, QStringLiteral("Save as PDF"), Input.PdfFolder,
+    const QString path = ThePlatform().GetSaveFileName(this, tr("Save as PDF"), Input.PdfFolder,
                                                        name + QStringLiteral(".pdf"),
-                                                       QStringLiteral("PDF files (*.pdf)"));
+                                                       tr("PDF files (*.pdf)"));
     if (path.isEmpty())
         return;
     QString error;

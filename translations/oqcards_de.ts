@@ -134,9 +134,110 @@
         <source>not a regular file</source>
         <translation>keine reguläre Datei</translation>
     </message>
+</context>
+<context>
+    <name>CardDocument</name>
+    <message>
+        <source>Open an OQCard</source>
+        <translation>Eine OQCard öffnen</translation>
+    </message>
+    <message>
+        <source>OQCard files (*.oqc)|*.oqc</source>
+        <translation>OQCard-Dateien (*.oqc)|*.oqc</translation>
+    </message>
+    <message>
+        <source>Open an OQCard Template</source>
+        <translation>Eine OQCard-Vorlage öffnen</translation>
+    </message>
+    <message>
+        <source>OQCard Templates (*.oqt)|*.oqt</source>
+        <translation>OQCard-Vorlagen (*.oqt)|*.oqt</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1: %2</source>
+        <translation>Die Datei %1 kann nicht geöffnet werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CardFile</name>
+    <message>
+        <source>Not a valid OQCard.</source>
+        <translation>Keine gültige OQCard.</translation>
+    </message>
+    <message>
+        <source>Invalid stream format</source>
+        <translation>Ungültiges Datenformat</translation>
+    </message>
+    <message>
+        <source>Property does not exist</source>
+        <translation>Eigenschaft existiert nicht</translation>
+    </message>
+    <message>
+        <source>Invalid property value</source>
+        <translation>Ungültiger Eigenschaftswert</translation>
+    </message>
+    <message>
+        <source>Stream read error</source>
+        <translation>Fehler beim Lesen des Datenstroms</translation>
+    </message>
     <message>
         <source>%1 It is %2 bytes, larger than any card can be (%3 bytes at most).</source>
         <translation>%1 Sie ist %2 Byte groß, größer als eine Karte sein kann (höchstens %3 Byte).</translation>
+    </message>
+    <message>
+        <source>It is %1 bytes, more than the %2 bytes read here.</source>
+        <translation>Sie ist %1 Byte groß, mehr als die %2 Byte, die hier gelesen werden.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to read this card of %1 bytes.</source>
+        <translation>Für das Lesen dieser Karte von %1 Byte ist nicht genug Speicher frei.</translation>
+    </message>
+    <message>
+        <source>No such file</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>the file ended early</source>
+        <translation>die Datei endet zu früh</translation>
+    </message>
+    <message>
+        <source>%1 (at byte %2)</source>
+        <translation>%1 (bei Byte %2)</translation>
+    </message>
+</context>
+<context>
+    <name>CardTextFields</name>
+    <message>
+        <source>Link</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>The %1 holds characters an OQCard cannot store.</source>
+        <translation>Das Feld „%1“ enthält Zeichen, die eine OQCard nicht speichern kann.</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>Affiliation</source>
+        <translation>Organisation</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Kennwort</translation>
     </message>
 </context>
 <context>
@@ -235,10 +336,6 @@ Aufruf: oqctool export %2</translation>
         <translation>die Ausgabe würde die Karte ersetzen</translation>
     </message>
     <message>
-        <source>%1: the picture could not be made</source>
-        <translation>%1: das Bild konnte nicht erstellt werden</translation>
-    </message>
-    <message>
         <source>oqctool thumbnail: %1
 Usage: oqctool thumbnail %2</source>
         <translation>oqctool thumbnail: %1
@@ -259,6 +356,22 @@ Aufruf: oqctool thumbnail %2</translation>
     <message>
         <source>the card&apos;s face as a PNG no larger than SIZE on its longer side (the desktop&apos;s thumbnailer)</source>
         <translation>die Vorderseite der Karte als PNG, an der längeren Seite höchstens SIZE groß (die Vorschaubilder des Desktops)</translation>
+    </message>
+    <message>
+        <source>the page would be %1 x %2 inches; a PDF page may have at most %3 inches on a side</source>
+        <translation>die Seite wäre %1 x %2 Zoll groß; eine PDF-Seite darf je Seite höchstens %3 Zoll messen</translation>
+    </message>
+    <message>
+        <source>the picture could not be made</source>
+        <translation>das Bild konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>there is not enough memory for a picture of %1 x %2 pixels</source>
+        <translation>für ein Bild von %1 x %2 Pixeln ist nicht genug Speicher frei</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to make the picture</source>
+        <translation>für das Erstellen des Bildes ist nicht genug Speicher frei</translation>
     </message>
 </context>
 <context>
@@ -403,7 +516,197 @@ Aufruf: oqctool filer %2</translation>
     </message>
 </context>
 <context>
-    <name>QObject</name>
+    <name>FilerCore</name>
+    <message>
+        <source>
+Yes: find the card file where it is now.  No: remove its reference.  Esc: leave it as it is for now.</source>
+        <translation>
+Ja: die Kartendatei dort suchen, wo sie jetzt liegt.  Nein: ihren Verweis entfernen.  Esc: vorerst alles lassen, wie es ist.</translation>
+    </message>
+    <message>
+        <source>Yes removes the card from every group of the filer.</source>
+        <translation>„Ja“ entfernt die Karte aus jeder Gruppe der Ablage.</translation>
+    </message>
+    <message>
+        <source>Yes removes the card from the group &quot;%1&quot; only.</source>
+        <translation>„Ja“ entfernt die Karte nur aus der Gruppe „%1“.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 → %2
+%n more card(s) of this group are there.</source>
+        <translation>
+            <numerusform>%1 → %2
+Dort liegt noch %n weitere Karte dieser Gruppe.</numerusform>
+            <numerusform>%1 → %2
+Dort liegen noch %n weitere Karten dieser Gruppe.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Look for the other missing cards of this group in the same new folder?</source>
+        <translation>Die anderen fehlenden Karten dieser Gruppe im selben neuen Ordner suchen?</translation>
+    </message>
+</context>
+<context>
+    <name>FilerStore</name>
+    <message>
+        <source>File %1 was opened for reading only</source>
+        <translation>Die Datei %1 wurde nur zum Lesen geöffnet</translation>
+    </message>
+</context>
+<context>
+    <name>GroupEditor</name>
+    <message>
+        <source>A group name cannot contain a comma: the filer separates a card&apos;s groups with commas.</source>
+        <translation>Ein Gruppenname darf kein Komma enthalten: Die Ablage trennt die Gruppen einer Karte durch Kommas.</translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation>Gruppe hinzufügen</translation>
+    </message>
+    <message>
+        <source>Enter the Group title:</source>
+        <translation>Geben Sie den Namen der Gruppe ein:</translation>
+    </message>
+    <message>
+        <source>Rename Group</source>
+        <translation>Gruppe umbenennen</translation>
+    </message>
+    <message>
+        <source>Rename the Group title:</source>
+        <translation>Neuer Name der Gruppe:</translation>
+    </message>
+</context>
+<context>
+    <name>MainLayout</name>
+    <message>
+        <source>OQCard Builder</source>
+        <translation>OQCard-Gestalter</translation>
+    </message>
+    <message>
+        <source>OQCard Filer</source>
+        <translation>OQCard-Ablage</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectDialogParts</name>
+    <message>
+        <source>[none]</source>
+        <translation>[kein]</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+</context>
+<context>
+    <name>PictureImport</name>
+    <message>
+        <source>it refers to an outside file (%1)</source>
+        <translation>es verweist auf eine fremde Datei (%1)</translation>
+    </message>
+    <message>
+        <source>it is not an SVG picture</source>
+        <translation>es ist kein SVG-Bild</translation>
+    </message>
+    <message>
+        <source>its elements nest more than %1 deep</source>
+        <translation>seine Elemente sind tiefer als %1 Ebenen verschachtelt</translation>
+    </message>
+    <message>
+        <source>it has more than %1 elements</source>
+        <translation>es hat mehr als %1 Elemente</translation>
+    </message>
+    <message>
+        <source>its style sheet refers to an outside file</source>
+        <translation>sein Stylesheet verweist auf eine fremde Datei</translation>
+    </message>
+    <message>
+        <source>it uses an entity that is not declared in it (%1)</source>
+        <translation>es verwendet eine Entität, die darin nicht deklariert ist (%1)</translation>
+    </message>
+    <message>
+        <source>it is not a well-formed SVG picture (line %1: %2)</source>
+        <translation>es ist kein wohlgeformtes SVG-Bild (Zeile %1: %2)</translation>
+    </message>
+    <message>
+        <source>it refers to itself without end</source>
+        <translation>es verweist endlos auf sich selbst</translation>
+    </message>
+    <message>
+        <source>it would draw more than %1 elements</source>
+        <translation>es würde mehr als %1 Elemente zeichnen</translation>
+    </message>
+    <message>
+        <source>it is not an SVG picture that can be drawn</source>
+        <translation>es ist kein SVG-Bild, das sich zeichnen lässt</translation>
+    </message>
+    <message>
+        <source>the picture is larger than a card&apos;s picture may be</source>
+        <translation>das Bild ist größer, als ein Bild einer Karte sein darf</translation>
+    </message>
+    <message>
+        <source>it is not a valid bitmap image</source>
+        <translation>es ist kein gültiges Bitmap-Bild</translation>
+    </message>
+    <message>
+        <source>it is not a %1 picture</source>
+        <translation>es ist kein %1-Bild</translation>
+    </message>
+    <message>
+        <source>it holds a %1 picture, not the %2 its name says</source>
+        <translation>es enthält ein %1-Bild, nicht das %2-Bild, das sein Name angibt</translation>
+    </message>
+    <message>
+        <source>its size cannot be read</source>
+        <translation>seine Größe lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>it claims %1 × %2 pixels, more than the %3 million a picture may have</source>
+        <translation>es gibt %1 × %2 Pixel an, mehr als die %3 Millionen, die ein Bild haben darf</translation>
+    </message>
+    <message>
+        <source>it cannot be decoded (%1)</source>
+        <translation>es lässt sich nicht dekodieren (%1)</translation>
+    </message>
+    <message>
+        <source>a picture of %1 × %2 pixels cannot be made; each side may be 1 to %3 pixels</source>
+        <translation>ein Bild von %1 × %2 Pixeln lässt sich nicht erstellen; jede Seite darf 1 bis %3 Pixel messen</translation>
+    </message>
+    <message>
+        <source>a picture of %1 × %2 pixels is larger than a card&apos;s picture may be</source>
+        <translation>ein Bild von %1 × %2 Pixeln ist größer, als ein Bild einer Karte sein darf</translation>
+    </message>
+    <message>
+        <source>bitmap</source>
+        <translation>Bitmap</translation>
+    </message>
+    <message>
+        <source>picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>it is none of the kinds of picture a card takes</source>
+        <translation>es gehört zu keiner der Bildarten, die eine Karte aufnimmt</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MiB</source>
+        <translation>die Datei ist größer als %1 MiB</translation>
+    </message>
+    <message>
+        <source>there is no picture</source>
+        <translation>es gibt kein Bild</translation>
+    </message>
+    <message>
+        <source>there is not enough memory for the picture</source>
+        <translation>für das Bild ist nicht genug Speicher frei</translation>
+    </message>
+    <message>
+        <source>the bitmap could not be made</source>
+        <translation>die Bitmap konnte nicht erstellt werden</translation>
+    </message>
+</context>
+<context>
+    <name>Platform</name>
     <message>
         <source>&amp;Yes</source>
         <translation>&amp;Ja</translation>
@@ -413,16 +716,27 @@ Aufruf: oqctool filer %2</translation>
         <translation>&amp;Nein</translation>
     </message>
     <message>
-        <source>Font</source>
-        <translation>Schrift</translation>
-    </message>
-    <message>
         <source>&amp;Colour...</source>
         <translation>&amp;Farbe...</translation>
     </message>
     <message>
         <source>Choose a Folder</source>
         <translation>Ordner wählen</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramHome</name>
+    <message>
+        <source>The program folder %1 cannot be written, so the cards are filed in %2 instead.</source>
+        <translation>In den Programmordner %1 kann nicht geschrieben werden, deshalb werden die Karten stattdessen in %2 abgelegt.</translation>
+    </message>
+    <message>
+        <source>Cannot create folder %1</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Die Datei %1 kann nicht angelegt werden</translation>
     </message>
 </context>
 <context>
@@ -566,6 +880,989 @@ Aufruf: oqctool sheet %2
     <message>
         <source>&amp;Contents</source>
         <translation>&amp;Inhalt</translation>
+    </message>
+</context>
+<context>
+    <name>oq::TAboutForm</name>
+    <message>
+        <source>Double-click to open</source>
+        <translation>Zum Öffnen doppelklicken</translation>
+    </message>
+    <message>
+        <source>About OQCards</source>
+        <translation>Über OQCards</translation>
+    </message>
+    <message>
+        <source>Electronic business cards</source>
+        <translation>Elektronische Visitenkarten</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>More Credits</source>
+        <translation>Mitwirkende</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Design and programming</source>
+        <translation>Entwurf und Programmierung</translation>
+    </message>
+    <message>
+        <source>The OQCards project</source>
+        <translation>Das OQCards-Projekt</translation>
+    </message>
+    <message>
+        <source>Card builder</source>
+        <translation>Kartengestalter</translation>
+    </message>
+    <message>
+        <source>Text and picture objects, layers, undo</source>
+        <translation>Text- und Bildobjekte, Ebenen, Rückgängig</translation>
+    </message>
+    <message>
+        <source>Card filer</source>
+        <translation>Kartenablage</translation>
+    </message>
+    <message>
+        <source>Groups, notes and sorting</source>
+        <translation>Gruppen, Notizen und Sortierung</translation>
+    </message>
+    <message>
+        <source>Built with</source>
+        <translation>Erstellt mit</translation>
+    </message>
+    <message>
+        <source>Qt, the Liberation fonts, GoogleTest</source>
+        <translation>Qt, den Liberation-Schriften, GoogleTest</translation>
+    </message>
+    <message>
+        <source>and Google Benchmark</source>
+        <translation>und Google Benchmark</translation>
+    </message>
+    <message>
+        <source>Thanks to everyone who tried the cards</source>
+        <translation>Dank an alle, die die Karten ausprobiert</translation>
+    </message>
+    <message>
+        <source>and told us what they needed.</source>
+        <translation>und uns gesagt haben, was sie brauchen.</translation>
+    </message>
+    <message>
+        <source>Contact us</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>Double-click an address to open it.</source>
+        <translation>Doppelklicken Sie auf eine Adresse, um sie zu öffnen.</translation>
+    </message>
+</context>
+<context>
+    <name>oq::TCardInfo</name>
+    <message>
+        <source>OQCard Filing Information</source>
+        <translation>OQCard-Ablageinformationen</translation>
+    </message>
+    <message>
+        <source>&amp;First Name:</source>
+        <translation>&amp;Vorname:</translation>
+    </message>
+    <message>
+        <source>&amp;Last Name:</source>
+        <translation>&amp;Nachname:</translation>
+    </message>
+    <message>
+        <source>&amp;Affiliation:</source>
+        <translation>O&amp;rganisation:</translation>
+    </message>
+    <message>
+        <source>Write Reservation &amp;Password: (optional)</source>
+        <translation>Schreibschutz-&amp;Kennwort: (optional)</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>oq::TGroupForm</name>
+    <message>
+        <source>OQCard Filer Groups</source>
+        <translation>Gruppen der OQCard-Ablage</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>Hin&amp;zufügen...</translation>
+    </message>
+    <message>
+        <source>Re&amp;name...</source>
+        <translation>&amp;Umbenennen...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Sort</source>
+        <translation>&amp;Sortieren</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up    </source>
+        <translation>Nach &amp;oben</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>Nach un&amp;ten</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>oq::TImageDial</name>
+    <message>
+        <source>Image Object Properties</source>
+        <translation>Eigenschaften des Bildobjekts</translation>
+    </message>
+    <message>
+        <source>L&amp;oad Image</source>
+        <translation>&amp;Bild laden</translation>
+    </message>
+    <message>
+        <source>&amp;Link:</source>
+        <translation>&amp;Link:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation>&amp;Größe:</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>Pixel</translation>
+    </message>
+    <message>
+        <source>Transparent parts are filled with the card colour</source>
+        <translation>Transparente Stellen erhalten die Farbe der Karte</translation>
+    </message>
+    <message>
+        <source>Load a Bitmap Image</source>
+        <translation>Ein Bitmap-Bild laden</translation>
+    </message>
+    <message>
+        <source>Cannot load the bitmap %1: %2.</source>
+        <translation>Die Bitmap %1 kann nicht geladen werden: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot load the picture %1: %2.</source>
+        <translation>Das Bild %1 kann nicht geladen werden: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot load the bitmap %1: it is not a valid bitmap image.</source>
+        <translation>Die Bitmap %1 kann nicht geladen werden: Sie ist kein gültiges Bitmap-Bild.</translation>
+    </message>
+    <message>
+        <source>Cannot make the picture at that size: %1.</source>
+        <translation>Das Bild lässt sich in dieser Größe nicht erstellen: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>oq::TLabelDial</name>
+    <message>
+        <source>Text Object Properties</source>
+        <translation>Eigenschaften des Textobjekts</translation>
+    </message>
+    <message>
+        <source>&amp;Text:</source>
+        <translation>&amp;Text:</translation>
+    </message>
+    <message>
+        <source>&amp;Link:</source>
+        <translation>&amp;Link:</translation>
+    </message>
+    <message>
+        <source>Style:</source>
+        <translation>Stil:</translation>
+    </message>
+    <message>
+        <source>&amp;Font</source>
+        <translation>&amp;Schrift</translation>
+    </message>
+    <message>
+        <source>&amp;Background</source>
+        <translation>Hi&amp;ntergrund</translation>
+    </message>
+    <message>
+        <source>T&amp;ransparent</source>
+        <translation>T&amp;ransparent</translation>
+    </message>
+    <message>
+        <source>Blank Background</source>
+        <translation>Kein Hintergrund</translation>
+    </message>
+    <message>
+        <source>Sample:</source>
+        <translation>Beispiel:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>oq::TMakeCardsDialog</name>
+    <message>
+        <source>Make Cards from Contacts</source>
+        <translation>Karten aus Kontakten erstellen</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keine)</translation>
+    </message>
+    <message>
+        <source>&amp;Template:</source>
+        <translation>&amp;Vorlage:</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <translation>Wählen...</translation>
+    </message>
+    <message>
+        <source>&amp;Contacts (vCard or CSV):</source>
+        <translation>&amp;Kontakte (vCard oder CSV):</translation>
+    </message>
+    <message>
+        <source>&amp;Save the cards in:</source>
+        <translation>Karten &amp;speichern in:</translation>
+    </message>
+    <message>
+        <source>&amp;File them in the group:</source>
+        <translation>In der &amp;Gruppe ablegen:</translation>
+    </message>
+    <message>
+        <source>Make Cards</source>
+        <translation>Karten erstellen</translation>
+    </message>
+    <message>
+        <source>Choose a Template</source>
+        <translation>Vorlage wählen</translation>
+    </message>
+    <message>
+        <source>OQCard templates (*.oqt);;OQCards (*.oqc);;All files (*)</source>
+        <translation>OQCard-Vorlagen (*.oqt);;OQCards (*.oqc);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Choose the Contacts</source>
+        <translation>Kontakte wählen</translation>
+    </message>
+    <message>
+        <source>Contacts (*.vcf *.vcard *.csv);;vCards (*.vcf *.vcard);;CSV files (*.csv);;All files (*)</source>
+        <translation>Kontakte (*.vcf *.vcard *.csv);;vCards (*.vcf *.vcard);;CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>%1: not a card</source>
+        <translation>%1: keine Karte</translation>
+    </message>
+    <message>
+        <source>1 contact found.</source>
+        <translation>1 Kontakt gefunden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n contacts found.</source>
+        <translation>
+            <numerusform>%n Kontakt gefunden.</numerusform>
+            <numerusform>%n Kontakte gefunden.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: no such folder</source>
+        <translation>%1: Ordner nicht gefunden</translation>
+    </message>
+    <message>
+        <source>The first card is shown here.</source>
+        <translation>Hier wird die erste Karte gezeigt.</translation>
+    </message>
+</context>
+<context>
+    <name>oq::TOQCForm</name>
+    <message>
+        <source>The link %1 could not be opened: no program on this computer is set up to open it.</source>
+        <translation>Der Link %1 konnte nicht geöffnet werden: Auf diesem Computer ist kein Programm dafür eingerichtet.</translation>
+    </message>
+    <message>
+        <source>Arrow Tool|Click here for the Arrow Tool.</source>
+        <translation>Pfeilwerkzeug|Klicken Sie hier für das Pfeilwerkzeug.</translation>
+    </message>
+    <message>
+        <source>Text Tool|Click here then on the OQCard Panel to Add a Text Object.</source>
+        <translation>Textwerkzeug|Klicken Sie hier und dann auf die OQCard, um ein Textobjekt hinzuzufügen.</translation>
+    </message>
+    <message>
+        <source>Image Tool|Click here then on the OQCard Panel to Add an Image Object.</source>
+        <translation>Bildwerkzeug|Klicken Sie hier und dann auf die OQCard, um ein Bildobjekt hinzuzufügen.</translation>
+    </message>
+    <message>
+        <source>Click to Add a Text Object</source>
+        <translation>Klicken, um ein Textobjekt hinzuzufügen</translation>
+    </message>
+    <message>
+        <source>Click to Add an Image Object</source>
+        <translation>Klicken, um ein Bildobjekt hinzuzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Replicate</source>
+        <translation>&amp;Vervielfältigen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation>&amp;Bearbeiten...</translation>
+    </message>
+    <message>
+        <source>Bring To &amp;Front</source>
+        <translation>&amp;Nach vorne</translation>
+    </message>
+    <message>
+        <source>Send To &amp;Back</source>
+        <translation>Nach &amp;hinten</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Replicate</source>
+        <translation>Vervielfältigen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>Ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>&amp;Templates...</source>
+        <translation>&amp;Vorlagen...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>Export to &amp;Bitmap</source>
+        <translation>Als Bit&amp;map exportieren</translation>
+    </message>
+    <message>
+        <source>&amp;Information...</source>
+        <translation>&amp;Informationen...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informationen</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>The card could not be printed on %1.</source>
+        <translation>Die Karte konnte nicht auf %1 gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>Export to Bitmap</source>
+        <translation>Als Bitmap exportieren</translation>
+    </message>
+    <message>
+        <source>Bitmap files (*.bmp)</source>
+        <translation>Bitmap-Dateien (*.bmp)</translation>
+    </message>
+    <message>
+        <source>&amp;Cards</source>
+        <translation>&amp;Karten</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Last Name</source>
+        <translation>&amp;Nachname</translation>
+    </message>
+    <message>
+        <source>&amp;First Name</source>
+        <translation>&amp;Vorname</translation>
+    </message>
+    <message>
+        <source>&amp;Affiliation</source>
+        <translation>&amp;Organisation</translation>
+    </message>
+    <message>
+        <source>&amp;Notes</source>
+        <translation>No&amp;tizen</translation>
+    </message>
+    <message>
+        <source>G&amp;roups</source>
+        <translation>&amp;Gruppen</translation>
+    </message>
+    <message>
+        <source>&amp;Modify...</source>
+        <translation>Ä&amp;ndern...</translation>
+    </message>
+    <message>
+        <source>Add an OQCard</source>
+        <translation>OQCard hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove an OQCard</source>
+        <translation>OQCard entfernen</translation>
+    </message>
+    <message>
+        <source>Modify the Groups</source>
+        <translation>Gruppen ändern</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>Affiliation</source>
+        <translation>Organisation</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>Find the Missing OQCard</source>
+        <translation>Die fehlende OQCard suchen</translation>
+    </message>
+    <message>
+        <source>Add an OQCard to this Group</source>
+        <translation>Eine OQCard zu dieser Gruppe hinzufügen</translation>
+    </message>
+    <message>
+        <source>OQCard files (*.oqc)|*.oqc</source>
+        <translation>OQCard-Dateien (*.oqc)|*.oqc</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>&amp;Getting Started</source>
+        <translation>&amp;Erste Schritte</translation>
+    </message>
+    <message>
+        <source>Contact &amp;Us</source>
+        <translation>&amp;Kontakt</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber OQCards</translation>
+    </message>
+    <message>
+        <source>Help Cursor|Click here and then on the Item that you need help.</source>
+        <translation>Hilfe-Zeiger|Klicken Sie hier und dann auf das Element, zu dem Sie Hilfe brauchen.</translation>
+    </message>
+    <message>
+        <source>Paste &amp;Picture</source>
+        <translation>&amp;Bild einfügen</translation>
+    </message>
+    <message>
+        <source>Insert &amp;QR Code...</source>
+        <translation>&amp;QR-Code einfügen...</translation>
+    </message>
+    <message>
+        <source>Cannot paste the picture: %1.</source>
+        <translation>Das Bild kann nicht eingefügt werden: %1.</translation>
+    </message>
+    <message>
+        <source>Cannot load the picture %1: %2.</source>
+        <translation>Das Bild %1 kann nicht geladen werden: %2.</translation>
+    </message>
+    <message>
+        <source>Print &amp;Sheet...</source>
+        <translation>Bo&amp;gen drucken...</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>OQCard &amp;Builder</source>
+        <translation>OQCard-&amp;Gestalter</translation>
+    </message>
+    <message>
+        <source>OQCard &amp;Filer</source>
+        <translation>OQCard-&amp;Ablage</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>E&amp;xtras</translation>
+    </message>
+    <message>
+        <source>&amp;Options...</source>
+        <translation>&amp;Optionen...</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Sort</source>
+        <translation>&amp;Sortieren</translation>
+    </message>
+    <message>
+        <source>Objects</source>
+        <translation>Objekte</translation>
+    </message>
+    <message>
+        <source>&amp;Groups</source>
+        <translation>Gr&amp;uppen</translation>
+    </message>
+</context>
+<context>
+    <name>oq::TPasswordDlg</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Confirm Password</source>
+        <translation>Kennwort bestätigen</translation>
+    </message>
+    <message>
+        <source>Reenter the Write Reservation Password:</source>
+        <translation>Geben Sie das Schreibschutz-Kennwort noch einmal ein:</translation>
+    </message>
+    <message>
+        <source>Enter the Write Reservation Password:</source>
+        <translation>Geben Sie das Schreibschutz-Kennwort ein:</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Kennwort</translation>
+    </message>
+</context>
+<context>
+    <name>oq::TPreferences</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Startup View</source>
+        <translation>Startansicht</translation>
+    </message>
+    <message>
+        <source>OQCard &amp;Builder</source>
+        <translation>OQCard-&amp;Gestalter</translation>
+    </message>
+    <message>
+        <source>OQCard &amp;Filer</source>
+        <translation>OQCard-&amp;Ablage</translation>
+    </message>
+    <message>
+        <source>Show Hints</source>
+        <translation>Hinweise zeigen</translation>
+    </message>
+    <message>
+        <source>Default Text Object Styles</source>
+        <translation>Standardstile für Textobjekte</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation>&amp;Normal</translation>
+    </message>
+    <message>
+        <source>&amp;HyperLink</source>
+        <translation>H&amp;yperlink</translation>
+    </message>
+    <message>
+        <source>On New File Launch</source>
+        <translation>Beim Anlegen einer neuen Datei</translation>
+    </message>
+    <message>
+        <source>Use OQCard T&amp;emplates</source>
+        <translation>OQCard-&amp;Vorlagen verwenden</translation>
+    </message>
+    <message>
+        <source>Use a &amp;Blank OQCard</source>
+        <translation>Eine &amp;leere OQCard verwenden</translation>
+    </message>
+    <message>
+        <source>Paste / Replicate</source>
+        <translation>Einfügen / Vervielfältigen</translation>
+    </message>
+    <message>
+        <source>&amp;Offset copy from original</source>
+        <translation>Kopie gegen das Original ver&amp;setzen</translation>
+    </message>
+    <message>
+        <source>&amp;Place copy on original</source>
+        <translation>Kopie auf das &amp;Original legen</translation>
+    </message>
+    <message>
+        <source>On Object Creation</source>
+        <translation>Beim Erstellen von Objekten</translation>
+    </message>
+    <message>
+        <source>&amp;Revert to pointer</source>
+        <translation>&amp;Zurück zum Zeiger</translation>
+    </message>
+    <message>
+        <source>Create &amp;Multiple Objects</source>
+        <translation>&amp;Mehrere Objekte erstellen</translation>
+    </message>
+    <message>
+        <source>Filer</source>
+        <translation>Ablage</translation>
+    </message>
+    <message>
+        <source>&amp;Cards     </source>
+        <translation>&amp;Karten</translation>
+    </message>
+    <message>
+        <source>Builder</source>
+        <translation>Gestalter</translation>
+    </message>
+    <message>
+        <source>&amp;Work      </source>
+        <translation>Ar&amp;beit</translation>
+    </message>
+    <message>
+        <source>&amp;Template</source>
+        <translation>Vorlag&amp;en</translation>
+    </message>
+    <message>
+        <source>&amp;Images   </source>
+        <translation>B&amp;ilder</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Darstellung</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>Verzeichnisse</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation>Standardwerte wiederherstellen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>oq::TQrDialog</name>
+    <message>
+        <source>Insert QR Code</source>
+        <translation>QR-Code einfügen</translation>
+    </message>
+    <message>
+        <source>The code holds</source>
+        <translation>Der Code enthält</translation>
+    </message>
+    <message>
+        <source>The selected object&apos;s &amp;link</source>
+        <translation>Den &amp;Link des ausgewählten Objekts</translation>
+    </message>
+    <message>
+        <source>The card as a &amp;contact (vCard)</source>
+        <translation>Die Karte als &amp;Kontakt (vCard)</translation>
+    </message>
+    <message>
+        <source>&amp;Free text</source>
+        <translation>&amp;Freien Text</translation>
+    </message>
+    <message>
+        <source>&amp;Module size:</source>
+        <translation>&amp;Modulgröße:</translation>
+    </message>
+    <message>
+        <source>&amp;Error correction:</source>
+        <translation>F&amp;ehlerkorrektur:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Too long</source>
+        <translation>Zu lang</translation>
+    </message>
+</context>
+<context>
+    <name>oq::TSheetDialog</name>
+    <message>
+        <source>Print Sheet</source>
+        <translation>Bogen drucken</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>Bogen</translation>
+    </message>
+    <message>
+        <source>Custom layout</source>
+        <translation>Eigene Aufteilung</translation>
+    </message>
+    <message>
+        <source>&amp;Product:</source>
+        <translation>&amp;Produkt:</translation>
+    </message>
+    <message>
+        <source>P&amp;aper:</source>
+        <translation>P&amp;apier:</translation>
+    </message>
+    <message>
+        <source>&amp;Unit:</source>
+        <translation>&amp;Einheit:</translation>
+    </message>
+    <message>
+        <source>Card size:</source>
+        <translation>Kartengröße:</translation>
+    </message>
+    <message>
+        <source>Columns × rows:</source>
+        <translation>Spalten × Zeilen:</translation>
+    </message>
+    <message>
+        <source>First card at:</source>
+        <translation>Erste Karte bei:</translation>
+    </message>
+    <message>
+        <source>Pitch:</source>
+        <translation>Abstand:</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Karten</translation>
+    </message>
+    <message>
+        <source>The card &amp;shown</source>
+        <translation>Die &amp;gezeigte Karte</translation>
+    </message>
+    <message>
+        <source>Every card of the &amp;group (%1; %2 could not be read)</source>
+        <translation>&amp;Jede Karte der Gruppe (%1; %2 nicht lesbar)</translation>
+    </message>
+    <message>
+        <source>Every card of the &amp;group (%1)</source>
+        <translation>&amp;Jede Karte der Gruppe (%1)</translation>
+    </message>
+    <message>
+        <source>C&amp;rop marks, for cutting plain paper</source>
+        <translation>&amp;Schnittmarken, zum Schneiden von Normalpapier</translation>
+    </message>
+    <message>
+        <source>&amp;Outline of each card, for a test print</source>
+        <translation>&amp;Umriss jeder Karte, für einen Testdruck</translation>
+    </message>
+    <message>
+        <source>&amp;Copies of each:</source>
+        <translation>E&amp;xemplare je Karte:</translation>
+    </message>
+    <message>
+        <source>S&amp;tart at place:</source>
+        <translation>&amp;Beginnen an Platz:</translation>
+    </message>
+    <message>
+        <source>Printer offset (x, y):</source>
+        <translation>Druckerversatz (x, y):</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Als PD&amp;F speichern...</translation>
+    </message>
+    <message>
+        <source>Pre&amp;view...</source>
+        <translation>&amp;Vorschau...</translation>
+    </message>
+    <message>
+        <source>Once each</source>
+        <translation>Jede einmal</translation>
+    </message>
+    <message>
+        <source>Fill the sheet</source>
+        <translation>Bogen füllen</translation>
+    </message>
+    <message>
+        <source>1 page, %1 cards</source>
+        <translation>1 Seite, %1 Karten</translation>
+    </message>
+    <message>
+        <source>%1 pages, %2 cards (the first page shown)</source>
+        <translation>%1 Seiten, %2 Karten (die erste Seite wird gezeigt)</translation>
+    </message>
+    <message>
+        <source>The sheet could not be printed on %1: %2</source>
+        <translation>Der Bogen konnte nicht auf %1 gedruckt werden: %2</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>oq::TSplashForm</name>
+    <message>
+        <source>Your Name</source>
+        <translation>Ihr Name</translation>
+    </message>
+    <message>
+        <source>Affiliation</source>
+        <translation>Organisation</translation>
+    </message>
+    <message>
+        <source>design · view · file</source>
+        <translation>gestalten · zeigen · ablegen</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
     </message>
 </context>
 <context>

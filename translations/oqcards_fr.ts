@@ -134,9 +134,110 @@
         <source>not a regular file</source>
         <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
+</context>
+<context>
+    <name>CardDocument</name>
+    <message>
+        <source>Open an OQCard</source>
+        <translation>Ouvrir une OQCard</translation>
+    </message>
+    <message>
+        <source>OQCard files (*.oqc)|*.oqc</source>
+        <translation>Fichiers OQCard (*.oqc)|*.oqc</translation>
+    </message>
+    <message>
+        <source>Open an OQCard Template</source>
+        <translation>Ouvrir un modèle OQCard</translation>
+    </message>
+    <message>
+        <source>OQCard Templates (*.oqt)|*.oqt</source>
+        <translation>Modèles OQCard (*.oqt)|*.oqt</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1: %2</source>
+        <translation>Impossible d&apos;ouvrir le fichier %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>CardFile</name>
+    <message>
+        <source>Not a valid OQCard.</source>
+        <translation>Ce n&apos;est pas une OQCard valide.</translation>
+    </message>
+    <message>
+        <source>Invalid stream format</source>
+        <translation>Format de flux non valide</translation>
+    </message>
+    <message>
+        <source>Property does not exist</source>
+        <translation>La propriété n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>Invalid property value</source>
+        <translation>Valeur de propriété non valide</translation>
+    </message>
+    <message>
+        <source>Stream read error</source>
+        <translation>Erreur de lecture du flux</translation>
+    </message>
     <message>
         <source>%1 It is %2 bytes, larger than any card can be (%3 bytes at most).</source>
         <translation>%1 Il fait %2 octets, plus qu&apos;une carte ne peut en faire (%3 octets au plus).</translation>
+    </message>
+    <message>
+        <source>It is %1 bytes, more than the %2 bytes read here.</source>
+        <translation>Il fait %1 octets, plus que les %2 octets lus ici.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to read this card of %1 bytes.</source>
+        <translation>La mémoire ne suffit pas pour lire cette carte de %1 octets.</translation>
+    </message>
+    <message>
+        <source>No such file</source>
+        <translation>Fichier introuvable</translation>
+    </message>
+    <message>
+        <source>the file ended early</source>
+        <translation>le fichier se termine trop tôt</translation>
+    </message>
+    <message>
+        <source>%1 (at byte %2)</source>
+        <translation>%1 (à l&apos;octet %2)</translation>
+    </message>
+</context>
+<context>
+    <name>CardTextFields</name>
+    <message>
+        <source>Link</source>
+        <translation>Lien</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>The %1 holds characters an OQCard cannot store.</source>
+        <translation>Le champ « %1 » contient des caractères qu&apos;une OQCard ne peut pas enregistrer.</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Prénom</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Affiliation</source>
+        <translation>Organisation</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
     </message>
 </context>
 <context>
@@ -235,10 +336,6 @@ Utilisation : oqctool export %2</translation>
         <translation>la sortie remplacerait la carte</translation>
     </message>
     <message>
-        <source>%1: the picture could not be made</source>
-        <translation>%1 : l&apos;image n&apos;a pas pu être créée</translation>
-    </message>
-    <message>
         <source>oqctool thumbnail: %1
 Usage: oqctool thumbnail %2</source>
         <translation>oqctool thumbnail : %1
@@ -259,6 +356,22 @@ Utilisation : oqctool thumbnail %2</translation>
     <message>
         <source>the card&apos;s face as a PNG no larger than SIZE on its longer side (the desktop&apos;s thumbnailer)</source>
         <translation>la face de la carte en PNG, au plus SIZE sur son grand côté (les vignettes du bureau)</translation>
+    </message>
+    <message>
+        <source>the page would be %1 x %2 inches; a PDF page may have at most %3 inches on a side</source>
+        <translation>la page ferait %1 x %2 pouces ; une page PDF peut mesurer au plus %3 pouces de côté</translation>
+    </message>
+    <message>
+        <source>the picture could not be made</source>
+        <translation>l&apos;image n&apos;a pas pu être créée</translation>
+    </message>
+    <message>
+        <source>there is not enough memory for a picture of %1 x %2 pixels</source>
+        <translation>la mémoire ne suffit pas pour une image de %1 x %2 pixels</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to make the picture</source>
+        <translation>la mémoire ne suffit pas pour créer l&apos;image</translation>
     </message>
 </context>
 <context>
@@ -403,7 +516,197 @@ Utilisation : oqctool filer %2</translation>
     </message>
 </context>
 <context>
-    <name>QObject</name>
+    <name>FilerCore</name>
+    <message>
+        <source>
+Yes: find the card file where it is now.  No: remove its reference.  Esc: leave it as it is for now.</source>
+        <translation>
+Oui : chercher le fichier de la carte là où il se trouve maintenant.  Non : retirer sa référence.  Échap : laisser les choses en l&apos;état pour le moment.</translation>
+    </message>
+    <message>
+        <source>Yes removes the card from every group of the filer.</source>
+        <translation>« Oui » retire la carte de tous les groupes du classeur.</translation>
+    </message>
+    <message>
+        <source>Yes removes the card from the group &quot;%1&quot; only.</source>
+        <translation>« Oui » retire la carte du groupe « %1 » seulement.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 → %2
+%n more card(s) of this group are there.</source>
+        <translation>
+            <numerusform>%1 → %2
+%n autre carte de ce groupe s&apos;y trouve.</numerusform>
+            <numerusform>%1 → %2
+%n autres cartes de ce groupe s&apos;y trouvent.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Look for the other missing cards of this group in the same new folder?</source>
+        <translation>Chercher les autres cartes manquantes de ce groupe dans le même nouveau dossier ?</translation>
+    </message>
+</context>
+<context>
+    <name>FilerStore</name>
+    <message>
+        <source>File %1 was opened for reading only</source>
+        <translation>Le fichier %1 a été ouvert en lecture seule</translation>
+    </message>
+</context>
+<context>
+    <name>GroupEditor</name>
+    <message>
+        <source>A group name cannot contain a comma: the filer separates a card&apos;s groups with commas.</source>
+        <translation>Un nom de groupe ne peut pas contenir de virgule : le classeur sépare les groupes d&apos;une carte par des virgules.</translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation>Ajouter un groupe</translation>
+    </message>
+    <message>
+        <source>Enter the Group title:</source>
+        <translation>Saisissez le nom du groupe :</translation>
+    </message>
+    <message>
+        <source>Rename Group</source>
+        <translation>Renommer le groupe</translation>
+    </message>
+    <message>
+        <source>Rename the Group title:</source>
+        <translation>Nouveau nom du groupe :</translation>
+    </message>
+</context>
+<context>
+    <name>MainLayout</name>
+    <message>
+        <source>OQCard Builder</source>
+        <translation>Atelier OQCard</translation>
+    </message>
+    <message>
+        <source>OQCard Filer</source>
+        <translation>Classeur OQCard</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectDialogParts</name>
+    <message>
+        <source>[none]</source>
+        <translation>[aucun]</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+</context>
+<context>
+    <name>PictureImport</name>
+    <message>
+        <source>it refers to an outside file (%1)</source>
+        <translation>elle renvoie à un fichier extérieur (%1)</translation>
+    </message>
+    <message>
+        <source>it is not an SVG picture</source>
+        <translation>ce n&apos;est pas une image SVG</translation>
+    </message>
+    <message>
+        <source>its elements nest more than %1 deep</source>
+        <translation>ses éléments s&apos;imbriquent sur plus de %1 niveaux</translation>
+    </message>
+    <message>
+        <source>it has more than %1 elements</source>
+        <translation>elle a plus de %1 éléments</translation>
+    </message>
+    <message>
+        <source>its style sheet refers to an outside file</source>
+        <translation>sa feuille de style renvoie à un fichier extérieur</translation>
+    </message>
+    <message>
+        <source>it uses an entity that is not declared in it (%1)</source>
+        <translation>elle utilise une entité qui n&apos;y est pas déclarée (%1)</translation>
+    </message>
+    <message>
+        <source>it is not a well-formed SVG picture (line %1: %2)</source>
+        <translation>ce n&apos;est pas une image SVG bien formée (ligne %1 : %2)</translation>
+    </message>
+    <message>
+        <source>it refers to itself without end</source>
+        <translation>elle renvoie à elle-même sans fin</translation>
+    </message>
+    <message>
+        <source>it would draw more than %1 elements</source>
+        <translation>elle dessinerait plus de %1 éléments</translation>
+    </message>
+    <message>
+        <source>it is not an SVG picture that can be drawn</source>
+        <translation>ce n&apos;est pas une image SVG qui puisse être dessinée</translation>
+    </message>
+    <message>
+        <source>the picture is larger than a card&apos;s picture may be</source>
+        <translation>l&apos;image est plus grande que ce qu&apos;une image de carte peut être</translation>
+    </message>
+    <message>
+        <source>it is not a valid bitmap image</source>
+        <translation>ce n&apos;est pas une image bitmap valide</translation>
+    </message>
+    <message>
+        <source>it is not a %1 picture</source>
+        <translation>ce n&apos;est pas une image %1</translation>
+    </message>
+    <message>
+        <source>it holds a %1 picture, not the %2 its name says</source>
+        <translation>elle contient une image %1, et non l&apos;image %2 qu&apos;indique son nom</translation>
+    </message>
+    <message>
+        <source>its size cannot be read</source>
+        <translation>sa taille ne peut pas être lue</translation>
+    </message>
+    <message>
+        <source>it claims %1 × %2 pixels, more than the %3 million a picture may have</source>
+        <translation>elle annonce %1 × %2 pixels, plus que les %3 millions qu&apos;une image peut avoir</translation>
+    </message>
+    <message>
+        <source>it cannot be decoded (%1)</source>
+        <translation>elle ne peut pas être décodée (%1)</translation>
+    </message>
+    <message>
+        <source>a picture of %1 × %2 pixels cannot be made; each side may be 1 to %3 pixels</source>
+        <translation>une image de %1 × %2 pixels ne peut pas être créée ; chaque côté peut mesurer de 1 à %3 pixels</translation>
+    </message>
+    <message>
+        <source>a picture of %1 × %2 pixels is larger than a card&apos;s picture may be</source>
+        <translation>une image de %1 × %2 pixels est plus grande que ce qu&apos;une image de carte peut être</translation>
+    </message>
+    <message>
+        <source>bitmap</source>
+        <translation>bitmap</translation>
+    </message>
+    <message>
+        <source>picture</source>
+        <translation>image</translation>
+    </message>
+    <message>
+        <source>it is none of the kinds of picture a card takes</source>
+        <translation>elle n&apos;est d&apos;aucun des types d&apos;image qu&apos;une carte accepte</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MiB</source>
+        <translation>le fichier dépasse %1 Mio</translation>
+    </message>
+    <message>
+        <source>there is no picture</source>
+        <translation>il n&apos;y a pas d&apos;image</translation>
+    </message>
+    <message>
+        <source>there is not enough memory for the picture</source>
+        <translation>la mémoire ne suffit pas pour l&apos;image</translation>
+    </message>
+    <message>
+        <source>the bitmap could not be made</source>
+        <translation>le bitmap n&apos;a pas pu être créé</translation>
+    </message>
+</context>
+<context>
+    <name>Platform</name>
     <message>
         <source>&amp;Yes</source>
         <translation>&amp;Oui</translation>
@@ -413,16 +716,27 @@ Utilisation : oqctool filer %2</translation>
         <translation>&amp;Non</translation>
     </message>
     <message>
-        <source>Font</source>
-        <translation>Police</translation>
-    </message>
-    <message>
         <source>&amp;Colour...</source>
         <translation>&amp;Couleur...</translation>
     </message>
     <message>
         <source>Choose a Folder</source>
         <translation>Choisir un dossier</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramHome</name>
+    <message>
+        <source>The program folder %1 cannot be written, so the cards are filed in %2 instead.</source>
+        <translation>Le dossier du programme %1 n&apos;est pas accessible en écriture ; les cartes sont donc classées dans %2.</translation>
+    </message>
+    <message>
+        <source>Cannot create folder %1</source>
+        <translation>Impossible de créer le dossier %1</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Impossible de créer le fichier %1</translation>
     </message>
 </context>
 <context>
@@ -566,6 +880,989 @@ Utilisation : oqctool sheet %2
     <message>
         <source>&amp;Contents</source>
         <translation>S&amp;ommaire</translation>
+    </message>
+</context>
+<context>
+    <name>oq::TAboutForm</name>
+    <message>
+        <source>Double-click to open</source>
+        <translation>Double-cliquez pour ouvrir</translation>
+    </message>
+    <message>
+        <source>About OQCards</source>
+        <translation>À propos d&apos;OQCards</translation>
+    </message>
+    <message>
+        <source>Electronic business cards</source>
+        <translation>Cartes de visite électroniques</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>More Credits</source>
+        <translation>Remerciements</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Design and programming</source>
+        <translation>Conception et programmation</translation>
+    </message>
+    <message>
+        <source>The OQCards project</source>
+        <translation>Le projet OQCards</translation>
+    </message>
+    <message>
+        <source>Card builder</source>
+        <translation>Atelier des cartes</translation>
+    </message>
+    <message>
+        <source>Text and picture objects, layers, undo</source>
+        <translation>Objets texte et image, plans, annulation</translation>
+    </message>
+    <message>
+        <source>Card filer</source>
+        <translation>Classeur des cartes</translation>
+    </message>
+    <message>
+        <source>Groups, notes and sorting</source>
+        <translation>Groupes, notes et tri</translation>
+    </message>
+    <message>
+        <source>Built with</source>
+        <translation>Réalisé avec</translation>
+    </message>
+    <message>
+        <source>Qt, the Liberation fonts, GoogleTest</source>
+        <translation>Qt, les polices Liberation, GoogleTest</translation>
+    </message>
+    <message>
+        <source>and Google Benchmark</source>
+        <translation>et Google Benchmark</translation>
+    </message>
+    <message>
+        <source>Thanks to everyone who tried the cards</source>
+        <translation>Merci à tous ceux qui ont essayé les cartes</translation>
+    </message>
+    <message>
+        <source>and told us what they needed.</source>
+        <translation>et nous ont dit ce dont ils avaient besoin.</translation>
+    </message>
+    <message>
+        <source>Contact us</source>
+        <translation>Nous contacter</translation>
+    </message>
+    <message>
+        <source>Double-click an address to open it.</source>
+        <translation>Double-cliquez sur une adresse pour l&apos;ouvrir.</translation>
+    </message>
+</context>
+<context>
+    <name>oq::TCardInfo</name>
+    <message>
+        <source>OQCard Filing Information</source>
+        <translation>Informations de classement OQCard</translation>
+    </message>
+    <message>
+        <source>&amp;First Name:</source>
+        <translation>&amp;Prénom :</translation>
+    </message>
+    <message>
+        <source>&amp;Last Name:</source>
+        <translation>&amp;Nom :</translation>
+    </message>
+    <message>
+        <source>&amp;Affiliation:</source>
+        <translation>O&amp;rganisation :</translation>
+    </message>
+    <message>
+        <source>Write Reservation &amp;Password: (optional)</source>
+        <translation>&amp;Mot de passe de protection en écriture : (facultatif)</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Annu&amp;ler</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ai&amp;de</translation>
+    </message>
+</context>
+<context>
+    <name>oq::TGroupForm</name>
+    <message>
+        <source>OQCard Filer Groups</source>
+        <translation>Groupes du Classeur OQCard</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>&amp;Ajouter...</translation>
+    </message>
+    <message>
+        <source>Re&amp;name...</source>
+        <translation>&amp;Renommer...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>&amp;Sort</source>
+        <translation>&amp;Trier</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up    </source>
+        <translation>&amp;Monter</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>&amp;Descendre</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;ide</translation>
+    </message>
+</context>
+<context>
+    <name>oq::TImageDial</name>
+    <message>
+        <source>Image Object Properties</source>
+        <translation>Propriétés de l&apos;objet image</translation>
+    </message>
+    <message>
+        <source>L&amp;oad Image</source>
+        <translation>&amp;Charger une image</translation>
+    </message>
+    <message>
+        <source>&amp;Link:</source>
+        <translation>&amp;Lien :</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>A&amp;nnuler</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ai&amp;de</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation>&amp;Taille :</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>pixels</translation>
+    </message>
+    <message>
+        <source>Transparent parts are filled with the card colour</source>
+        <translation>Les parties transparentes prennent la couleur de la carte</translation>
+    </message>
+    <message>
+        <source>Load a Bitmap Image</source>
+        <translation>Charger une image bitmap</translation>
+    </message>
+    <message>
+        <source>Cannot load the bitmap %1: %2.</source>
+        <translation>Impossible de charger le bitmap %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Cannot load the picture %1: %2.</source>
+        <translation>Impossible de charger l&apos;image %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Cannot load the bitmap %1: it is not a valid bitmap image.</source>
+        <translation>Impossible de charger le bitmap %1 : ce n&apos;est pas une image bitmap valide.</translation>
+    </message>
+    <message>
+        <source>Cannot make the picture at that size: %1.</source>
+        <translation>Impossible de créer l&apos;image à cette taille : %1.</translation>
+    </message>
+</context>
+<context>
+    <name>oq::TLabelDial</name>
+    <message>
+        <source>Text Object Properties</source>
+        <translation>Propriétés de l&apos;objet texte</translation>
+    </message>
+    <message>
+        <source>&amp;Text:</source>
+        <translation>&amp;Texte :</translation>
+    </message>
+    <message>
+        <source>&amp;Link:</source>
+        <translation>&amp;Lien :</translation>
+    </message>
+    <message>
+        <source>Style:</source>
+        <translation>Style :</translation>
+    </message>
+    <message>
+        <source>&amp;Font</source>
+        <translation>&amp;Police</translation>
+    </message>
+    <message>
+        <source>&amp;Background</source>
+        <translation>&amp;Arrière-plan</translation>
+    </message>
+    <message>
+        <source>T&amp;ransparent</source>
+        <translation>T&amp;ransparent</translation>
+    </message>
+    <message>
+        <source>Blank Background</source>
+        <translation>Sans arrière-plan</translation>
+    </message>
+    <message>
+        <source>Sample:</source>
+        <translation>Aperçu :</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>A&amp;nnuler</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ai&amp;de</translation>
+    </message>
+</context>
+<context>
+    <name>oq::TMakeCardsDialog</name>
+    <message>
+        <source>Make Cards from Contacts</source>
+        <translation>Créer des cartes à partir de contacts</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(aucun)</translation>
+    </message>
+    <message>
+        <source>&amp;Template:</source>
+        <translation>&amp;Modèle :</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <translation>Choisir...</translation>
+    </message>
+    <message>
+        <source>&amp;Contacts (vCard or CSV):</source>
+        <translation>&amp;Contacts (vCard ou CSV) :</translation>
+    </message>
+    <message>
+        <source>&amp;Save the cards in:</source>
+        <translation>&amp;Enregistrer les cartes dans :</translation>
+    </message>
+    <message>
+        <source>&amp;File them in the group:</source>
+        <translation>Les classer dans le &amp;groupe :</translation>
+    </message>
+    <message>
+        <source>Make Cards</source>
+        <translation>Créer les cartes</translation>
+    </message>
+    <message>
+        <source>Choose a Template</source>
+        <translation>Choisir un modèle</translation>
+    </message>
+    <message>
+        <source>OQCard templates (*.oqt);;OQCards (*.oqc);;All files (*)</source>
+        <translation>Modèles OQCard (*.oqt);;OQCards (*.oqc);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Choose the Contacts</source>
+        <translation>Choisir les contacts</translation>
+    </message>
+    <message>
+        <source>Contacts (*.vcf *.vcard *.csv);;vCards (*.vcf *.vcard);;CSV files (*.csv);;All files (*)</source>
+        <translation>Contacts (*.vcf *.vcard *.csv);;vCards (*.vcf *.vcard);;Fichiers CSV (*.csv);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>%1: not a card</source>
+        <translation>%1 : pas une carte</translation>
+    </message>
+    <message>
+        <source>1 contact found.</source>
+        <translation>1 contact trouvé.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n contacts found.</source>
+        <translation>
+            <numerusform>%n contact trouvé.</numerusform>
+            <numerusform>%n contacts trouvés.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: no such folder</source>
+        <translation>%1 : dossier introuvable</translation>
+    </message>
+    <message>
+        <source>The first card is shown here.</source>
+        <translation>La première carte s&apos;affiche ici.</translation>
+    </message>
+</context>
+<context>
+    <name>oq::TOQCForm</name>
+    <message>
+        <source>The link %1 could not be opened: no program on this computer is set up to open it.</source>
+        <translation>Le lien %1 n&apos;a pas pu être ouvert : aucun programme de cet ordinateur n&apos;est configuré pour l&apos;ouvrir.</translation>
+    </message>
+    <message>
+        <source>Arrow Tool|Click here for the Arrow Tool.</source>
+        <translation>Outil flèche|Cliquez ici pour l&apos;outil flèche.</translation>
+    </message>
+    <message>
+        <source>Text Tool|Click here then on the OQCard Panel to Add a Text Object.</source>
+        <translation>Outil texte|Cliquez ici, puis sur l&apos;OQCard pour ajouter un objet texte.</translation>
+    </message>
+    <message>
+        <source>Image Tool|Click here then on the OQCard Panel to Add an Image Object.</source>
+        <translation>Outil image|Cliquez ici, puis sur l&apos;OQCard pour ajouter un objet image.</translation>
+    </message>
+    <message>
+        <source>Click to Add a Text Object</source>
+        <translation>Cliquez pour ajouter un objet texte</translation>
+    </message>
+    <message>
+        <source>Click to Add an Image Object</source>
+        <translation>Cliquez pour ajouter un objet image</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Co&amp;uper</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>C&amp;oller</translation>
+    </message>
+    <message>
+        <source>&amp;Replicate</source>
+        <translation>&amp;Dupliquer</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation>&amp;Modifier...</translation>
+    </message>
+    <message>
+        <source>Bring To &amp;Front</source>
+        <translation>&amp;Premier plan</translation>
+    </message>
+    <message>
+        <source>Send To &amp;Back</source>
+        <translation>A&amp;rrière-plan</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Couper</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Replicate</source>
+        <translation>Dupliquer</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nouveau</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Ouvrir...</translation>
+    </message>
+    <message>
+        <source>&amp;Templates...</source>
+        <translation>&amp;Modèles...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Enregistrer &amp;sous...</translation>
+    </message>
+    <message>
+        <source>Export to &amp;Bitmap</source>
+        <translation>Exporter en &amp;bitmap</translation>
+    </message>
+    <message>
+        <source>&amp;Information...</source>
+        <translation>&amp;Informations...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>Im&amp;primer...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informations</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>The card could not be printed on %1.</source>
+        <translation>La carte n&apos;a pas pu être imprimée sur %1.</translation>
+    </message>
+    <message>
+        <source>Export to Bitmap</source>
+        <translation>Exporter en bitmap</translation>
+    </message>
+    <message>
+        <source>Bitmap files (*.bmp)</source>
+        <translation>Fichiers bitmap (*.bmp)</translation>
+    </message>
+    <message>
+        <source>&amp;Cards</source>
+        <translation>&amp;Cartes</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Ajouter</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Retirer</translation>
+    </message>
+    <message>
+        <source>&amp;Last Name</source>
+        <translation>&amp;Nom</translation>
+    </message>
+    <message>
+        <source>&amp;First Name</source>
+        <translation>&amp;Prénom</translation>
+    </message>
+    <message>
+        <source>&amp;Affiliation</source>
+        <translation>&amp;Organisation</translation>
+    </message>
+    <message>
+        <source>&amp;Notes</source>
+        <translation>No&amp;tes</translation>
+    </message>
+    <message>
+        <source>G&amp;roups</source>
+        <translation>&amp;Groupes</translation>
+    </message>
+    <message>
+        <source>&amp;Modify...</source>
+        <translation>&amp;Modifier...</translation>
+    </message>
+    <message>
+        <source>Add an OQCard</source>
+        <translation>Ajouter une OQCard</translation>
+    </message>
+    <message>
+        <source>Remove an OQCard</source>
+        <translation>Retirer une OQCard</translation>
+    </message>
+    <message>
+        <source>Modify the Groups</source>
+        <translation>Modifier les groupes</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Prénom</translation>
+    </message>
+    <message>
+        <source>Affiliation</source>
+        <translation>Organisation</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Find the Missing OQCard</source>
+        <translation>Rechercher l&apos;OQCard manquante</translation>
+    </message>
+    <message>
+        <source>Add an OQCard to this Group</source>
+        <translation>Ajouter une OQCard à ce groupe</translation>
+    </message>
+    <message>
+        <source>OQCard files (*.oqc)|*.oqc</source>
+        <translation>Fichiers OQCard (*.oqc)|*.oqc</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;ide</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Sommaire</translation>
+    </message>
+    <message>
+        <source>&amp;Getting Started</source>
+        <translation>&amp;Premiers pas</translation>
+    </message>
+    <message>
+        <source>Contact &amp;Us</source>
+        <translation>&amp;Nous contacter</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À pr&amp;opos</translation>
+    </message>
+    <message>
+        <source>Help Cursor|Click here and then on the Item that you need help.</source>
+        <translation>Curseur d&apos;aide|Cliquez ici, puis sur l&apos;élément pour lequel vous avez besoin d&apos;aide.</translation>
+    </message>
+    <message>
+        <source>Paste &amp;Picture</source>
+        <translation>Coller une &amp;image</translation>
+    </message>
+    <message>
+        <source>Insert &amp;QR Code...</source>
+        <translation>Insérer un code &amp;QR...</translation>
+    </message>
+    <message>
+        <source>Cannot paste the picture: %1.</source>
+        <translation>Impossible de coller l&apos;image : %1.</translation>
+    </message>
+    <message>
+        <source>Cannot load the picture %1: %2.</source>
+        <translation>Impossible de charger l&apos;image %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Print &amp;Sheet...</source>
+        <translation>Imprimer une plan&amp;che...</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>OQCard &amp;Builder</source>
+        <translation>&amp;Atelier OQCard</translation>
+    </message>
+    <message>
+        <source>OQCard &amp;Filer</source>
+        <translation>&amp;Classeur OQCard</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Outils</translation>
+    </message>
+    <message>
+        <source>&amp;Options...</source>
+        <translation>&amp;Options...</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>&amp;Sort</source>
+        <translation>&amp;Trier</translation>
+    </message>
+    <message>
+        <source>Objects</source>
+        <translation>Objets</translation>
+    </message>
+    <message>
+        <source>&amp;Groups</source>
+        <translation>G&amp;roupes</translation>
+    </message>
+</context>
+<context>
+    <name>oq::TPasswordDlg</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Confirm Password</source>
+        <translation>Confirmer le mot de passe</translation>
+    </message>
+    <message>
+        <source>Reenter the Write Reservation Password:</source>
+        <translation>Saisissez à nouveau le mot de passe de protection en écriture :</translation>
+    </message>
+    <message>
+        <source>Enter the Write Reservation Password:</source>
+        <translation>Saisissez le mot de passe de protection en écriture :</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+</context>
+<context>
+    <name>oq::TPreferences</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Préférences</translation>
+    </message>
+    <message>
+        <source>Startup View</source>
+        <translation>Affichage au démarrage</translation>
+    </message>
+    <message>
+        <source>OQCard &amp;Builder</source>
+        <translation>&amp;Atelier OQCard</translation>
+    </message>
+    <message>
+        <source>OQCard &amp;Filer</source>
+        <translation>&amp;Classeur OQCard</translation>
+    </message>
+    <message>
+        <source>Show Hints</source>
+        <translation>Afficher les info-bulles</translation>
+    </message>
+    <message>
+        <source>Default Text Object Styles</source>
+        <translation>Styles par défaut des objets texte</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation>&amp;Normal</translation>
+    </message>
+    <message>
+        <source>&amp;HyperLink</source>
+        <translation>&amp;Lien hypertexte</translation>
+    </message>
+    <message>
+        <source>On New File Launch</source>
+        <translation>À la création d&apos;un fichier</translation>
+    </message>
+    <message>
+        <source>Use OQCard T&amp;emplates</source>
+        <translation>Utiliser les &amp;modèles OQCard</translation>
+    </message>
+    <message>
+        <source>Use a &amp;Blank OQCard</source>
+        <translation>Utiliser une OQCard &amp;vierge</translation>
+    </message>
+    <message>
+        <source>Paste / Replicate</source>
+        <translation>Coller / Dupliquer</translation>
+    </message>
+    <message>
+        <source>&amp;Offset copy from original</source>
+        <translation>&amp;Décaler la copie de l&apos;original</translation>
+    </message>
+    <message>
+        <source>&amp;Place copy on original</source>
+        <translation>&amp;Placer la copie sur l&apos;original</translation>
+    </message>
+    <message>
+        <source>On Object Creation</source>
+        <translation>À la création d&apos;un objet</translation>
+    </message>
+    <message>
+        <source>&amp;Revert to pointer</source>
+        <translation>&amp;Revenir au pointeur</translation>
+    </message>
+    <message>
+        <source>Create &amp;Multiple Objects</source>
+        <translation>Créer plusieurs &amp;objets</translation>
+    </message>
+    <message>
+        <source>Filer</source>
+        <translation>Classeur</translation>
+    </message>
+    <message>
+        <source>&amp;Cards     </source>
+        <translation>Car&amp;tes</translation>
+    </message>
+    <message>
+        <source>Builder</source>
+        <translation>Atelier</translation>
+    </message>
+    <message>
+        <source>&amp;Work      </source>
+        <translation>Trava&amp;il</translation>
+    </message>
+    <message>
+        <source>&amp;Template</source>
+        <translation>Modèl&amp;es</translation>
+    </message>
+    <message>
+        <source>&amp;Images   </source>
+        <translation>Ima&amp;ges</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Apparence</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>Dossiers</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation>Restaurer les valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+</context>
+<context>
+    <name>oq::TQrDialog</name>
+    <message>
+        <source>Insert QR Code</source>
+        <translation>Insérer un code QR</translation>
+    </message>
+    <message>
+        <source>The code holds</source>
+        <translation>Le code contient</translation>
+    </message>
+    <message>
+        <source>The selected object&apos;s &amp;link</source>
+        <translation>Le &amp;lien de l&apos;objet sélectionné</translation>
+    </message>
+    <message>
+        <source>The card as a &amp;contact (vCard)</source>
+        <translation>La carte comme &amp;contact (vCard)</translation>
+    </message>
+    <message>
+        <source>&amp;Free text</source>
+        <translation>&amp;Texte libre</translation>
+    </message>
+    <message>
+        <source>&amp;Module size:</source>
+        <translation>Taille du &amp;module :</translation>
+    </message>
+    <message>
+        <source>&amp;Error correction:</source>
+        <translation>Correction d&apos;&amp;erreurs :</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Too long</source>
+        <translation>Trop long</translation>
+    </message>
+</context>
+<context>
+    <name>oq::TSheetDialog</name>
+    <message>
+        <source>Print Sheet</source>
+        <translation>Imprimer une planche</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>Planche</translation>
+    </message>
+    <message>
+        <source>Custom layout</source>
+        <translation>Disposition personnalisée</translation>
+    </message>
+    <message>
+        <source>&amp;Product:</source>
+        <translation>&amp;Produit :</translation>
+    </message>
+    <message>
+        <source>P&amp;aper:</source>
+        <translation>P&amp;apier :</translation>
+    </message>
+    <message>
+        <source>&amp;Unit:</source>
+        <translation>U&amp;nité :</translation>
+    </message>
+    <message>
+        <source>Card size:</source>
+        <translation>Taille de la carte :</translation>
+    </message>
+    <message>
+        <source>Columns × rows:</source>
+        <translation>Colonnes × rangées :</translation>
+    </message>
+    <message>
+        <source>First card at:</source>
+        <translation>Première carte à :</translation>
+    </message>
+    <message>
+        <source>Pitch:</source>
+        <translation>Pas :</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Cartes</translation>
+    </message>
+    <message>
+        <source>The card &amp;shown</source>
+        <translation>La carte affic&amp;hée</translation>
+    </message>
+    <message>
+        <source>Every card of the &amp;group (%1; %2 could not be read)</source>
+        <translation>&amp;Toutes les cartes du groupe (%1 ; %2 illisibles)</translation>
+    </message>
+    <message>
+        <source>Every card of the &amp;group (%1)</source>
+        <translation>&amp;Toutes les cartes du groupe (%1)</translation>
+    </message>
+    <message>
+        <source>C&amp;rop marks, for cutting plain paper</source>
+        <translation>T&amp;raits de coupe, pour découper du papier ordinaire</translation>
+    </message>
+    <message>
+        <source>&amp;Outline of each card, for a test print</source>
+        <translation>&amp;Contour de chaque carte, pour un essai d&apos;impression</translation>
+    </message>
+    <message>
+        <source>&amp;Copies of each:</source>
+        <translation>&amp;Exemplaires de chaque :</translation>
+    </message>
+    <message>
+        <source>S&amp;tart at place:</source>
+        <translation>Commencer à la p&amp;lace :</translation>
+    </message>
+    <message>
+        <source>Printer offset (x, y):</source>
+        <translation>Décalage de l&apos;imprimante (x, y) :</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimer...</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Enregistrer en P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>Pre&amp;view...</source>
+        <translation>Aperç&amp;u...</translation>
+    </message>
+    <message>
+        <source>Once each</source>
+        <translation>Une fois chacune</translation>
+    </message>
+    <message>
+        <source>Fill the sheet</source>
+        <translation>Remplir la planche</translation>
+    </message>
+    <message>
+        <source>1 page, %1 cards</source>
+        <translation>1 page, %1 cartes</translation>
+    </message>
+    <message>
+        <source>%1 pages, %2 cards (the first page shown)</source>
+        <translation>%1 pages, %2 cartes (la première page est affichée)</translation>
+    </message>
+    <message>
+        <source>The sheet could not be printed on %1: %2</source>
+        <translation>La planche n&apos;a pas pu être imprimée sur %1 : %2</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Enregistrer en PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>oq::TSplashForm</name>
+    <message>
+        <source>Your Name</source>
+        <translation>Votre nom</translation>
+    </message>
+    <message>
+        <source>Affiliation</source>
+        <translation>Organisation</translation>
+    </message>
+    <message>
+        <source>design · view · file</source>
+        <translation>créer · afficher · classer</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
     </message>
 </context>
 <context>
