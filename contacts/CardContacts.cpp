@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <QCoreApplication>
+
 namespace oq {
 
 namespace {
@@ -181,7 +183,7 @@ ContactCard MakeContactCard(const CardModel &templateCard, const Contact &contac
     auto refuse = [&made](const QString &what, const QString &text) {
         const QString bad = Unrepresentable(text);
         if (!bad.isEmpty())
-            made.Problems.append(QStringLiteral("%1 holds characters a card cannot hold: %2").arg(what, bad));
+            made.Problems.append(QCoreApplication::translate("CardContacts", "%1 holds characters a card cannot hold: %2").arg(what, bad));
         return !bad.isEmpty();
     };
 
@@ -193,7 +195,7 @@ ContactCard MakeContactCard(const CardModel &templateCard, const Contact &contac
         const QString filled = FillPlaceholders(caption, contact);
         if (filled == caption)
             continue;
-        if (refuse(QStringLiteral("The text \"%1\"").arg(caption), filled))
+        if (refuse(QCoreApplication::translate("CardContacts", "The text \"%1\"").arg(caption), filled))
             continue;
         object.Caption = CutShort(FromQString(filled));
         const QString trimmed = caption.trimmed();
@@ -201,13 +203,13 @@ ContactCard MakeContactCard(const CardModel &templateCard, const Contact &contac
             const QString address = contact.Emails.value(0).trimmed();
             object.Tag = address.isEmpty() ? LinkNone : LinkEmail;
             object.Hint = address.isEmpty() ? QByteArray() : CutShort("mailto:" + FromQString(address));
-            refuse(QStringLiteral("The e-mail address"), address);
+            refuse(QCoreApplication::translate("CardContacts", "The e-mail address"), address);
         } else if (trimmed == QLatin1String("{URL}")) {
             // The card's web links begin with "http://": an https address keeps its host and path.
             const QString address = WithoutScheme(contact.Urls.value(0).trimmed());
             object.Tag = address.isEmpty() ? LinkNone : LinkWWW;
             object.Hint = address.isEmpty() ? QByteArray() : CutShort("http://" + FromQString(address));
-            refuse(QStringLiteral("The web address"), address);
+            refuse(QCoreApplication::translate("CardContacts", "The web address"), address);
         }
         if (object.AutoSize)
             card.AutoSizeObject(index);
@@ -222,9 +224,9 @@ ContactCard MakeContactCard(const CardModel &templateCard, const Contact &contac
         family = space < 0 ? fn : fn.mid(space + 1);
     }
     const QString org = contact.Org.trimmed();
-    refuse(QStringLiteral("The first name"), given);
-    refuse(QStringLiteral("The last name"), family);
-    refuse(QStringLiteral("The affiliation"), org);
+    refuse(QCoreApplication::translate("CardContacts", "The first name"), given);
+    refuse(QCoreApplication::translate("CardContacts", "The last name"), family);
+    refuse(QCoreApplication::translate("CardContacts", "The affiliation"), org);
     made.Names = CardNames{ShortFromQString(given), ShortFromQString(family), ShortFromQString(org)};
     made.Ok = made.Problems.isEmpty();
     return made;

@@ -7,6 +7,8 @@
 
 #include <QDir>
 
+#include <QCoreApplication>
+
 namespace oq {
 
 MergeOutcome MergeCards(const MergeRequest &request, const std::function<bool(int, int)> &progress)
@@ -22,8 +24,8 @@ MergeOutcome MergeCards(const MergeRequest &request, const std::function<bool(in
         }
         const Contact &contact = request.Contacts[i];
         const QString who = contact.DisplayName().isEmpty()
-                                ? QStringLiteral("contact %1").arg(i + 1)
-                                : QStringLiteral("contact %1 (%2)").arg(i + 1).arg(contact.DisplayName());
+                                ? QCoreApplication::translate("MergeCards", "contact %1").arg(i + 1)
+                                : QCoreApplication::translate("MergeCards", "contact %1 (%2)").arg(i + 1).arg(contact.DisplayName());
         const ContactCard made = MakeContactCard(request.Template, contact);
         if (!made.Ok) {
             outcome.Skipped.append(QStringLiteral("%1: %2").arg(who, made.Problems.join(QStringLiteral("; "))));
@@ -62,19 +64,19 @@ MergeOutcome MergeCards(const MergeRequest &request, const std::function<bool(in
 QString MergeSummary(const MergeOutcome &outcome)
 {
     QStringList lines;
-    lines.append(outcome.Written.size() == 1 ? QStringLiteral("1 card made.")
-                                             : QStringLiteral("%1 cards made.").arg(outcome.Written.size()));
+    lines.append(outcome.Written.size() == 1 ? QCoreApplication::translate("MergeCards", "1 card made.")
+                                             : QCoreApplication::translate("MergeCards", "%1 cards made.").arg(outcome.Written.size()));
     if (outcome.Cancelled)
-        lines.append(QStringLiteral("Stopped before the end of the list; the cards made so far are kept."));
+        lines.append(QCoreApplication::translate("MergeCards", "Stopped before the end of the list; the cards made so far are kept."));
     if (outcome.Filed > 0 || outcome.StoreFull)
-        lines.append(QStringLiteral("%1 filed in the group.").arg(outcome.Filed));
+        lines.append(QCoreApplication::translate("MergeCards", "%1 filed in the group.").arg(outcome.Filed));
     if (outcome.StoreFull)
-        lines.append(QStringLiteral("Maximum number of OQCards reached."));
+        lines.append(QCoreApplication::translate("MergeCards", "Maximum number of OQCards reached."));
     if (!outcome.StoreError.isEmpty())
         lines.append(outcome.StoreError);
     if (!outcome.Skipped.isEmpty()) {
-        lines.append(outcome.Skipped.size() == 1 ? QStringLiteral("1 contact gave no card:")
-                                                 : QStringLiteral("%1 contacts gave no card:").arg(outcome.Skipped.size()));
+        lines.append(outcome.Skipped.size() == 1 ? QCoreApplication::translate("MergeCards", "1 contact gave no card:")
+                                                 : QCoreApplication::translate("MergeCards", "%1 contacts gave no card:").arg(outcome.Skipped.size()));
         lines += outcome.Skipped;
     }
     return lines.join(QLatin1Char('\n'));

@@ -136,6 +136,37 @@
     </message>
 </context>
 <context>
+    <name>CardContacts</name>
+    <message>
+        <source>%1 holds characters a card cannot hold: %2</source>
+        <translation>%1 enthält Zeichen, die eine Karte nicht aufnehmen kann: %2</translation>
+    </message>
+    <message>
+        <source>The text &quot;%1&quot;</source>
+        <translation>Der Text „%1“</translation>
+    </message>
+    <message>
+        <source>The e-mail address</source>
+        <translation>Die E-Mail-Adresse</translation>
+    </message>
+    <message>
+        <source>The web address</source>
+        <translation>Die Webadresse</translation>
+    </message>
+    <message>
+        <source>The first name</source>
+        <translation>Der Vorname</translation>
+    </message>
+    <message>
+        <source>The last name</source>
+        <translation>Der Nachname</translation>
+    </message>
+    <message>
+        <source>The affiliation</source>
+        <translation>Die Organisation</translation>
+    </message>
+</context>
+<context>
     <name>CardDocument</name>
     <message>
         <source>Open an OQCard</source>
@@ -588,6 +619,45 @@ Dort liegen noch %n weitere Karten dieser Gruppe.</numerusform>
     </message>
 </context>
 <context>
+    <name>MergeCards</name>
+    <message>
+        <source>contact %1</source>
+        <translation>Kontakt %1</translation>
+    </message>
+    <message>
+        <source>contact %1 (%2)</source>
+        <translation>Kontakt %1 (%2)</translation>
+    </message>
+    <message>
+        <source>1 card made.</source>
+        <translation>1 Karte erstellt.</translation>
+    </message>
+    <message>
+        <source>%1 cards made.</source>
+        <translation>%1 Karten erstellt.</translation>
+    </message>
+    <message>
+        <source>Stopped before the end of the list; the cards made so far are kept.</source>
+        <translation>Vor dem Ende der Liste angehalten; die bis dahin erstellten Karten bleiben.</translation>
+    </message>
+    <message>
+        <source>%1 filed in the group.</source>
+        <translation>%1 in der Gruppe abgelegt.</translation>
+    </message>
+    <message>
+        <source>Maximum number of OQCards reached.</source>
+        <translation>Die größte Zahl von OQCards ist erreicht.</translation>
+    </message>
+    <message>
+        <source>1 contact gave no card:</source>
+        <translation>1 Kontakt ergab keine Karte:</translation>
+    </message>
+    <message>
+        <source>%1 contacts gave no card:</source>
+        <translation>%1 Kontakte ergaben keine Karte:</translation>
+    </message>
+</context>
+<context>
     <name>ObjectDialogParts</name>
     <message>
         <source>[none]</source>
@@ -845,6 +915,13 @@ Aufruf: oqctool sheet %2
     <message>
         <source>cards at their real size, many to a sheet of card stock or of plain paper, as a PDF (--list-products lists the sheets)</source>
         <translation>Karten in ihrer wirklichen Größe, viele auf einem Visitenkartenbogen oder auf Normalpapier, als PDF (--list-products zeigt die Bogen)</translation>
+    </message>
+</context>
+<context>
+    <name>TOQCForm</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1218,6 +1295,10 @@ Aufruf: oqctool sheet %2
         <source>The first card is shown here.</source>
         <translation>Hier wird die erste Karte gezeigt.</translation>
     </message>
+    <message>
+        <source>The template has no placeholders such as {FN} or {EMAIL}: every card would be the same.</source>
+        <translation>Die Vorlage hat keine Platzhalter wie {FN} oder {EMAIL}: Jede Karte wäre gleich.</translation>
+    </message>
 </context>
 <context>
     <name>oq::TOQCForm</name>
@@ -1536,6 +1617,114 @@ Aufruf: oqctool sheet %2
     <message>
         <source>&amp;Groups</source>
         <translation>Gr&amp;uppen</translation>
+    </message>
+    <message>
+        <source>Export &amp;vCard...</source>
+        <translation>v&amp;Card exportieren...</translation>
+    </message>
+    <message>
+        <source>Make Cards from &amp;Contacts...</source>
+        <translation>Karten aus &amp;Kontakten erstellen...</translation>
+    </message>
+    <message>
+        <source>Add &amp;Folder...</source>
+        <translation>&amp;Ordner hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Export v&amp;Cards...</source>
+        <translation>v&amp;Cards exportieren...</translation>
+    </message>
+    <message>
+        <source>Search (Ctrl+K)</source>
+        <translation>Suchen (Strg+K)</translation>
+    </message>
+    <message>
+        <source>Shows the cards of the group with these words in their names, notes or on the card</source>
+        <translation>Zeigt die Karten der Gruppe mit diesen Wörtern in Namen, Notizen oder auf der Karte</translation>
+    </message>
+    <message>
+        <source>Export vCard</source>
+        <translation>vCard exportieren</translation>
+    </message>
+    <message>
+        <source>vCard files (*.vcf)</source>
+        <translation>vCard-Dateien (*.vcf)</translation>
+    </message>
+    <message>
+        <source>vCard written to %1</source>
+        <translation>vCard nach %1 geschrieben</translation>
+    </message>
+    <message>
+        <source>Export vCards</source>
+        <translation>vCards exportieren</translation>
+    </message>
+    <message>
+        <source>Export which cards?</source>
+        <translation>Welche Karten exportieren?</translation>
+    </message>
+    <message>
+        <source>%1 in the group %2</source>
+        <translation>%1 in der Gruppe %2</translation>
+    </message>
+    <message>
+        <source>&amp;Whole Group</source>
+        <translation>&amp;Ganze Gruppe</translation>
+    </message>
+    <message>
+        <source>&amp;Selected Card</source>
+        <translation>&amp;Ausgewählte Karte</translation>
+    </message>
+    <message>
+        <source>No card could be read; nothing was written.</source>
+        <translation>Keine Karte ließ sich lesen; nichts wurde geschrieben.</translation>
+    </message>
+    <message>
+        <source>Cards that could not be read were left out:</source>
+        <translation>Karten, die sich nicht lesen ließen, wurden ausgelassen:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Making the cards...</source>
+        <translation>Die Karten werden erstellt...</translation>
+    </message>
+    <message>
+        <source>Make Cards from Contacts</source>
+        <translation>Karten aus Kontakten erstellen</translation>
+    </message>
+    <message>
+        <source>Add Folder</source>
+        <translation>Ordner hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add the cards of the sub-folders too?</source>
+        <translation>Auch die Karten der Unterordner hinzufügen?</translation>
+    </message>
+    <message>
+        <source>&amp;This Folder Only</source>
+        <translation>&amp;Nur diesen Ordner</translation>
+    </message>
+    <message>
+        <source>&amp;With Sub-folders</source>
+        <translation>&amp;Mit Unterordnern</translation>
+    </message>
+    <message>
+        <source>There is no card file in this folder.</source>
+        <translation>In diesem Ordner ist keine Kartendatei.</translation>
+    </message>
+    <message>
+        <source>Adding the cards...</source>
+        <translation>Die Karten werden hinzugefügt...</translation>
+    </message>
+    <message>
+        <source>Stopped before the end; the cards added so far stay.</source>
+        <translation>Vor dem Ende angehalten; die bis dahin hinzugefügten Karten bleiben.</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
     </message>
 </context>
 <context>

@@ -136,6 +136,37 @@
     </message>
 </context>
 <context>
+    <name>CardContacts</name>
+    <message>
+        <source>%1 holds characters a card cannot hold: %2</source>
+        <translation>%1 contient des caractères qu’une carte ne peut pas contenir : %2</translation>
+    </message>
+    <message>
+        <source>The text &quot;%1&quot;</source>
+        <translation>Le texte « %1 »</translation>
+    </message>
+    <message>
+        <source>The e-mail address</source>
+        <translation>L’adresse e-mail</translation>
+    </message>
+    <message>
+        <source>The web address</source>
+        <translation>L’adresse web</translation>
+    </message>
+    <message>
+        <source>The first name</source>
+        <translation>Le prénom</translation>
+    </message>
+    <message>
+        <source>The last name</source>
+        <translation>Le nom</translation>
+    </message>
+    <message>
+        <source>The affiliation</source>
+        <translation>L’organisation</translation>
+    </message>
+</context>
+<context>
     <name>CardDocument</name>
     <message>
         <source>Open an OQCard</source>
@@ -588,6 +619,45 @@ Oui : chercher le fichier de la carte là où il se trouve maintenant.  Non : re
     </message>
 </context>
 <context>
+    <name>MergeCards</name>
+    <message>
+        <source>contact %1</source>
+        <translation>contact %1</translation>
+    </message>
+    <message>
+        <source>contact %1 (%2)</source>
+        <translation>contact %1 (%2)</translation>
+    </message>
+    <message>
+        <source>1 card made.</source>
+        <translation>1 carte créée.</translation>
+    </message>
+    <message>
+        <source>%1 cards made.</source>
+        <translation>%1 cartes créées.</translation>
+    </message>
+    <message>
+        <source>Stopped before the end of the list; the cards made so far are kept.</source>
+        <translation>Arrêté avant la fin de la liste ; les cartes déjà créées sont gardées.</translation>
+    </message>
+    <message>
+        <source>%1 filed in the group.</source>
+        <translation>%1 classées dans le groupe.</translation>
+    </message>
+    <message>
+        <source>Maximum number of OQCards reached.</source>
+        <translation>Le nombre maximal d’OQCards est atteint.</translation>
+    </message>
+    <message>
+        <source>1 contact gave no card:</source>
+        <translation>1 contact n’a pas donné de carte :</translation>
+    </message>
+    <message>
+        <source>%1 contacts gave no card:</source>
+        <translation>%1 contacts n’ont pas donné de carte :</translation>
+    </message>
+</context>
+<context>
     <name>ObjectDialogParts</name>
     <message>
         <source>[none]</source>
@@ -845,6 +915,13 @@ Utilisation : oqctool sheet %2
     <message>
         <source>cards at their real size, many to a sheet of card stock or of plain paper, as a PDF (--list-products lists the sheets)</source>
         <translation>des cartes à leur taille réelle, plusieurs par planche de cartes de visite ou de papier ordinaire, en PDF (--list-products énumère les planches)</translation>
+    </message>
+</context>
+<context>
+    <name>TOQCForm</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -1218,6 +1295,10 @@ Utilisation : oqctool sheet %2
         <source>The first card is shown here.</source>
         <translation>La première carte s&apos;affiche ici.</translation>
     </message>
+    <message>
+        <source>The template has no placeholders such as {FN} or {EMAIL}: every card would be the same.</source>
+        <translation>Le modèle n’a pas d’espace réservé comme {FN} ou {EMAIL} : toutes les cartes seraient identiques.</translation>
+    </message>
 </context>
 <context>
     <name>oq::TOQCForm</name>
@@ -1536,6 +1617,114 @@ Utilisation : oqctool sheet %2
     <message>
         <source>&amp;Groups</source>
         <translation>G&amp;roupes</translation>
+    </message>
+    <message>
+        <source>Export &amp;vCard...</source>
+        <translation>Exporter la &amp;vCard...</translation>
+    </message>
+    <message>
+        <source>Make Cards from &amp;Contacts...</source>
+        <translation>Créer des cartes à partir des con&amp;tacts...</translation>
+    </message>
+    <message>
+        <source>Add &amp;Folder...</source>
+        <translation>Ajouter un &amp;dossier...</translation>
+    </message>
+    <message>
+        <source>Export v&amp;Cards...</source>
+        <translation>Exporter les v&amp;Cards...</translation>
+    </message>
+    <message>
+        <source>Search (Ctrl+K)</source>
+        <translation>Rechercher (Ctrl+K)</translation>
+    </message>
+    <message>
+        <source>Shows the cards of the group with these words in their names, notes or on the card</source>
+        <translation>Affiche les cartes du groupe qui portent ces mots dans leurs noms, leurs notes ou sur la carte</translation>
+    </message>
+    <message>
+        <source>Export vCard</source>
+        <translation>Exporter la vCard</translation>
+    </message>
+    <message>
+        <source>vCard files (*.vcf)</source>
+        <translation>Fichiers vCard (*.vcf)</translation>
+    </message>
+    <message>
+        <source>vCard written to %1</source>
+        <translation>vCard écrite dans %1</translation>
+    </message>
+    <message>
+        <source>Export vCards</source>
+        <translation>Exporter les vCards</translation>
+    </message>
+    <message>
+        <source>Export which cards?</source>
+        <translation>Quelles cartes exporter ?</translation>
+    </message>
+    <message>
+        <source>%1 in the group %2</source>
+        <translation>%1 dans le groupe %2</translation>
+    </message>
+    <message>
+        <source>&amp;Whole Group</source>
+        <translation>&amp;Tout le groupe</translation>
+    </message>
+    <message>
+        <source>&amp;Selected Card</source>
+        <translation>Carte &amp;sélectionnée</translation>
+    </message>
+    <message>
+        <source>No card could be read; nothing was written.</source>
+        <translation>Aucune carte n’a pu être lue ; rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>Cards that could not be read were left out:</source>
+        <translation>Les cartes illisibles ont été laissées de côté :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Making the cards...</source>
+        <translation>Création des cartes...</translation>
+    </message>
+    <message>
+        <source>Make Cards from Contacts</source>
+        <translation>Créer des cartes à partir des contacts</translation>
+    </message>
+    <message>
+        <source>Add Folder</source>
+        <translation>Ajouter un dossier</translation>
+    </message>
+    <message>
+        <source>Add the cards of the sub-folders too?</source>
+        <translation>Ajouter aussi les cartes des sous-dossiers ?</translation>
+    </message>
+    <message>
+        <source>&amp;This Folder Only</source>
+        <translation>&amp;Ce dossier seulement</translation>
+    </message>
+    <message>
+        <source>&amp;With Sub-folders</source>
+        <translation>&amp;Avec les sous-dossiers</translation>
+    </message>
+    <message>
+        <source>There is no card file in this folder.</source>
+        <translation>Ce dossier ne contient aucun fichier de carte.</translation>
+    </message>
+    <message>
+        <source>Adding the cards...</source>
+        <translation>Ajout des cartes...</translation>
+    </message>
+    <message>
+        <source>Stopped before the end; the cards added so far stay.</source>
+        <translation>Arrêté avant la fin ; les cartes déjà ajoutées restent.</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
     </message>
 </context>
 <context>
