@@ -1,5 +1,7 @@
 #include "card/Bitmap.h"
 
+#include <QCoreApplication>
+
 #include <QImageReader>
 
 #include <climits>
@@ -103,7 +105,7 @@ BitmapCheck CheckBitmap(QByteArrayView file)
     BitmapCheck check;
     const qsizetype size = file.size();
     if (size < FileHeaderSize + 12 || file[0] != 'B' || file[1] != 'M')
-        return Refuse(check, "no bitmap file header");
+        return Refuse(check, QT_TRANSLATE_NOOP("Bitmap", "no bitmap file header"));
 
     const std::uint32_t infoSize = U32(file, InfoAt);
     std::int64_t width = 0;
@@ -119,7 +121,7 @@ BitmapCheck CheckBitmap(QByteArrayView file)
     } else if (infoSize == 40 || infoSize == 52 || infoSize == 56 || infoSize == 64 || infoSize == 108
                || infoSize == 124) {
         if (size < InfoAt + qsizetype(infoSize))
-            return Refuse(check, "the information header is cut short");
+            return Refuse(check, QT_TRANSLATE_NOOP("Bitmap", "the information header is cut short"));
         width = std::int32_t(U32(file, InfoAt + 4));
         height = std::int32_t(U32(file, InfoAt + 8));
         planes = U16(file, InfoAt + 12);
@@ -127,26 +129,26 @@ BitmapCheck CheckBitmap(QByteArrayView file)
         compression = U32(file, InfoAt + 16);
         colorsUsed = U32(file, InfoAt + 32);
     } else {
-        return Refuse(check, "an unknown information header");
+        return Refuse(check, QT_TRANSLATE_NOOP("Bitmap", "an unknown information header"));
     }
 
     const int bits = check.BitCount;
     if (width <= 0 || height == 0 || height == INT32_MIN)
-        return Refuse(check, "no pixels");
+        return Refuse(check, QT_TRANSLATE_NOOP("Bitmap", "no pixels"));
     check.Width = std::int32_t(width);
     check.Height = std::int32_t(height < 0 ? -height : height);
     if (planes != 1)
-        return Refuse(check, "more than one plane");
+        return Refuse(check, QT_TRANSLATE_NOOP("Bitmap", "more than one plane"));
     if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32)
-        return Refuse(check, "an unknown number of bits per pixel");
+        return Refuse(check, QT_TRANSLATE_NOOP("Bitmap", "an unknown number of bits per pixel"));
     const bool compressionFits = compression == BiRgb || (compression == BiRle4 && bits == 4)
         || (compression == BiRle8 && bits == 8)
         || (compression == BiBitfields && (bits == 16 || bits == 32));
     if (!compressionFits)
-        return Refuse(check, "an unknown compression");
+        return Refuse(check, QT_TRANSLATE_NOOP("Bitmap", "an unknown compression"));
     const bool rle = compression == BiRle4 || compression == BiRle8;
     if (rle && height < 0)
-        return Refuse(check, "compressed rows from the top down");
+        return Refuse(check, QT_TRANSLATE_NOOP("Bitmap", "compressed rows from the top down"));
 
     // The colour masks follow the 40 bytes of the header proper (they are inside the longer
     // headers); with bit fields a mask of all ones has no shift the image reader can use.
@@ -155,10 +157,10 @@ BitmapCheck CheckBitmap(QByteArrayView file)
         const qsizetype masksAt = InfoAt + 40;
         const int masks = infoSize >= 108 ? 4 : 3;
         if (size < masksAt + 4 * masks)
-            return Refuse(check, "the colour masks are cut short");
+            return Refuse(check, QT_TRANSLATE_NOOP("Bitmap", "the colour masks are cut short"));
         for (int m = 0; m < masks && compression == BiBitfields; ++m)
             if (U32(file, masksAt + 4 * m) == 0xFFFFFFFFu)
-                return Refuse(check, "a colour mask of all bits");
+                return Refuse(check, QT_TRANSLATE_NOOP("Bitmap", "a colour mask of all bits"));
         tableAt = std::max(tableAt, masksAt + 4 * 3);
     }
 
@@ -166,11 +168,11 @@ BitmapCheck CheckBitmap(QByteArrayView file)
     if (bits <= 8) {
         const std::uint32_t colors = colorsUsed ? colorsUsed : 1u << bits;
         if (colors > 256)
-            return Refuse(check, "more than 256 colours");
+            return Refuse(check, QT_TRANSLATE_NOOP("Bitmap", "more than 256 colours"));
         const qsizetype entry = infoSize == 12 ? 3 : 4;
         tableAt += qsizetype(colors) * entry;
         if (tableAt >= size)
-            return Refuse(check, "the colour table is cut short");
+            return Refuse(check, QT_TRANSLATE_NOOP("Bitmap", "the colour table is cut short"));
     }
 
     // The pixel rows start at the offset the file header gives, or right after the colour table
@@ -189,15 +191,15 @@ BitmapCheck CheckBitmap(QByteArrayView file)
     // All rows of an uncompressed bitmap, each padded to 4 bytes.
     const std::int64_t stride = (width * bits + 31) / 32 * 4;
     if (!rle && ProductExceeds(stride, check.Height, pixels.size()))
-        return Refuse(check, "the pixel rows are cut short");
+        return Refuse(check, QT_TRANSLATE_NOOP("Bitmap", "the pixel rows are cut short"));
     if (size > MaxBitmapFileBytes || ProductExceeds(decodedRow, check.Height, decodedLimit)) {
         check.Problem = BitmapProblem::TooLarge;
-        check.Reason = size > MaxBitmapFileBytes ? "larger than a card's picture may be (8 MiB)"
-                                                 : "too large for the image reader";
+        check.Reason = size > MaxBitmapFileBytes ? QT_TRANSLATE_NOOP("Bitmap", "larger than a card's picture may be (8 MiB)")
+                                                 : QT_TRANSLATE_NOOP("Bitmap", "too large for the image reader");
         return check;
     }
     if (rle && !RleStreamIsWhole(pixels, width, check.Height, compression == BiRle4))
-        return Refuse(check, "the compressed pixels are cut short");
+        return Refuse(check, QT_TRANSLATE_NOOP("Bitmap", "the compressed pixels are cut short"));
 
     check.Problem = BitmapProblem::None;
     return check;
@@ -225,6 +227,11 @@ QByteArray BitmapForImageReader(const QByteArray &file)
     if (offset >= InfoAt + infoSize)
         setU32(10, offset - std::uint32_t(removed));
     return out;
+}
+
+QString BitmapReasonText(const QByteArray &reason)
+{
+    return QCoreApplication::translate("Bitmap", reason.constData());
 }
 
 } // namespace oq

@@ -16,6 +16,7 @@
 // walks it.
 
 #include <QByteArray>
+#include <QString>
 #include <QByteArrayView>
 #include <QImage>
 
@@ -53,5 +54,8 @@ BitmapCheck CheckBitmap(QByteArrayView bitmapFile);
 // that a 52- or 56-byte information header (which the reader does not know) is given as the
 // 40-byte one followed by the colour masks, as the reader expects them.
 QByteArray BitmapForImageReader(const QByteArray &bitmapFile);
+
+// A check's reason (its English text) in the language of the program.
+QString BitmapReasonText(const QByteArray &reason);
 
 } // namespace oq

@@ -489,17 +489,21 @@ void ReadPictureData(Reader &r, CardObject &o)
         const BitmapCheck check = CheckBitmap(bitmap);
         if (check.Problem == BitmapProblem::TooLarge)
             block.Fail(CardReadError::PictureTooLarge, bitmapAt,
-                       "A picture of " + QByteArray::number(check.Width) + " x "
-                           + QByteArray::number(check.Height) + " pixels in "
-                           + QByteArray::number(bitmap.size()) + " bytes is " + check.Reason + ".");
+                       FromQString(QCoreApplication::translate("CardFile", "A picture of %1 x %2 pixels in %3 bytes is %4.")
+                                       .arg(check.Width)
+                                       .arg(check.Height)
+                                       .arg(bitmap.size())
+                                       .arg(BitmapReasonText(check.Reason))));
         if (!check.Ok())
             block.Fail(CardReadError::NotACard, bitmapAt);
         const std::int64_t pixels = std::int64_t(check.Width) * check.Height;
         if (pixels > r.PicturePixelsLeft)
             block.Fail(CardReadError::PictureTooLarge, bitmapAt,
-                       "Its pictures have more pixels together than can be shown here (a picture of "
-                           + QByteArray::number(check.Width) + " x " + QByteArray::number(check.Height)
-                           + " pixels is one too many).");
+                       FromQString(QCoreApplication::translate("CardFile", "Its pictures have more pixels together than "
+                                                                           "can be shown here (a picture of %1 x %2 "
+                                                                           "pixels is one too many).")
+                                       .arg(check.Width)
+                                       .arg(check.Height)));
         r.PicturePixelsLeft -= pixels;
         o.SetPictureBytes(bitmap.toByteArray());
         o.Width = check.Width;
@@ -889,7 +893,7 @@ CardFileLoad LoadCardFileOrThrow(const QString &path, const CardReadContext &con
         load.Outcome = CardFileOutcome::Loaded;
         return load;
     }
-    QString text = QString::fromLatin1(load.Read.ErrorText());
+    QString text = ToQString(load.Read.ErrorText()); // the code page the texts are kept in
     switch (load.Read.Error) {
     case CardReadError::NotACard:
         return fail(CardFileOutcome::NotACard, text, !load.Read.ErrorDetail.isEmpty());

@@ -236,7 +236,7 @@ PictureRead ReadBitmap(const QByteArray &bytes)
                              ? QCoreApplication::translate("PictureImport", "the picture is larger than a card's picture may be")
                              : QCoreApplication::translate("PictureImport", "it is not a valid bitmap image");
         if (!check.Reason.isEmpty())
-            reason += QStringLiteral(" (%1)").arg(QString::fromLatin1(check.Reason));
+            reason += QStringLiteral(" (%1)").arg(BitmapReasonText(check.Reason));
         return Refused(reason);
     }
     PictureRead read;

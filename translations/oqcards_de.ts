@@ -85,6 +85,73 @@
     </message>
 </context>
 <context>
+    <name>Bitmap</name>
+    <message>
+        <source>no bitmap file header</source>
+        <translation>kein Bitmap-Dateikopf</translation>
+    </message>
+    <message>
+        <source>the information header is cut short</source>
+        <translation>der Informationskopf ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>an unknown information header</source>
+        <translation>ein unbekannter Informationskopf</translation>
+    </message>
+    <message>
+        <source>no pixels</source>
+        <translation>keine Pixel</translation>
+    </message>
+    <message>
+        <source>more than one plane</source>
+        <translation>mehr als eine Ebene</translation>
+    </message>
+    <message>
+        <source>an unknown number of bits per pixel</source>
+        <translation>eine unbekannte Zahl von Bits je Pixel</translation>
+    </message>
+    <message>
+        <source>an unknown compression</source>
+        <translation>eine unbekannte Kompression</translation>
+    </message>
+    <message>
+        <source>compressed rows from the top down</source>
+        <translation>komprimierte Zeilen von oben nach unten</translation>
+    </message>
+    <message>
+        <source>the colour masks are cut short</source>
+        <translation>die Farbmasken sind abgeschnitten</translation>
+    </message>
+    <message>
+        <source>a colour mask of all bits</source>
+        <translation>eine Farbmaske aus allen Bits</translation>
+    </message>
+    <message>
+        <source>more than 256 colours</source>
+        <translation>mehr als 256 Farben</translation>
+    </message>
+    <message>
+        <source>the colour table is cut short</source>
+        <translation>die Farbtabelle ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>the pixel rows are cut short</source>
+        <translation>die Pixelzeilen sind abgeschnitten</translation>
+    </message>
+    <message>
+        <source>larger than a card&apos;s picture may be (8 MiB)</source>
+        <translation>größer, als das Bild einer Karte sein darf (8 MiB)</translation>
+    </message>
+    <message>
+        <source>too large for the image reader</source>
+        <translation>zu groß für das Bildleseprogramm</translation>
+    </message>
+    <message>
+        <source>the compressed pixels are cut short</source>
+        <translation>die komprimierten Pixel sind abgeschnitten</translation>
+    </message>
+</context>
+<context>
     <name>CardCommands</name>
     <message>
         <source>cannot open %1: %2</source>
@@ -238,6 +305,14 @@
     <message>
         <source>%1 (at byte %2)</source>
         <translation>%1 (bei Byte %2)</translation>
+    </message>
+    <message>
+        <source>A picture of %1 x %2 pixels in %3 bytes is %4.</source>
+        <translation>Ein Bild von %1 x %2 Pixeln in %3 Byte ist %4.</translation>
+    </message>
+    <message>
+        <source>Its pictures have more pixels together than can be shown here (a picture of %1 x %2 pixels is one too many).</source>
+        <translation>Ihre Bilder haben zusammen mehr Pixel, als hier gezeigt werden können (ein Bild von %1 x %2 Pixeln ist eines zu viel).</translation>
     </message>
 </context>
 <context>

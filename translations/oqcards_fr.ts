@@ -85,6 +85,73 @@
     </message>
 </context>
 <context>
+    <name>Bitmap</name>
+    <message>
+        <source>no bitmap file header</source>
+        <translation>pas d’en-tête de fichier bitmap</translation>
+    </message>
+    <message>
+        <source>the information header is cut short</source>
+        <translation>l’en-tête d’information est tronqué</translation>
+    </message>
+    <message>
+        <source>an unknown information header</source>
+        <translation>un en-tête d’information inconnu</translation>
+    </message>
+    <message>
+        <source>no pixels</source>
+        <translation>aucun pixel</translation>
+    </message>
+    <message>
+        <source>more than one plane</source>
+        <translation>plus d’un plan</translation>
+    </message>
+    <message>
+        <source>an unknown number of bits per pixel</source>
+        <translation>un nombre de bits par pixel inconnu</translation>
+    </message>
+    <message>
+        <source>an unknown compression</source>
+        <translation>une compression inconnue</translation>
+    </message>
+    <message>
+        <source>compressed rows from the top down</source>
+        <translation>des lignes compressées de haut en bas</translation>
+    </message>
+    <message>
+        <source>the colour masks are cut short</source>
+        <translation>les masques de couleur sont tronqués</translation>
+    </message>
+    <message>
+        <source>a colour mask of all bits</source>
+        <translation>un masque de couleur de tous les bits</translation>
+    </message>
+    <message>
+        <source>more than 256 colours</source>
+        <translation>plus de 256 couleurs</translation>
+    </message>
+    <message>
+        <source>the colour table is cut short</source>
+        <translation>la table des couleurs est tronquée</translation>
+    </message>
+    <message>
+        <source>the pixel rows are cut short</source>
+        <translation>les lignes de pixels sont tronquées</translation>
+    </message>
+    <message>
+        <source>larger than a card&apos;s picture may be (8 MiB)</source>
+        <translation>plus grande que ne peut l’être l’image d’une carte (8 Mio)</translation>
+    </message>
+    <message>
+        <source>too large for the image reader</source>
+        <translation>trop grande pour le lecteur d’images</translation>
+    </message>
+    <message>
+        <source>the compressed pixels are cut short</source>
+        <translation>les pixels compressés sont tronqués</translation>
+    </message>
+</context>
+<context>
     <name>CardCommands</name>
     <message>
         <source>cannot open %1: %2</source>
@@ -238,6 +305,14 @@
     <message>
         <source>%1 (at byte %2)</source>
         <translation>%1 (à l&apos;octet %2)</translation>
+    </message>
+    <message>
+        <source>A picture of %1 x %2 pixels in %3 bytes is %4.</source>
+        <translation>Une image de %1 x %2 pixels en %3 octets est %4.</translation>
+    </message>
+    <message>
+        <source>Its pictures have more pixels together than can be shown here (a picture of %1 x %2 pixels is one too many).</source>
+        <translation>Ses images ont ensemble plus de pixels qu’on ne peut en afficher ici (une image de %1 x %2 pixels est de trop).</translation>
     </message>
 </context>
 <context>
