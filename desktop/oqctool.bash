@@ -1,11 +1,9 @@
 # bash completion for oqctool, the command-line companion of OQCards.
 
-# The sheet product ids `oqctool` knows, for the commands that take one; empty until such a
-# command exists. Add them here (or print them from `oqctool` itself) and complete them where
-# the command's arguments are handled below.
+# The sheet product ids `oqctool sheet` knows, as its --list-products prints them.
 _oqctool_products()
 {
-    :
+    oqctool sheet --list-products 2>/dev/null | awk '{ print $1 }'
 }
 
 _oqctool()
@@ -13,7 +11,7 @@ _oqctool()
     local cur prev words cword
     _init_completion || return
 
-    local commands="info check upgrade export thumbnail filer"
+    local commands="info check upgrade export thumbnail sheet qr vcard merge filer"
     # The command is the first word after oqctool; options before it are --help and --version.
     local command="" i
     for ((i = 1; i < cword; i++)); do
@@ -64,6 +62,62 @@ _oqctool()
                 _filedir '@(oqc|oqt|png)'
             fi
             ;;
+        sheet)
+            case $prev in
+                --product)
+                    COMPREPLY=($(compgen -W "$(_oqctool_products)" -- "$cur"))
+                    return
+                    ;;
+                --copies | --start | --offset) return ;;
+            esac
+            if [[ $cur == -* ]]; then
+                COMPREPLY=($(compgen -W "--product --copies --start --crop-marks --outline --offset --list-products --help --" -- "$cur"))
+            else
+                _filedir '@(oqc|oqt|pdf)'
+            fi
+            ;;
+        qr)
+            case $prev in
+                --module) return ;;
+                --level)
+                    COMPREPLY=($(compgen -W "L M Q H" -- "$cur"))
+                    return
+                    ;;
+                --vcard)
+                    _filedir '@(oqc|oqt)'
+                    return
+                    ;;
+            esac
+            if [[ $cur == -* ]]; then
+                COMPREPLY=($(compgen -W "--module --level --vcard --help --" -- "$cur"))
+            else
+                _filedir '@(bmp|png)'
+            fi
+            ;;
+        vcard)
+            if [[ $prev == --version ]]; then
+                COMPREPLY=($(compgen -W "3 4" -- "$cur"))
+            elif [[ $cur == -* ]]; then
+                COMPREPLY=($(compgen -W "--version --help --" -- "$cur"))
+            else
+                _filedir '@(oqc|oqt)'
+            fi
+            ;;
+        merge)
+            case $prev in
+                --group) return ;;
+                --program-dir)
+                    _filedir -d
+                    return
+                    ;;
+            esac
+            if [[ $cur == -* ]]; then
+                COMPREPLY=($(compgen -W "--group --program-dir --help --" -- "$cur"))
+            else
+                # The template, the contacts, then the folder for the cards.
+                _filedir '@(oqc|oqt|vcf|csv)'
+            fi
+            ;;
         filer)
             if [[ $prev == --program-dir ]]; then
                 _filedir -d
@@ -85,7 +139,7 @@ _oqctool()
                 if [[ $cur == -* ]]; then
                     COMPREPLY=($(compgen -W "--program-dir --help" -- "$cur"))
                 else
-                    COMPREPLY=($(compgen -W "groups list add remove" -- "$cur"))
+                    COMPREPLY=($(compgen -W "groups list add remove vcard" -- "$cur"))
                 fi
                 return
             fi
@@ -103,6 +157,15 @@ _oqctool()
                 add | remove)
                     # The group, then the card files.
                     ((cword > j + 1)) && _filedir '@(oqc|oqt)'
+                    ;;
+                vcard)
+                    if [[ $prev == --version ]]; then
+                        COMPREPLY=($(compgen -W "3 4" -- "$cur"))
+                    elif [[ $cur == -* ]]; then
+                        COMPREPLY=($(compgen -W "--version" -- "$cur"))
+                    elif ((cword > j + 1)); then
+                        _filedir vcf
+                    fi
                     ;;
             esac
             ;;

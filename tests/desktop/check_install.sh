@@ -72,7 +72,7 @@ status=0; "${nodisplay[@]}" "$dest/usr/bin/oqcards" --no-such-option 2>"$work/er
 [ ! -e "$work/nohome" ] || fail "the command line alone wrote into the home"
 [ "$("$dest/usr/bin/oqctool" --version)" = "oqctool $version" ] || fail "oqctool --version"
 long="$( { "$dest/usr/bin/oqctool" --help
-           for c in info check upgrade export thumbnail filer; do "$dest/usr/bin/oqctool" "$c" --help; done
+           for c in info check upgrade export thumbnail sheet qr vcard merge filer; do "$dest/usr/bin/oqctool" "$c" --help; done
          } | awk 'length($0) > 80')"
 [ -z "$long" ] || fail "help lines wider than 80 columns: $long"
 
@@ -179,7 +179,7 @@ fi
 cards="$work/complete"
 mkdir -p "$cards"
 : >"$cards/a.oqc"; : >"$cards/b.txt"
-completion="$(cd "$cards" && bash -c '
+completion="$(cd "$cards" && PATH="$dest/usr/bin:$PATH" bash -c '
   source /usr/share/bash-completion/bash_completion
   source "$1"
   complete_words() { COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); COMP_LINE="$*"; COMP_POINT=${#COMP_LINE}
@@ -188,9 +188,10 @@ completion="$(cd "$cards" && bash -c '
   complete_words oqctool export --
   complete_words oqctool check ""
   complete_words oqctool filer groups ""
+  complete_words oqctool sheet --product avery-l
 ' _ "$share/bash-completion/completions/oqctool")"
-expected="$(printf '%s\n' "info check upgrade export thumbnail filer " "--scale --card-only " "a.oqc " \
-  "add rename remove move sort ")"
+expected="$(printf '%s\n' "info check upgrade export thumbnail sheet qr vcard merge filer " "--scale --card-only " \
+  "a.oqc " "add rename remove move sort " "avery-l7414 ")"
 [ "$(sed 's/-- $//; s/--help //' <<<"$completion")" = "$expected" ] || fail "completion: $completion"
 
 # The Debian package.
