@@ -21,7 +21,7 @@ namespace {
 // that they fall on whole pixels at 16 pixels; any other size is drawn from the same file.
 struct GlyphSource {
     const char *File;
-    // The freedesktop icon name of the same command, when the naming specification has one: the
+    // The freedesktop icon name of the same command, when the freedesktop icon names have one: the
     // desktop's theme draws it, so the program looks at home under GNOME and KDE.
     const char *ThemeName;
 };
