@@ -69,10 +69,11 @@ void TOQCForm::SetupContactActions()
     Cards1->insertSeparator(Sort1->menuAction());
     AddFolder1->setEnabled(false);
     ExportVCards1->setEnabled(false);
-    // Add Folder is open whenever Add is; exporting needs a card in the grid.
+    // Add Folder and the export are open whenever Add is: a group is chosen (an empty group
+    // exports nothing).
     connect(Add1, &QAction::changed, this, [this] {
         AddFolder1->setEnabled(Add1->isEnabled());
-        ExportVCards1->setEnabled(Add1->isEnabled() && !FilerState.FilerFiles().empty());
+        ExportVCards1->setEnabled(Add1->isEnabled());
     });
 
     FilerSearch = new QLineEdit(ToolBar2);
