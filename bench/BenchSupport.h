@@ -48,6 +48,27 @@ inline const QByteArray &SharedCardBytes()
     return bytes;
 }
 
+// A card of 200 objects made here: 150 labels in two faces, many sizes and some bold, and 50
+// small pictures, each different (so none is shared with another).
+inline const CardModel &MixedBenchCard()
+{
+    static const CardModel card = [] {
+        CardModel c;
+        c.Measure = MeasureCaption;
+        for (int i = 0; i < 150; ++i) {
+            FontSpec font;
+            font.Name = i % 2 ? "Arial" : "Times New Roman";
+            font.Height = -(9 + i % 15);
+            font.Style = std::uint8_t(i % 3 == 0 ? fsBold : 0);
+            c.CreateLabel(i * 37 % 350, i * 23 % 210, PanelId::Card, QByteArray("Label ") + QByteArray::number(i), font);
+        }
+        for (int i = 0; i < 50; ++i)
+            c.CreateImage(i * 53 % 360, i * 31 % 200, PanelId::Card, Bitmap24(40, 30, i));
+        return c;
+    }();
+    return card;
+}
+
 // The benchmarks' main: fonts and bitmaps need an application object, no display.
 template <class Application> int RunBenchmarks(int argc, char **argv)
 {

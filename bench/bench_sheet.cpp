@@ -7,6 +7,8 @@
 #include "card/TextMetrics.h"
 #include "sheet/SheetPrint.h"
 
+#include "BenchSupport.h"
+
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
@@ -18,36 +20,9 @@ namespace {
 
 using namespace oq;
 
-QByteArray Picture(int seed)
-{
-    QImage image(40, 30, QImage::Format_RGB888);
-    for (int y = 0; y < 30; ++y)
-        for (int x = 0; x < 40; ++x)
-            image.setPixelColor(x, y, QColor((x * 7 + seed) % 256, (y * 13 + seed) % 256, (x + y) % 256));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "BMP");
-    return bytes;
-}
-
 const CardModel &BenchCard()
 {
-    static const CardModel card = [] {
-        CardModel c;
-        c.Measure = MeasureCaption;
-        for (int i = 0; i < 150; ++i) {
-            FontSpec font;
-            font.Name = i % 2 ? "Arial" : "Times New Roman";
-            font.Height = -(9 + i % 15);
-            font.Style = std::uint8_t(i % 3 == 0 ? fsBold : 0);
-            c.CreateLabel(i * 37 % 350, i * 23 % 210, PanelId::Card, QByteArray("Label ") + QByteArray::number(i), font);
-        }
-        for (int i = 0; i < 50; ++i)
-            c.CreateImage(i * 53 % 360, i * 31 % 200, PanelId::Card, Picture(i));
-        return c;
-    }();
-    return card;
+    return bench::MixedBenchCard();
 }
 
 // One card's face as a one-page PDF, as oqctool export --card-only writes it.
