@@ -320,16 +320,21 @@ void TSheetDialog::Refresh()
     PreviewLabel->setPixmap(QPixmap::fromImage(Preview));
 }
 
+void TSheetDialog::SetUpPrinter(QPrinter &printer, const SheetJob &job) const
+{
+    printer.setDocName(Input.DocumentName);
+    // The drawing places itself from the paper's corner; the printer keeps what it cannot print.
+    printer.setFullPage(true);
+    printer.setPageSize(job.Layout.Paper);
+}
+
 void TSheetDialog::PrintClick()
 {
     const SheetJob job = Job();
     if (!job.Problem().isEmpty())
         return;
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(Input.DocumentName);
-    // The drawing places itself from the paper's corner; the printer keeps what it cannot print.
-    printer.setFullPage(true);
-    printer.setPageSize(job.Layout.Paper);
+    SetUpPrinter(printer, job);
     if (!ThePlatform().PrintDialog || !ThePlatform().PrintDialog(this, printer))
         return;
     if (const QString error = PrintSheetJob(printer, job); !error.isEmpty()) {
@@ -374,9 +379,7 @@ void TSheetDialog::PreviewClick()
     if (!job.Problem().isEmpty())
         return;
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(Input.DocumentName);
-    printer.setFullPage(true);
-    printer.setPageSize(job.Layout.Paper);
+    SetUpPrinter(printer, job);
     QPrintPreviewDialog preview(&printer, this);
     preview.setObjectName(QStringLiteral("SheetPrintPreview"));
     connect(&preview, &QPrintPreviewDialog::paintRequested, this,

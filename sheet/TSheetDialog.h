@@ -21,6 +21,8 @@ class QRadioButton;
 class QSpinBox;
 class QWidget;
 
+class QPrinter;
+
 namespace oq {
 
 
@@ -52,6 +54,8 @@ public:
                 *CancelButton = nullptr;
 
 private:
+    // The printer for the job: its name, the page from the paper's corner, the sheet's paper.
+    void SetUpPrinter(QPrinter &printer, const SheetJob &job) const;
     void PrintClick();
     void SavePdfClick();
     void PreviewClick();
