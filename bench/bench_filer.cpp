@@ -415,6 +415,30 @@ void BM_SharedOpenAndReadEveryKey(benchmark::State &state)
 }
 BENCHMARK(BM_SharedOpenAndReadEveryKey)->Unit(benchmark::kMicrosecond);
 
+// The same through views of the open store, as opening a group reads it: no string per key.
+void BM_SharedOpenAndViewEveryKey(benchmark::State &state)
+{
+    const SharedStore &shared = Shared();
+    if (!shared.Ok(state))
+        return;
+    for (auto _ : state) {
+        FilerStore store(shared.Program());
+        if (!store.OpenToRead().ok) {
+            state.SkipWithError("cannot read the store");
+            return;
+        }
+        qsizetype total = 0;
+        const int n = std::min(store.CardTotal(), MaxCards);
+        for (int i = 0; i < n; ++i) {
+            const CardReferenceView ref = store.ReferenceView(i);
+            total += ref.LName.size() + ref.FName.size() + ref.Affil.size() + ref.Notes.size()
+                     + ref.Files.size() + ref.Group.size();
+        }
+        benchmark::DoNotOptimize(total);
+    }
+}
+BENCHMARK(BM_SharedOpenAndViewEveryKey)->Unit(benchmark::kMicrosecond);
+
 // The same under the store's lock, as a change does.
 void BM_SharedOpenLockedAndReadEveryKey(benchmark::State &state)
 {

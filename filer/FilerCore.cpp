@@ -27,7 +27,7 @@ constexpr char ErrorNoReference[] = "Error 9297"; // a row opened whose path has
 constexpr char ErrorNotSaved[] = "Error 9277";    // a row written back whose path has no reference
 constexpr int SortSlotBytes = SortKeyChars * 4;
 
-QString StoreText(const QByteArray &value)
+QString StoreText(QByteArrayView value)
 {
     return QString::fromUtf8(value);
 }
@@ -302,9 +302,9 @@ void FilerCore::OpenGroupRows(const QByteArray &group, int groupIndex, const QSt
         rows.reserve(size_t(n));
         files.reserve(size_t(n));
         for (int i = 0; i < n; ++i) {
-            if (!IsInGroup(group, store.GroupList(i)))
+            const CardReferenceView ref = store.ReferenceView(i);
+            if (!IsInGroup(group, ref.Group))
                 continue;
-            const CardReference ref = store.Reference(i);
             rows.push_back(FilerRow{{StoreText(ref.LName), StoreText(ref.FName), StoreText(ref.Affil),
                                      StoreText(ref.Notes)}});
             files.push_back(PathFromStore(ref.Files));

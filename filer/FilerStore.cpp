@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <iterator>
 #include <vector>
@@ -51,26 +52,41 @@ int ReferenceIndex(QByteArrayView key, int *slot = nullptr)
             return -1;
         index = index * 10 + (c - '0');
     }
-    // The name in lower case, against the six names: ASCII letters only, as the INI matches names.
-    char name[NameLength];
-    for (qsizetype i = 0; i < NameLength; ++i) {
-        const char c = key[i];
-        name[i] = (c >= 'A' && c <= 'Z') ? char(c + ('a' - 'A')) : c;
+    // The name in lower case, against the six names, as the INI matches names (ASCII letters
+    // only): setting bit 5 makes an upper-case letter lower case, and no byte other than a letter
+    // of either case becomes a lower-case letter by it. The first two letters pick the one name
+    // it can be.
+    constexpr auto packed = [](const char *name) {
+        std::uint64_t v = 0;
+        for (qsizetype i = 0; i < NameLength; ++i)
+            v |= std::uint64_t(static_cast<unsigned char>(name[i])) << (8 * i);
+        return v;
+    };
+    const std::uint64_t name = packed(key.data()) | 0x2020202020ull;
+    int found = 0;
+    switch (name & 0xFFFF) {
+    case packed("lname") & 0xFFFF: found = name == packed("lname") ? 1 : 0; break;
+    case packed("fname") & 0xFFFF: found = name == packed("fname") ? 2 : 0; break;
+    case packed("affil") & 0xFFFF: found = name == packed("affil") ? 3 : 0; break;
+    case packed("notes") & 0xFFFF: found = name == packed("notes") ? 4 : 0; break;
+    case packed("files") & 0xFFFF: found = name == packed("files") ? 5 : 0; break;
+    case packed("group") & 0xFFFF: found = name == packed("group") ? 6 : 0; break;
+    default: break;
     }
-    static constexpr char Lower[][NameLength + 1] = {"lname", "fname", "affil", "notes", "files", "group"};
-    static_assert(std::size(Lower) == std::size(ReferenceKeys));
-    for (int k = 0; k < int(std::size(Lower)); ++k) {
-        if (std::memcmp(name, Lower[k], NameLength) == 0) {
-            if (slot)
-                *slot = k;
-            return index;
-        }
-    }
-    return -1;
+    static_assert(std::size(ReferenceKeys) == 6);
+    if (found == 0)
+        return -1;
+    if (slot)
+        *slot = found - 1;
+    return index;
 }
 
 int SlotOf(const char *key)
 {
+    // Callers pass the names above themselves, so the pointer usually matches.
+    for (int k = 0; k < int(std::size(ReferenceKeys)); ++k)
+        if (ReferenceKeys[k] == key)
+            return k;
     for (int k = 0; k < int(std::size(ReferenceKeys)); ++k)
         if (std::strcmp(ReferenceKeys[k], key) == 0)
             return k;
@@ -103,7 +119,7 @@ QByteArray IndexedKey(const char *name, int i)
 // Calls item(text, followedByComma) for every item of a group list. An empty list has no items;
 // otherwise an item runs to the next comma or the end, and the next one starts after the comma.
 template <typename Item>
-void ForEachItem(const QByteArray &list, Item item)
+void ForEachItem(QByteArrayView list, Item item)
 {
     if (list.isEmpty())
         return;
@@ -111,10 +127,10 @@ void ForEachItem(const QByteArray &list, Item item)
     for (;;) {
         const qsizetype comma = list.indexOf(',', start);
         if (comma < 0) {
-            item(QByteArrayView(list).sliced(start), false);
+            item(list.sliced(start), false);
             return;
         }
-        item(QByteArrayView(list).sliced(start, comma - start), true);
+        item(list.sliced(start, comma - start), true);
         start = comma + 1;
     }
 }
@@ -128,7 +144,7 @@ bool IsAllGroup(const QByteArray &name)
     return name.toLower() == "all";
 }
 
-bool IsInGroup(const QByteArray &name, const QByteArray &list)
+bool IsInGroup(const QByteArray &name, QByteArrayView list)
 {
     if (name == AllGroupName)
         return true;
@@ -182,7 +198,7 @@ QByteArray PathToStore(const QString &path)
     return CutText(path.toUtf8());
 }
 
-QString PathFromStore(const QByteArray &path)
+QString PathFromStore(QByteArrayView path)
 {
     return QString::fromUtf8(path);
 }
@@ -262,6 +278,9 @@ const FilerStore::Table &FilerStore::References() const
     if (!m_table) {
         m_table.emplace();
         Table &t = *m_table;
+        t.Source = m_ini.Bytes();
+        const auto source = reinterpret_cast<std::uintptr_t>(t.Source.constData());
+        const auto sourceEnd = source + std::uintptr_t(t.Source.size());
         bool totalSeen = false;
         m_ini.VisitSectionValues(CardsSection, [&](QByteArrayView key, QByteArrayView value) {
             int slot = -1;
@@ -287,24 +306,35 @@ const FilerStore::Table &FilerStore::References() const
             if (entry->Seen & (1u << slot))
                 return;
             entry->Seen |= std::uint8_t(1u << slot);
-            entry->Fields[size_t(slot)] = CutText(m_ini.TextOf(value));
+            const auto at = reinterpret_cast<std::uintptr_t>(value.data());
+            const qsizetype length = m_ini.TextLengthOf(value);
+            if (length == value.size() && at >= source && at + std::uintptr_t(value.size()) <= sourceEnd) {
+                entry->Fields[size_t(slot)] =
+                    StoreTextSpan{qsizetype(at - source), std::int32_t(CutLength(value)), false};
+                return;
+            }
+            const qsizetype start = t.Text.size();
+            m_ini.AppendTextOf(t.Text, value, length);
+            const qsizetype kept = CutLength(QByteArrayView(t.Text).sliced(start));
+            t.Text.truncate(start + kept);
+            entry->Fields[size_t(slot)] = StoreTextSpan{start, std::int32_t(kept), true};
         });
     }
     return *m_table;
 }
 
-QByteArray FilerStore::Value(const char *key, int i) const
+QByteArrayView FilerStore::ValueView(const char *key, int i) const
 {
     const Table &t = References();
     const int slot = SlotOf(key);
     if (i >= 0 && size_t(i) < t.Dense.size())
-        return t.Dense[size_t(i)].Fields[size_t(slot)];
+        return t.View(t.Dense[size_t(i)].Fields[size_t(slot)]);
     if (i >= DenseReferences) {
         const auto it = t.Sparse.constFind(i);
         if (it != t.Sparse.cend())
-            return it->Fields[size_t(slot)];
+            return t.View(it->Fields[size_t(slot)]);
     }
-    return QByteArray();
+    return QByteArrayView();
 }
 
 void FilerStore::SetValue(const char *key, int i, QByteArrayView value)
@@ -324,7 +354,9 @@ void FilerStore::SetValue(const char *key, int i, QByteArrayView value)
                                            : t.Sparse[i];
         const int slot = SlotOf(key);
         entry.Seen |= std::uint8_t(1u << slot);
-        entry.Fields[size_t(slot)] = CutText(m_ini.ReadString(CardsSection, name));
+        const QByteArray now = CutText(m_ini.ReadString(CardsSection, name));
+        entry.Fields[size_t(slot)] = StoreTextSpan{t.Text.size(), std::int32_t(now.size()), true};
+        t.Text.append(now);
     }
 }
 
@@ -411,6 +443,12 @@ CardReference FilerStore::Reference(int i) const
     ref.Files = Value(FilesKey, i);
     ref.Group = Value(GroupKey, i);
     return ref;
+}
+
+CardReferenceView FilerStore::ReferenceView(int i) const
+{
+    return CardReferenceView{ValueView(LNameKey, i), ValueView(FNameKey, i), ValueView(AffilKey, i),
+                             ValueView(NotesKey, i), ValueView(FilesKey, i), ValueView(GroupKey, i)};
 }
 
 QByteArray FilerStore::GroupList(int i) const

@@ -63,7 +63,7 @@ using FilerMessage = std::function<void(const QByteArray &text)>;
 // ---- Group lists: a reference's groups joined by ",", split at every comma ----------------
 
 // True if name is exactly "All", or equals (letter case included) one item of the list.
-bool IsInGroup(const QByteArray &name, const QByteArray &list);
+bool IsInGroup(const QByteArray &name, QByteArrayView list);
 // The list without every item equal to name; the empty list when name is "all" in any case.
 QByteArray RemoveFromGroupList(const QByteArray &name, const QByteArray &list);
 // The list with every item equal to oldName replaced by newName, commas as in the source.
@@ -91,7 +91,7 @@ inline constexpr char SeedGroup2[] = "Group 2";
 QByteArray StoreTextFromCard(const QByteArray &cardText);
 // A file path as the store holds it: UTF-8, cut to 255 characters.
 QByteArray PathToStore(const QString &path);
-QString PathFromStore(const QByteArray &path);
+QString PathFromStore(QByteArrayView path);
 
 // ---- One card reference -------------------------------------------------------------------
 
@@ -122,21 +122,48 @@ struct AddResult {
 
 // ---- What an open store has read of its references -----------------------------------------
 
+// Where one value's text lies: in the store's bytes as loaded, or in the table's Text.
+struct StoreTextSpan {
+    qsizetype Offset = 0;
+    std::int32_t Length = 0;
+    bool InText = false;
+};
 // The six values of a reference as reads give them (cut to 255), in the order LName, FName,
 // Affil, Notes, Files, Group.
 struct StoreReferenceEntry {
-    std::array<QByteArray, 6> Fields;
+    std::array<StoreTextSpan, 6> Fields;
     std::uint8_t Seen = 0; // the keys met so far, by place
 };
 // Every reference key of the Cards section: indices below DenseReferences in a vector, the few a
 // damaged file may hold beyond in a hash, so no index read from the file drives an allocation.
-// Held is one past the highest index of any reference key.
+// Held is one past the highest index of any reference key. A value whose text is its stored
+// bytes is seen where it lies in Source (the store's bytes as loaded, shared, not copied); the
+// others (converted from Windows-1252, or written since) are kept one after the other in Text.
+// So reading the store makes no string per value.
 struct StoreReferenceTable {
     static constexpr int DenseReferences = 4 * MaxCards;
     std::vector<StoreReferenceEntry> Dense;
     QHash<int, StoreReferenceEntry> Sparse;
+    QByteArray Source;
+    QByteArray Text;
     int Held = 0;
     int Total = 0; // Cards/Total as read (0 when missing or no integer)
+
+    QByteArrayView View(const StoreTextSpan &span) const
+    {
+        return QByteArrayView((span.InText ? Text : Source).constData() + span.Offset, span.Length);
+    }
+};
+
+// A reference's texts as CardReference holds them, seen in the open store: valid until the
+// store next changes or closes. For readers that look at many references without keeping them.
+struct CardReferenceView {
+    QByteArrayView LName;
+    QByteArrayView FName;
+    QByteArrayView Affil;
+    QByteArrayView Notes;
+    QByteArrayView Files;
+    QByteArrayView Group;
 };
 
 // ---- The open store -----------------------------------------------------------------------
@@ -184,6 +211,8 @@ public:
     bool IsFull() const { return CardTotal() >= MaxCards; }
     // The six keys of reference i, each cut to 255 (empty texts for a missing key).
     CardReference Reference(int i) const;
+    // The same without copies (see CardReferenceView).
+    CardReferenceView ReferenceView(int i) const;
     QByteArray GroupList(int i) const;
     void SetGroupList(int i, const QByteArray &list);
     // The three filing names and the notes of reference i (the grid's write-back); notes with
@@ -236,7 +265,8 @@ private:
     static constexpr int DenseReferences = StoreReferenceTable::DenseReferences;
     // Built on first use by one pass over the section, kept up to date by every write.
     const Table &References() const;
-    QByteArray Value(const char *key, int i) const;
+    QByteArrayView ValueView(const char *key, int i) const;
+    QByteArray Value(const char *key, int i) const { return ValueView(key, i).toByteArray(); }
     void SetValue(const char *key, int i, QByteArrayView value);
     void SetCardTotal(int total);
 

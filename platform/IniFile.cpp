@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -53,8 +54,17 @@ uint32_t HashName(QByteArrayView name)
 
 bool IsAscii(QByteArrayView text)
 {
-    for (char c : text)
-        if (static_cast<unsigned char>(c) >= 0x80)
+    // Eight bytes at a time: a store's values are long paths and names, nearly all ASCII.
+    const char *p = text.data();
+    qsizetype n = text.size();
+    for (; n >= 8; p += 8, n -= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, 8);
+        if (word & 0x8080808080808080ull)
+            return false;
+    }
+    for (; n > 0; ++p, --n)
+        if (static_cast<unsigned char>(*p) >= 0x80)
             return false;
     return true;
 }
@@ -139,17 +149,20 @@ int32_t FirstBreakLength(const char *run, int32_t len)
 
 } // namespace
 
-QByteArray CutText(QByteArrayView utf8)
+qsizetype CutLongText(QByteArrayView utf8)
 {
-    if (utf8.size() <= ShortStringMax)
-        return utf8.toByteArray();
     // A character starts at every byte that is not a continuation byte.
     int characters = 0;
     for (qsizetype i = 0; i < utf8.size(); ++i) {
         if ((static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80 && ++characters > ShortStringMax)
-            return utf8.first(i).toByteArray();
+            return i;
     }
-    return utf8.toByteArray();
+    return utf8.size();
+}
+
+QByteArray CutText(QByteArrayView utf8)
+{
+    return utf8.first(CutLength(utf8)).toByteArray();
 }
 
 QString CutText(const QString &text)
@@ -182,6 +195,7 @@ void IniFile::Clear()
     m_sections.clear();
     m_owned.clear();
     m_head = m_tail = -1;
+    m_pending = false;
 }
 
 Result IniFile::Load()
@@ -201,7 +215,9 @@ Result IniFile::Load()
         if (file.error() != QFileDevice::NoError)
             failure = QStringLiteral("Cannot read file %1").arg(QDir::toNativeSeparators(m_path));
         else {
-            Parse(std::move(bytes));
+            // The lines are sorted out when something first needs them: a reader of one
+            // section's values scans the bytes without building them.
+            Adopt(std::move(bytes));
             return Result::Ok();
         }
     }
@@ -212,7 +228,37 @@ Result IniFile::Load()
     return Result::Failed(failure);
 }
 
-void IniFile::Parse(QByteArray bytes)
+namespace {
+
+// Calls line(start, lineBreak, next) for every line of data from pos on: the line's content is
+// start..lineBreak, its run of CR and LF bytes lineBreak..next. The two scans stay ahead of the
+// current position, so each byte is looked at by memchr about once per kind of break.
+template <typename Line>
+void SplitLines(const char *data, int32_t size, int32_t pos, Line line)
+{
+    const char *end = data + size;
+    const char *nextLf = static_cast<const char *>(std::memchr(data + pos, '\n', size_t(size - pos)));
+    const char *nextCr = static_cast<const char *>(std::memchr(data + pos, '\r', size_t(size - pos)));
+    while (pos < size) {
+        const char *from = data + pos;
+        if (nextLf && nextLf < from)
+            nextLf = static_cast<const char *>(std::memchr(from, '\n', size_t(end - from)));
+        if (nextCr && nextCr < from)
+            nextCr = static_cast<const char *>(std::memchr(from, '\r', size_t(end - from)));
+        const char *lf = nextLf ? nextLf : end;
+        const char *cr = nextCr ? nextCr : end;
+        const int32_t brk = int32_t((lf < cr ? lf : cr) - data);
+        int32_t runEnd = brk;
+        while (runEnd < size && IsBreak(data[runEnd]))
+            ++runEnd;
+        line(pos, brk, runEnd);
+        pos = runEnd;
+    }
+}
+
+} // namespace
+
+void IniFile::Adopt(QByteArray bytes)
 {
     Clear();
     if (bytes.size() >= std::numeric_limits<int32_t>::max())
@@ -228,47 +274,39 @@ void IniFile::Parse(QByteArray bytes)
     } else {
         m_utf8 = m_validUtf8;
     }
+    m_pending = true;
+}
 
-    // The two scans stay ahead of the current position, so each byte is looked at by memchr
-    // about once per kind of break.
-    const char *end = data + size;
-    const char *nextLf = data;
-    const char *nextCr = data;
-    auto findBreak = [&](const char *from) {
-        if (nextLf && nextLf < from)
-            nextLf = static_cast<const char *>(std::memchr(from, '\n', end - from));
-        if (nextCr && nextCr < from)
-            nextCr = static_cast<const char *>(std::memchr(from, '\r', end - from));
-        if (nextLf == from || nextCr == from)
-            return from;
-        const char *lf = nextLf ? nextLf : end;
-        const char *cr = nextCr ? nextCr : end;
-        return lf < cr ? lf : cr;
-    };
-    nextLf = static_cast<const char *>(std::memchr(data, '\n', size));
-    nextCr = static_cast<const char *>(std::memchr(data, '\r', size));
+void IniFile::Parse(QByteArray bytes)
+{
+    Adopt(std::move(bytes));
+    Ready();
+}
+
+void IniFile::Ready() const
+{
+    if (!m_pending)
+        return;
+    m_pending = false;
+    const char *data = m_data.constData();
+    const int32_t size = int32_t(m_data.size());
 
     // New lines take the line ending of the first line.
-    {
-        const char *b = findBreak(data);
-        if (b < end) {
-            if (*b == '\r')
-                m_eol = (b + 1 < end && b[1] == '\n') ? QByteArray("\r\n") : QByteArray("\r");
-            else
-                m_eol = "\n";
+    const char *end = data + size;
+    for (const char *b = data; b < end; ++b) {
+        if (*b == '\n') {
+            m_eol = "\n";
+            break;
+        }
+        if (*b == '\r') {
+            m_eol = (b + 1 < end && b[1] == '\n') ? QByteArray("\r\n") : QByteArray("\r");
+            break;
         }
     }
 
     m_lines.reserve(size / 24 + 4);
     int32_t current = -1;
-    int32_t pos = m_bomLen;
-    while (pos < size) {
-        const char *b = findBreak(data + pos);
-        const int32_t brk = int32_t(b - data);
-        int32_t runEnd = brk;
-        while (runEnd < size && IsBreak(data[runEnd]))
-            ++runEnd;
-
+    SplitLines(data, size, m_bomLen, [&](int32_t pos, int32_t brk, int32_t runEnd) {
         Line line;
         line.start = pos;
         line.len = brk - pos;
@@ -292,8 +330,7 @@ void IniFile::Parse(QByteArray bytes)
             m_sections[current].lastContent = index;
         }
         m_lines.push_back(line);
-        pos = runEnd;
-    }
+    });
     if (!m_lines.empty()) {
         m_head = 0;
         m_tail = int32_t(m_lines.size()) - 1;
@@ -372,6 +409,7 @@ QByteArrayView IniFile::ValueOf(const Line &line) const
 
 int IniFile::FindSection(QByteArrayView name) const
 {
+    Ready();
     for (size_t i = 0; i < m_sections.size(); ++i) {
         const Section &s = m_sections[i];
         if (!s.erased && SameName(KeyOf(m_lines[s.header]), name))
@@ -465,9 +503,23 @@ bool IniFile::ToFileName(QByteArrayView text, QByteArrayView *name, QByteArray *
 
 QByteArray IniFile::FromFile(QByteArrayView text) const
 {
-    if (m_utf8 || IsAscii(text))
-        return text.toByteArray();
-    return ToQString(text.toByteArray()).toUtf8();
+    return m_utf8 ? text.toByteArray() : Cp1252ToUtf8(text);
+}
+
+void IniFile::AppendTextOf(QByteArray &out, QByteArrayView storedValue) const
+{
+    if (m_utf8)
+        out.append(storedValue);
+    else
+        AppendCp1252AsUtf8(out, storedValue);
+}
+
+void IniFile::AppendTextOf(QByteArray &out, QByteArrayView storedValue, qsizetype textLength) const
+{
+    if (m_utf8)
+        out.append(storedValue);
+    else
+        AppendCp1252AsUtf8(out, storedValue, textLength);
 }
 
 void IniFile::ConvertToUtf8()
@@ -476,7 +528,7 @@ void IniFile::ConvertToUtf8()
     // structure (brackets, "=", blanks, line breaks) changes, so the file parses into the same
     // lines, sections and keys.
     const QString loadError = m_loadError;
-    Parse(ToQString(Serialize()).toUtf8());
+    Parse(Cp1252ToUtf8(Serialize()));
     m_loadError = loadError;
     m_dirty = true;
 }
@@ -634,23 +686,50 @@ void IniFile::VisitSectionValues(QByteArrayView section,
 {
     QByteArray storage;
     QByteArrayView name;
-    const int s = ToFileName(section, &name, &storage) ? FindSection(name) : -1;
+    if (!ToFileName(section, &name, &storage))
+        return;
+    // As FindValue takes it.
+    const auto value = [](QByteArrayView v) {
+        if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+            v = v.sliced(1, v.size() - 2);
+        return v;
+    };
+    if (m_pending) {
+        // Straight from the bytes, line by line as Ready() sorts them: the first section of the
+        // name, up to the next header. Nothing is kept.
+        const char *data = m_data.constData();
+        enum { Before, Inside, After } where = Before;
+        SplitLines(data, int32_t(m_data.size()), m_bomLen, [&](int32_t pos, int32_t brk, int32_t) {
+            if (where == After)
+                return;
+            Line line;
+            line.len = brk - pos;
+            Classify(data + pos, &line);
+            if (line.kind == Kind::Header) {
+                if (where == Inside)
+                    where = After;
+                else if (SameName(QByteArrayView(data + pos + line.keyOff, line.keyLen), name))
+                    where = Inside;
+            } else if (where == Inside && line.kind == Kind::Key) {
+                visit(QByteArrayView(data + pos + line.keyOff, line.keyLen),
+                      value(QByteArrayView(data + pos + line.valOff, line.valLen)));
+            }
+        });
+        return;
+    }
+    const int s = FindSection(name);
     if (s < 0)
         return;
     for (int32_t l = m_lines[m_sections[s].header].next; l >= 0 && m_lines[l].kind != Kind::Header;
          l = m_lines[l].next) {
-        if (m_lines[l].kind != Kind::Key)
-            continue;
-        // As FindValue takes it.
-        QByteArrayView v = ValueOf(m_lines[l]);
-        if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
-            v = v.sliced(1, v.size() - 2);
-        visit(KeyOf(m_lines[l]), v);
+        if (m_lines[l].kind == Kind::Key)
+            visit(KeyOf(m_lines[l]), value(ValueOf(m_lines[l])));
     }
 }
 
 QList<QByteArray> IniFile::ReadSectionNames() const
 {
+    Ready();
     QList<QByteArray> names;
     for (size_t i = 0; i < m_sections.size(); ++i) {
         const QByteArrayView name = KeyOf(m_lines[m_sections[i].header]);
@@ -851,6 +930,7 @@ void IniFile::EraseSection(QByteArrayView sectionName)
     QByteArrayView name;
     if (!ToFileName(sectionName, &name, &storage))
         return;
+    Ready();
     for (Section &sec : m_sections) {
         if (sec.erased || !SameName(KeyOf(m_lines[sec.header]), name))
             continue;
@@ -868,6 +948,7 @@ void IniFile::EraseSection(QByteArrayView sectionName)
 
 QByteArray IniFile::Serialize() const
 {
+    Ready();
     QByteArray out;
     out.reserve(m_data.size() + 256);
     out.append(m_data.constData(), m_bomLen);

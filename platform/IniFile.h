@@ -71,6 +71,12 @@ inline QByteArray CutText(const QByteArray &utf8)
     return utf8.size() <= ShortStringMax ? utf8 : CutText(QByteArrayView(utf8));
 }
 QString CutText(const QString &text);
+// How many bytes of utf8 CutText keeps.
+qsizetype CutLongText(QByteArrayView utf8);
+inline qsizetype CutLength(QByteArrayView utf8)
+{
+    return utf8.size() <= ShortStringMax ? utf8.size() : CutLongText(utf8);
+}
 
 class IniFile {
 public:
@@ -110,6 +116,19 @@ public:
     void VisitSectionValues(QByteArrayView section,
                             const std::function<void(QByteArrayView name, QByteArrayView value)> &visit) const;
     QByteArray TextOf(QByteArrayView storedValue) const { return FromFile(storedValue); }
+    // The same text appended to out, without a string of its own.
+    void AppendTextOf(QByteArray &out, QByteArrayView storedValue) const;
+    // How many bytes a stored value's text takes: its own size exactly when the text is its bytes
+    // as they are (a UTF-8 file, or ASCII). AppendTextOf with that length known.
+    qsizetype TextLengthOf(QByteArrayView storedValue) const
+    {
+        return m_utf8 ? storedValue.size() : Cp1252Utf8Length(storedValue);
+    }
+    void AppendTextOf(QByteArray &out, QByteArrayView storedValue, qsizetype textLength) const;
+    // The bytes as loaded. They never change in place: lines written live elsewhere, and a new
+    // load or a conversion replaces the array, so a copy of it stays valid. Values handed to the
+    // visitors of unwritten lines lie in it.
+    const QByteArray &Bytes() const { return m_data; }
 
     void WriteString(QByteArrayView section, QByteArrayView key, QByteArrayView value);
     void WriteText(QByteArrayView section, QByteArrayView key, const QString &value);
@@ -183,19 +202,24 @@ private:
     void LinkAfter(int32_t after, int32_t line);
     void Unlink(int32_t line);
     void Clear();
+    // Takes bytes as the file's content and judges their encoding; Ready() sorts them into lines.
+    void Adopt(QByteArray bytes);
+    void Ready() const;
 
     QString m_path;
     QByteArray m_data;
     int32_t m_bomLen = 0;
-    QByteArray m_eol = "\n";
+    mutable QByteArray m_eol = "\n";
     bool m_utf8 = true;
     bool m_validUtf8 = true; // a UTF-8 file that is valid UTF-8 (one with a byte-order mark need not be)
     bool m_dirty = false;
     QString m_loadError; // set when the file exists but could not be read: Save() then refuses
-    std::vector<Line> m_lines;
-    std::vector<Section> m_sections;
+    // The lines, built on first need (m_pending until then).
+    mutable std::vector<Line> m_lines;
+    mutable std::vector<Section> m_sections;
     std::vector<QByteArray> m_owned;
-    int32_t m_head = -1, m_tail = -1;
+    mutable int32_t m_head = -1, m_tail = -1;
+    mutable bool m_pending = false;
 };
 
 } // namespace oq

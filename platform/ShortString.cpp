@@ -1,6 +1,8 @@
 #include "platform/ShortString.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace oq {
 
@@ -62,6 +64,83 @@ QString ToQString(const QByteArray &bytes)
         out[i] = QChar(b >= 0x80 && b < 0xA0 ? HighTable[b - 0x80] : char16_t(b));
     }
     return out;
+}
+
+namespace {
+// The UTF-8 length of Windows-1252 bytes: a byte of 0x80 and above takes two UTF-8 bytes, or
+// three when the 0x80..0x9F row maps it to U+0800 or beyond (the euro sign, quotes, dashes, the
+// trade mark).
+qsizetype Utf8Length(QByteArrayView bytes)
+{
+    const auto *in = reinterpret_cast<const unsigned char *>(bytes.data());
+    qsizetype length = bytes.size();
+    qsizetype i = 0;
+    // Eight ASCII bytes at a time: most texts are nearly all ASCII.
+    for (; i + 8 <= bytes.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, in + i, 8);
+        if (word & 0x8080808080808080ull)
+            break;
+    }
+    for (; i < bytes.size(); ++i) {
+        const unsigned char b = in[i];
+        if (b >= 0x80)
+            length += (b < 0xA0 && HighTable[b - 0x80] >= 0x800) ? 2 : 1;
+    }
+    return length;
+}
+
+char *WriteUtf8(char *p, QByteArrayView bytes)
+{
+    for (const char byte : bytes) {
+        const auto b = static_cast<unsigned char>(byte);
+        if (b < 0x80) {
+            *p++ = char(b);
+            continue;
+        }
+        const char16_t c = b < 0xA0 ? HighTable[b - 0x80] : char16_t(b);
+        if (c < 0x800) {
+            *p++ = char(0xC0 | (c >> 6));
+            *p++ = char(0x80 | (c & 0x3F));
+        } else {
+            *p++ = char(0xE0 | (c >> 12));
+            *p++ = char(0x80 | ((c >> 6) & 0x3F));
+            *p++ = char(0x80 | (c & 0x3F));
+        }
+    }
+    return p;
+}
+} // namespace
+
+QByteArray Cp1252ToUtf8(QByteArrayView bytes)
+{
+    const qsizetype length = Utf8Length(bytes);
+    if (length == bytes.size())
+        return bytes.toByteArray();
+    QByteArray out(length, Qt::Uninitialized);
+    WriteUtf8(out.data(), bytes);
+    return out;
+}
+
+qsizetype Cp1252Utf8Length(QByteArrayView bytes)
+{
+    return Utf8Length(bytes);
+}
+
+void AppendCp1252AsUtf8(QByteArray &out, QByteArrayView bytes)
+{
+    AppendCp1252AsUtf8(out, bytes, Utf8Length(bytes));
+}
+
+void AppendCp1252AsUtf8(QByteArray &out, QByteArrayView bytes, qsizetype length)
+{
+    if (length == bytes.size()) {
+        out.append(bytes);
+        return;
+    }
+    const qsizetype at = out.size();
+    out.resize(at + length);
+    WriteUtf8(out.data() + at, bytes);
 }
 
 QByteArray FromQString(const QString &text)

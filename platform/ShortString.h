@@ -4,6 +4,7 @@
 // FromQString. The filer store and the preferences file hold UTF-8 text instead (IniFile.h).
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 namespace oq {
@@ -16,6 +17,13 @@ QByteArray CutShort(const QByteArray &text);
 // Windows-1252 bytes to QString. The five bytes the code page leaves undefined map to the
 // C1 control characters of the same value, as Windows does.
 QString ToQString(const QByteArray &bytes);
+// The same characters as UTF-8 bytes, converted directly (one allocation, none of QString).
+QByteArray Cp1252ToUtf8(QByteArrayView bytes);
+void AppendCp1252AsUtf8(QByteArray &out, QByteArrayView bytes);
+// How many bytes the UTF-8 of those bytes takes (their own count exactly when all are ASCII), and
+// the append for a length already known.
+qsizetype Cp1252Utf8Length(QByteArrayView bytes);
+void AppendCp1252AsUtf8(QByteArray &out, QByteArrayView bytes, qsizetype length);
 
 // QString to Windows-1252 bytes; a character the code page cannot hold becomes '?'.
 QByteArray FromQString(const QString &text);

@@ -415,6 +415,45 @@ TEST_F(StoreTest, OnePassReadsAsTheLookUps)
     EXPECT_EQ(again.Reference(7).Group, "Far");
 }
 
+// The views a reader of many references takes see what the copies hold, in a Windows-1252 store
+// (converted texts) and a UTF-8 one, cut at 255 characters, and after writes.
+TEST_F(StoreTest, ViewsSeeWhatTheCopiesHold)
+{
+    const QByteArray longAscii(300, 'a');
+    const QByteArray longHigh = QByteArray(300, '\xE9');
+    for (const QByteArray &bytes :
+         {QByteArray("[Cards]\r\nTotal=2\r\nLName0=M\xFCller\r\nFName0=" + longHigh + "\r\nNotes0=" + longAscii
+                     + "\r\nFiles0=\"/q \x80.oqc\"\r\nGroup1=W\r\n"),
+          QByteArray("[Cards]\nTotal=2\nLName0=M\xC3\xBCller\nFName0=" + QByteArray(300, 'b') + "\xC3\xA9"
+                     + "\nNotes0=" + longAscii + "\nFiles0=\"/q.oqc\"\nGroup1=W\n")}) {
+        SCOPED_TRACE(bytes.left(40).toStdString());
+        WriteStore(bytes);
+        const auto same = [](const FilerStore &store, int i) {
+            const CardReference ref = store.Reference(i);
+            const CardReferenceView view = store.ReferenceView(i);
+            EXPECT_EQ(view.LName, ref.LName) << i;
+            EXPECT_EQ(view.FName, ref.FName) << i;
+            EXPECT_EQ(view.Affil, ref.Affil) << i;
+            EXPECT_EQ(view.Notes, ref.Notes) << i;
+            EXPECT_EQ(view.Files, ref.Files) << i;
+            EXPECT_EQ(view.Group, ref.Group) << i;
+            EXPECT_EQ(ref.FName, CutText(store.Ini().ReadString("Cards", "FName" + QByteArray::number(i))));
+        };
+        FilerStore store = Locked();
+        for (int i : {0, 1, 2})
+            same(store, i);
+        EXPECT_EQ(QString::fromUtf8(store.ReferenceView(0).FName).size(), 255);
+        EXPECT_EQ(store.ReferenceView(0).Notes.size(), 255);
+        store.SetNotes(1, "now \xE2\x82\xAC");
+        store.SetPath(0, "/moved.oqc");
+        EXPECT_EQ(store.ReferenceView(1).Notes, "now \xE2\x82\xAC");
+        EXPECT_EQ(store.ReferenceView(0).Files, "/moved.oqc");
+        for (int i : {0, 1, 2})
+            same(store, i);
+        ASSERT_TRUE(store.Close().ok);
+    }
+}
+
 TEST_F(StoreTest, WriteGroupNamesKeepsHigherKeys)
 {
     WriteStore("[Groups]\nTotal=3\nGroup0=A\nGroup1=B\nGroup2=C\n");

@@ -10,6 +10,8 @@
 
 #include <functional>
 #include <ostream>
+#include <utility>
+#include <vector>
 
 using namespace oq;
 
@@ -500,6 +502,50 @@ TEST_F(IniDiskTest, RoundTripOfAWholeStoreKeepsForeignLines)
     EXPECT_EQ(ini.ReadString("Cards", "Notes49"), "line one line two");
     EXPECT_EQ(ini.ReadString("other", "X"), "1");
     EXPECT_EQ(ini.Serialize(), written);
+}
+
+// A file loaded from disk hands one section's values to a visitor straight from its bytes; the
+// same visit after the lines were built, and every read and write, must see exactly the same.
+TEST_F(IniDiskTest, SectionVisitFromTheBytesEqualsTheParsedFile)
+{
+    using Pairs = std::vector<std::pair<QByteArray, QByteArray>>;
+    const auto visited = [](const IniFile &ini, const char *section) {
+        Pairs out;
+        ini.VisitSectionValues(section, [&](QByteArrayView k, QByteArrayView v) {
+            out.emplace_back(k.toByteArray(), v.toByteArray());
+        });
+        return out;
+    };
+    const QByteArray files[] = {
+        // keys before any section, a header with text after it, quotes, "=" in values, blanks,
+        // a duplicate key and a second section of the same name (never read)
+        "Files0=outside\n[ Cards ] tail\n  LName0 = \"Ada\"  \nbad line\n; Notes0=comment\n"
+        "Files0=a=b\nFiles0=second\nGroup0='\n\n[cards]\nLName1=later\n[Other]\nLName2=x\n",
+        // CR-only and mixed line ends, a byte-order mark, no final break
+        "\xEF\xBB\xBF[Cards]\rLName0=x\r\n\r\nFName0=y\n\rAffil0=z",
+        // Windows-1252 values, the section last
+        "[Groups]\r\nTotal=1\r\n[Cards]\r\nLName0=M\xFCller\r\nNotes0=\x93hi\x94\r\n",
+        "", "[Cards]", "no section at all\n",
+    };
+    for (const QByteArray &bytes : files) {
+        SCOPED_TRACE(Shown(bytes));
+        Put(bytes);
+        IniFile loaded(path);
+        ASSERT_TRUE(loaded.Load().ok);
+        const Pairs fromBytes = visited(loaded, "CARDS");
+        const Pairs fromLines = visited(Parsed(bytes), "CARDS");
+        EXPECT_EQ(fromBytes, fromLines);
+        // The lines are built on the first read that needs them, and then give the same.
+        EXPECT_EQ(loaded.ReadString("cards", "lname0"), Parsed(bytes).ReadString("cards", "lname0"));
+        EXPECT_EQ(visited(loaded, "CARDS"), fromLines);
+        EXPECT_EQ(loaded.Serialize(), bytes);
+        IniFile written(path);
+        ASSERT_TRUE(written.Load().ok);
+        written.WriteString("Cards", "LName9", "new");
+        IniFile expected = Parsed(bytes);
+        expected.WriteString("Cards", "LName9", "new");
+        EXPECT_EQ(written.Serialize(), expected.Serialize());
+    }
 }
 
 } // namespace

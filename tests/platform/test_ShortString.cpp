@@ -31,3 +31,19 @@ TEST(ShortStringTest, CutsAt255)
     EXPECT_EQ(ShortFromQString(QString(300, QLatin1Char('y'))).size(), 255);
     EXPECT_EQ(CutShort("abc"), QByteArray("abc"));
 }
+
+TEST(ShortStringTest, DirectUtf8ConversionEqualsTheQStringRoute)
+{
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all.append(char(b));
+    for (const QByteArray &bytes : {all, QByteArray("plain ascii, longer than eight bytes"),
+                                    QByteArray("M\xFCller \x80 \x93quoted\x94 \x81"), QByteArray()}) {
+        const QByteArray expected = ToQString(bytes).toUtf8();
+        EXPECT_EQ(Cp1252ToUtf8(bytes), expected);
+        EXPECT_EQ(Cp1252Utf8Length(bytes), expected.size());
+        QByteArray appended("head:");
+        AppendCp1252AsUtf8(appended, bytes);
+        EXPECT_EQ(appended, "head:" + expected);
+    }
+}
