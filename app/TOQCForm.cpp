@@ -123,6 +123,28 @@ QMenu *TOQCForm::TopMenu(const char *name, const QString &caption)
     return menu;
 }
 
+namespace {
+// The picture new image objects start with, kept on the form unseen: it is decoded when the label
+// is first shown, so the window's start reads no picture.
+class DefaultImageLabel : public QLabel {
+public:
+    DefaultImageLabel(QByteArray bitmap, QWidget *parent) : QLabel(parent), m_bitmap(std::move(bitmap)) {}
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        if (!m_bitmap.isEmpty()) {
+            setPixmap(QPixmap::fromImage(DecodeBitmap(m_bitmap)));
+            m_bitmap.clear();
+        }
+        QLabel::showEvent(event);
+    }
+
+private:
+    QByteArray m_bitmap;
+};
+} // namespace
+
 void TOQCForm::BuildClient()
 {
     ClientArea = new QWidget(this);
@@ -130,8 +152,7 @@ void TOQCForm::BuildClient()
     setCentralWidget(ClientArea);
 
     DefaultPicture = DefaultImageBitmap();
-    DefaultImage = Own(new QLabel(ClientArea), "DefaultImage");
-    DefaultImage->setPixmap(QPixmap::fromImage(DecodeBitmap(DefaultPicture)));
+    DefaultImage = Own(new DefaultImageLabel(DefaultPicture, ClientArea), "DefaultImage");
     DefaultImage->setGeometry(0, 0, 65, 65);
     DefaultImage->hide();
     OldLabel = Own(new QLabel(ClientArea), "OldLabel");
@@ -240,11 +261,14 @@ void TOQCForm::FormShow()
     const QSize screenSize = screen ? screen->size() : QSize(1024, 768);
     setGeometry(SettingsStore->RestoreWindow(screenSize.width(), screenSize.height()));
 
-    FilerPanel->move(4, FilerPanel->y());
     CardBorder->move(CardBorder->x(), Toolbar1->height() + 8);
-    FilerPanel->move(FilerPanel->x(), CardBorder->y() + CardBorder->height() + 4);
     ObjectPanel->move(ObjectPanel->x(), CardBorder->y());
-    GroupPanel->move(GroupPanel->x(), CardBorder->y());
+    // The Filer's panels: beside and below the card (kept for when they are made).
+    FilerPanelsTop = QPoint(CardBorder->y(), CardBorder->y() + CardBorder->height() + 4);
+    if (FilerPanelsBuilt()) {
+        GroupPanel->move(GroupPanel->x(), FilerPanelsTop->x());
+        FilerPanel->move(4, FilerPanelsTop->y());
+    }
     ToolBar2->move(0, ToolBar2->y());
 
     if (!HomeProblem.ok)
@@ -410,22 +434,24 @@ void TOQCForm::FormResize()
     in.ClientWidth = ClientArea->width();
     in.ClientHeight = ClientArea->height();
     in.ObjectPanelWidth = ObjectPanel->width();
-    in.GroupPanelWidth = GroupPanel->width();
+    in.GroupPanelWidth = GroupPanelWidth;
     in.CardBorderWidth = CardBorder->width();
-    in.FilerPanelTop = FilerPanel->y();
+    in.FilerPanelTop = FilerPanel ? FilerPanel->y() : (FilerPanelsTop ? FilerPanelsTop->y() : 0);
     in.StatusBarHeight = StatusBar1->height();
-    in.FilerHeadHeight = FilerHead->height();
+    in.FilerHeadHeight = FilerHeadHeight;
     in.DeleteBtn1Left = DeleteBtn1->x();
     in.PrintBtn2Left = PrintBtn2->x();
     in.HelpCursorBtnWidth = HelpCursorBtn1->width();
     const ResizeResult r = ComputeResize(in);
 
     CardBorder->move(r.CardBorderLeft, CardBorder->y());
-    GroupPanel->move(r.GroupPanelLeft, GroupPanel->y());
     ObjectPanel->move(r.ObjectPanelLeft, ObjectPanel->y());
-    FilerPanel->resize(r.FilerPanelWidth, r.FilerPanelHeight);
-    FilerGrid->resize(r.FilerGridWidth, r.FilerGridHeight);
-    SetNotesColSize();
+    if (FilerPanelsBuilt()) {
+        GroupPanel->move(r.GroupPanelLeft, GroupPanel->y());
+        FilerPanel->resize(r.FilerPanelWidth, r.FilerPanelHeight);
+        FilerGrid->resize(r.FilerGridWidth, r.FilerGridHeight);
+        SetNotesColSize();
+    }
     Toolbar1->resize(r.Toolbar1Width, Toolbar1->height());
     ToolBar2->resize(r.ToolBar2Width, ToolBar2->height());
     HelpCursorBtn1->move(r.HelpCursorBtn1Left, HelpCursorBtn1->y());

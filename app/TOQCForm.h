@@ -22,6 +22,7 @@
 #include <QMainWindow>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -230,6 +231,16 @@ private:
     void SetupEditActions();
     void SetupCardActions();
     void SetupFilerActions();
+    // The Filer's panels (groups, notes and grid) are made when the Filer first shows, not at the
+    // start: a window that starts in the Builder does not show them. Their places among the
+    // components are kept from the start, so the components' count, and with it the index of
+    // every card object, is the same either way.
+    static constexpr int FilerPanelParts = 9;
+    static constexpr int GroupPanelWidth = 217, FilerHeadHeight = 17;
+    void EnsureFilerPanels();
+    void BuildFilerPanels();
+    void BuildFilerSearch(); // the search field on the Filer's toolbar, made with the panels
+    bool FilerPanelsBuilt() const { return GroupPanel != nullptr; }
     void SetupViewActions();
     void SetupHelpActions();
     void SetupSheetActions();
@@ -316,6 +327,13 @@ private:
         ComponentList.push_back(component);
         return component;
     }
+    // The same into a place kept for it (see FilerPanelSlots), for a part made after the start.
+    template <class T> T *OwnAt(size_t place, T *component, const char *name)
+    {
+        component->setObjectName(QString::fromLatin1(name));
+        ComponentList[place] = component;
+        return component;
+    }
     // The sender of the handler now running: the signal's sender, or the one a direct call names.
     QObject *Sender() const;
     void CallAs(QObject *sender, void (TOQCForm::*handler)());
@@ -379,6 +397,9 @@ private:
     std::vector<QObject *> ComponentList;
     bool HelpCursorMode = false;
     bool Shown = false;
+    size_t FilerPanelSlots = 0;                   // the first place kept for the Filer's panels
+    std::optional<QPoint> FilerPanelsTop;          // GroupPanel's and FilerPanel's tops, once placed
+    std::optional<QString> PendingNotes;           // notes to show once the memo is made
     bool StartPending = false;
     Result HomeProblem = Result::Ok();
     bool StartedUp = false;

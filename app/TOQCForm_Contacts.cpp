@@ -76,6 +76,24 @@ void TOQCForm::SetupContactActions()
         ExportVCards1->setEnabled(Add1->isEnabled());
     });
 
+    SearchKey = new QAction(this);
+    SearchKey->setObjectName(QStringLiteral("SearchKey"));
+    SearchKey->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    addAction(SearchKey);
+    connect(ExportVCard1, &QAction::triggered, this, &TOQCForm::ExportVCard1Click);
+    connect(MakeCards1, &QAction::triggered, this, &TOQCForm::MakeCards1Click);
+    connect(AddFolder1, &QAction::triggered, this, &TOQCForm::AddFolder1Click);
+    connect(ExportVCards1, &QAction::triggered, this, &TOQCForm::ExportVCards1Click);
+    connect(SearchKey, &QAction::triggered, this, [this] {
+        if (!FilerSearch)
+            return;
+        FilerSearch->setFocus();
+        FilerSearch->selectAll();
+    });
+}
+
+void TOQCForm::BuildFilerSearch()
+{
     FilerSearch = new QLineEdit(ToolBar2);
     FilerSearch->setObjectName(QStringLiteral("FilerSearch"));
     FilerSearch->setGeometry(196, 4, 156, 21);
@@ -83,33 +101,20 @@ void TOQCForm::SetupContactActions()
     FilerSearch->setClearButtonEnabled(true);
     FilerSearch->setToolTip(tr("Shows the cards of the group with these words in their names, notes or on the card"));
     FilerSearch->setProperty("hint", FilerSearch->toolTip());
-    SearchKey = new QAction(this);
-    SearchKey->setObjectName(QStringLiteral("SearchKey"));
-    SearchKey->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
-    addAction(SearchKey);
     auto *clear = new QAction(FilerSearch);
     clear->setShortcut(QKeySequence(Qt::Key_Escape));
     clear->setShortcutContext(Qt::WidgetShortcut);
     FilerSearch->addAction(clear);
 
-    connect(ExportVCard1, &QAction::triggered, this, &TOQCForm::ExportVCard1Click);
-    connect(MakeCards1, &QAction::triggered, this, &TOQCForm::MakeCards1Click);
-    connect(AddFolder1, &QAction::triggered, this, &TOQCForm::AddFolder1Click);
-    connect(ExportVCards1, &QAction::triggered, this, &TOQCForm::ExportVCards1Click);
     connect(FilerSearch, &QLineEdit::textChanged, this, [this] { ApplySearch(); });
-    connect(SearchKey, &QAction::triggered, this, [this] {
-        FilerSearch->setFocus();
-        FilerSearch->selectAll();
-    });
     connect(clear, &QAction::triggered, FilerSearch, &QLineEdit::clear);
-    // Cards dropped on the grid are added to the open group.
-    FilerGrid->viewport()->setAcceptDrops(true);
 }
 
 void TOQCForm::EnableContactActions(bool builder)
 {
     ExportVCard1->setVisible(builder);
-    FilerSearch->setVisible(!builder);
+    if (FilerSearch)
+        FilerSearch->setVisible(!builder);
     SearchKey->setEnabled(!builder);
 }
 
@@ -295,7 +300,7 @@ void TOQCForm::ReportBatch(const AddReport &report)
 
 bool TOQCForm::DropOnGrid(const QStringList &files, QPoint windowPos)
 {
-    if (CurrentMode != ModeFiler || !FilerPanel->isVisible()
+    if (CurrentMode != ModeFiler || !FilerPanel || !FilerPanel->isVisible()
         || !FilerPanel->rect().contains(FilerPanel->mapFrom(this, windowPos)) || !Add1->isEnabled())
         return false;
     QStringList cards;
@@ -316,6 +321,8 @@ bool TOQCForm::DropOnGrid(const QStringList &files, QPoint windowPos)
 
 void TOQCForm::ApplySearch()
 {
+    if (!FilerGrid)
+        return; // the grid is searched once it is there (it is made with rows unsearched)
     const QString query = FilerSearch ? FilerSearch->text() : QString();
     const int rows = FilerGridModel->rowCount();
     if (query.trimmed().isEmpty()) {

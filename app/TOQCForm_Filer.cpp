@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QStandardItemModel>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTextCursor>
 #include <QToolButton>
@@ -34,6 +35,18 @@ namespace {
 // The Cards menu's keys act wherever the focus is in the window, the notes memo included: the
 // memo would take Ctrl+Insert (copy), Ctrl+Delete (delete a word) and Ctrl+A (select all) for
 // itself. The keys the menu does not claim (Delete and Insert among them) stay the memo's.
+// The group list's rows are 13 pixels high, as many as the list's height shows. A delegate rather
+// than a style sheet: a style sheet puts the list under the style-sheet style, whose set-up alone
+// cost the window's start a sixth of its own work.
+class GroupRowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return QSize(QStyledItemDelegate::sizeHint(option, index).width(), 13);
+    }
+};
+
 class MenuKeysFirst : public QObject {
 public:
     MenuKeysFirst(QObject *parent, QList<QAction *> actions) : QObject(parent), Actions(std::move(actions)) {}
@@ -105,16 +118,59 @@ void TOQCForm::SetupFilerActions()
                                int(Glyph::RemoveCard));
     CardRemoveBtn->setEnabled(false);
 
-    GroupPanel = Own(new Panel(ClientArea), "GroupPanel");
-    GroupPanel->resize(217, 233);
+    // The views over these are made with the Filer's panels; the models follow the core from the
+    // start. The list shows the filer core's groups, the grid its rows: neither keeps a copy.
+    FilerGroupModel = new FilerGroupListModel(FilerState.Groups, this);
+    FilerHeadModel = new QStandardItemModel(0, 4, this);
+    FilerHeadModel->setHorizontalHeaderLabels(
+        {tr("Last Name"), tr("First Name"), tr("Affiliation"), tr("Notes")});
+    FilerGridModel = new FilerTableModel(FilerState, this);
+    FilerPanelSlots = ComponentList.size();
+    ComponentList.resize(FilerPanelSlots + FilerPanelParts, nullptr);
+
+    // Insert and Delete reach Add and Remove in Filer mode without a modifier, wherever the focus
+    // is, except where a control takes the key for itself (the memo edits with them).
+    InsertKey = new QAction(this);
+    InsertKey->setObjectName(QStringLiteral("InsertKey"));
+    InsertKey->setShortcut(QKeySequence(Qt::Key_Insert));
+    addAction(InsertKey);
+    DeleteKey = new QAction(this);
+    DeleteKey->setObjectName(QStringLiteral("DeleteKey"));
+    DeleteKey->setShortcut(QKeySequence(Qt::Key_Delete));
+    addAction(DeleteKey);
+    for (QAction *a : {Add1, Remove1, LastName1, FirstName1, Affiliation1, Notes1})
+        a->setEnabled(false);
+
+    connect(InsertKey, &QAction::triggered, this, [this] { CallAs(CardAddBtn, &TOQCForm::CardAddBtnClick); });
+    connect(DeleteKey, &QAction::triggered, this, [this] { CallAs(CardRemoveBtn, &TOQCForm::CardRemoveBtnClick); });
+    connect(Add1, &QAction::triggered, this, &TOQCForm::CardAddBtnClick);
+    connect(Remove1, &QAction::triggered, this, &TOQCForm::CardRemoveBtnClick);
+    for (QAction *a : {LastName1, FirstName1, Affiliation1, Notes1})
+        connect(a, &QAction::triggered, this, &TOQCForm::SortClick);
+    connect(Modify1, &QAction::triggered, this, &TOQCForm::Modify1Click);
+    connect(CardAddBtn, &QToolButton::clicked, this, &TOQCForm::CardAddBtnClick);
+    connect(CardRemoveBtn, &QToolButton::clicked, this, &TOQCForm::CardRemoveBtnClick);
+}
+
+void TOQCForm::EnsureFilerPanels()
+{
+    if (!FilerPanelsBuilt())
+        BuildFilerPanels();
+}
+
+void TOQCForm::BuildFilerPanels()
+{
+    size_t place = FilerPanelSlots;
+    GroupPanel = OwnAt(place++, new Panel(ClientArea), "GroupPanel");
+    GroupPanel->resize(GroupPanelWidth, 233);
     SetHelpContext(GroupPanel, HelpTopic::Groups);
     QFont bold = FormFont();
     bold.setBold(true);
-    Label6 = Own(new QLabel(tr("&Groups"), GroupPanel), "Label6");
+    Label6 = OwnAt(place++, new QLabel(tr("&Groups"), GroupPanel), "Label6");
     Label6->setFont(bold);
     Label6->move(4, 16);
     Label6->adjustSize();
-    GrpModBtn = Own(new QToolButton(GroupPanel), "GrpModBtn");
+    GrpModBtn = OwnAt(place++, new QToolButton(GroupPanel), "GrpModBtn");
     GrpModBtn->setGeometry(182, 4, 25, 25);
     GrpModBtn->setAutoRaise(true);
     GrpModBtn->setIcon(GlyphIcon(Glyph::ModifyGroups));
@@ -122,22 +178,20 @@ void TOQCForm::SetupFilerActions()
     GrpModBtn->setFocusPolicy(Qt::NoFocus);
     GrpModBtn->setProperty("hint", tr("Modify the Groups"));
     GrpModBtn->setToolTip(tr("Modify the Groups"));
-    // The list shows the filer core's groups; it keeps no copy of its own.
-    FilerGroupModel = new FilerGroupListModel(FilerState.Groups, this);
-    FilerGroup = Own(new QListView(GroupPanel), "FilerGroup");
+    FilerGroup = OwnAt(place++, new QListView(GroupPanel), "FilerGroup");
     FilerGroup->setModel(FilerGroupModel);
     FilerGroup->setGeometry(4, 32, 209, 105);
     FilerGroup->setUniformItemSizes(true);
     FilerGroup->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FilerGroup->setSelectionMode(QAbstractItemView::SingleSelection);
-    FilerGroup->setStyleSheet(QStringLiteral("QListView::item { height: 13px; padding: 0px; }"));
+    FilerGroup->setItemDelegate(new GroupRowDelegate(FilerGroup));
     SetHelpContext(FilerGroup, HelpTopic::Groups);
     Label6->setBuddy(FilerGroup);
-    Label2 = Own(new QLabel(tr("&Notes"), GroupPanel), "Label2");
+    Label2 = OwnAt(place++, new QLabel(tr("&Notes"), GroupPanel), "Label2");
     Label2->setFont(bold);
     Label2->move(4, 144);
     Label2->adjustSize();
-    Notes = Own(new QPlainTextEdit(GroupPanel), "Notes");
+    Notes = OwnAt(place++, new QPlainTextEdit(GroupPanel), "Notes");
     Notes->setGeometry(4, 160, 209, 69);
     Notes->setTabChangesFocus(true);
     Notes->setFocusPolicy(Qt::ClickFocus);
@@ -146,16 +200,13 @@ void TOQCForm::SetupFilerActions()
     SetHelpContext(Notes, HelpTopic::FilerGrid);
     Label2->setBuddy(Notes);
 
-    FilerPanel = Own(new Panel(ClientArea), "FilerPanel");
+    FilerPanel = OwnAt(place++, new Panel(ClientArea), "FilerPanel");
     FilerPanel->resize(632, 152);
     FilerPanel->SetBevels(Panel::Bevel::Raised, Panel::Bevel::Lowered, 2);
     SetHelpContext(FilerPanel, HelpTopic::FilerGrid);
-    FilerHeadModel = new QStandardItemModel(0, 4, this);
-    FilerHeadModel->setHorizontalHeaderLabels(
-        {tr("Last Name"), tr("First Name"), tr("Affiliation"), tr("Notes")});
-    FilerHead = Own(new QHeaderView(Qt::Horizontal, FilerPanel), "FilerHead");
+    FilerHead = OwnAt(place++, new QHeaderView(Qt::Horizontal, FilerPanel), "FilerHead");
     FilerHead->setModel(FilerHeadModel);
-    FilerHead->setGeometry(4, 4, 624, 17);
+    FilerHead->setGeometry(4, 4, 624, FilerHeadHeight);
     FilerHead->setMinimumSectionSize(20);
     FilerHead->setSectionsClickable(true);
     FilerHead->setSectionResizeMode(QHeaderView::Interactive);
@@ -166,9 +217,7 @@ void TOQCForm::SetupFilerActions()
     FilerHead->resizeSection(2, 151);
     FilerHead->resizeSection(3, 200);
     SetHelpContext(FilerHead, HelpTopic::FilerColumns);
-    // The grid shows the filer core's rows; it keeps no copy of its own.
-    FilerGridModel = new FilerTableModel(FilerState, this);
-    FilerGrid = Own(new QTableView(FilerPanel), "FilerGrid");
+    FilerGrid = OwnAt(place++, new QTableView(FilerPanel), "FilerGrid");
     FilerGrid->setModel(FilerGridModel);
     FilerGrid->setGeometry(4, 21, 533, 100);
     FilerGrid->setFrameShape(QFrame::NoFrame);
@@ -185,29 +234,7 @@ void TOQCForm::SetupFilerActions()
     FilerGrid->setShowGrid(true);
     SetHelpContext(FilerGrid, HelpTopic::FilerGrid);
 
-    // Insert and Delete reach Add and Remove in Filer mode without a modifier, wherever the focus
-    // is, except where a control takes the key for itself (the memo edits with them).
-    InsertKey = new QAction(this);
-    InsertKey->setObjectName(QStringLiteral("InsertKey"));
-    InsertKey->setShortcut(QKeySequence(Qt::Key_Insert));
-    addAction(InsertKey);
-    DeleteKey = new QAction(this);
-    DeleteKey->setObjectName(QStringLiteral("DeleteKey"));
-    DeleteKey->setShortcut(QKeySequence(Qt::Key_Delete));
-    addAction(DeleteKey);
     Notes->installEventFilter(new MenuKeysFirst(this, {Add1, Remove1, LastName1, FirstName1, Affiliation1, Notes1}));
-    for (QAction *a : {Add1, Remove1, LastName1, FirstName1, Affiliation1, Notes1})
-        a->setEnabled(false);
-
-    connect(InsertKey, &QAction::triggered, this, [this] { CallAs(CardAddBtn, &TOQCForm::CardAddBtnClick); });
-    connect(DeleteKey, &QAction::triggered, this, [this] { CallAs(CardRemoveBtn, &TOQCForm::CardRemoveBtnClick); });
-    connect(Add1, &QAction::triggered, this, &TOQCForm::CardAddBtnClick);
-    connect(Remove1, &QAction::triggered, this, &TOQCForm::CardRemoveBtnClick);
-    for (QAction *a : {LastName1, FirstName1, Affiliation1, Notes1})
-        connect(a, &QAction::triggered, this, &TOQCForm::SortClick);
-    connect(Modify1, &QAction::triggered, this, &TOQCForm::Modify1Click);
-    connect(CardAddBtn, &QToolButton::clicked, this, &TOQCForm::CardAddBtnClick);
-    connect(CardRemoveBtn, &QToolButton::clicked, this, &TOQCForm::CardRemoveBtnClick);
     connect(GrpModBtn, &QToolButton::clicked, this, &TOQCForm::Modify1Click);
     // A click, or a move with the keys, chooses a group or a row; a click on the chosen one
     // chooses it again. The selection tells, not the current item: taking the focus makes an
@@ -241,12 +268,37 @@ void TOQCForm::SetupFilerActions()
     connect(FilerHead, &QHeaderView::sectionClicked, this, &TOQCForm::FilerHeadSectionClick);
     connect(FilerHead, &QHeaderView::sectionResized, this, &TOQCForm::FilerHeadSectionResize);
     connect(Notes, &QPlainTextEdit::textChanged, this, &TOQCForm::NotesChange);
+    // Cards dropped on the grid are added to the open group.
+    FilerGrid->viewport()->setAcceptDrops(true);
+    // A click on a panel itself asks for its help in help-cursor mode.
+    for (Panel *p : {GroupPanel, FilerPanel})
+        connect(p, &Panel::Clicked, this, &TOQCForm::CallForHelp);
+    Q_ASSERT(place == FilerPanelSlots + FilerPanelParts);
+    BuildFilerSearch();
+
+    // Where the window placed the others, and what the core shows now.
+    if (FilerPanelsTop) {
+        GroupPanel->move(GroupPanel->x(), FilerPanelsTop->x());
+        FilerPanel->move(4, FilerPanelsTop->y());
+    }
+    ShowFilerGroups();
+    ShowFilerRows();
+    if (PendingNotes) {
+        Notes->setReadOnly(FilerState.FilerFiles().empty());
+        Notes->setPlainText(*std::exchange(PendingNotes, std::nullopt));
+    }
+    if (Shown)
+        FormResize();
 }
 
 void TOQCForm::EnableFilerActions(bool builder)
 {
-    GroupPanel->setVisible(!builder);
-    FilerPanel->setVisible(!builder);
+    if (!builder)
+        EnsureFilerPanels();
+    if (FilerPanelsBuilt()) {
+        GroupPanel->setVisible(!builder);
+        FilerPanel->setVisible(!builder);
+    }
     ToolBar2->setVisible(!builder);
     Cards1->menuAction()->setVisible(!builder);
     Groups1->menuAction()->setVisible(!builder);
@@ -310,6 +362,10 @@ void TOQCForm::StartFiler()
     };
     ask.FileExists = [](const QString &path) { return CardFileExists(path); };
     ask.ShowNotes = [this](const QString &notes) {
+        if (!Notes) {
+            PendingNotes = notes;
+            return;
+        }
         // With no card in the grid there is no reference to keep a note: the memo takes none.
         Notes->setReadOnly(FilerState.FilerFiles().empty());
         Notes->setPlainText(notes);
@@ -334,6 +390,10 @@ void TOQCForm::ShowFilerGroups()
 {
     const bool syncing = std::exchange(FilerSyncing, true);
     FilerGroupModel->GroupsReset();
+    if (!FilerGroup) {
+        FilerSyncing = syncing;
+        return;
+    }
     const int chosen = FilerState.Groups.Selected();
     if (chosen >= 0)
         FilerGroup->selectionModel()->setCurrentIndex(FilerGroupModel->index(chosen, 0),
@@ -348,11 +408,15 @@ void TOQCForm::ShowFilerRows()
     // The view follows the core: its rows, then its current row, choosing nothing on the way.
     const bool syncing = std::exchange(FilerSyncing, true);
     FilerGridModel->RowsReset();
+    SearchStale = true;
+    if (!FilerGrid) {
+        FilerSyncing = syncing;
+        return;
+    }
     const QModelIndex current = FilerGridModel->index(FilerState.CurrentRow(), 0);
     FilerGrid->selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     FilerSyncing = syncing;
     SetNotesColSize();
-    SearchStale = true;
     ApplySearch();
 }
 
@@ -477,6 +541,8 @@ void TOQCForm::Modify1Click()
 
 void TOQCForm::SetNotesColSize()
 {
+    if (!FilerGrid)
+        return;
     // The notes column takes the width the other three leave, less room for the scroll bar when
     // the rows do not all fit; its header section keeps that room.
     const int rowHeight = FilerGrid->verticalHeader()->defaultSectionSize();

@@ -45,7 +45,8 @@ void TOQCForm::SetupHelpActions()
     connect(HelpCursorBtn1, &QToolButton::clicked, this, &TOQCForm::HelpCursorBtnClick);
     connect(HelpCursorBtn2, &QToolButton::clicked, this, &TOQCForm::HelpCursorBtnClick);
     // A click on a panel itself asks for its help in help-cursor mode.
-    for (Panel *p : {Toolbar1, ToolBar2, GroupPanel, ObjectPanel, FilerPanel})
+    // (The Filer's two panels connect theirs when they are made.)
+    for (Panel *p : {Toolbar1, ToolBar2, ObjectPanel})
         connect(p, &Panel::Clicked, this, &TOQCForm::CallForHelp);
 }
 

@@ -362,6 +362,7 @@ void HelpTest::everyContextTheProgramAsksForHasAPage()
     TOQCForm *w = f.Start();
     std::set<int> contexts{0, 202, 203, 205}; // the contents; the three tools and the two object kinds
     const oq::test::FormAccess parts = Parts(w);
+    parts.MakeFilerPanels();
     QList<QObject *> dialogs{&parts.Preferences(), &parts.LabelDial(), &parts.ImageDial(), &parts.CardInfo(),
                              &parts.GroupForm()};
     QList<QObject *> owners = QList<QObject *>{w} + dialogs;

@@ -74,6 +74,12 @@ void MainWindowTest::startState()
     QCOMPARE(Parts(w).Mode(), filer ? ModeFiler : ModeBuilder);
     QCOMPARE(Find<Panel>(w, "ObjectPanel")->isVisible(), !filer);
     QCOMPARE(Find<Panel>(w, "Toolbar1")->isVisible(), !filer);
+    // A window that starts in the Builder makes the Filer's panels only when they are first
+    // needed; made later, they stand where, and hold what, they would have from the start.
+    for (const char *name : {"GroupPanel", "Label6", "GrpModBtn", "FilerGroup", "Label2", "Notes",
+                             "FilerPanel", "FilerHead", "FilerGrid"})
+        QCOMPARE(w->findChild<QObject *>(QString::fromLatin1(name)) != nullptr, filer);
+    Parts(w).MakeFilerPanels();
     QCOMPARE(Find<Panel>(w, "GroupPanel")->isVisible(), filer);
     QCOMPARE(Find<Panel>(w, "FilerPanel")->isVisible(), filer);
     QCOMPARE(Find<Panel>(w, "ToolBar2")->isVisible(), filer);

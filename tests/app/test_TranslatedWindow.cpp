@@ -256,6 +256,9 @@ std::vector<Scope> ShowEverything(const QString &language)
     TOQCForm *w = f.Start();
     if (!QTest::qWaitForWindowExposed(w))
         qFatal("the window is not shown");
+    // The Filer's panels are made when first shown; made now, the Builder's listing holds their
+    // hidden texts as it always did.
+    Parts(w).MakeFilerPanels();
     for (WindowMode mode : {ModeBuilder, ModeFiler}) {
         Parts(w).SetMode(mode);
         QApplication::processEvents();

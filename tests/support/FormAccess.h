@@ -37,6 +37,8 @@ public:
         return W->CreateImage(x, y, panel, bitmapFile);
     }
     void ClearPanel(PanelId panel) const { W->ClearPanel(panel); }
+    // The Filer's panels, which a window that starts in the Builder makes when they first show.
+    void MakeFilerPanels() const { W->EnsureFilerPanels(); }
     void SetShapes(int index) const { W->SetShapes(index); }
     void ClearShapes() const { W->ClearShapes(); }
     void Modified(bool flag, Undoable kind) const { W->Modified(flag, kind); }

@@ -25,9 +25,17 @@
 namespace oq::test {
 
 // A component of a window by its object name; a missing one ends the test run at once, naming it.
+// The main window makes its Filer panels when they first show; a test that looks for one of them
+// first has them made.
 template <class T> T *Find(const QObject *window, const char *name)
 {
     T *found = window->findChild<T *>(QString::fromLatin1(name));
+    if (!found) {
+        if (auto *form = qobject_cast<TOQCForm *>(const_cast<QObject *>(window))) {
+            FormAccess(form).MakeFilerPanels();
+            found = window->findChild<T *>(QString::fromLatin1(name));
+        }
+    }
     if (!found)
         qFatal("no component %s", name);
     return found;
