@@ -81,6 +81,28 @@ int ReferenceIndex(QByteArrayView key, int *slot = nullptr)
     return index;
 }
 
+// The offsets of the bytes of 0x80 and above, eight bytes at a time.
+std::vector<qsizetype> HighBytes(QByteArrayView bytes)
+{
+    std::vector<qsizetype> found;
+    const char *p = bytes.data();
+    const qsizetype n = bytes.size();
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p + i, 8);
+        if (word & 0x8080808080808080ull) {
+            for (qsizetype k = i; k < i + 8; ++k)
+                if (static_cast<unsigned char>(p[k]) >= 0x80)
+                    found.push_back(k);
+        }
+    }
+    for (; i < n; ++i)
+        if (static_cast<unsigned char>(p[i]) >= 0x80)
+            found.push_back(i);
+    return found;
+}
+
 int SlotOf(const char *key)
 {
     // Callers pass the names above themselves, so the pointer usually matches.
@@ -281,6 +303,18 @@ const FilerStore::Table &FilerStore::References() const
         t.Source = m_ini.Bytes();
         const auto source = reinterpret_cast<std::uintptr_t>(t.Source.constData());
         const auto sourceEnd = source + std::uintptr_t(t.Source.size());
+        // In a Windows-1252 store the few bytes of 0x80 and above are found once, so that an ASCII
+        // value, nearly every one, is seen where it lies without a look at each of its bytes. The
+        // values come in file order; the cursor follows them.
+        const std::vector<qsizetype> high = m_ini.IsUtf8() ? std::vector<qsizetype>() : HighBytes(t.Source);
+        size_t cursor = 0;
+        const auto plainAscii = [&](qsizetype offset, qsizetype size) {
+            if (cursor > 0 && high[cursor - 1] >= offset)
+                cursor = size_t(std::lower_bound(high.begin(), high.end(), offset) - high.begin());
+            while (cursor < high.size() && high[cursor] < offset)
+                ++cursor;
+            return cursor == high.size() || high[cursor] >= offset + size;
+        };
         bool totalSeen = false;
         m_ini.VisitSectionValues(CardsSection, [&](QByteArrayView key, QByteArrayView value) {
             int slot = -1;
@@ -307,12 +341,13 @@ const FilerStore::Table &FilerStore::References() const
                 return;
             entry->Seen |= std::uint8_t(1u << slot);
             const auto at = reinterpret_cast<std::uintptr_t>(value.data());
-            const qsizetype length = m_ini.TextLengthOf(value);
-            if (length == value.size() && at >= source && at + std::uintptr_t(value.size()) <= sourceEnd) {
+            const bool inSource = at >= source && at + std::uintptr_t(value.size()) <= sourceEnd;
+            if (inSource && (m_ini.IsUtf8() || plainAscii(qsizetype(at - source), value.size()))) {
                 entry->Fields[size_t(slot)] =
                     StoreTextSpan{qsizetype(at - source), std::int32_t(CutLength(value)), false};
                 return;
             }
+            const qsizetype length = m_ini.TextLengthOf(value);
             const qsizetype start = t.Text.size();
             m_ini.AppendTextOf(t.Text, value, length);
             const qsizetype kept = CutLength(QByteArrayView(t.Text).sliced(start));
@@ -323,18 +358,23 @@ const FilerStore::Table &FilerStore::References() const
     return *m_table;
 }
 
-QByteArrayView FilerStore::ValueView(const char *key, int i) const
+const StoreReferenceEntry *FilerStore::EntryAt(int i) const
 {
     const Table &t = References();
-    const int slot = SlotOf(key);
     if (i >= 0 && size_t(i) < t.Dense.size())
-        return t.View(t.Dense[size_t(i)].Fields[size_t(slot)]);
+        return &t.Dense[size_t(i)];
     if (i >= DenseReferences) {
         const auto it = t.Sparse.constFind(i);
         if (it != t.Sparse.cend())
-            return t.View(it->Fields[size_t(slot)]);
+            return &*it;
     }
-    return QByteArrayView();
+    return nullptr;
+}
+
+QByteArrayView FilerStore::ValueView(const char *key, int i) const
+{
+    const Entry *entry = EntryAt(i);
+    return entry ? m_table->View(entry->Fields[size_t(SlotOf(key))]) : QByteArrayView();
 }
 
 void FilerStore::SetValue(const char *key, int i, QByteArrayView value)
@@ -447,8 +487,12 @@ CardReference FilerStore::Reference(int i) const
 
 CardReferenceView FilerStore::ReferenceView(int i) const
 {
-    return CardReferenceView{ValueView(LNameKey, i), ValueView(FNameKey, i), ValueView(AffilKey, i),
-                             ValueView(NotesKey, i), ValueView(FilesKey, i), ValueView(GroupKey, i)};
+    const Entry *entry = EntryAt(i);
+    if (!entry)
+        return CardReferenceView{};
+    const Table &t = *m_table;
+    const auto &f = entry->Fields; // in the order of ReferenceKeys
+    return CardReferenceView{t.View(f[0]), t.View(f[1]), t.View(f[2]), t.View(f[3]), t.View(f[4]), t.View(f[5])};
 }
 
 QByteArray FilerStore::GroupList(int i) const

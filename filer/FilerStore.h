@@ -265,6 +265,7 @@ private:
     static constexpr int DenseReferences = StoreReferenceTable::DenseReferences;
     // Built on first use by one pass over the section, kept up to date by every write.
     const Table &References() const;
+    const Entry *EntryAt(int i) const; // reference i's entry in the table, or null
     QByteArrayView ValueView(const char *key, int i) const;
     QByteArray Value(const char *key, int i) const { return ValueView(key, i).toByteArray(); }
     void SetValue(const char *key, int i, QByteArrayView value);
