@@ -264,10 +264,10 @@ void TOQCForm::FormShow()
     CardBorder->move(CardBorder->x(), Toolbar1->height() + 8);
     ObjectPanel->move(ObjectPanel->x(), CardBorder->y());
     // The Filer's panels: beside and below the card (kept for when they are made).
-    FilerPanelsTop = QPoint(CardBorder->y(), CardBorder->y() + CardBorder->height() + 4);
+    FilerTops = FilerPanelTops{CardBorder->y(), CardBorder->y() + CardBorder->height() + 4};
     if (FilerPanelsBuilt()) {
-        GroupPanel->move(GroupPanel->x(), FilerPanelsTop->x());
-        FilerPanel->move(4, FilerPanelsTop->y());
+        GroupPanel->move(GroupPanel->x(), FilerTops->Group);
+        FilerPanel->move(4, FilerTops->Filer);
     }
     ToolBar2->move(0, ToolBar2->y());
 
@@ -436,7 +436,7 @@ void TOQCForm::FormResize()
     in.ObjectPanelWidth = ObjectPanel->width();
     in.GroupPanelWidth = GroupPanelWidth;
     in.CardBorderWidth = CardBorder->width();
-    in.FilerPanelTop = FilerPanel ? FilerPanel->y() : (FilerPanelsTop ? FilerPanelsTop->y() : 0);
+    in.FilerPanelTop = FilerPanel ? FilerPanel->y() : (FilerTops ? FilerTops->Filer : 0);
     in.StatusBarHeight = StatusBar1->height();
     in.FilerHeadHeight = FilerHeadHeight;
     in.DeleteBtn1Left = DeleteBtn1->x();

@@ -398,7 +398,11 @@ private:
     bool HelpCursorMode = false;
     bool Shown = false;
     size_t FilerPanelSlots = 0;                   // the first place kept for the Filer's panels
-    std::optional<QPoint> FilerPanelsTop;          // GroupPanel's and FilerPanel's tops, once placed
+    struct FilerPanelTops {
+        int Group = 0; // GroupPanel's top
+        int Filer = 0; // FilerPanel's
+    };
+    std::optional<FilerPanelTops> FilerTops;       // where the window placed them, once it did
     std::optional<QString> PendingNotes;           // notes to show once the memo is made
     bool StartPending = false;
     Result HomeProblem = Result::Ok();

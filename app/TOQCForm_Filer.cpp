@@ -32,12 +32,8 @@ using namespace form;
 
 namespace {
 
-// The Cards menu's keys act wherever the focus is in the window, the notes memo included: the
-// memo would take Ctrl+Insert (copy), Ctrl+Delete (delete a word) and Ctrl+A (select all) for
-// itself. The keys the menu does not claim (Delete and Insert among them) stay the memo's.
-// The group list's rows are 13 pixels high, as many as the list's height shows. A delegate rather
-// than a style sheet: a style sheet puts the list under the style-sheet style, whose set-up alone
-// cost the window's start a sixth of its own work.
+// The group list's rows are 13 pixels high. A delegate rather than a style sheet: a style sheet
+// puts the list under the style-sheet style, whose set-up is a cost of its own at the start.
 class GroupRowDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -47,6 +43,9 @@ public:
     }
 };
 
+// The Cards menu's keys act wherever the focus is in the window, the notes memo included: the
+// memo would take Ctrl+Insert (copy), Ctrl+Delete (delete a word) and Ctrl+A (select all) for
+// itself. The keys the menu does not claim (Delete and Insert among them) stay the memo's.
 class MenuKeysFirst : public QObject {
 public:
     MenuKeysFirst(QObject *parent, QList<QAction *> actions) : QObject(parent), Actions(std::move(actions)) {}
@@ -277,9 +276,9 @@ void TOQCForm::BuildFilerPanels()
     BuildFilerSearch();
 
     // Where the window placed the others, and what the core shows now.
-    if (FilerPanelsTop) {
-        GroupPanel->move(GroupPanel->x(), FilerPanelsTop->x());
-        FilerPanel->move(4, FilerPanelsTop->y());
+    if (FilerTops) {
+        GroupPanel->move(GroupPanel->x(), FilerTops->Group);
+        FilerPanel->move(4, FilerTops->Filer);
     }
     ShowFilerGroups();
     ShowFilerRows();

@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
-#include <algorithm>
 #include <cstring>
 #include <limits>
 
