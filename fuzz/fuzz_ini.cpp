@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -60,6 +61,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     ini.Parse(file);
     Check(ini.Serialize() == file);
     const Snapshot before = Take(ini);
+
+    // A section's values visited straight from the bytes (as a store only read is) are those of
+    // the lines built.
+    using Pairs = QList<std::pair<QByteArray, QByteArray>>;
+    const auto visit = [](const oq::IniFile &from, const QByteArray &section) {
+        Pairs pairs;
+        from.VisitSectionValues(section, [&](QByteArrayView k, QByteArrayView v) {
+            pairs.append({k.toByteArray(), v.toByteArray()});
+        });
+        return pairs;
+    };
+    oq::IniFile held(QStringLiteral("fuzz.ini"));
+    held.Adopt(file);
+    QList<QByteArray> names = before.sections;
+    names.append("Cards");
+    for (const QByteArray &section : names)
+        Check(visit(held, section) == visit(ini, section));
+    Check(held.Serialize() == file);
 
     for (qsizetype i = 0; i < before.sections.size() && i < 4; ++i) {
         const QByteArray &section = before.sections[i];

@@ -88,6 +88,9 @@ public:
     // the file exists but cannot be read. Parse() does the same for bytes already in memory.
     Result Load();
     void Parse(QByteArray bytes);
+    // Holds bytes as Load() holds what it read: the lines are sorted out when first needed, and a
+    // visit of one section's values before that scans the bytes instead.
+    void Adopt(QByteArray bytes);
 
     // Reads answer from memory; a missing section or key gives the default.
     QByteArray ReadString(QByteArrayView section, QByteArrayView key,
@@ -202,8 +205,7 @@ private:
     void LinkAfter(int32_t after, int32_t line);
     void Unlink(int32_t line);
     void Clear();
-    // Takes bytes as the file's content and judges their encoding; Ready() sorts them into lines.
-    void Adopt(QByteArray bytes);
+    // Sorts the adopted bytes into lines, once.
     void Ready() const;
 
     QString m_path;
