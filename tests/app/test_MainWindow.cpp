@@ -134,6 +134,11 @@ void MainWindowTest::startState()
         QVERIFY(!Find<QWidget>(w, QStringLiteral("Shape%1").arg(i).toLatin1().constData())->isVisible());
     QVERIFY(f.Messages.empty());
     QCOMPARE(Parts(w).Card().BaseIndex(), int(Parts(w).Components().size()));
+    // Whichever mode the window starts in: the Filer's parts keep their places from the start.
+    static int firstBase = -1;
+    if (firstBase < 0)
+        firstBase = Parts(w).Card().BaseIndex();
+    QCOMPARE(Parts(w).Card().BaseIndex(), firstBase);
 }
 
 void MainWindowTest::newCardTakesTheNextFreeName()
