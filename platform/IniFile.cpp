@@ -505,14 +505,6 @@ QByteArray IniFile::FromFile(QByteArrayView text) const
     return m_utf8 ? text.toByteArray() : Cp1252ToUtf8(text);
 }
 
-void IniFile::AppendTextOf(QByteArray &out, QByteArrayView storedValue) const
-{
-    if (m_utf8)
-        out.append(storedValue);
-    else
-        AppendCp1252AsUtf8(out, storedValue);
-}
-
 void IniFile::AppendTextOf(QByteArray &out, QByteArrayView storedValue, qsizetype textLength) const
 {
     if (m_utf8)

@@ -114,15 +114,13 @@ public:
     void VisitSectionKeys(QByteArrayView section,
                           const std::function<void(QByteArrayView name)> &visit) const;
     // The same with each key's value as stored (one pair of quotes taken off, still in the file's
-    // encoding: TextOf makes it the text ReadString gives), for a reader of a whole section that
-    // looks nothing up. Of keys of one name, the first is the one reads find.
+    // encoding: AppendTextOf makes it the text ReadString gives), for a reader of a whole section
+    // that looks nothing up. Of keys of one name, the first is the one reads find.
     void VisitSectionValues(QByteArrayView section,
                             const std::function<void(QByteArrayView name, QByteArrayView value)> &visit) const;
-    QByteArray TextOf(QByteArrayView storedValue) const { return FromFile(storedValue); }
-    // The same text appended to out, without a string of its own.
-    void AppendTextOf(QByteArray &out, QByteArrayView storedValue) const;
-    // How many bytes a stored value's text takes: its own size exactly when the text is its bytes
-    // as they are (a UTF-8 file, or ASCII). AppendTextOf with that length known.
+    // How many bytes a stored value's text (the UTF-8 ReadString gives) takes: its own size
+    // exactly when the text is its bytes as they are (a UTF-8 file, or ASCII). AppendTextOf adds
+    // that text to out, without a string of its own.
     qsizetype TextLengthOf(QByteArrayView storedValue) const
     {
         return m_utf8 ? storedValue.size() : Cp1252Utf8Length(storedValue);
