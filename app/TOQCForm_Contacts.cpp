@@ -322,7 +322,7 @@ bool TOQCForm::DropOnGrid(const QStringList &files, QPoint windowPos)
 void TOQCForm::ApplySearch()
 {
     if (!FilerGrid)
-        return; // the grid is searched once it is there (it is made with rows unsearched)
+        return; // the Filer's panels are not made yet; making them shows the rows and searches
     const QString query = FilerSearch ? FilerSearch->text() : QString();
     const int rows = FilerGridModel->rowCount();
     if (query.trimmed().isEmpty()) {
