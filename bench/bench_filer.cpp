@@ -391,8 +391,9 @@ const SharedStore &Shared()
 }
 
 // The store opened as opening a group does (no lock: it only reads), every key of every
-// reference read.
-void BM_SharedOpenAndReadEveryKey(benchmark::State &state)
+// reference read by read(store, i) - a copy (Reference) or a view (ReferenceView).
+template <typename Read>
+void OpenAndReadEveryKey(benchmark::State &state, Read read)
 {
     const SharedStore &shared = Shared();
     if (!shared.Ok(state))
@@ -406,36 +407,24 @@ void BM_SharedOpenAndReadEveryKey(benchmark::State &state)
         qsizetype total = 0;
         const int n = std::min(store.CardTotal(), MaxCards);
         for (int i = 0; i < n; ++i) {
-            const CardReference ref = store.Reference(i);
+            const auto ref = read(store, i);
             total += ref.LName.size() + ref.FName.size() + ref.Affil.size() + ref.Notes.size()
                      + ref.Files.size() + ref.Group.size();
         }
         benchmark::DoNotOptimize(total);
     }
 }
+
+void BM_SharedOpenAndReadEveryKey(benchmark::State &state)
+{
+    OpenAndReadEveryKey(state, [](const FilerStore &store, int i) { return store.Reference(i); });
+}
 BENCHMARK(BM_SharedOpenAndReadEveryKey)->Unit(benchmark::kMicrosecond);
 
-// The same through views of the open store, as opening a group reads it: no string per key.
+// Through views of the open store, as opening a group reads it: no string per key.
 void BM_SharedOpenAndViewEveryKey(benchmark::State &state)
 {
-    const SharedStore &shared = Shared();
-    if (!shared.Ok(state))
-        return;
-    for (auto _ : state) {
-        FilerStore store(shared.Program());
-        if (!store.OpenToRead().ok) {
-            state.SkipWithError("cannot read the store");
-            return;
-        }
-        qsizetype total = 0;
-        const int n = std::min(store.CardTotal(), MaxCards);
-        for (int i = 0; i < n; ++i) {
-            const CardReferenceView ref = store.ReferenceView(i);
-            total += ref.LName.size() + ref.FName.size() + ref.Affil.size() + ref.Notes.size()
-                     + ref.Files.size() + ref.Group.size();
-        }
-        benchmark::DoNotOptimize(total);
-    }
+    OpenAndReadEveryKey(state, [](const FilerStore &store, int i) { return store.ReferenceView(i); });
 }
 BENCHMARK(BM_SharedOpenAndViewEveryKey)->Unit(benchmark::kMicrosecond);
 

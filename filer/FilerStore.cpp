@@ -81,25 +81,12 @@ int ReferenceIndex(QByteArrayView key, int *slot = nullptr)
     return index;
 }
 
-// The offsets of the bytes of 0x80 and above, eight bytes at a time.
+// The offsets of the bytes of 0x80 and above.
 std::vector<qsizetype> HighBytes(QByteArrayView bytes)
 {
     std::vector<qsizetype> found;
-    const char *p = bytes.data();
-    const qsizetype n = bytes.size();
-    qsizetype i = 0;
-    for (; i + 8 <= n; i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, p + i, 8);
-        if (word & 0x8080808080808080ull) {
-            for (qsizetype k = i; k < i + 8; ++k)
-                if (static_cast<unsigned char>(p[k]) >= 0x80)
-                    found.push_back(k);
-        }
-    }
-    for (; i < n; ++i)
-        if (static_cast<unsigned char>(p[i]) >= 0x80)
-            found.push_back(i);
+    for (qsizetype i = FindHighByte(bytes); i < bytes.size(); i = FindHighByte(bytes, i + 1))
+        found.push_back(i);
     return found;
 }
 

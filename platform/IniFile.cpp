@@ -53,19 +53,7 @@ uint32_t HashName(QByteArrayView name)
 
 bool IsAscii(QByteArrayView text)
 {
-    // Eight bytes at a time: a store's values are long paths and names, nearly all ASCII.
-    const char *p = text.data();
-    qsizetype n = text.size();
-    for (; n >= 8; p += 8, n -= 8) {
-        std::uint64_t word;
-        std::memcpy(&word, p, 8);
-        if (word & 0x8080808080808080ull)
-            return false;
-    }
-    for (; n > 0; ++p, --n)
-        if (static_cast<unsigned char>(*p) >= 0x80)
-            return false;
-    return true;
+    return FindHighByte(text) == text.size();
 }
 
 bool IsValidUtf8(QByteArrayView text)

@@ -66,6 +66,23 @@ QString ToQString(const QByteArray &bytes)
     return out;
 }
 
+qsizetype FindHighByte(QByteArrayView bytes, qsizetype from)
+{
+    const char *p = bytes.data();
+    const qsizetype n = bytes.size();
+    qsizetype i = from;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p + i, 8);
+        if (word & 0x8080808080808080ull)
+            break;
+    }
+    for (; i < n; ++i)
+        if (static_cast<unsigned char>(p[i]) >= 0x80)
+            return i;
+    return n;
+}
+
 namespace {
 // The UTF-8 length of Windows-1252 bytes: a byte of 0x80 and above takes two UTF-8 bytes, or
 // three when the 0x80..0x9F row maps it to U+0800 or beyond (the euro sign, quotes, dashes, the
@@ -74,15 +91,7 @@ qsizetype Utf8Length(QByteArrayView bytes)
 {
     const auto *in = reinterpret_cast<const unsigned char *>(bytes.data());
     qsizetype length = bytes.size();
-    qsizetype i = 0;
-    // Eight ASCII bytes at a time: most texts are nearly all ASCII.
-    for (; i + 8 <= bytes.size(); i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, in + i, 8);
-        if (word & 0x8080808080808080ull)
-            break;
-    }
-    for (; i < bytes.size(); ++i) {
+    for (qsizetype i = FindHighByte(bytes); i < bytes.size(); ++i) {
         const unsigned char b = in[i];
         if (b >= 0x80)
             length += (b < 0xA0 && HighTable[b - 0x80] >= 0x800) ? 2 : 1;

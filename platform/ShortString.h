@@ -20,6 +20,10 @@ QString ToQString(const QByteArray &bytes);
 // The same characters as UTF-8 bytes, converted directly (one allocation, none of QString).
 QByteArray Cp1252ToUtf8(QByteArrayView bytes);
 void AppendCp1252AsUtf8(QByteArray &out, QByteArrayView bytes);
+// The index of the first byte of 0x80 and above at or after from, or bytes.size() when there is
+// none (the rest is ASCII). Looks at eight bytes at a time: most texts are nearly all ASCII.
+qsizetype FindHighByte(QByteArrayView bytes, qsizetype from = 0);
+
 // How many bytes the UTF-8 of those bytes takes (their own count exactly when all are ASCII), and
 // the append for a length already known.
 qsizetype Cp1252Utf8Length(QByteArrayView bytes);

@@ -47,3 +47,16 @@ TEST(ShortStringTest, DirectUtf8ConversionEqualsTheQStringRoute)
         EXPECT_EQ(appended, "head:" + expected);
     }
 }
+
+TEST(ShortStringTest, FindHighByteOnEitherSideOfAWord)
+{
+    // positions before, at and after an eight-byte boundary, and none
+    for (int at : {0, 3, 7, 8, 9, 15, 16, 20}) {
+        QByteArray bytes(21, 'a');
+        bytes[at] = '\xE9';
+        EXPECT_EQ(FindHighByte(bytes), at) << at;
+        EXPECT_EQ(FindHighByte(bytes, at + 1), bytes.size()) << at;
+    }
+    EXPECT_EQ(FindHighByte(QByteArray(17, 'a')), 17);
+    EXPECT_EQ(FindHighByte(QByteArray()), 0);
+}
