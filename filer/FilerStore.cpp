@@ -81,15 +81,6 @@ int ReferenceIndex(QByteArrayView key, int *slot = nullptr)
     return index;
 }
 
-// The offsets of the bytes of 0x80 and above.
-std::vector<qsizetype> HighBytes(QByteArrayView bytes)
-{
-    std::vector<qsizetype> found;
-    for (qsizetype i = FindHighByte(bytes); i < bytes.size(); i = FindHighByte(bytes, i + 1))
-        found.push_back(i);
-    return found;
-}
-
 int SlotOf(const char *key)
 {
     // Callers pass the names above themselves, so the pointer usually matches.
@@ -290,17 +281,16 @@ const FilerStore::Table &FilerStore::References() const
         t.Source = m_ini.Bytes();
         const auto source = reinterpret_cast<std::uintptr_t>(t.Source.constData());
         const auto sourceEnd = source + std::uintptr_t(t.Source.size());
-        // In a Windows-1252 store the few bytes of 0x80 and above are found once, so that an ASCII
-        // value, nearly every one, is seen where it lies without a look at each of its bytes. The
-        // values come in file order; the cursor follows them.
-        const std::vector<qsizetype> high = m_ini.IsUtf8() ? std::vector<qsizetype>() : HighBytes(t.Source);
-        size_t cursor = 0;
+        // In a Windows-1252 store an ASCII value, nearly every one, is seen where it lies. The
+        // values come in file order, so one search ahead for the next byte of 0x80 and above
+        // serves them all: each byte is looked at about once, and nothing is kept per byte.
+        qsizetype scanFrom = 0, nextHigh = -1; // no such byte in scanFrom..nextHigh
         const auto plainAscii = [&](qsizetype offset, qsizetype size) {
-            if (cursor > 0 && high[cursor - 1] >= offset)
-                cursor = size_t(std::lower_bound(high.begin(), high.end(), offset) - high.begin());
-            while (cursor < high.size() && high[cursor] < offset)
-                ++cursor;
-            return cursor == high.size() || high[cursor] >= offset + size;
+            if (nextHigh < 0 || offset < scanFrom || nextHigh < offset) {
+                scanFrom = offset;
+                nextHigh = FindHighByte(t.Source, offset);
+            }
+            return nextHigh >= offset + size;
         };
         bool totalSeen = false;
         m_ini.VisitSectionValues(CardsSection, [&](QByteArrayView key, QByteArrayView value) {
