@@ -83,11 +83,9 @@ qsizetype FindHighByte(QByteArrayView bytes, qsizetype from)
     return n;
 }
 
-namespace {
-// The UTF-8 length of Windows-1252 bytes: a byte of 0x80 and above takes two UTF-8 bytes, or
-// three when the 0x80..0x9F row maps it to U+0800 or beyond (the euro sign, quotes, dashes, the
-// trade mark).
-qsizetype Utf8Length(QByteArrayView bytes)
+// A byte of 0x80 and above takes two UTF-8 bytes, or three when the 0x80..0x9F row maps it to
+// U+0800 or beyond (the euro sign, quotes, dashes, the trade mark).
+qsizetype Cp1252Utf8Length(QByteArrayView bytes)
 {
     const auto *in = reinterpret_cast<const unsigned char *>(bytes.data());
     qsizetype length = bytes.size();
@@ -99,6 +97,7 @@ qsizetype Utf8Length(QByteArrayView bytes)
     return length;
 }
 
+namespace {
 char *WriteUtf8(char *p, QByteArrayView bytes)
 {
     for (const char byte : bytes) {
@@ -123,7 +122,7 @@ char *WriteUtf8(char *p, QByteArrayView bytes)
 
 QByteArray Cp1252ToUtf8(QByteArrayView bytes)
 {
-    const qsizetype length = Utf8Length(bytes);
+    const qsizetype length = Cp1252Utf8Length(bytes);
     if (length == bytes.size())
         return bytes.toByteArray();
     QByteArray out(length, Qt::Uninitialized);
@@ -131,14 +130,9 @@ QByteArray Cp1252ToUtf8(QByteArrayView bytes)
     return out;
 }
 
-qsizetype Cp1252Utf8Length(QByteArrayView bytes)
-{
-    return Utf8Length(bytes);
-}
-
 void AppendCp1252AsUtf8(QByteArray &out, QByteArrayView bytes)
 {
-    AppendCp1252AsUtf8(out, bytes, Utf8Length(bytes));
+    AppendCp1252AsUtf8(out, bytes, Cp1252Utf8Length(bytes));
 }
 
 void AppendCp1252AsUtf8(QByteArray &out, QByteArrayView bytes, qsizetype length)
