@@ -65,6 +65,10 @@ inline constexpr int MaxContactFieldChars = 8192;
 // a vCard with more lines than this is read up to there. Both are reported.
 inline constexpr int MaxCsvColumns = 1024;
 inline constexpr int MaxVCardLines = 10000;
+// A contact keeps at most this many phones, and as many e-mail addresses, web addresses and
+// notes; the rest is reported. A card shows a few, and a file of tiny values must not become
+// millions of strings.
+inline constexpr int MaxContactValues = 20;
 // A reading reports this many problems in full and then how many more there were.
 inline constexpr int MaxReportedContactProblems = 50;
 

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 namespace oq {
 
 class ContactReader {
@@ -64,6 +66,16 @@ inline bool CutContactField(QString &value)
     if (value[end - 1].isHighSurrogate())
         --end;
     value.truncate(end);
+    return true;
+}
+
+// Appends unless the list holds MaxContactValues already; says whether it did.
+template <typename List, typename Value>
+bool AppendValue(List &list, Value &&value)
+{
+    if (list.size() >= MaxContactValues)
+        return false;
+    list.append(std::forward<Value>(value));
     return true;
 }
 

@@ -258,7 +258,9 @@ Place PlaceOfLabel(const QString &label)
 class CsvScanner {
 public:
     struct Record {
-        QList<QByteArray> Fields;
+        // Views of the text, or of Owned for the fields whose quotes had to be undone.
+        QList<QByteArrayView> Fields;
+        QList<QByteArray> Owned;
         QList<bool> Cut;         // per field: longer than what was kept
         int Line = 0;            // where the record begins (1 based)
         bool TooManyFields = false;
@@ -275,6 +277,7 @@ public:
         if (AtEnd())
             return false;
         record.Fields.clear();
+        record.Owned.clear();
         record.Cut.clear();
         record.TooManyFields = false;
         record.UnclosedQuoteLine = 0;
@@ -282,16 +285,29 @@ public:
         const qsizetype n = m_bytes.size();
         const char *data = m_bytes.data();
         while (true) {
+            // Most fields are one piece of the text, kept as a view of it; one made of pieces
+            // (doubled quotes undone) is copied.
+            QByteArrayView view;
             QByteArray field;
+            bool owned = false;
             bool cut = false;
             const bool keep = record.Fields.size() < MaxCsvColumns;
             auto put = [&](QByteArrayView part) {
                 if (!keep || part.isEmpty())
                     return;
-                const qsizetype room = MaxFieldBytes - field.size();
+                const qsizetype held = owned ? field.size() : view.size();
+                const qsizetype room = MaxFieldBytes - held;
                 if (part.size() > room) {
                     part = part.first(std::max<qsizetype>(room, 0));
                     cut = true;
+                }
+                if (!owned && (view.isEmpty() || view.data() + view.size() == part.data())) {
+                    view = view.isEmpty() ? part : QByteArrayView(view.data(), view.size() + part.size());
+                    return;
+                }
+                if (!owned) {
+                    field = view.toByteArray();
+                    owned = true;
                 }
                 field.append(part);
             };
@@ -337,6 +353,8 @@ public:
                         m_noQuoteFrom = open + 1;
                     m_line = openLine;
                     field.clear();
+                    view = {};
+                    owned = false;
                     cut = false;
                     const qsizetype lineEnd = LineEnd(open + 1);
                     qsizetype valueEnd = lineEnd;
@@ -367,7 +385,11 @@ public:
                 m_pos = stop;
             }
             if (keep) {
-                record.Fields.append(field);
+                if (owned) {
+                    record.Owned.append(field);
+                    view = record.Owned.back();
+                }
+                record.Fields.append(view);
                 record.Cut.append(cut);
             } else {
                 record.TooManyFields = true;
@@ -457,6 +479,7 @@ struct RowContact {
     QList<std::pair<int, ContactPhone>> Phones;
     QList<std::pair<int, QString>> Emails;
     std::array<AddressParts, PlaceCount> Addresses;
+    bool TooMany = false; // more values of a kind than a contact keeps
 
     RowContact() { SingleRank.fill(std::numeric_limits<int>::max()); }
 
@@ -477,6 +500,20 @@ struct RowContact {
             SingleRank[size_t(slot)] = rank;
             *target = value;
         }
+    }
+
+    // Whether a value of the column has no room left (and marks it): saves decoding it.
+    bool Full(Field what)
+    {
+        const qsizetype held = what == Field::Phone   ? Phones.size()
+                               : what == Field::Email ? Emails.size()
+                               : what == Field::Url   ? Made.Urls.size()
+                               : what == Field::Note  ? Made.Notes.size()
+                                                      : 0;
+        if (held < MaxContactValues)
+            return false;
+        TooMany = true;
+        return true;
     }
 
     void Put(const Column &column, const QString &raw)
@@ -503,17 +540,17 @@ struct RowContact {
         case Field::Phone:
             for (const QString &v : values)
                 if (!v.trimmed().isEmpty())
-                    Phones.append({column.Rank, {column.PhoneType, v.trimmed()}});
+                    TooMany |= !AppendValue(Phones, std::pair<int, ContactPhone>{column.Rank, {column.PhoneType, v.trimmed()}});
             break;
         case Field::Email:
             for (const QString &v : values)
                 if (!v.trimmed().isEmpty())
-                    Emails.append({column.Rank, v.trimmed()});
+                    TooMany |= !AppendValue(Emails, std::pair<int, QString>{column.Rank, v.trimmed()});
             break;
         case Field::Url:
             for (const QString &v : values)
                 if (!v.trimmed().isEmpty())
-                    Made.Urls.append(v.trimmed());
+                    TooMany |= !AppendValue(Made.Urls, v.trimmed());
             break;
         case Field::Address: first(address.Formatted, value); break;
         case Field::Street: first(address.Street, value.simplified()); break;
@@ -527,7 +564,7 @@ struct RowContact {
         case Field::Region: first(address.Region, value); break;
         case Field::PostalCode: first(address.PostalCode, value); break;
         case Field::Country: first(address.Country, value); break;
-        case Field::Note: Made.Notes.append(value); break;
+        case Field::Note: TooMany |= !AppendValue(Made.Notes, value); break;
         }
     }
 
@@ -584,8 +621,8 @@ void ReadCsvInto(ContactList &list, ContactProblems &problems, QByteArrayView da
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes = bytes.sliced(3);
     const bool utf8 = bytes.isValidUtf8();
-    auto decode = [utf8](const QByteArray &field) {
-        return utf8 ? QString::fromUtf8(field) : ToQString(field);
+    auto decode = [utf8](QByteArrayView field) {
+        return utf8 ? QString::fromUtf8(field) : ToQString(field.toByteArray());
     };
 
     CsvScanner scanner(bytes, DetectSeparator(bytes));
@@ -605,7 +642,7 @@ void ReadCsvInto(ContactList &list, ContactProblems &problems, QByteArrayView da
     QHash<QString, int> groups;
     QStringList headers;
     bool any = false;
-    for (const QByteArray &field : std::as_const(record.Fields)) {
+    for (const QByteArrayView field : std::as_const(record.Fields)) {
         QString header = decode(field);
         if (header.startsWith(QChar(0xFEFF)))
             header.remove(0, 1);
@@ -665,7 +702,8 @@ void ReadCsvInto(ContactList &list, ContactProblems &problems, QByteArrayView da
         RowContact row;
         for (qsizetype c = 0; c < count; ++c) {
             const Column &plain = columns[c];
-            if (plain.What == Field::None || plain.What == Field::GroupType || record.Fields[c].isEmpty())
+            if (plain.What == Field::None || plain.What == Field::GroupType || record.Fields[c].isEmpty()
+                || row.Full(plain.What))
                 continue;
             QString value = decode(record.Fields[c]);
             if (CutContactField(value) || record.Cut[c])
@@ -687,6 +725,11 @@ void ReadCsvInto(ContactList &list, ContactProblems &problems, QByteArrayView da
                 column.Where = PlaceOfLabel(label);
             row.Put(column, value);
         }
+        if (row.TooMany)
+            problems.Note([line] {
+                return ContactReader::tr("line %1: more than %2 phones, e-mail addresses, web addresses or notes: "
+                                         "the rest were not read").arg(line).arg(MaxContactValues);
+            });
         const Contact contact = row.Finish();
         if (!contact.IsEmpty())
             list.Contacts.append(contact);

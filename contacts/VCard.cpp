@@ -320,6 +320,8 @@ struct CardInReading {
     int FirstLine = 0;
     int Lines = 0;
     bool LinesReported = false;
+    bool TooMany = false; // more values of a kind than a contact keeps
+    bool TooManyReported = false;
     int Ranks[6] = {102, 102, 102, 102, 102, 102};
     QList<std::pair<int, ContactPhone>> Phones;
     QList<std::pair<int, QString>> Emails;
@@ -393,15 +395,15 @@ bool Apply(CardInReading &card, const Property &property)
     } else if (name == "TEL") {
         const QString number = cut(WithoutScheme(Unescape(value), QLatin1String("tel:")));
         if (!number.isEmpty())
-            card.Phones.append({rank, {PhoneType(property.Types), number}});
+            card.TooMany |= !AppendValue(card.Phones, std::pair<int, ContactPhone>{rank, {PhoneType(property.Types), number}});
     } else if (name == "EMAIL") {
         const QString address = cut(WithoutScheme(Unescape(value), QLatin1String("mailto:")));
         if (!address.isEmpty())
-            card.Emails.append({rank, address});
+            card.TooMany |= !AppendValue(card.Emails, std::pair<int, QString>{rank, address});
     } else if (name == "URL") {
         const QString url = cut(Unescape(value).trimmed());
         if (!url.isEmpty())
-            contact.Urls.append(url);
+            card.TooMany |= !AppendValue(contact.Urls, url);
     } else if (name == "ADR") {
         // The first address is the one a card shows, unless a later one is preferred.
         const QStringList parts = SplitComponents(value, QLatin1Char(';'));
@@ -418,7 +420,7 @@ bool Apply(CardInReading &card, const Property &property)
     } else if (name == "NOTE") {
         const QString note = cut(Unescape(value).trimmed());
         if (!note.isEmpty())
-            contact.Notes.append(note);
+            card.TooMany |= !AppendValue(contact.Notes, note);
     }
     return whole;
 }
@@ -573,7 +575,21 @@ private:
             m_current->LinesReported = true;
             return;
         }
-        const bool whole = Apply(*m_current, *property) && !(lineCut && IsUsedProperty(property->Name));
+        const QByteArray &name = property->Name;
+        const qsizetype held = name == "TEL"     ? m_current->Phones.size()
+                               : name == "EMAIL" ? m_current->Emails.size()
+                               : name == "URL"   ? m_current->Made.Urls.size()
+                               : name == "NOTE"  ? m_current->Made.Notes.size()
+                                                 : 0;
+        const bool whole = held >= MaxContactValues ? (m_current->TooMany = true)
+                                                    : Apply(*m_current, *property) && !(lineCut && IsUsedProperty(name));
+        if (m_current->TooMany && !m_current->TooManyReported) {
+            m_current->TooManyReported = true;
+            m_problems.Note([number] {
+                return ContactReader::tr("line %1: more than %2 phones, e-mail addresses, web addresses or notes: "
+                                         "the rest were not read").arg(number).arg(MaxContactValues);
+            });
+        }
         if (!whole)
             m_problems.Note([&] {
                 return ContactReader::tr("line %1: %2 was cut to %3 characters")

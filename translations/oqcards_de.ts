@@ -349,6 +349,10 @@
 <context>
     <name>ContactReader</name>
     <message>
+        <source>line %1: more than %2 phones, e-mail addresses, web addresses or notes: the rest were not read</source>
+        <translation>Zeile %1: mehr als %2 Telefonnummern, E-Mail-Adressen, Webadressen oder Notizen: der Rest wurde nicht gelesen</translation>
+    </message>
+    <message>
         <source>... and %1 more problems</source>
         <translation>... und %1 weitere Probleme</translation>
     </message>

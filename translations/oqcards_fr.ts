@@ -349,6 +349,10 @@
 <context>
     <name>ContactReader</name>
     <message>
+        <source>line %1: more than %2 phones, e-mail addresses, web addresses or notes: the rest were not read</source>
+        <translation>ligne %1 : plus de %2 numéros de téléphone, adresses e-mail, adresses web ou notes : le reste n’a pas été lu</translation>
+    </message>
+    <message>
         <source>... and %1 more problems</source>
         <translation>... et %1 autres problèmes</translation>
     </message>

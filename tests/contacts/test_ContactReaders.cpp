@@ -271,6 +271,29 @@ TEST(VCardReading, ACutFieldAndACardOfTooManyLinesAreReported)
     EXPECT_TRUE(read.Problems[1].startsWith(QStringLiteral("line 5:"))) << Joined(read.Problems);
 }
 
+// A file of tiny values becomes a few strings a contact, not millions: the rest is reported.
+TEST(ContactReading, AContactKeepsALimitedNumberOfValuesOfAKind)
+{
+    QByteArray csv = "FN";
+    for (int i = 0; i < MaxContactValues + 5; ++i)
+        csv += ",TEL";
+    csv += "\nAnn" + QByteArray(",1").repeated(MaxContactValues + 5) + "\n";
+    QByteArray vcf = "BEGIN:VCARD\nFN:Ann\n" + QByteArray("EMAIL:a@b.example\n").repeated(MaxContactValues + 5)
+                     + "TEL:555 0100\nEND:VCARD\n";
+    const ContactList rows = ReadCsvContacts(csv);
+    const ContactList cards = ReadVCards(vcf);
+    ASSERT_EQ(rows.Contacts.size(), 1);
+    ASSERT_EQ(cards.Contacts.size(), 1);
+    EXPECT_EQ(rows.Contacts.front().Phones.size(), MaxContactValues);
+    EXPECT_EQ(cards.Contacts.front().Emails.size(), MaxContactValues);
+    EXPECT_EQ(cards.Contacts.front().Phone(), QStringLiteral("555 0100"));
+    ASSERT_EQ(rows.Problems.size(), 1);
+    ASSERT_EQ(cards.Problems.size(), 1);
+    EXPECT_TRUE(rows.Problems.front().startsWith(QStringLiteral("line 2:"))) << Joined(rows.Problems);
+    EXPECT_TRUE(cards.Problems.front().startsWith(QStringLiteral("line %1:").arg(MaxContactValues + 3)))
+        << Joined(cards.Problems);
+}
+
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool UnderAddressChecker = true;
 #else
