@@ -4,7 +4,7 @@
 // written by the measuring code before its fonts were set up differently; a card laid out before
 // must not move when it is loaded again. Two inputs are not the project's own and are compared
 // only where they are the same as when recorded: the shared card (keyed by its content's hash)
-// and the faces a machine falls back to for a family it lacks (keyed by the face found).
+// and the faces a machine falls back to for a family it lacks (keyed by the faces installed).
 //
 // To write the file anew (only when a change of sizes is intended), run the test with
 // OQ_RECORD_TEXT_SIZES naming the file to write.
@@ -17,7 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QFontInfo>
+#include <QFontDatabase>
 #include <QTextStream>
 
 #include <gtest/gtest.h>
@@ -71,6 +71,20 @@ void MeasureFile(const QString &path, const QString &name, Sizes &out)
 // Faces the cards name (installed, substituted and missing ones), character and cell heights from
 // the smallest to the largest a card may hold, the styles that change the face, the pitches that
 // change the fallback, and captions of every kind a text object measures differently.
+// A short name for the set of font families installed on this machine.
+std::string InstalledFaces()
+{
+    static const std::string faces = [] {
+        QStringList families = QFontDatabase::families();
+        families.sort();
+        return QCryptographicHash::hash(families.join(QLatin1Char('\n')).toUtf8(), QCryptographicHash::Sha256)
+            .toHex()
+            .left(12)
+            .toStdString();
+    }();
+    return faces;
+}
+
 void MeasureSweep(Sizes &out)
 {
     static const char *const Names[] = {"Arial", "Times New Roman", "Courier New", "Verdana",
@@ -91,20 +105,11 @@ void MeasureSweep(Sizes &out)
                 if (pitch == FontPitch::Fixed && style != 0)
                     continue;
                 // A face that is not installed is drawn in whatever the machine's font
-                // configuration falls back to; its sizes are only comparable on a machine that
-                // falls back to the same face, so that face is part of the key.
+                // configuration falls back to; its sizes are only comparable on a machine with
+                // the same faces installed, so their list is part of the key.
                 std::string key = "sweep " + std::string(name);
-                {
-                    FontSpec probe;
-                    probe.Name = name;
-                    probe.Height = -20;
-                    probe.Style = style;
-                    probe.Pitch = pitch;
-                    const QString asked = QFont::substitute(QString::fromLatin1(name));
-                    const QString found = QFontInfo(FontFromSpec(probe)).family();
-                    if (found.compare(asked, Qt::CaseInsensitive) != 0)
-                        key += ">" + found.toStdString();
-                }
+                if (!QFontDatabase::hasFamily(QFont::substitute(QString::fromLatin1(name))))
+                    key += ">" + InstalledFaces();
                 for (std::int32_t height : heights) {
                     FontSpec font;
                     font.Name = name;
@@ -205,8 +210,8 @@ TEST(TextSizes, EveryObjectKeepsTheSizeItHadBefore)
                 return true;
         return false;
     };
-    // The sweep of a face this machine falls back to differently from the recording machine has
-    // nothing recorded to compare with.
+    // A face that is not installed, swept on a machine with other faces than the recording
+    // machine's, has nothing recorded to compare with.
     const auto prefix = [](const std::string &key) { return key.substr(0, key.find('|')); };
     const auto isFallback = [](const std::string &key) {
         return key.rfind("sweep ", 0) == 0 && key.find('>') < key.find('|');
