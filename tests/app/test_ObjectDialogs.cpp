@@ -386,6 +386,14 @@ void ObjectDialogsTest::linkFieldSequences_data()
         {"OK keeps a full link", 1, "http://a.b", {"type:c", "ok"}, 1, "http://", "a.bc", "http://a.bc", "own"},
         {"the preface is skipped, not checked", 1, "mailto:abc", {}, 1, "http://", "abc", "mailto:abc", "own"},
         {"a long link shows 255 characters", 1, longLink, {}, 1, "http://", QString(255, QLatin1Char('x')), longLink, "own"},
+        {"an address typed with https keeps it", 0, "", {"type:https://northbeam.example"}, 1, "https://", "northbeam.example",
+         "https://northbeam.example", "link"},
+        {"an https link shows its scheme", 1, "https://northbeam.example", {}, 1, "https://", "northbeam.example",
+         "https://northbeam.example", "own"},
+        {"an https link edited stays one", 1, "https://a.b", {"type:c", "ok"}, 1, "https://", "a.bc", "https://a.bc", "own"},
+        {"http typed over an https link", 1, "https://a.b", {"erase", "type:http://a.b"}, 1, "http://", "a.b", "http://a.b", "link"},
+        {"a doubled scheme reads as the address typed", 1, "http://https://a.b", {"type:c"}, 1, "https://", "a.bc",
+         "https://a.bc", "own"},
     };
     for (const char *dialog : {"text", "image"})
         for (const Row &r : rows) {
