@@ -70,7 +70,7 @@ QString FillPlaceholders(const QString &caption, const Contact &contact)
         const QRegularExpressionMatch match = it.next();
         out += caption.mid(last, match.capturedStart() - last);
         // An "&" in a field is text, not an access key.
-        out += FieldValue(match.captured(1), contact).replace(QLatin1Char('&'), QLatin1String("&&"));
+        out += CaptionOfTyped(FieldValue(match.captured(1), contact));
         last = match.capturedEnd();
     }
     out += caption.mid(last);
