@@ -55,13 +55,13 @@ QString PhoneWordType(const QString &word)
 QString AsEmail(const QString &line)
 {
     static const QRegularExpression mail(
-        QStringLiteral("^(?:(?:e-?mail|mail|courriel|mél|e)\\s*[:.]?\\s*)?([^\\s@:<>()]+@[^\\s@<>()]+\\.[^\\s@<>().]+)$"),
+        QStringLiteral("^(?:(?:e-?mail|mail|courriel|mél|e)(?:\\s*[:.]\\s*|\\s+))?([^\\s@:<>()]+@[^\\s@<>()]+\\.[^\\s@<>().]+)$"),
         QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch m = mail.match(line);
     return m.hasMatch() ? m.captured(1) : QString();
 }
 
-// A line that reads as a web address (after a word such as "Web:"), as a link: a scheme, "www.",
+// A line that reads as a web address (after a word and a colon, "Web:"), as a link: a scheme, "www.",
 // or a name in lower case with dots and no blank ("northbeam.example"); "http://" put before it
 // when it has no scheme.
 QString AsWebAddress(const QString &line)
@@ -70,7 +70,7 @@ QString AsWebAddress(const QString &line)
         QStringLiteral("^((?:[hH][tT][tT][pP][sS]?://\\S+)|(?:[wW]{3}\\.[\\w-]+(?:\\.[\\w-]+)+(?:[/?#]\\S*)?)"
                        "|(?:[a-z0-9-]+(?:\\.[a-z0-9-]+)*\\.[a-z]{2,}(?:[/?#]\\S*)?))$"),
         QRegularExpression::UseUnicodePropertiesOption);
-    static const QRegularExpression label(QStringLiteral("^(?:web|internet|site|website|homepage|w)\\s*[:.]\\s*"),
+    static const QRegularExpression label(QStringLiteral("^(?:web|internet|site|website|homepage|w)\\s*:\\s*"),
                                           QRegularExpression::CaseInsensitiveOption);
     QString text = line;
     text.remove(label);
@@ -97,7 +97,8 @@ struct Town {
 // "London SW1A 1AA".
 std::optional<Town> AsTown(const QString &line)
 {
-    static const QString name = QStringLiteral("(\\p{L}[\\p{L} .'’()/-]*)");
+    // A town's name begins with a capital: "1998 gegründet" is no address.
+    static const QString name = QStringLiteral("(\\p{Lu}[\\p{L} .'’()/-]*)");
     static const QRegularExpression codeFirst(
         QStringLiteral("^(?:[A-Z]{1,3}[- ])?(\\d{4,5}|\\d{3} \\d{2}|\\d{2}-\\d{3}|\\d{4} ?[A-Z]{2})\\s+") + name + QStringLiteral("$"),
         QRegularExpression::UseUnicodePropertiesOption);

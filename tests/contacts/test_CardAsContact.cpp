@@ -161,16 +161,17 @@ INSTANTIATE_TEST_SUITE_P(
         // a note, as does a number that is no phone.
         Layout{"no_title_under_the_name",
                {{10, 10, "Bo Ny"}, {10, 26, "Handy: 0171 2345678"}, {10, 60, "Frische Ideen seit 1998"},
-                {10, 80, "USt-IdNr. DE123456789"}, {10, 96, "Reg. No. 123 456 789"}},
+                {10, 76, "1998 gegründet"}, {10, 92, "USt-IdNr. DE123456789"}, {10, 108, "Reg. No. 123 456 789"},
+                {10, 124, "emma@ny.example"}, {10, 140, "Web: web.de"}},
                Names("Bo", "Ny", ""),
                "",
                {Phone("cell", "0171 2345678")},
                "||||",
                "",
-               {},
-               {},
-               {QStringLiteral("Frische Ideen seit 1998"), QStringLiteral("USt-IdNr. DE123456789"),
-                QStringLiteral("Reg. No. 123 456 789")}},
+               {QStringLiteral("emma@ny.example")}, // not "mma@...", an "E" before it as a word
+               {QStringLiteral("http://web.de")},
+               {QStringLiteral("Frische Ideen seit 1998"), QStringLiteral("1998 gegründet"),
+                QStringLiteral("USt-IdNr. DE123456789"), QStringLiteral("Reg. No. 123 456 789")}},
         // A street whose name begins with the family name is no name line.
         Layout{"street_named_like_the_person",
                {{10, 10, "Lind"}, {10, 26, "Lindgatan 5\n411 04 Göteborg"}},
