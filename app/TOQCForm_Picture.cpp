@@ -8,6 +8,8 @@
 #include "card/CardFile.h"
 #include "card/CardPanelWidget.h"
 #include "card/PictureImport.h"
+#include "card/QrCode.h"
+#include "contacts/CardAsContact.h"
 #include "platform/Platform.h"
 
 #include <QAction>
@@ -115,7 +117,7 @@ void TOQCForm::InsertQrCodeClick()
     const int selected = Session.SelectedObject();
     const QString link = selected >= 0 ? LinkText(Session.Card().Object(selected)) : QString();
     const CardNames names = Document.Names();
-    QrDialog->Prepare(link, VCardText(ContactOfCard(Session.Card(), names)), LastQrValues);
+    QrDialog->Prepare(link, CardQrContact(Session.Card(), names), LastQrValues);
     if (ThePlatform().ExecDialog(*QrDialog) != mrOk || !QrDialog->Accepted())
         return;
     LastQrValues = *QrDialog->Accepted();

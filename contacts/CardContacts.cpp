@@ -1,5 +1,6 @@
 #include "contacts/CardContacts.h"
 
+#include "card/LinkTarget.h"
 #include "card/TextMetrics.h"
 #include "platform/ShortString.h"
 
@@ -20,105 +21,7 @@ QString WithoutScheme(QString url)
     return url;
 }
 
-bool ContainsFolded(const QStringList &list, const QString &text)
-{
-    return list.contains(text, Qt::CaseInsensitive);
-}
-
-// A line that reads as a phone number, with its type from the word before it.
-std::optional<ContactPhone> AsPhone(const QString &line)
-{
-    static const QRegularExpression labelled(
-        QStringLiteral("^(?:(tel|telephone|phone|fon|work|office|business|direct|mobile|mobil|"
-                       "cell|handy|fax|home|private)\\.?\\s*[:.]?\\s*)?(\\+?[0-9][0-9 ()./\\-]*[0-9])$"),
-        QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch match = labelled.match(line.trimmed());
-    if (!match.hasMatch())
-        return std::nullopt;
-    const QString number = match.captured(2);
-    int digits = 0;
-    for (const QChar c : number)
-        digits += c.isDigit();
-    if (digits < 6 || digits > 20)
-        return std::nullopt;
-    const QString label = match.captured(1).toLower();
-    QString type;
-    if (label == QLatin1String("mobile") || label == QLatin1String("mobil") || label == QLatin1String("cell")
-        || label == QLatin1String("handy"))
-        type = QStringLiteral("cell");
-    else if (label == QLatin1String("fax"))
-        type = QStringLiteral("fax");
-    else if (label == QLatin1String("home") || label == QLatin1String("private"))
-        type = QStringLiteral("home");
-    else if (!label.isEmpty())
-        type = QStringLiteral("work");
-    return ContactPhone{type, number};
-}
-
 } // namespace
-
-Contact ContactFromCard(const CardModel &card, const CardNames &names, const QByteArray &filerNotes)
-{
-    Contact contact;
-    contact.Given = ToQString(names.FName).trimmed();
-    contact.Family = ToQString(names.LName).trimmed();
-    contact.Org = ToQString(names.Affil).trimmed();
-    contact.Formatted = contact.DisplayName();
-
-    const std::vector<int> order = card.LayerOrder(PanelId::Card);
-    for (const int index : order) {
-        const CardObject &object = card.Object(index);
-        if (object.Tag == LinkWWW && object.Hint.startsWith("http://")) {
-            QString url = ToQString(object.Hint);
-            const QString rest = url.mid(7);
-            if (rest.startsWith(QLatin1String("http://"), Qt::CaseInsensitive)
-                || rest.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
-                url = rest;
-            if (!WithoutScheme(url).isEmpty() && !ContainsFolded(contact.Urls, url))
-                contact.Urls.append(url);
-        } else if (object.Tag == LinkEmail && object.Hint.startsWith("mailto:")) {
-            QString address = ToQString(object.Hint.mid(7));
-            address = address.section(QLatin1Char('?'), 0, 0).trimmed();
-            if (!address.isEmpty() && !ContainsFolded(contact.Emails, address))
-                contact.Emails.append(address);
-        }
-    }
-
-    if (!filerNotes.trimmed().isEmpty())
-        contact.Notes.append(QString::fromUtf8(filerNotes).trimmed());
-
-    QStringList known{contact.Given, contact.Family, contact.Org, contact.Formatted,
-                      contact.Family + QLatin1String(", ") + contact.Given};
-    for (const QString &email : contact.Emails)
-        known << email << QLatin1String("mailto:") + email;
-    for (const QString &url : contact.Urls) {
-        // A caption often spells the site without its scheme, its "www." or its path.
-        const QString bare = WithoutScheme(url);
-        const QString host = bare.section(QLatin1Char('/'), 0, 0);
-        known << url << bare << host;
-        if (host.startsWith(QLatin1String("www."), Qt::CaseInsensitive))
-            known << host.mid(4);
-    }
-    for (const int index : order) {
-        const CardObject &object = card.Object(index);
-        if (!object.IsText())
-            continue;
-        const QString text = ShownCaption(object.Caption);
-        for (const QString &rawLine : text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")))) {
-            const QString line = rawLine.simplified();
-            if (line.isEmpty() || ContainsFolded(known, line))
-                continue;
-            if (const std::optional<ContactPhone> phone = AsPhone(line)) {
-                if (std::none_of(contact.Phones.cbegin(), contact.Phones.cend(),
-                                 [&](const ContactPhone &p) { return p.Number == phone->Number; }))
-                    contact.Phones.append(*phone);
-            } else if (!contact.Notes.contains(line)) {
-                contact.Notes.append(line);
-            }
-        }
-    }
-    return contact;
-}
 
 QStringList ContactPlaceholders()
 {
@@ -167,7 +70,7 @@ QString FillPlaceholders(const QString &caption, const Contact &contact)
         const QRegularExpressionMatch match = it.next();
         out += caption.mid(last, match.capturedStart() - last);
         // An "&" in a field is text, not an access key.
-        out += FieldValue(match.captured(1), contact).replace(QLatin1Char('&'), QLatin1String("&&"));
+        out += CaptionOfTyped(FieldValue(match.captured(1), contact));
         last = match.capturedEnd();
     }
     out += caption.mid(last);
@@ -205,10 +108,11 @@ ContactCard MakeContactCard(const CardModel &templateCard, const Contact &contac
             object.Hint = address.isEmpty() ? QByteArray() : CutShort("mailto:" + FromQString(address));
             refuse(QCoreApplication::translate("CardContacts", "The e-mail address"), address);
         } else if (trimmed == QLatin1String("{URL}")) {
-            // The card's web links begin with "http://": an https address keeps its host and path.
-            const QString address = WithoutScheme(contact.Urls.value(0).trimmed());
+            // The link keeps the address's scheme; one without a scheme is an http address.
+            const QString url = contact.Urls.value(0).trimmed();
+            const QString address = WithoutScheme(url);
             object.Tag = address.isEmpty() ? LinkNone : LinkWWW;
-            object.Hint = address.isEmpty() ? QByteArray() : CutShort("http://" + FromQString(address));
+            object.Hint = address.isEmpty() ? QByteArray() : CutShort(WebLinkText(url));
             refuse(QCoreApplication::translate("CardContacts", "The web address"), address);
         }
         if (object.AutoSize)

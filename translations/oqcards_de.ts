@@ -472,8 +472,8 @@
         <translation>%1: %2 Karten geschrieben</translation>
     </message>
     <message>
-        <source>print the cards as vCards (4.0, or 3.0 for older phones) on standard output</source>
-        <translation>die Karten als vCards (4.0, oder 3.0 für ältere Telefone) auf die Standardausgabe schreiben</translation>
+        <source>print the cards as vCards (4.0, or 3.0 for older phones) on standard output, with the filer notes of the cards filed (in the filer of the program folder DIR)</source>
+        <translation>die Karten als vCards (4.0, oder 3.0 für ältere Telefone) auf die Standardausgabe schreiben, mit den Ablagenotizen der abgelegten Karten (aus der Ablage des Programmordners DIR)</translation>
     </message>
     <message>
         <source>make a card from the template for every contact, into OUTDIR; --group files them in the filer (of the program folder DIR)</source>

@@ -472,8 +472,8 @@
         <translation>%1 : %2 cartes écrites</translation>
     </message>
     <message>
-        <source>print the cards as vCards (4.0, or 3.0 for older phones) on standard output</source>
-        <translation>écrit les cartes en vCards (4.0, ou 3.0 pour les téléphones plus anciens) sur la sortie standard</translation>
+        <source>print the cards as vCards (4.0, or 3.0 for older phones) on standard output, with the filer notes of the cards filed (in the filer of the program folder DIR)</source>
+        <translation>écrit les cartes en vCards (4.0, ou 3.0 pour les téléphones plus anciens) sur la sortie standard, avec les notes du classeur des cartes classées (dans le classeur du dossier du programme DIR)</translation>
     </message>
     <message>
         <source>make a card from the template for every contact, into OUTDIR; --group files them in the filer (of the program folder DIR)</source>

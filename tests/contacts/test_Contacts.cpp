@@ -3,6 +3,7 @@
 // card gives and the card a template gives a contact.
 
 #include "card/TextMetrics.h"
+#include "contacts/CardAsContact.h"
 #include "contacts/CardContacts.h"
 #include "contacts/Contact.h"
 #include "contacts/MergeCards.h"
@@ -258,7 +259,7 @@ TEST_F(ContactCardTest, FillsCaptionsLinksAndFilingNames)
     EXPECT_EQ(card.Object(base + 2).Tag, LinkEmail);
     EXPECT_EQ(card.Object(base + 2).Hint, QByteArray("mailto:jose@tapas.example"));
     EXPECT_EQ(card.Object(base + 3).Tag, LinkWWW);
-    EXPECT_EQ(card.Object(base + 3).Hint, QByteArray("http://tapas.example/"));
+    EXPECT_EQ(card.Object(base + 3).Hint, QByteArray("https://tapas.example/"));
     EXPECT_EQ(card.Object(base + 4).Caption, QByteArray("Mobile "));
     // A missing field leaves the object where it was, showing nothing.
     EXPECT_TRUE(card.Object(base + 5).Caption.isEmpty());
