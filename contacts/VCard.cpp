@@ -156,6 +156,7 @@ struct Property {
     QByteArray Charset;
     QByteArray Value;             // raw, as on the line (after unfolding)
     int Rank = 101;               // PREF=1 (or TYPE=pref) to 100; 101 when none is given
+    QByteArray Label;             // 4.0's LABEL parameter of ADR: the address as printed
 };
 
 // Text that should be UTF-8 and is not (an old export) is read as Windows-1252.
@@ -284,6 +285,8 @@ std::optional<Property> ParseLine(QByteArrayView line)
             property.Encoding = value.toUpper();
         } else if (key == "CHARSET") {
             property.Charset = value;
+        } else if (key == "LABEL") {
+            property.Label = value;
         } else if (key == "PREF") {
             bool ok = false;
             const int rank = value.toInt(&ok);
@@ -325,7 +328,7 @@ struct CardInReading {
     bool LinesReported = false;
     bool TooMany = false; // more values of a kind than a contact keeps
     bool TooManyReported = false;
-    int Ranks[6] = {102, 102, 102, 102, 102, 102};
+    int Ranks[7] = {102, 102, 102, 102, 102, 102, 102};
     QList<std::pair<int, ContactPhone>> Phones;
     QList<std::pair<int, QString>> Emails;
 
@@ -353,7 +356,7 @@ struct CardInReading {
 
 bool IsUsedProperty(const QByteArray &name)
 {
-    for (const char *used : {"FN", "N", "ORG", "TITLE", "ROLE", "TEL", "EMAIL", "URL", "ADR", "NOTE"})
+    for (const char *used : {"FN", "N", "ORG", "TITLE", "ROLE", "TEL", "EMAIL", "URL", "ADR", "LABEL", "NOTE"})
         if (name == used)
             return true;
     return false;
@@ -419,7 +422,13 @@ bool Apply(CardInReading &card, const Property &property)
             contact.Region = cut(parts.value(4).trimmed());
             contact.PostalCode = cut(parts.value(5).trimmed());
             contact.Country = cut(parts.value(6).trimmed());
+            if (!property.Label.isEmpty() && card.Takes(6, rank))
+                contact.Label = cut(Unescape(DecodeText(property.Label, property.Charset)).trimmed());
         }
+    } else if (name == "LABEL") {
+        // 3.0's printed address; WriteVCard writes it after ADR.
+        if (card.Takes(6, rank))
+            contact.Label = cut(Unescape(value).trimmed());
     } else if (name == "NOTE") {
         const QString note = cut(Unescape(value).trimmed());
         if (!note.isEmpty())

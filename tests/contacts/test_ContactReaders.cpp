@@ -242,6 +242,23 @@ TEST(VCardsAsWritten, ReadingIsStableAfterAWrite)
     }
 }
 
+TEST(VCardReading, ThePrintedAddressIsReadInEitherVersion)
+{
+    Contact written;
+    written.Formatted = QStringLiteral("Ann Lee");
+    written.Street = QStringLiteral("Hafenstraße 12");
+    written.Locality = QStringLiteral("Köln");
+    written.Label = QStringLiteral("Hafenstraße 12\n50667 Köln");
+    const ContactList v3 = ReadVCards(WriteVCard(written, VCardVersion::V3));
+    ASSERT_EQ(v3.Contacts.size(), 1);
+    EXPECT_EQ(v3.Contacts.front(), written);
+    const ContactList v4 = ReadVCards("BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Ann Lee\r\n"
+                                      "ADR;LABEL=\"Hafenstraße 12\\n50667 Köln\":;;Hafenstraße 12;Köln;;50667;\r\n"
+                                      "END:VCARD\r\n");
+    ASSERT_EQ(v4.Contacts.size(), 1);
+    EXPECT_EQ(v4.Contacts.front().Label, written.Label);
+}
+
 TEST(VCardReading, ProblemsAreCountedBeyondTheFirstOnes)
 {
     QByteArray text = "BEGIN:VCARD\nFN:Ann\n";
