@@ -99,7 +99,8 @@ ContactList ReadVCards(QByteArrayView data);
 // quote left open is reported with its line, and reading goes on from the line after it.
 ContactList ReadCsvContacts(QByteArrayView data);
 
-// Reads a contacts file: vCard when the text begins one (or the name ends in .vcf), else CSV.
+// Reads a contacts file: vCard when the text begins one (or the name ends in .vcf), else CSV;
+// UTF-16 with a byte order mark is taken too.
 // A missing, unreadable or too large file, or one that needs more memory than there is, gives
 // no contacts and one problem naming it; every problem begins with the file's name.
 ContactList ReadContactsFile(const QString &path);

@@ -662,10 +662,17 @@ ContactList ReadContactsFile(const QString &path)
         return list;
     }
     try {
-        const QByteArray bytes = file.read(MaxContactFileBytes + 1);
+        QByteArray bytes = file.read(MaxContactFileBytes + 1);
         if (bytes.size() > MaxContactFileBytes) {
             list.Problems.append(tooLarge());
             return list;
+        }
+        // Windows programs export "Unicode" text as UTF-16 with a byte order mark.
+        const bool littleEndian = bytes.startsWith("\xFF\xFE");
+        if (littleEndian || bytes.startsWith("\xFE\xFF")) {
+            QStringDecoder decoder(littleEndian ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
+            const QString text = decoder.decode(bytes);
+            bytes = text.toUtf8();
         }
         QByteArray head = bytes.left(64).trimmed();
         if (head.startsWith("\xEF\xBB\xBF"))

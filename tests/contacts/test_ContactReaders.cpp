@@ -127,6 +127,24 @@ TEST(CsvExports, AFileOfNoContactColumnIsRefusedNamingItsHeaders)
         EXPECT_TRUE(read.Problems.front().contains(QLatin1String(header))) << Joined(read.Problems);
 }
 
+// Windows' "Unicode" export: UTF-16 with its byte order mark, tab separated.
+TEST(CsvReading, AUtf16FileIsRead)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("contacts.txt"));
+    const QString text = QStringLiteral("Vorname\tNachname\tFirma\tMobiltelefon\r\nŁucja\tGrünwald\tAtelier\t+49 171 1\r\n");
+    QByteArray utf16("\xFF\xFE");
+    for (const QChar c : text) {
+        utf16 += char(c.unicode() & 0xFF);
+        utf16 += char(c.unicode() >> 8);
+    }
+    ASSERT_TRUE(oq::test::WriteAll(path, utf16));
+    const ContactList read = ReadContactsFile(path);
+    ASSERT_EQ(read.Contacts.size(), 1) << Joined(read.Problems);
+    EXPECT_EQ(read.Contacts.front().DisplayName(), QStringLiteral("Łucja Grünwald"));
+    EXPECT_EQ(read.Contacts.front().Phone(QStringLiteral("cell")), QStringLiteral("+49 171 1"));
+}
+
 TEST(CsvReading, AnUnclosedQuoteIsReportedAndTheNextRowsAreRead)
 {
     const ContactList read = ReadCsvContacts("FN,EMAIL,NOTE\r\n"
