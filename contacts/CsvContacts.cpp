@@ -400,7 +400,8 @@ public:
     }
 
 private:
-    // Windows-1252 needs up to three UTF-8 bytes a character, UTF-8 up to four.
+    // Enough bytes for MaxContactFieldChars characters of UTF-8 (up to four bytes each); the
+    // decoded text is cut to the characters after that.
     static constexpr qsizetype MaxFieldBytes = qsizetype(MaxContactFieldChars) * 4 + 4;
 
     void CountLines(qsizetype from, qsizetype to)
@@ -610,10 +611,6 @@ QString Quoted(const QString &header)
         shown = shown.left(39) + QChar(0x2026);
     return QLatin1Char('"') + shown + QLatin1Char('"');
 }
-
-} // namespace
-
-namespace {
 
 void ReadCsvInto(ContactList &list, ContactProblems &problems, QByteArrayView data)
 {
