@@ -366,8 +366,11 @@ TEST_P(HostileContacts, MergeRefusesWithinAMemoryLimit)
         QFile file(contacts);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(c.Head);
+        // Under the address checker there is no limit to stay within, and its slower build reads
+        // an eighth as much in the time a run may take.
+        const qsizetype times = UnderAddressChecker ? c.Times / 8 : c.Times;
         const QByteArray block = c.Repeated.repeated(1 << 16);
-        for (qsizetype written = 0; written + (1 << 16) <= c.Times; written += 1 << 16)
+        for (qsizetype written = 0; written + (1 << 16) <= times; written += 1 << 16)
             ASSERT_EQ(file.write(block), block.size());
         ASSERT_LE(file.size(), MaxContactFileBytes);
     }
