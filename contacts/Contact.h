@@ -50,7 +50,8 @@ struct Contact {
 };
 
 // What reading a contacts file gave: every contact it could read, and a line for each part it
-// could not ("line 12: ...").
+// could not read or cut ("line 12: ..."), the first MaxReportedContactProblems of them and then
+// one saying how many more there were.
 struct ContactList {
     QList<Contact> Contacts;
     QStringList Problems;
