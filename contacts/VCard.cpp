@@ -328,6 +328,7 @@ struct CardInReading {
     bool LinesReported = false;
     bool TooMany = false; // more values of a kind than a contact keeps
     bool TooManyReported = false;
+    bool Used = false;    // a property was applied: the card may hold something
     int Ranks[7] = {102, 102, 102, 102, 102, 102, 102};
     QList<std::pair<int, ContactPhone>> Phones;
     QList<std::pair<int, QString>> Emails;
@@ -531,37 +532,39 @@ private:
 
     void Line(QByteArrayView line, int number, bool lineCut)
     {
-        if (line.trimmed().isEmpty())
+        const QByteArrayView trimmed = line.trimmed();
+        if (trimmed.isEmpty())
             return;
-        const std::optional<Property> property = ParseLine(line);
         const bool agentPending = m_agentPending;
         const bool agentOpened = m_agentOpened;
         m_agentPending = m_agentOpened = false;
+        // BEGIN and END as nearly every writer writes them need no parsing.
+        auto is = [&trimmed](const char *what) {
+            const qsizetype size = qsizetype(qstrlen(what));
+            return trimmed.size() == size && qstrnicmp(trimmed.data(), what, size) == 0;
+        };
+        if (is("BEGIN:VCARD")) {
+            Begin(number, agentPending, agentOpened);
+            return;
+        }
+        if (is("END:VCARD")) {
+            End();
+            return;
+        }
+        if (m_current && m_depth == 1 && SkippedUnparsed(line, number))
+            return;
+        const std::optional<Property> property = ParseLine(line);
         if (!property) {
             if (m_current)
                 m_problems.Note([number] { return ContactReader::tr("line %1: not a vCard property").arg(number); });
             return;
         }
         if (IsBeginOrEnd(*property, "BEGIN")) {
-            if (agentOpened)
-                return;
-            if (m_current && !agentPending) {
-                // A BEGIN that no AGENT introduced: the card before lost its END.
-                const int first = m_current->FirstLine;
-                m_problems.Note([first] { return ContactReader::tr("line %1: the vCard has no END:VCARD").arg(first); });
-                Close();
-                if (m_stopped)
-                    return;
-            }
-            if (m_depth++ == 0) {
-                m_current = CardInReading{};
-                m_current->FirstLine = number;
-            }
+            Begin(number, agentPending, agentOpened);
             return;
         }
         if (IsBeginOrEnd(*property, "END")) {
-            if (m_depth > 0 && --m_depth == 0 && m_current)
-                Close();
+            End();
             return;
         }
         if (!m_current)
@@ -593,15 +596,11 @@ private:
                                : name == "URL"   ? m_current->Made.Urls.size()
                                : name == "NOTE"  ? m_current->Made.Notes.size()
                                                  : 0;
+        m_current->Used = true;
         const bool whole = held >= MaxContactValues ? (m_current->TooMany = true)
                                                     : Apply(*m_current, *property) && !(lineCut && IsUsedProperty(name));
-        if (m_current->TooMany && !m_current->TooManyReported) {
-            m_current->TooManyReported = true;
-            m_problems.Note([number] {
-                return ContactReader::tr("line %1: more than %2 phones, e-mail addresses, web addresses or notes: "
-                                         "the rest were not read").arg(number).arg(MaxContactValues);
-            });
-        }
+        if (m_current->TooMany)
+            ReportTooMany(number);
         if (!whole)
             m_problems.Note([&] {
                 return ContactReader::tr("line %1: %2 was cut to %3 characters")
@@ -609,12 +608,84 @@ private:
             });
     }
 
+    // A line of a card that can take nothing more of its kind (or nothing more at all) is passed
+    // over before it is parsed: a file of millions of such lines costs little more than reading.
+    bool SkippedUnparsed(QByteArrayView line, int number)
+    {
+        qsizetype stop = 0;
+        while (stop < line.size() && line[stop] != ':' && line[stop] != ';')
+            ++stop;
+        QByteArrayView name = line.first(stop).trimmed();
+        if (const qsizetype dot = name.lastIndexOf('.'); dot >= 0)
+            name = name.sliced(dot + 1);
+        auto is = [&name](const char *what) {
+            const qsizetype size = qsizetype(qstrlen(what));
+            return name.size() == size && qstrnicmp(name.data(), what, size) == 0;
+        };
+        if (is("BEGIN") || is("END") || is("AGENT"))
+            return false;
+        CardInReading &card = *m_current;
+        if (card.Lines >= MaxVCardLines) {
+            ++card.Lines;
+            if (!card.LinesReported)
+                m_problems.Add(ContactReader::tr("line %1: the vCard has more than %2 lines: the rest of it was not read")
+                                   .arg(card.FirstLine).arg(MaxVCardLines));
+            card.LinesReported = true;
+            return true;
+        }
+        const bool full = (is("TEL") && card.Phones.size() >= MaxContactValues)
+                          || (is("EMAIL") && card.Emails.size() >= MaxContactValues)
+                          || (is("URL") && card.Made.Urls.size() >= MaxContactValues)
+                          || (is("NOTE") && card.Made.Notes.size() >= MaxContactValues);
+        if (!full)
+            return false;
+        ++card.Lines;
+        card.TooMany = true;
+        ReportTooMany(number);
+        return true;
+    }
+
+    void ReportTooMany(int number)
+    {
+        if (m_current->TooManyReported)
+            return;
+        m_current->TooManyReported = true;
+        m_problems.Note([number] {
+            return ContactReader::tr("line %1: more than %2 phones, e-mail addresses, web addresses or notes: "
+                                     "the rest were not read").arg(number).arg(MaxContactValues);
+        });
+    }
+
+    void Begin(int number, bool agentPending, bool agentOpened)
+    {
+        if (agentOpened)
+            return;
+        if (m_current && !agentPending) {
+            // A BEGIN that no AGENT introduced: the card before lost its END.
+            const int first = m_current->FirstLine;
+            m_problems.Note([first] { return ContactReader::tr("line %1: the vCard has no END:VCARD").arg(first); });
+            Close();
+            if (m_stopped)
+                return;
+        }
+        if (m_depth++ == 0) {
+            m_current.emplace();
+            m_current->FirstLine = number;
+        }
+    }
+
+    void End()
+    {
+        if (m_depth > 0 && --m_depth == 0 && m_current)
+            Close();
+    }
+
     void Close()
     {
         if (m_list.Contacts.size() >= MaxContacts) {
             m_problems.Add(ContactReader::tr("more than %1 contacts: the rest was not read").arg(MaxContacts));
             m_stopped = true;
-        } else {
+        } else if (m_current->Used) {
             const Contact contact = m_current->Finish();
             if (!contact.IsEmpty())
                 m_list.Contacts.append(contact);
