@@ -329,6 +329,7 @@ struct CardInReading {
     bool TooMany = false; // more values of a kind than a contact keeps
     bool TooManyReported = false;
     bool Used = false;    // a property was applied: the card may hold something
+    bool Saturated = false; // at its line limit or holding all it keeps of a kind
     int Ranks[7] = {102, 102, 102, 102, 102, 102, 102};
     QList<std::pair<int, ContactPhone>> Phones;
     QList<std::pair<int, QString>> Emails;
@@ -551,7 +552,7 @@ private:
             End();
             return;
         }
-        if (m_current && m_depth == 1 && SkippedUnparsed(line, number))
+        if (m_current && m_depth == 1 && m_current->Saturated && SkippedUnparsed(line, number))
             return;
         const std::optional<Property> property = ParseLine(line);
         if (!property) {
@@ -599,6 +600,10 @@ private:
         m_current->Used = true;
         const bool whole = held >= MaxContactValues ? (m_current->TooMany = true)
                                                     : Apply(*m_current, *property) && !(lineCut && IsUsedProperty(name));
+        const CardInReading &card = *m_current;
+        m_current->Saturated = card.Lines >= MaxVCardLines || card.Phones.size() >= MaxContactValues
+                               || card.Emails.size() >= MaxContactValues || card.Made.Urls.size() >= MaxContactValues
+                               || card.Made.Notes.size() >= MaxContactValues;
         if (m_current->TooMany)
             ReportTooMany(number);
         if (!whole)
