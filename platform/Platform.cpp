@@ -83,8 +83,15 @@ std::optional<FontChoice> ChooseFontDialog(QWidget *parent, const FontChoice &in
     QFontDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("FontDialog"));
     dialog.setOption(QFontDialog::DontUseNativeDialog);
+    // Qt's dialog finds the style to preset by its name, and falls back to the first one listed
+    // when the name is not there ("Normal" against "Book", or a translated name): it is preset
+    // with the entry of the family's list that is the font's face instead.
+    const QString family = QFontInfo(initial.Font).family();
+    const QString style = ListedStyleFor(family, initial.Font);
     QFont shown = initial.Font;
-    shown.setFamilies({QFontInfo(initial.Font).family()});
+    shown.setFamilies({family});
+    if (!style.isEmpty())
+        shown.setStyleName(style);
     dialog.setCurrentFont(shown);
     QColor colour = initial.Color;
     if (auto *buttons = dialog.findChild<QDialogButtonBox *>()) {
@@ -119,7 +126,7 @@ std::optional<FontChoice> ChooseFontDialog(QWidget *parent, const FontChoice &in
     }
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return FontChoice{dialog.selectedFont(), colour};
+    return FontChoice{AnsweredFont(initial.Font, family, style, dialog.selectedFont()), colour};
 }
 
 // The program's help window comes from outside this folder; until it is set, no help shows.
