@@ -259,6 +259,7 @@ private slots:
     void fontFromTheTextDialog();
     void fontLeftAsItWas_data();
     void fontLeftAsItWas();
+    void anotherFamilyKeepsTheStyle();
     void fontFromThePreferences();
     void fontCancelled();
     void messageBox();
@@ -392,6 +393,49 @@ void RealDialogsTest::fontLeftAsItWas()
         QCOMPARE(text.Sample->Object().Font, object.Font);
     }
     QCoreApplication::removeTranslator(&qt);
+}
+
+// A family picked in the list shows the face the text had, not the family's first style.
+void RealDialogsTest::anotherFamilyKeepsTheStyle()
+{
+    const struct {
+        int Style;
+        const char *Family;
+        const char *Listed;
+    } rows[] = {
+        {0, "DejaVu Serif", "Book"},
+        {0, "DejaVu Sans Mono", "Book"},
+        {fsBold, "DejaVu Sans Mono", "Bold"},
+        {fsItalic, "DejaVu Serif", "Italic"},
+        {fsBold | fsItalic, "DejaVu Sans", "Bold Oblique"},
+    };
+    for (const auto &row : rows) {
+        TLabelDial text;
+        CardObject object;
+        object.Caption = "Label1";
+        object.Font = ArialObjectFont();
+        object.Font.Style = std::uint8_t(row.Style);
+        text.Prepare(object, clWhite, FontSpec{}, FontSpec{});
+        text.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&text));
+        ModalAnswer answer([&](QWidget *modal) {
+            auto *dialog = qobject_cast<QFontDialog *>(modal);
+            EXPECT_IN_DIALOG(dialog, "not a font dialog");
+            const FontLists lists = ListsOf(dialog);
+            EXPECT_IN_DIALOG(lists.Family, "no lists");
+            // Through another family first: the face wanted is still the text's.
+            EXPECT_IN_DIALOG(Pick(lists.Family, QStringLiteral("Liberation Mono")), "Liberation Mono is not listed");
+            EXPECT_IN_DIALOG(Pick(lists.Family, QLatin1String(row.Family)), "the family is not listed");
+            if (Current(lists.Style) != QLatin1String(row.Listed))
+                return QStringLiteral("the style list is on \"%1\"").arg(Current(lists.Style));
+            dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+            return QString();
+        });
+        text.FontBtn->click();
+        QVERIFY2(answer.Failure().isEmpty(), qPrintable(answer.Failure() + QLatin1String(" for ") + QLatin1String(row.Family)));
+        QCOMPARE(text.Sample->Object().Font.Name, QByteArray(row.Family));
+        QCOMPARE(int(text.Sample->Object().Font.Style), row.Style);
+    }
 }
 
 void RealDialogsTest::fontFromThePreferences()
