@@ -46,7 +46,7 @@ QString ListedStyleFor(const QString &family, const QFont &font)
     std::tuple<bool, int, int, qsizetype> bestScore;
     for (const QString &style : styles) {
         const QFont face = QFontDatabase::font(family, style, 10);
-        // Of two equal faces the plainer name is the family's usual one ("Book" before "Book Oblique").
+        // Of two faces alike in slant, weight and width, the shorter name is the plainer one.
         const std::tuple<bool, int, int, qsizetype> score{
             Slanted(face) != Slanted(font), std::abs(face.weight() - font.weight()),
             std::abs(WidthOfName(style) - WidthOfFont(font)), style.size()};
