@@ -1190,6 +1190,10 @@ Aufruf: oqctool sheet %2
 <context>
     <name>oq::TImageDial</name>
     <message>
+        <source>Pictures load from Windows bitmap (BMP), PNG, JPEG, GIF, WebP and SVG files.</source>
+        <translation>Bilder werden aus Dateien dieser Arten geladen: Windows-Bitmap (BMP), PNG, JPEG, GIF, WebP und SVG.</translation>
+    </message>
+    <message>
         <source>Image Object Properties</source>
         <translation>Eigenschaften des Bildobjekts</translation>
     </message>

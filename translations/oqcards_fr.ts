@@ -1190,6 +1190,10 @@ Utilisation : oqctool sheet %2
 <context>
     <name>oq::TImageDial</name>
     <message>
+        <source>Pictures load from Windows bitmap (BMP), PNG, JPEG, GIF, WebP and SVG files.</source>
+        <translation>Les images se chargent depuis des fichiers de ces types : bitmap Windows (BMP), PNG, JPEG, GIF, WebP et SVG.</translation>
+    </message>
+    <message>
         <source>Image Object Properties</source>
         <translation>Propriétés de l&apos;objet image</translation>
     </message>
