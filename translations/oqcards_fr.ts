@@ -746,6 +746,34 @@ Oui : chercher le fichier de la carte là où il se trouve maintenant.  Non : re
 <context>
     <name>PictureImport</name>
     <message>
+        <source>an embedded picture is not given in base64</source>
+        <translation>une image incorporée n&apos;est pas donnée en base64</translation>
+    </message>
+    <message>
+        <source>an embedded picture is of a kind a card does not take (%1)</source>
+        <translation>une image incorporée est d&apos;un type qu&apos;une carte n&apos;accepte pas (%1)</translation>
+    </message>
+    <message>
+        <source>an embedded picture is not the %1 it says it is</source>
+        <translation>une image incorporée n&apos;est pas le %1 qu&apos;elle annonce</translation>
+    </message>
+    <message>
+        <source>its embedded SVG pictures nest more than %1 deep</source>
+        <translation>ses images SVG incorporées sont imbriquées sur plus de %1 niveaux</translation>
+    </message>
+    <message>
+        <source>an embedded SVG picture: %1</source>
+        <translation>une image SVG incorporée : %1</translation>
+    </message>
+    <message>
+        <source>the size of an embedded picture cannot be read</source>
+        <translation>la taille d&apos;une image incorporée ne peut pas être lue</translation>
+    </message>
+    <message>
+        <source>its embedded pictures have more than the %1 million pixels a picture may have</source>
+        <translation>ses images incorporées ont plus des %1 millions de pixels qu&apos;une image peut avoir</translation>
+    </message>
+    <message>
         <source>it refers to an outside file (%1)</source>
         <translation>elle renvoie à un fichier extérieur (%1)</translation>
     </message>
