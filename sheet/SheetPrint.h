@@ -51,8 +51,10 @@ void PaintSheetPage(QPainter &painter, const SheetJob &job, int page);
 // else why not.
 QString PrintSheetJob(QPagedPaintDevice &device, const SheetJob &job);
 
-// The job as PDF bytes; empty with `error` set when it could not be made.
+// The job as PDF bytes; empty with `error` set when it could not be made (also when the memory
+// for it ran out: SheetNoMemoryText()).
 QByteArray SheetPdf(const SheetJob &job, QString *error = nullptr);
+QString SheetNoMemoryText();
 
 // A page as a picture `width` pixels wide, on white paper with its outline; the places the page
 // leaves empty are shown dashed.

@@ -2208,4 +2208,11 @@ Befehle:
         <translation>oqctool %1: die Standardausgabe kann nicht geschrieben werden: %2</translation>
     </message>
 </context>
+<context>
+    <name>SheetPrint</name>
+    <message>
+        <source>there is not enough memory to make the sheet</source>
+        <translation>für den Bogen ist nicht genug Speicher frei</translation>
+    </message>
+</context>
 </TS>

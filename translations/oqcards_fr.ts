@@ -2208,4 +2208,11 @@ Commandes :
         <translation>oqctool %1 : impossible d&apos;écrire sur la sortie standard : %2</translation>
     </message>
 </context>
+<context>
+    <name>SheetPrint</name>
+    <message>
+        <source>there is not enough memory to make the sheet</source>
+        <translation>il n&apos;y a pas assez de mémoire pour faire la planche</translation>
+    </message>
+</context>
 </TS>
