@@ -175,7 +175,7 @@ QString PrintSheetJob(QPagedPaintDevice &device, const SheetJob &job)
         // memory again: an allocation failing there, in a destructor, would end the program. It is
         // left as it is; the device it paints on is thrown away unfinished.
         (void)owned.release();
-        throw;
+        return SheetNoMemoryText();
     }
     return {};
 }
