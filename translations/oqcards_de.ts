@@ -87,6 +87,10 @@
 <context>
     <name>Bitmap</name>
     <message>
+        <source>colour masks without any colour</source>
+        <translation>Farbmasken ohne jede Farbe</translation>
+    </message>
+    <message>
         <source>no bitmap file header</source>
         <translation>kein Bitmap-Dateikopf</translation>
     </message>

@@ -87,6 +87,10 @@
 <context>
     <name>Bitmap</name>
     <message>
+        <source>colour masks without any colour</source>
+        <translation>des masques de couleur sans aucune couleur</translation>
+    </message>
+    <message>
         <source>no bitmap file header</source>
         <translation>pas d’en-tête de fichier bitmap</translation>
     </message>
