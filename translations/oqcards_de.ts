@@ -2164,6 +2164,10 @@ Aufruf: oqctool sheet %2
 <context>
     <name>oqctool</name>
     <message>
+        <source>oqctool %1: the filer keeps file names as UTF-8, and a name given is not UTF-8</source>
+        <translation>oqctool %1: die Ablage hält Dateinamen als UTF-8, und ein angegebener Name ist kein UTF-8</translation>
+    </message>
+    <message>
         <source>oqctool %1: unknown option %2</source>
         <translation>oqctool %1: unbekannte Option %2</translation>
     </message>

@@ -2164,6 +2164,10 @@ Utilisation : oqctool sheet %2
 <context>
     <name>oqctool</name>
     <message>
+        <source>oqctool %1: the filer keeps file names as UTF-8, and a name given is not UTF-8</source>
+        <translation>oqctool %1 : le classeur garde les noms de fichiers en UTF-8, et un nom donné n&apos;est pas en UTF-8</translation>
+    </message>
+    <message>
         <source>oqctool %1: unknown option %2</source>
         <translation>oqctool %1 : option inconnue %2</translation>
     </message>
