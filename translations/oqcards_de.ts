@@ -87,6 +87,10 @@
 <context>
     <name>Bitmap</name>
     <message>
+        <source>colour masks without any colour</source>
+        <translation>Farbmasken ohne jede Farbe</translation>
+    </message>
+    <message>
         <source>no bitmap file header</source>
         <translation>kein Bitmap-Dateikopf</translation>
     </message>
@@ -745,6 +749,34 @@ Dort liegen noch %n weitere Karten dieser Gruppe.</numerusform>
 </context>
 <context>
     <name>PictureImport</name>
+    <message>
+        <source>an embedded picture is not given in base64</source>
+        <translation>ein eingebettetes Bild ist nicht in Base64 angegeben</translation>
+    </message>
+    <message>
+        <source>an embedded picture is of a kind a card does not take (%1)</source>
+        <translation>ein eingebettetes Bild ist von einer Art, die eine Karte nicht aufnimmt (%1)</translation>
+    </message>
+    <message>
+        <source>an embedded picture is not the %1 it says it is</source>
+        <translation>ein eingebettetes Bild ist nicht das %1, das es zu sein angibt</translation>
+    </message>
+    <message>
+        <source>its embedded SVG pictures nest more than %1 deep</source>
+        <translation>seine eingebetteten SVG-Bilder sind tiefer als %1 Ebenen verschachtelt</translation>
+    </message>
+    <message>
+        <source>an embedded SVG picture: %1</source>
+        <translation>ein eingebettetes SVG-Bild: %1</translation>
+    </message>
+    <message>
+        <source>the size of an embedded picture cannot be read</source>
+        <translation>die Größe eines eingebetteten Bildes kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>its embedded pictures have more than the %1 million pixels a picture may have</source>
+        <translation>seine eingebetteten Bilder haben mehr als die %1 Millionen Pixel, die ein Bild haben darf</translation>
+    </message>
     <message>
         <source>it refers to an outside file (%1)</source>
         <translation>es verweist auf eine fremde Datei (%1)</translation>
@@ -2136,6 +2168,10 @@ Aufruf: oqctool sheet %2
 <context>
     <name>oqctool</name>
     <message>
+        <source>oqctool %1: the filer keeps file names as UTF-8, and a name given is not UTF-8</source>
+        <translation>oqctool %1: die Ablage hält Dateinamen als UTF-8, und ein angegebener Name ist kein UTF-8</translation>
+    </message>
+    <message>
         <source>oqctool %1: unknown option %2</source>
         <translation>oqctool %1: unbekannte Option %2</translation>
     </message>
@@ -2182,6 +2218,13 @@ Befehle:
     <message>
         <source>oqctool %1: cannot write the standard output: %2</source>
         <translation>oqctool %1: die Standardausgabe kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SheetPrint</name>
+    <message>
+        <source>there is not enough memory to make the sheet</source>
+        <translation>für den Bogen ist nicht genug Speicher frei</translation>
     </message>
 </context>
 </TS>

@@ -87,6 +87,10 @@
 <context>
     <name>Bitmap</name>
     <message>
+        <source>colour masks without any colour</source>
+        <translation>des masques de couleur sans aucune couleur</translation>
+    </message>
+    <message>
         <source>no bitmap file header</source>
         <translation>pas d’en-tête de fichier bitmap</translation>
     </message>
@@ -745,6 +749,34 @@ Oui : chercher le fichier de la carte là où il se trouve maintenant.  Non : re
 </context>
 <context>
     <name>PictureImport</name>
+    <message>
+        <source>an embedded picture is not given in base64</source>
+        <translation>une image incorporée n&apos;est pas donnée en base64</translation>
+    </message>
+    <message>
+        <source>an embedded picture is of a kind a card does not take (%1)</source>
+        <translation>une image incorporée est d&apos;un type qu&apos;une carte n&apos;accepte pas (%1)</translation>
+    </message>
+    <message>
+        <source>an embedded picture is not the %1 it says it is</source>
+        <translation>une image incorporée n&apos;est pas le %1 qu&apos;elle annonce</translation>
+    </message>
+    <message>
+        <source>its embedded SVG pictures nest more than %1 deep</source>
+        <translation>ses images SVG incorporées sont imbriquées sur plus de %1 niveaux</translation>
+    </message>
+    <message>
+        <source>an embedded SVG picture: %1</source>
+        <translation>une image SVG incorporée : %1</translation>
+    </message>
+    <message>
+        <source>the size of an embedded picture cannot be read</source>
+        <translation>la taille d&apos;une image incorporée ne peut pas être lue</translation>
+    </message>
+    <message>
+        <source>its embedded pictures have more than the %1 million pixels a picture may have</source>
+        <translation>ses images incorporées ont plus des %1 millions de pixels qu&apos;une image peut avoir</translation>
+    </message>
     <message>
         <source>it refers to an outside file (%1)</source>
         <translation>elle renvoie à un fichier extérieur (%1)</translation>
@@ -2136,6 +2168,10 @@ Utilisation : oqctool sheet %2
 <context>
     <name>oqctool</name>
     <message>
+        <source>oqctool %1: the filer keeps file names as UTF-8, and a name given is not UTF-8</source>
+        <translation>oqctool %1 : le classeur garde les noms de fichiers en UTF-8, et un nom donné n&apos;est pas en UTF-8</translation>
+    </message>
+    <message>
         <source>oqctool %1: unknown option %2</source>
         <translation>oqctool %1 : option inconnue %2</translation>
     </message>
@@ -2182,6 +2218,13 @@ Commandes :
     <message>
         <source>oqctool %1: cannot write the standard output: %2</source>
         <translation>oqctool %1 : impossible d&apos;écrire sur la sortie standard : %2</translation>
+    </message>
+</context>
+<context>
+    <name>SheetPrint</name>
+    <message>
+        <source>there is not enough memory to make the sheet</source>
+        <translation>il n&apos;y a pas assez de mémoire pour faire la planche</translation>
     </message>
 </context>
 </TS>
