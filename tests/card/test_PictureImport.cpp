@@ -558,6 +558,10 @@ TEST(PictureImport, AnImportedSvgNeverOpensAFileItNames)
         const QString trace = dir.filePath(QStringLiteral("%1.trace").arg(QLatin1String(c.Name)));
         QProcess run;
         run.setWorkingDirectory(dir.filePath(QStringLiteral("work/in")));
+        // The leak checker of a sanitized build refuses to run under a tracer and ends the probe.
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("ASAN_OPTIONS"), env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
+        run.setProcessEnvironment(env);
         run.start(QStringLiteral("strace"), {QStringLiteral("-f"), QStringLiteral("-s"), QStringLiteral("4096"), QStringLiteral("-e"), QStringLiteral("trace=open,openat,openat2"),
                                              QStringLiteral("-o"), trace, QStringLiteral(OQ_PICTURE_IMPORT_PROBE), svg});
         ASSERT_TRUE(run.waitForFinished(60000)) << c.Name;
