@@ -247,9 +247,10 @@ private:
     void SetupPictureActions();
     void SetupContactActions();
     void EnableContactActions(bool builder);
-    // The search field's words applied to the grid: rows without them are hidden.
+    // The search field's words given to the filer core, which decides the rows shown.
     void ApplySearch();
-    void SearchRowChanged(int row);
+    // The grid's rows hidden and the count of hits shown as the core's search says.
+    void ShowSearchHits();
     // Adds card files to the open group as one batch, with a progress bar and one report.
     void AddCardFiles(const QStringList &files);
     // A batch of cards being added: its progress bar, and what it did.
@@ -378,12 +379,8 @@ private:
     CardDocument Document;
     EditSession &Session = Document.Session();
     FilerCore FilerState;
-    // The search over the open group: the rows' texts and their cards' words, made when a search
-    // first needs them after the rows changed.
-    FilerSearchIndex SearchIndex;
-    CardTextCache SearchCache;
-    bool SearchStale = true;
     QLineEdit *FilerSearch = nullptr;
+    QLabel *FilerHits = nullptr; // how many cards the search found
     QAction *SearchKey = nullptr;
     QAction *ExportVCard1 = nullptr;
     QAction *MakeCards1 = nullptr;

@@ -23,6 +23,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProgressDialog>
@@ -105,9 +106,22 @@ void TOQCForm::BuildFilerSearch()
     clear->setShortcut(QKeySequence(Qt::Key_Escape));
     clear->setShortcutContext(Qt::WidgetShortcut);
     FilerSearch->addAction(clear);
+    // Down goes on to the hits, the first of them already chosen.
+    auto *down = new QAction(FilerSearch);
+    down->setShortcut(QKeySequence(Qt::Key_Down));
+    down->setShortcutContext(Qt::WidgetShortcut);
+    FilerSearch->addAction(down);
+    FilerHits = new QLabel(ToolBar2);
+    FilerHits->setObjectName(QStringLiteral("FilerHits"));
+    FilerHits->setGeometry(356, 4, 90, 21);
+    FilerHits->hide();
 
     connect(FilerSearch, &QLineEdit::textChanged, this, [this] { ApplySearch(); });
     connect(clear, &QAction::triggered, FilerSearch, &QLineEdit::clear);
+    connect(down, &QAction::triggered, this, [this] {
+        if (FilerGrid && FilerState.ShownCount() > 0)
+            FilerGrid->setFocus(Qt::TabFocusReason);
+    });
 }
 
 void TOQCForm::EnableContactActions(bool builder)
@@ -115,6 +129,8 @@ void TOQCForm::EnableContactActions(bool builder)
     ExportVCard1->setVisible(builder);
     if (FilerSearch)
         FilerSearch->setVisible(!builder);
+    if (FilerHits)
+        FilerHits->setVisible(!builder && FilerState.Searching());
     SearchKey->setEnabled(!builder);
 }
 
@@ -321,33 +337,7 @@ bool TOQCForm::DropOnGrid(const QStringList &files, QPoint windowPos)
 
 void TOQCForm::ApplySearch()
 {
-    if (!FilerGrid)
-        return; // the Filer's panels are not made yet; making them shows the rows and searches
-    const QString query = FilerSearch ? FilerSearch->text() : QString();
-    const int rows = FilerGridModel->rowCount();
-    if (query.trimmed().isEmpty()) {
-        for (int r = 0; r < rows; ++r)
-            FilerGrid->setRowHidden(r, false);
-        return;
-    }
-    if (SearchStale) {
-        std::vector<QStringList> cells;
-        for (const FilerRow &row : FilerState.Rows())
-            cells.push_back(QStringList(row.Cells.begin(), row.Cells.end()));
-        SearchIndex.Build(cells, FilerState.FilerFiles(), SearchCache);
-        SearchStale = false;
-    }
-    const QStringList words = FilerSearchIndex::QueryWords(query);
-    for (int r = 0; r < rows; ++r)
-        FilerGrid->setRowHidden(r, r < SearchIndex.RowCount() ? !SearchIndex.Matches(r, words) : true);
-}
-
-void TOQCForm::SearchRowChanged(int row)
-{
-    if (SearchStale || row < 0 || row >= int(FilerState.Rows().size()))
-        return;
-    const FilerRow &cells = FilerState.Rows()[size_t(row)];
-    SearchIndex.UpdateRow(row, QStringList(cells.Cells.begin(), cells.Cells.end()));
+    SyncFiler(FilerState.Search(FilerSearch ? FilerSearch->text() : QString()));
 }
 
 } // namespace oq

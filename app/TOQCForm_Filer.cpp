@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -365,8 +366,9 @@ void TOQCForm::StartFiler()
             PendingNotes = notes;
             return;
         }
-        // With no card in the grid there is no reference to keep a note: the memo takes none.
-        Notes->setReadOnly(FilerState.FilerFiles().empty());
+        // With no card in the grid (or none found) there is no reference to keep a note: the memo
+        // takes none.
+        Notes->setReadOnly(FilerState.FilerFiles().empty() || FilerState.ShownCount() == 0);
         Notes->setPlainText(notes);
     };
     FilerGroupModel->GroupsReset();
@@ -379,10 +381,8 @@ void TOQCForm::SyncFiler(const FilerChanges &changes)
         ShowFilerGroups();
     if (changes.Rows)
         ShowFilerRows();
-    else if (changes.Row >= 0 && changes.Row < FilerGridModel->rowCount()) {
+    else if (changes.Row >= 0 && changes.Row < FilerGridModel->rowCount())
         FilerGridModel->RowChanged(changes.Row);
-        SearchRowChanged(changes.Row);
-    }
 }
 
 void TOQCForm::ShowFilerGroups()
@@ -407,16 +407,33 @@ void TOQCForm::ShowFilerRows()
     // The view follows the core: its rows, then its current row, choosing nothing on the way.
     const bool syncing = std::exchange(FilerSyncing, true);
     FilerGridModel->RowsReset();
-    SearchStale = true;
     if (!FilerGrid) {
         FilerSyncing = syncing;
         return;
     }
+    ShowSearchHits();
+    // A row the search hides is never the chosen one.
     const QModelIndex current = FilerGridModel->index(FilerState.CurrentRow(), 0);
-    FilerGrid->selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    if (FilerState.RowShown(FilerState.CurrentRow()))
+        FilerGrid->selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    else
+        FilerGrid->selectionModel()->clear();
     FilerSyncing = syncing;
     SetNotesColSize();
-    ApplySearch();
+}
+
+void TOQCForm::ShowSearchHits()
+{
+    const int rows = FilerGridModel->rowCount();
+    for (int r = 0; r < rows; ++r)
+        FilerGrid->setRowHidden(r, !FilerState.RowShown(r));
+    if (!FilerHits)
+        return;
+    const bool searching = FilerState.Searching();
+    if (searching)
+        FilerHits->setText(tr("%1 of %2").arg(FilerState.ShownCount()).arg(FilerState.Rows().size()));
+    FilerHits->setToolTip(tr("%n card(s) found", nullptr, FilerState.ShownCount()));
+    FilerHits->setVisible(searching && FilerSearch && FilerSearch->isVisible());
 }
 
 void TOQCForm::FilerGroupClick()

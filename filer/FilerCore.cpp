@@ -175,6 +175,7 @@ QString FilerCore::Cell(int row, int column) const
 
 void FilerCore::ClearRows()
 {
+    m_indexStale = true;
     m_rows.clear();
     m_files.clear();
     m_current = std::min(m_current, GridRowCount() - 1);
@@ -182,6 +183,7 @@ void FilerCore::ClearRows()
 
 void FilerCore::AppendRow(const FilerRow &row, const QString &file)
 {
+    m_indexStale = true;
     m_rows.push_back(row);
     m_files.push_back(file);
     for (int c = 0; c < FilerColumns; ++c)
@@ -193,6 +195,7 @@ void FilerCore::SetRow(int row, const FilerRow &cells, bool marks)
     if (row < 0 || row >= int(m_rows.size()))
         return;
     m_rows[size_t(row)] = cells;
+    m_index.UpdateRow(row, QStringList(cells.Cells.begin(), cells.Cells.end()));
     if (marks)
         FilerChanged = true;
 }
@@ -207,6 +210,9 @@ void FilerCore::SetNotes(int row, const QString &notes)
     line.replace(QLatin1Char('\r'), QLatin1Char(' '));
     // The store keeps 255 characters of a note; the row holds no more than will be kept.
     m_rows[size_t(row)].Cells[3] = CutText(line);
+    // A row found stays shown while its notes are typed; the next query looks at them.
+    const FilerRow &cells = m_rows[size_t(row)];
+    m_index.UpdateRow(row, QStringList(cells.Cells.begin(), cells.Cells.end()));
     FilerChanged = true;
 }
 
@@ -355,6 +361,7 @@ void FilerCore::OpenGroupRows(const QByteArray &group, int groupIndex, const QSt
     files.resize(kept);
     m_rows = std::move(rows);
     m_files = std::move(files);
+    m_indexStale = true;
     m_stored = std::move(stored);
     m_current = std::min(m_current, GridRowCount() - 1);
     if (m_rows.empty()) {
@@ -381,9 +388,16 @@ void FilerCore::OpenGroupRows(const QByteArray &group, int groupIndex, const QSt
     }
     m_current = std::min(select, GridRowCount() - 1);
     Shown();
+    // Under a search the row asked for is taken only when it is found, else the first hit; a card
+    // the search hides is never loaded (nor asked about).
+    Refilter();
     // The memo must never show another row's notes than NotesRow's.
-    if (!m_rows.empty())
-        ShowCurrentRow();
+    if (!m_rows.empty()) {
+        if (ChooseShownRow())
+            ShowCurrentRow();
+        else
+            HideCard();
+    }
 }
 
 FilerChanges FilerCore::GroupClick()
@@ -452,6 +466,8 @@ FilerChanges FilerCore::ApplyGroupEdit(const QList<QByteArray> &before, const QL
 
 FilerChanges FilerCore::GridClick()
 {
+    if (!RowShown(m_current))
+        return TakeChanges();
     ShowCurrentRow();
     return TakeChanges();
 }
@@ -459,8 +475,9 @@ FilerChanges FilerCore::GridClick()
 void FilerCore::ShowCurrentRow()
 {
     const int r = m_current;
-    if (r >= int(m_files.size()))
+    if (r >= int(m_files.size()) || !RowShown(r))
         return;
+    m_cardHidden = false;
     const QString file = m_files[size_t(r)];
     if (file != Ask.CardFile()) {
         Ask.ClearCard();
@@ -475,6 +492,7 @@ void FilerCore::ShowCurrentRow()
                 row.Cells[0] = last;
                 row.Cells[1] = first;
                 row.Cells[2] = affil;
+                m_index.UpdateRow(r, QStringList(row.Cells.begin(), row.Cells.end()));
                 FilerChanged = true;
                 Shown();
             }
@@ -695,6 +713,8 @@ bool FilerCore::SortRows(int column)
     m_files.swap(m_sortedFiles);
     SortColumn = descending ? -1 : column;
     m_current = newY;
+    m_indexStale = true;
+    Refilter();
     return true;
 }
 
@@ -716,7 +736,9 @@ FilerChanges FilerCore::AddCard()
     }
     // The current card is taken when it is not the current row's: it was opened after the group
     // was shown. Otherwise the user chooses one.
-    const bool takeCurrent = !m_files.empty() && m_files[size_t(m_current)] != Ask.CardFile();
+    // A card without a file (the search took the row's card off the panel) cannot be filed.
+    const bool takeCurrent = !m_files.empty() && !Ask.CardFile().isEmpty()
+                             && m_files[size_t(m_current)] != Ask.CardFile();
     if (!takeCurrent) {
         const QStringList chosen = Ask.ChooseCardToAdd();
         if (chosen.size() > 1)
@@ -748,8 +770,11 @@ FilerChanges FilerCore::RemoveCard()
     const FilerGroupChoice group = Groups.Choice();
     if (group.Index < 0)
         return TakeChanges(); // no group chosen yet
-    // The empty group (or a single row without a last name) has nothing to remove.
+    // The empty group (or a single row without a last name) has nothing to remove, nor has a
+    // search that found nothing: a row the grid does not show is never acted on.
     if (GridRowCount() <= 1 && Cell(m_current, 0).isEmpty())
+        return TakeChanges();
+    if (!RowShown(m_current))
         return TakeChanges();
     const QString argument = CardArgument(Cell(m_current, 0), Cell(m_current, 1), Cell(m_current, 2));
     const QString file = m_current < int(m_files.size()) ? m_files[size_t(m_current)] : QString();
@@ -816,6 +841,80 @@ FilerChanges FilerCore::AddCards(const QStringList &paths, AddReport *report)
     if (Ask.BatchAdded)
         Ask.BatchAdded(done);
     return TakeChanges();
+}
+
+// ---- Searching --------------------------------------------------------------------------------
+
+FilerChanges FilerCore::Search(const QString &query)
+{
+    m_words = FilerSearchIndex::QueryWords(query);
+    Refilter();
+    // An empty group shows no card whatever is typed. A row found again after none was brings
+    // its card back.
+    const int before = m_current;
+    if (!m_rows.empty()) {
+        if (!ChooseShownRow())
+            HideCard();
+        else if (m_current != before || m_cardHidden)
+            ShowCurrentRow();
+    }
+    Shown();
+    return TakeChanges();
+}
+
+bool FilerCore::RowShown(int row) const
+{
+    if (!Searching())
+        return true;
+    return row >= 0 && row < int(m_shown.size()) && m_shown[size_t(row)];
+}
+
+int FilerCore::ShownCount() const
+{
+    if (!Searching())
+        return int(m_rows.size());
+    return int(std::count(m_shown.begin(), m_shown.end(), true));
+}
+
+void FilerCore::Refilter()
+{
+    if (!Searching()) {
+        m_shown.clear();
+        return;
+    }
+    if (m_indexStale || m_index.RowCount() != int(m_rows.size())) {
+        std::vector<QStringList> cells;
+        cells.reserve(m_rows.size());
+        for (const FilerRow &row : m_rows)
+            cells.emplace_back(row.Cells.begin(), row.Cells.end());
+        m_index.Build(cells, m_files, SearchCache);
+        m_indexStale = false;
+    }
+    m_shown.assign(m_rows.size(), false);
+    for (int r = 0; r < int(m_rows.size()); ++r)
+        m_shown[size_t(r)] = m_index.Matches(r, m_words);
+}
+
+bool FilerCore::ChooseShownRow()
+{
+    if (RowShown(m_current))
+        return true;
+    const auto first = std::find(m_shown.begin(), m_shown.end(), true);
+    if (first == m_shown.end())
+        return false;
+    m_current = int(first - m_shown.begin());
+    return true;
+}
+
+void FilerCore::HideCard()
+{
+    // Nothing found: no card of the group is on show, and the memo edits nothing.
+    if (!m_cardHidden || !Ask.CardFile().isEmpty()) {
+        Ask.ClearCard();
+        NotesRow = -1;
+        Ask.ShowNotes(QString());
+    }
+    m_cardHidden = true;
 }
 
 QStringList CardFilesInFolder(const QString &folder, bool subFolders, int limit)

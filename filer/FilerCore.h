@@ -14,6 +14,7 @@
 // what it changed (FilerChanges) and the window shows that once the command has returned.
 
 #include "card/CardFile.h"
+#include "filer/FilerSearch.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -208,6 +209,19 @@ public:
     // once and the rest left. The last card added ends selected.
     FilerChanges AddCards(const QStringList &paths, AddReport *report = nullptr);
 
+    // The words typed in the search field: the grid shows only the rows they find, and the
+    // current row is always one of them (the first hit when the one before is not found), its
+    // card on show. With no hit no card is shown, and Remove has nothing to act on. An empty
+    // query shows every row again. The search holds while groups are opened, sorted and edited.
+    FilerChanges Search(const QString &query);
+    bool Searching() const { return !m_words.empty(); }
+    // Whether the grid shows the row: it is found, or nothing is searched.
+    bool RowShown(int row) const;
+    // How many of the grid's rows are shown (an empty group's empty row counts as none).
+    int ShownCount() const;
+    // The card texts the search has read, kept until a file changes.
+    CardTextCache SearchCache;
+
     // The sort key of a row for a column, as SortFiler compares it (UTF-8 bytes).
     QByteArray SortKey(int row, int column) const;
 
@@ -250,6 +264,12 @@ private:
     void ShowCurrentRow();
     void Sort(int column);
     void ReadGroups(QString *error);
+    // The rows found again after the rows changed or the query did.
+    void Refilter();
+    // Makes a shown row current when the current one is not; false when no row is shown.
+    bool ChooseShownRow();
+    // Takes the card and the notes off show while the search finds no row.
+    void HideCard();
 
     FilerChanges m_changes;
     std::vector<FilerRow> m_rows;
@@ -264,6 +284,12 @@ private:
     std::vector<int> m_order;
     std::vector<FilerRow> m_sortedRows;
     std::vector<QString> m_sortedFiles;
+    // The search: the query's words, the rows made ready for it and which of them are shown.
+    std::vector<FoldedPair> m_words;
+    FilerSearchIndex m_index;
+    bool m_indexStale = true;
+    std::vector<bool> m_shown;
+    bool m_cardHidden = false; // the search has taken the card off the panel
 };
 
 // A heapsort over an index array: P[1..n] (P[0] unused) becomes the permutation with

@@ -1718,6 +1718,17 @@ Aufruf: oqctool sheet %2
         <translation>Zeigt die Karten der Gruppe mit diesen Wörtern in Namen, Notizen oder auf der Karte</translation>
     </message>
     <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n card(s) found</source>
+        <translation>
+            <numerusform>%n Karte gefunden</numerusform>
+            <numerusform>%n Karten gefunden</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>Export vCard</source>
         <translation>vCard exportieren</translation>
     </message>

@@ -1718,6 +1718,17 @@ Utilisation : oqctool sheet %2
         <translation>Affiche les cartes du groupe qui portent ces mots dans leurs noms, leurs notes ou sur la carte</translation>
     </message>
     <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n card(s) found</source>
+        <translation>
+            <numerusform>%n carte trouvée</numerusform>
+            <numerusform>%n cartes trouvées</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>Export vCard</source>
         <translation>Exporter la vCard</translation>
     </message>

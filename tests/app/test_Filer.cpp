@@ -14,6 +14,8 @@
 
 #include <QAction>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
 #include <QMessageBox>
@@ -154,6 +156,7 @@ private slots:
     void notesColumnAllowance();
     void memoKeepsWhatTheStoreKeeps();
     void leavingMessageThreeIsNoAnswer();
+    void searchShowsAndActsOnTheHitsOnly();
 };
 
 void FilerTest::choosingAGroupFillsSortsAndShowsTheCard()
@@ -494,6 +497,58 @@ void FilerTest::notesColumnAllowance()
     head->resizeSection(0, 201);
     QCOMPARE(grid->columnWidth(0), 200);
     QCOMPARE(grid->columnWidth(3), grid->width() - 200 - 300);
+}
+
+// Typing a search chooses the first hit and shows its card; the card shown before, no longer in
+// the grid, is not what Delete asks about; Down goes on into the grid; the hits are counted.
+void FilerTest::searchShowsAndActsOnTheHitsOnly()
+{
+    FormFixture f;
+    const QStringList paths = FileStore(f, {"Work"}, People);
+    TOQCForm *w = StartFiler(f);
+    ClickGroup(w, 1); // Berg, Dahl, Lindqvist
+    QCOMPARE(Parts(w).Card().CardFileName, paths[1]);
+    auto *search = Find<QLineEdit>(w, "FilerSearch");
+    auto *hits = Find<QLabel>(w, "FilerHits");
+    auto *grid = Find<QTableView>(w, "FilerGrid");
+    QVERIFY(!hits->isVisible());
+
+    QTest::keyClick(w, Qt::Key_K, Qt::ControlModifier);
+    QTest::keyClicks(search, QStringLiteral("fair")); // Lindqvist's notes
+    QCOMPARE(SelectedRow(w), 2);
+    QCOMPARE(Parts(w).Card().CardFileName, paths[0]);
+    QVERIFY(w->windowTitle().contains(QStringLiteral("Lindqvist")));
+    QCOMPARE(Find<QPlainTextEdit>(w, "Notes")->toPlainText(), QStringLiteral("met at the fair"));
+    QVERIFY(hits->isVisible());
+    QCOMPARE(hits->text(), QStringLiteral("1 of 3"));
+
+    // Down: into the grid, the hit still chosen; Delete asks about it.
+    QTest::keyClick(search, Qt::Key_Down);
+    QVERIFY(grid->hasFocus());
+    QCOMPARE(SelectedRow(w), 2);
+    f.Answers = {mrNo};
+    QTest::keyClick(grid, Qt::Key_Delete);
+    QCOMPARE(f.Messages.back().Text, QByteArray("Remove OQCard, {Ann Lindqvist, Acme}, reference from the OQCard Filer?"));
+
+    // Nothing found: no card shown, nothing for Delete to ask about.
+    search->setFocus();
+    search->selectAll();
+    QTest::keyClicks(search, QStringLiteral("nobody"));
+    QCOMPARE(hits->text(), QStringLiteral("0 of 3"));
+    QCOMPARE(SelectedRow(w), -1);
+    QCOMPARE(Parts(w).Card().CardFileName, QString());
+    const size_t asked = f.Messages.size();
+    QTest::keyClick(search, Qt::Key_Delete, Qt::ControlModifier);
+    QTest::keyClick(search, Qt::Key_Down);
+    QVERIFY(search->hasFocus());
+    QCOMPARE(f.Messages.size(), asked);
+    QCOMPARE(int(References(f).size()), 4);
+
+    QTest::keyClick(search, Qt::Key_Escape);
+    QVERIFY(!hits->isVisible());
+    QCOMPARE(GridColumn(w, 0), (QStringList{"Berg", "Dahl", "Lindqvist"}));
+    QCOMPARE(SelectedRow(w), 2);
+    QCOMPARE(Parts(w).Card().CardFileName, paths[0]);
 }
 
 QTEST_MAIN(FilerTest)
