@@ -46,12 +46,18 @@ QString MissingDetail(const QString &path)
                             "Esc: leave it as it is for now.");
 }
 
-QString RemovalDetail(const QString &path, const QByteArray &group)
+// leavesFiler: Yes takes the card out of its last group (or out of "All"), so the reference and
+// its notes go with it.
+QString RemovalDetail(const QString &path, const QByteArray &group, bool leavesFiler)
 {
-    const QString what = IsAllGroup(group)
-                             ? QCoreApplication::translate("FilerCore", "Yes removes the card from every group of the filer.")
-                             : QCoreApplication::translate("FilerCore", "Yes removes the card from the group \"%1\" only.")
-                                   .arg(QString::fromUtf8(group));
+    QString what;
+    if (IsAllGroup(group))
+        what = QCoreApplication::translate("FilerCore", "Yes removes the card from every group: its reference and its notes leave the filer.");
+    else if (leavesFiler)
+        what = QCoreApplication::translate("FilerCore", "Yes removes the card from the group \"%1\", its only group: its reference and its notes leave the filer.")
+                   .arg(QString::fromUtf8(group));
+    else
+        what = QCoreApplication::translate("FilerCore", "Yes removes the card from the group \"%1\" only.").arg(QString::fromUtf8(group));
     return QDir::toNativeSeparators(path) + QLatin1Char('\n') + what;
 }
 
@@ -239,7 +245,7 @@ FilerCore::MissingAnswer FilerCore::AskAboutMissing(const QString &argument, con
             if (GetCardFile(path))
                 return MissingAnswer::Browsed;
         } else if (browse == mrNo) {
-            if (Ask.Message(4, argument, RemovalDetail(path, AllGroupName)) == mrYes && remove())
+            if (Ask.Message(4, argument, RemovalDetail(path, AllGroupName, true)) == mrYes && remove())
                 return MissingAnswer::Removed;
         } else {
             return MissingAnswer::Left;
@@ -520,7 +526,7 @@ void FilerCore::ShowCurrentRow()
             };
             // A file that is there but no card is first offered for removal.
             const bool removed = Ask.FileExists(file)
-                                 && Ask.Message(4, argument, RemovalDetail(file, AllGroupName)) == mrYes
+                                 && Ask.Message(4, argument, RemovalDetail(file, AllGroupName, true)) == mrYes
                                  && removeAndRefill();
             if (!removed && AskAboutMissing(argument, file, removeAndRefill) == MissingAnswer::Browsed) {
                 m_stored.insert(Ask.CardFile(), m_stored.take(file));
@@ -778,7 +784,14 @@ FilerChanges FilerCore::RemoveCard()
         return TakeChanges();
     const QString argument = CardArgument(Cell(m_current, 0), Cell(m_current, 1), Cell(m_current, 2));
     const QString file = m_current < int(m_files.size()) ? m_files[size_t(m_current)] : QString();
-    if (Ask.Message(4, argument, RemovalDetail(file, group.Name)) == mrYes) {
+    // Whether the card leaves the filer: its groups as the store holds them now.
+    bool leavesFiler = true;
+    (void)ReadStore(ProgramPath, [&](const FilerStore &store) {
+        const int k = store.FindCardIndex(PathToStore(file));
+        if (k >= 0)
+            leavesFiler = RemoveFromGroupList(group.Name, store.Reference(k).Group).isEmpty();
+    });
+    if (Ask.Message(4, argument, RemovalDetail(file, group.Name, leavesFiler)) == mrYes) {
         RemoveReference(group.Name, m_current < int(m_files.size()) ? m_files[size_t(m_current)] : QString());
     }
     OpenGroupRows(group.Name, group.Index, QString());

@@ -630,12 +630,16 @@ Yes: find the card file where it is now.  No: remove its reference.  Esc: leave 
 Ja: die Kartendatei dort suchen, wo sie jetzt liegt.  Nein: ihren Verweis entfernen.  Esc: vorerst alles lassen, wie es ist.</translation>
     </message>
     <message>
-        <source>Yes removes the card from every group of the filer.</source>
-        <translation>„Ja“ entfernt die Karte aus jeder Gruppe der Ablage.</translation>
+        <source>Yes removes the card from every group: its reference and its notes leave the filer.</source>
+        <translation>„Ja“ entfernt die Karte aus jeder Gruppe: ihr Verweis und ihre Notizen verlassen die Ablage.</translation>
     </message>
     <message>
         <source>Yes removes the card from the group &quot;%1&quot; only.</source>
         <translation>„Ja“ entfernt die Karte nur aus der Gruppe „%1“.</translation>
+    </message>
+    <message>
+        <source>Yes removes the card from the group &quot;%1&quot;, its only group: its reference and its notes leave the filer.</source>
+        <translation>„Ja“ entfernt die Karte aus der Gruppe „%1“, ihrer einzigen Gruppe: ihr Verweis und ihre Notizen verlassen die Ablage.</translation>
     </message>
     <message numerus="yes">
         <source>%1 → %2

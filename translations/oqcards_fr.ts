@@ -630,12 +630,16 @@ Yes: find the card file where it is now.  No: remove its reference.  Esc: leave 
 Oui : chercher le fichier de la carte là où il se trouve maintenant.  Non : retirer sa référence.  Échap : laisser les choses en l&apos;état pour le moment.</translation>
     </message>
     <message>
-        <source>Yes removes the card from every group of the filer.</source>
-        <translation>« Oui » retire la carte de tous les groupes du classeur.</translation>
+        <source>Yes removes the card from every group: its reference and its notes leave the filer.</source>
+        <translation>« Oui » retire la carte de tous les groupes : sa référence et ses notes quittent le classeur.</translation>
     </message>
     <message>
         <source>Yes removes the card from the group &quot;%1&quot; only.</source>
         <translation>« Oui » retire la carte du groupe « %1 » seulement.</translation>
+    </message>
+    <message>
+        <source>Yes removes the card from the group &quot;%1&quot;, its only group: its reference and its notes leave the filer.</source>
+        <translation>« Oui » retire la carte du groupe « %1 », son seul groupe : sa référence et ses notes quittent le classeur.</translation>
     </message>
     <message numerus="yes">
         <source>%1 → %2
