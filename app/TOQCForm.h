@@ -253,6 +253,9 @@ private:
     void ShowSearchHits();
     // Adds card files to the open group as one batch, with a progress bar and one report.
     void AddCardFiles(const QStringList &files);
+    // The card files of a folder added or dropped; when it has sub-folders the user is asked
+    // whether theirs come too (nothing when the question is left).
+    std::optional<QStringList> CardsOfFolder(const QString &folder);
     // A batch of cards being added: its progress bar, and what it did.
     bool BatchStep(int done, int total);
     void ReportBatch(const AddReport &report);

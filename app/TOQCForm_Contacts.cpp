@@ -264,22 +264,30 @@ void TOQCForm::AddFolder1Click()
     const QString folder = ThePlatform().ChooseDirectory(this, Prefs.CardDir);
     if (folder.isEmpty())
         return;
-    bool subFolders = false;
-    if (!QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty()) {
-        const int which = ThePlatform().Ask(this, tr("Add Folder"), tr("Add the cards of the sub-folders too?"),
-                                            QDir::toNativeSeparators(folder),
-                                            {tr("&This Folder Only"), tr("&With Sub-folders")});
-        if (which < 0)
-            return;
-        subFolders = which == 1;
-    }
-    const QStringList cards = CardFilesInFolder(folder, subFolders);
+    const std::optional<QStringList> found = CardsOfFolder(folder);
+    if (!found)
+        return;
+    const QStringList &cards = *found;
     if (cards.isEmpty()) {
         ThePlatform().Ask(this, tr("Add Folder"), tr("There is no card file in this folder."),
                           QDir::toNativeSeparators(folder), {tr("OK")});
         return;
     }
     AddCardFiles(cards);
+}
+
+std::optional<QStringList> TOQCForm::CardsOfFolder(const QString &folder)
+{
+    bool subFolders = false;
+    if (!QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty()) {
+        const int which = ThePlatform().Ask(this, tr("Add Folder"), tr("Add the cards of the sub-folders too?"),
+                                            QDir::toNativeSeparators(folder),
+                                            {tr("&This Folder Only"), tr("&With Sub-folders")});
+        if (which < 0)
+            return std::nullopt;
+        subFolders = which == 1;
+    }
+    return CardFilesInFolder(folder, subFolders);
 }
 
 void TOQCForm::AddCardFiles(const QStringList &files)
@@ -320,15 +328,21 @@ bool TOQCForm::DropOnGrid(const QStringList &files, QPoint windowPos)
         || !FilerPanel->rect().contains(FilerPanel->mapFrom(this, windowPos)) || !Add1->isEnabled())
         return false;
     QStringList cards;
+    bool left = false; // the user left the question about a folder's sub-folders
     for (const QString &file : files) {
         const QFileInfo info(file);
-        if (info.isDir())
-            cards += CardFilesInFolder(file, false);
-        else if (info.suffix().compare(QLatin1String("oqc"), Qt::CaseInsensitive) == 0)
+        if (info.isDir()) {
+            // A folder dropped is a folder added: the same question about its sub-folders.
+            if (const std::optional<QStringList> found = CardsOfFolder(file))
+                cards += *found;
+            else
+                left = true;
+        } else if (info.suffix().compare(QLatin1String("oqc"), Qt::CaseInsensitive) == 0) {
             cards.append(file);
+        }
     }
     if (cards.isEmpty())
-        return false;
+        return left; // a drop the user called off is not handed on
     AddCardFiles(cards);
     return true;
 }

@@ -19,6 +19,10 @@
 #include <QListView>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QDir>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QTimer>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -157,6 +161,7 @@ private slots:
     void memoKeepsWhatTheStoreKeeps();
     void leavingMessageThreeIsNoAnswer();
     void searchShowsAndActsOnTheHitsOnly();
+    void aFolderDroppedAsksAboutItsSubFolders();
 };
 
 void FilerTest::choosingAGroupFillsSortsAndShowsTheCard()
@@ -549,6 +554,57 @@ void FilerTest::searchShowsAndActsOnTheHitsOnly()
     QCOMPARE(GridColumn(w, 0), (QStringList{"Berg", "Dahl", "Lindqvist"}));
     QCOMPARE(SelectedRow(w), 2);
     QCOMPARE(Parts(w).Card().CardFileName, paths[0]);
+}
+
+// Files dropped on the grid, as the window receives them.
+void DropOnGrid(TOQCForm *w, const QStringList &files)
+{
+    QList<QUrl> urls;
+    for (const QString &file : files)
+        urls << QUrl::fromLocalFile(file);
+    QMimeData mime;
+    mime.setUrls(urls);
+    auto *grid = Find<QTableView>(w, "FilerGrid");
+    const QPoint at = grid->mapTo(w, grid->rect().center());
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &enter);
+    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &drop);
+}
+
+// A folder dropped is added as Add Folder adds it: with sub-folders the user says whether their
+// cards come too; leaving the question adds nothing.
+void FilerTest::aFolderDroppedAsksAboutItsSubFolders()
+{
+    FormFixture f;
+    FileStore(f, {"Work"}, People);
+    for (const char *folder : {"Drop/Sub", "Flat"})
+        QVERIFY(QDir().mkpath(f.Path(QLatin1String(folder))));
+    MakeCard(f, QStringLiteral("../Drop/top.oqc"), {"Top", "Tia", "", "", ""});
+    MakeCard(f, QStringLiteral("../Drop/Sub/deep.oqc"), {"Deep", "Dan", "", "", ""});
+    MakeCard(f, QStringLiteral("../Flat/flat.oqc"), {"Flat", "Fay", "", "", ""});
+    TOQCForm *w = StartFiler(f);
+    ClickGroup(w, 1);
+    const QString folder = f.Path(QStringLiteral("Drop"));
+
+    f.AskAnswers = {-1}; // the question left
+    DropOnGrid(w, {folder});
+    QCOMPARE(int(f.Asked.size()), 1);
+    QCOMPARE(f.Asked[0].Text, QStringLiteral("Add the cards of the sub-folders too?"));
+    QCOMPARE(f.Asked[0].Buttons, (QStringList{QStringLiteral("&This Folder Only"), QStringLiteral("&With Sub-folders")}));
+    QCOMPARE(GridColumn(w, 0), (QStringList{"Berg", "Dahl", "Lindqvist"}));
+
+    f.AskAnswers = {0};
+    DropOnGrid(w, {folder});
+    QCOMPARE(GridColumn(w, 0), (QStringList{"Berg", "Dahl", "Lindqvist", "Top"}));
+    f.AskAnswers = {1};
+    DropOnGrid(w, {folder});
+    QCOMPARE(GridColumn(w, 0), (QStringList{"Berg", "Dahl", "Deep", "Lindqvist", "Top"}));
+
+    // A folder without sub-folders asks nothing.
+    DropOnGrid(w, {f.Path(QStringLiteral("Flat"))});
+    QCOMPARE(int(f.Asked.size()), 3);
+    QCOMPARE(GridColumn(w, 0).size(), 6);
 }
 
 QTEST_MAIN(FilerTest)
