@@ -361,6 +361,9 @@ void TOQCForm::StartFiler()
         return Document.Names();
     };
     ask.FileExists = [](const QString &path) { return CardFileExists(path); };
+    ask.Notice = [this](const QString &text, const QString &detail) {
+        ThePlatform().Ask(this, tr("Add"), text, detail, {tr("OK")});
+    };
     ask.ShowNotes = [this](const QString &notes) {
         if (!Notes) {
             PendingNotes = notes;
@@ -432,7 +435,8 @@ void TOQCForm::ShowSearchHits()
     const bool searching = FilerState.Searching();
     if (searching)
         FilerHits->setText(tr("%1 of %2").arg(FilerState.ShownCount()).arg(FilerState.Rows().size()));
-    FilerHits->setToolTip(tr("%n card(s) found", nullptr, FilerState.ShownCount()));
+    const int found = FilerState.ShownCount();
+    FilerHits->setToolTip(found == 1 ? tr("1 card found") : tr("%1 cards found").arg(found));
     FilerHits->setVisible(searching && FilerSearch && FilerSearch->isVisible());
 }
 

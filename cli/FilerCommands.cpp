@@ -333,7 +333,20 @@ int RunAdd(FilerStore &store, const QStringList &args)
             continue;
         }
         const AddResult added = store.AddCardToGroup(group, path, card.Read.Names);
-        const QString where = IsAllGroup(group) ? QCoreApplication::translate("FilerCommands", "every group") : Text(group);
+        QString where = IsAllGroup(group) ? QCoreApplication::translate("FilerCommands", "every group") : Text(group);
+        if (!added.NotJoined.isEmpty()) {
+            QStringList names;
+            for (const QByteArray &name : added.NotJoined)
+                names.append(Text(name));
+            PrintErr(QCoreApplication::translate("FilerCommands", "%1: not in %2: a card's list of groups holds at most 255 characters")
+                         .arg(file, names.join(QStringLiteral(", "))));
+            exitCode = ExitFailure;
+            if (!IsAllGroup(group))
+                continue; // a card already filed, whose list has no room for one more group
+            const int joined = int(store.GroupNames().size() - added.NotJoined.size());
+            where = joined == 1 ? QCoreApplication::translate("FilerCommands", "1 group")
+                                : QCoreApplication::translate("FilerCommands", "%1 groups").arg(joined);
+        }
         switch (added.Outcome) {
         case AddOutcome::Appended:
             done.append(QCoreApplication::translate("FilerCommands", "%1: added to %2").arg(file, where));

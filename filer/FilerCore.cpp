@@ -61,6 +61,30 @@ QString RemovalDetail(const QString &path, const QByteArray &group, bool leavesF
     return QDir::toNativeSeparators(path) + QLatin1Char('\n') + what;
 }
 
+// The notice of cards that could not join every group they were added to: one line per card.
+void NoticeNotJoined(const FilerAsk &ask, const QStringList &lines)
+{
+    if (lines.isEmpty())
+        return;
+    const int n = int(lines.size());
+    const QString text =
+        n == 1 ? QCoreApplication::translate("FilerCore", "The card could not join every group: a card's list of groups "
+                                                          "holds at most 255 characters.")
+               : QCoreApplication::translate("FilerCore", "%1 cards could not join every group: a card's list of groups "
+                                                          "holds at most 255 characters.")
+                     .arg(n);
+    ask.Notice(text, lines.join(QLatin1Char('\n')));
+}
+
+QString NotJoinedLine(const QString &path, const QList<QByteArray> &groups)
+{
+    QStringList names;
+    for (const QByteArray &group : groups)
+        names.append(QString::fromUtf8(group));
+    return QCoreApplication::translate("FilerCore", "%1: not in %2")
+        .arg(QDir::toNativeSeparators(path), names.join(QStringLiteral(", ")));
+}
+
 // Appends the text to a key slot: letters A to Z lowered, everything else as its UTF-8 bytes,
 // never beyond SortKeyChars characters. chars counts the characters in the slot so far.
 void AppendKeyText(QStringView text, char *slot, int &bytes, int &chars)
@@ -756,8 +780,11 @@ FilerChanges FilerCore::AddCard()
     const CardNames names = Ask.CardNamesNow();
     // "All" means the groups the store holds now, which another window may have changed.
     AddOutcome outcome = AddOutcome::StoreFull;
+    QList<QByteArray> notJoined;
     const Result r = UseStore(ProgramPath, [&](FilerStore &store) {
-        outcome = store.AddCardToGroup(group.Name, PathToStore(cardFile), names).Outcome;
+        const AddResult added = store.AddCardToGroup(group.Name, PathToStore(cardFile), names);
+        outcome = added.Outcome;
+        notJoined = added.NotJoined;
     });
     if (!r.ok) {
         Ask.StoreError(r.error);
@@ -768,6 +795,8 @@ FilerChanges FilerCore::AddCard()
         return TakeChanges();
     }
     OpenGroupRows(group.Name, group.Index, cardFile);
+    if (!notJoined.isEmpty())
+        NoticeNotJoined(Ask, {NotJoinedLine(cardFile, notJoined)});
     return TakeChanges();
 }
 
@@ -832,9 +861,13 @@ FilerChanges FilerCore::AddCards(const QStringList &paths, AddReport *report)
         Ask.Progress(total, total);
 
     QString lastAdded;
+    QStringList notJoined;
     const Result r = UseStore(ProgramPath, [&](FilerStore &store) {
         for (const Card &card : cards) {
-            const AddOutcome outcome = store.AddCardToGroup(group.Name, PathToStore(card.Path), card.Names).Outcome;
+            const AddResult added = store.AddCardToGroup(group.Name, PathToStore(card.Path), card.Names);
+            const AddOutcome outcome = added.Outcome;
+            if (!added.NotJoined.isEmpty())
+                notJoined.append(NotJoinedLine(card.Path, added.NotJoined));
             if (outcome == AddOutcome::StoreFull) {
                 done.StoreFull = true;
                 break;
@@ -853,6 +886,7 @@ FilerChanges FilerCore::AddCards(const QStringList &paths, AddReport *report)
     OpenGroupRows(group.Name, group.Index, lastAdded);
     if (Ask.BatchAdded)
         Ask.BatchAdded(done);
+    NoticeNotJoined(Ask, notJoined);
     return TakeChanges();
 }
 

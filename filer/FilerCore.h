@@ -128,6 +128,9 @@ struct FilerAsk {
     std::function<bool(const QString &path)> FileExists;
     // The notes memo is to show this text (NotesRow is -1 meanwhile, so it marks nothing).
     std::function<void(const QString &notes)> ShowNotes;
+    // A notice for the user to read (an OK box): what an Add could not do, the cards named in
+    // the detail.
+    std::function<void(const QString &text, const QString &detail)> Notice;
 };
 
 // Whether a card file is there (the filer's existence check of every reference of a group).

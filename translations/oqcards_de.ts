@@ -571,6 +571,18 @@ Aufruf: oqctool thumbnail %2</translation>
         <translation>jede Gruppe</translation>
     </message>
     <message>
+        <source>1 group</source>
+        <translation>1 Gruppe</translation>
+    </message>
+    <message>
+        <source>%1 groups</source>
+        <translation>%1 Gruppen</translation>
+    </message>
+    <message>
+        <source>%1: not in %2: a card&apos;s list of groups holds at most 255 characters</source>
+        <translation>%1: nicht in %2: die Gruppenliste einer Karte fasst höchstens 255 Zeichen</translation>
+    </message>
+    <message>
         <source>%1: added to %2</source>
         <translation>%1: zu %2 hinzugefügt</translation>
     </message>
@@ -640,6 +652,18 @@ Ja: die Kartendatei dort suchen, wo sie jetzt liegt.  Nein: ihren Verweis entfer
     <message>
         <source>Yes removes the card from the group &quot;%1&quot;, its only group: its reference and its notes leave the filer.</source>
         <translation>„Ja“ entfernt die Karte aus der Gruppe „%1“, ihrer einzigen Gruppe: ihr Verweis und ihre Notizen verlassen die Ablage.</translation>
+    </message>
+    <message>
+        <source>The card could not join every group: a card&apos;s list of groups holds at most 255 characters.</source>
+        <translation>Die Karte konnte nicht jeder Gruppe beitreten: die Gruppenliste einer Karte fasst höchstens 255 Zeichen.</translation>
+    </message>
+    <message>
+        <source>%1 cards could not join every group: a card&apos;s list of groups holds at most 255 characters.</source>
+        <translation>%1 Karten konnten nicht jeder Gruppe beitreten: die Gruppenliste einer Karte fasst höchstens 255 Zeichen.</translation>
+    </message>
+    <message>
+        <source>%1: not in %2</source>
+        <translation>%1: nicht in %2</translation>
     </message>
     <message numerus="yes">
         <source>%1 → %2
@@ -1725,12 +1749,13 @@ Aufruf: oqctool sheet %2
         <source>%1 of %2</source>
         <translation>%1 von %2</translation>
     </message>
-    <message numerus="yes">
-        <source>%n card(s) found</source>
-        <translation>
-            <numerusform>%n Karte gefunden</numerusform>
-            <numerusform>%n Karten gefunden</numerusform>
-        </translation>
+    <message>
+        <source>1 card found</source>
+        <translation>1 Karte gefunden</translation>
+    </message>
+    <message>
+        <source>%1 cards found</source>
+        <translation>%1 Karten gefunden</translation>
     </message>
     <message>
         <source>Export vCard</source>

@@ -571,6 +571,18 @@ Utilisation : oqctool thumbnail %2</translation>
         <translation>chaque groupe</translation>
     </message>
     <message>
+        <source>1 group</source>
+        <translation>1 groupe</translation>
+    </message>
+    <message>
+        <source>%1 groups</source>
+        <translation>%1 groupes</translation>
+    </message>
+    <message>
+        <source>%1: not in %2: a card&apos;s list of groups holds at most 255 characters</source>
+        <translation>%1 : pas dans %2 : la liste des groupes d&apos;une carte tient au plus 255 caractères</translation>
+    </message>
+    <message>
         <source>%1: added to %2</source>
         <translation>%1 : ajouté à %2</translation>
     </message>
@@ -640,6 +652,18 @@ Oui : chercher le fichier de la carte là où il se trouve maintenant.  Non : re
     <message>
         <source>Yes removes the card from the group &quot;%1&quot;, its only group: its reference and its notes leave the filer.</source>
         <translation>« Oui » retire la carte du groupe « %1 », son seul groupe : sa référence et ses notes quittent le classeur.</translation>
+    </message>
+    <message>
+        <source>The card could not join every group: a card&apos;s list of groups holds at most 255 characters.</source>
+        <translation>La carte n&apos;a pas pu rejoindre chaque groupe : la liste des groupes d&apos;une carte tient au plus 255 caractères.</translation>
+    </message>
+    <message>
+        <source>%1 cards could not join every group: a card&apos;s list of groups holds at most 255 characters.</source>
+        <translation>%1 cartes n&apos;ont pas pu rejoindre chaque groupe : la liste des groupes d&apos;une carte tient au plus 255 caractères.</translation>
+    </message>
+    <message>
+        <source>%1: not in %2</source>
+        <translation>%1 : pas dans %2</translation>
     </message>
     <message numerus="yes">
         <source>%1 → %2
@@ -1725,12 +1749,13 @@ Utilisation : oqctool sheet %2
         <source>%1 of %2</source>
         <translation>%1 sur %2</translation>
     </message>
-    <message numerus="yes">
-        <source>%n card(s) found</source>
-        <translation>
-            <numerusform>%n carte trouvée</numerusform>
-            <numerusform>%n cartes trouvées</numerusform>
-        </translation>
+    <message>
+        <source>1 card found</source>
+        <translation>1 carte trouvée</translation>
+    </message>
+    <message>
+        <source>%1 cards found</source>
+        <translation>%1 cartes trouvées</translation>
     </message>
     <message>
         <source>Export vCard</source>

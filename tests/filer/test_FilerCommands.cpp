@@ -401,6 +401,35 @@ TEST(NotesTest, OnlyTheRowWhoseNotesAreShownTakesTheMemo)
 
 // ---- Add and Remove ---------------------------------------------------------------------------
 
+// Added to "All" with more groups than its list holds: the user is told which groups the card is
+// not in, the card named; a card that joins every group brings no notice.
+TEST(AddCardTest, GroupsTheCardCouldNotJoinAreSaid)
+{
+    QList<QByteArray> twenty;
+    for (int i = 1; i <= 20; ++i)
+        twenty.append(QByteArray("Regional Office ") + QByteArray::number(1000 + i) + '.');
+    FilerScript s(twenty);
+    s.Store({});
+    s.Choose("All");
+    s.Cards[QStringLiteral("/c/new.oqc")] = CardNames{"New", "Card", ""};
+    s.AddChoice = {QStringLiteral("/c/new.oqc")};
+    s.Core.AddCard();
+    ASSERT_EQ(s.Notices.size(), 1u);
+    EXPECT_TRUE(s.Notices[0].startsWith(QStringLiteral("The card could not join every group")));
+    EXPECT_TRUE(s.Notices[0].contains(QStringLiteral("|/c/new.oqc: not in Regional Office 1012., Regional Office 1013.")))
+        << s.Notices[0].toStdString();
+    EXPECT_TRUE(s.Notices[0].endsWith(QStringLiteral("Regional Office 1020."))) << s.Notices[0].toStdString();
+
+    FilerScript few({"Work", "Friends"});
+    few.Store({});
+    few.Choose("All");
+    few.Cards[QStringLiteral("/c/new.oqc")] = CardNames{"New", "Card", ""};
+    few.AddChoice = {QStringLiteral("/c/new.oqc")};
+    few.Core.AddCard();
+    EXPECT_TRUE(few.Notices.empty());
+    EXPECT_EQ(few.References().at(0).Group, "Work,Friends");
+}
+
 TEST(AddCardTest, TheCurrentCardJoinsTheGroup)
 {
     FilerScript s;
