@@ -28,6 +28,7 @@
 class QAction;
 class QLineEdit;
 class QButtonGroup;
+class QFileSystemWatcher;
 class QFrame;
 class QHeaderView;
 class QLabel;
@@ -37,6 +38,7 @@ class QMenuBar;
 class QPlainTextEdit;
 class QStandardItemModel;
 class QTableView;
+class QTimer;
 class QToolButton;
 
 namespace oq {
@@ -251,6 +253,10 @@ private:
     void ApplySearch();
     // The grid's rows hidden and the count of hits shown as the core's search says.
     void ShowSearchHits();
+    // Another process changed the filer store: the lists follow it (in Filer mode, with no
+    // question open; else once that is over).
+    void WatchFilerStore();
+    void FilerStoreChanged();
     // Adds card files to the open group as one batch, with a progress bar and one report.
     void AddCardFiles(const QStringList &files);
     // The card files of a folder added or dropped; when it has sub-folders the user is asked
@@ -404,6 +410,8 @@ private:
     };
     std::optional<FilerPanelTops> FilerTops;       // where the window placed them, once it did
     std::optional<QString> PendingNotes;           // notes to show once the memo is made
+    QFileSystemWatcher *FilerWatch = nullptr;      // the store's folder and file
+    QTimer *FilerWatchDelay = nullptr;             // one refresh for a burst of changes
     bool StartPending = false;
     Result HomeProblem = Result::Ok();
     bool StartedUp = false;

@@ -13,7 +13,9 @@
 #include "platform/Platform.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QKeyEvent>
 #include <QHeaderView>
 #include <QLabel>
@@ -25,6 +27,7 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTextCursor>
+#include <QTimer>
 #include <QToolButton>
 
 namespace oq {
@@ -275,6 +278,7 @@ void TOQCForm::BuildFilerPanels()
         connect(p, &Panel::Clicked, this, &TOQCForm::CallForHelp);
     Q_ASSERT(place == FilerPanelSlots + FilerPanelParts);
     BuildFilerSearch();
+    WatchFilerStore();
 
     // Where the window placed the others, and what the core shows now.
     if (FilerTops) {
@@ -305,6 +309,43 @@ void TOQCForm::EnableFilerActions(bool builder)
     InsertKey->setEnabled(!builder);
     DeleteKey->setEnabled(!builder);
     EnableContactActions(builder);
+    // What changed in the store while the Builder was shown is taken in now.
+    if (!builder && FilerWatchDelay)
+        FilerWatchDelay->start();
+}
+
+void TOQCForm::WatchFilerStore()
+{
+    // The store is replaced by a rename on every write, which ends a watch on the file itself:
+    // its folder is watched, and the file watched again after each change.
+    FilerWatch = new QFileSystemWatcher(this);
+    FilerWatchDelay = new QTimer(this);
+    FilerWatchDelay->setSingleShot(true);
+    FilerWatchDelay->setInterval(150);
+    const QString storePath = FilerStore::StorePath(SettingsStore->ProgramPath);
+    const QString folder = QFileInfo(storePath).absolutePath();
+    FilerWatch->addPath(folder);
+    if (QFileInfo::exists(storePath))
+        FilerWatch->addPath(storePath);
+    connect(FilerWatch, &QFileSystemWatcher::directoryChanged, FilerWatchDelay, qOverload<>(&QTimer::start));
+    connect(FilerWatch, &QFileSystemWatcher::fileChanged, FilerWatchDelay, qOverload<>(&QTimer::start));
+    connect(FilerWatchDelay, &QTimer::timeout, this, &TOQCForm::FilerStoreChanged);
+}
+
+void TOQCForm::FilerStoreChanged()
+{
+    const QString storePath = FilerStore::StorePath(SettingsStore->ProgramPath);
+    if (QFileInfo::exists(storePath) && !FilerWatch->files().contains(storePath))
+        FilerWatch->addPath(storePath);
+    // In the Builder the card on the panel is the user's, not the grid's; and while a question
+    // is open a command of the filer is running. Both wait.
+    if (CurrentMode != ModeFiler)
+        return;
+    if (QApplication::activeModalWidget()) {
+        FilerWatchDelay->start();
+        return;
+    }
+    SyncFiler(FilerState.StoreChanged());
 }
 
 void TOQCForm::StartFiler()

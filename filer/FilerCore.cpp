@@ -333,19 +333,7 @@ void FilerCore::OpenGroupRows(const QByteArray &group, int groupIndex, const QSt
     // the user answers the questions about missing cards (the answers change it).
     std::vector<FilerRow> rows;
     std::vector<QString> files;
-    const Result read = ReadStore(ProgramPath, [&](const FilerStore &store) {
-        const int n = std::min(store.CardTotal(), MaxCards);
-        rows.reserve(size_t(n));
-        files.reserve(size_t(n));
-        for (int i = 0; i < n; ++i) {
-            const CardReferenceView ref = store.ReferenceView(i);
-            if (!IsInGroup(group, ref.Group))
-                continue;
-            rows.push_back(FilerRow{{StoreText(ref.LName), StoreText(ref.FName), StoreText(ref.Affil),
-                                     StoreText(ref.Notes)}});
-            files.push_back(PathFromStore(ref.Files));
-        }
-    });
+    const Result read = ReadGroupRows(group, rows, files);
     if (!read.ok) {
         Ask.StoreError(read.error);
         return;
@@ -428,6 +416,84 @@ void FilerCore::OpenGroupRows(const QByteArray &group, int groupIndex, const QSt
         else
             HideCard();
     }
+}
+
+Result FilerCore::ReadGroupRows(const QByteArray &group, std::vector<FilerRow> &rows,
+                                std::vector<QString> &files) const
+{
+    return ReadStore(ProgramPath, [&](const FilerStore &store) {
+        const int n = std::min(store.CardTotal(), MaxCards);
+        rows.reserve(size_t(n));
+        files.reserve(size_t(n));
+        for (int i = 0; i < n; ++i) {
+            const CardReferenceView ref = store.ReferenceView(i);
+            if (!IsInGroup(group, ref.Group))
+                continue;
+            rows.push_back(FilerRow{{StoreText(ref.LName), StoreText(ref.FName), StoreText(ref.Affil),
+                                     StoreText(ref.Notes)}});
+            files.push_back(PathFromStore(ref.Files));
+        }
+    });
+}
+
+FilerChanges FilerCore::StoreChanged()
+{
+    ReadGroups(nullptr);
+    const FilerGroupChoice chosen = Groups.Choice();
+    if (OpenGroupIndex < 0 || chosen.Index != OpenGroupIndex)
+        return TakeChanges(); // no group open, or it has gone: the grid stays as it is
+    if (FilerChanged)
+        SaveGroup(OpenGroupIndex);
+    std::vector<FilerRow> rows;
+    std::vector<QString> files;
+    if (!ReadGroupRows(chosen.Name, rows, files).ok)
+        return TakeChanges(); // read again at the next change
+    // The window's own writes come back here too: rows the store holds as shown change nothing.
+    bool same = files.size() == m_files.size() && int(files.size()) == int(m_stored.size());
+    for (size_t i = 0; same && i < files.size(); ++i) {
+        const auto stored = m_stored.constFind(files[i]);
+        same = stored != m_stored.cend() && *stored == rows[i];
+    }
+    if (same)
+        return TakeChanges();
+
+    const int currentRow = m_current;
+    const QString currentFile = m_current < int(m_files.size()) ? m_files[size_t(m_current)] : QString();
+    const QString currentNotes = Cell(m_current, 3);
+    QHash<QString, FilerRow> stored;
+    for (size_t i = 0; i < files.size(); ++i) {
+        stored.insert(files[i], rows[i]);
+        for (int c = 0; c < FilerColumns; ++c)
+            m_columnChars[size_t(c)] = std::max(m_columnChars[size_t(c)], int(rows[i].Cells[size_t(c)].size()));
+    }
+    m_rows = std::move(rows);
+    m_files = std::move(files);
+    m_stored = std::move(stored);
+    m_indexStale = true;
+    // Sorted as a group is when it opens; a missing card is asked about when its row is chosen.
+    SortColumn = -1;
+    m_current = 0;
+    if (!m_rows.empty() && !m_rows[0].Cells[0].isEmpty())
+        SortRows(0);
+    const auto at = std::find(m_files.begin(), m_files.end(), currentFile);
+    const bool kept = at != m_files.end();
+    m_current = kept ? int(at - m_files.begin()) : std::min(currentRow, GridRowCount() - 1);
+    Shown();
+    Refilter();
+    if (m_rows.empty()) {
+        Ask.ClearCard();
+        NotesRow = -1;
+        Ask.ShowNotes(QString());
+    } else if (!ChooseShownRow()) {
+        HideCard();
+    } else if (!kept || m_files[size_t(m_current)] != currentFile) {
+        ShowCurrentRow();
+    } else if (Cell(m_current, 3) != currentNotes) {
+        FillMemo(); // its notes as another writer left them
+    } else {
+        NotesRow = m_current; // the memo, as typed, belongs to the row at its new place
+    }
+    return TakeChanges();
 }
 
 FilerChanges FilerCore::GroupClick()

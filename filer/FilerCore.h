@@ -15,6 +15,7 @@
 
 #include "card/CardFile.h"
 #include "filer/FilerSearch.h"
+#include "platform/Result.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -173,6 +174,11 @@ public:
     // The user chose an entry of the group list: the groups are read again, and the group of that
     // name (if it is still there) is opened from scratch, its current row shown.
     FilerChanges ChooseGroup(int entry);
+    // Another process (a window, the tool) changed the store: the groups are read again, and the
+    // open group's rows when its references differ from those shown (the pending edits written
+    // first). The current row stays by its file, and its card stays on show; only when that row
+    // has gone is the new current row's card shown.
+    FilerChanges StoreChanged();
     // The group dialog closed: its list (edited, from before as shown) merged with what the store
     // holds now and written, the group named current chosen (or "All") and opened.
     FilerChanges ApplyGroupEdit(const QList<QByteArray> &before, const QList<QByteArray> &edited,
@@ -264,6 +270,8 @@ private:
     void Shown() { m_changes.Rows = true; }
     FilerChanges TakeChanges() { return std::exchange(m_changes, FilerChanges{}); }
     void OpenGroupRows(const QByteArray &group, int groupIndex, const QString &fileToSelect);
+    // The group's references as the store holds them now.
+    Result ReadGroupRows(const QByteArray &group, std::vector<FilerRow> &rows, std::vector<QString> &files) const;
     void ShowCurrentRow();
     void Sort(int column);
     void ReadGroups(QString *error);

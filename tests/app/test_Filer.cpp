@@ -162,6 +162,7 @@ private slots:
     void leavingMessageThreeIsNoAnswer();
     void searchShowsAndActsOnTheHitsOnly();
     void aFolderDroppedAsksAboutItsSubFolders();
+    void changesOfOtherProcessesAreShown();
 };
 
 void FilerTest::choosingAGroupFillsSortsAndShowsTheCard()
@@ -605,6 +606,35 @@ void FilerTest::aFolderDroppedAsksAboutItsSubFolders()
     DropOnGrid(w, {f.Path(QStringLiteral("Flat"))});
     QCOMPARE(int(f.Asked.size()), 3);
     QCOMPARE(GridColumn(w, 0).size(), 6);
+}
+
+// Another process adds a group and a card to the group shown: the lists show them without a
+// click, the chosen group and row stay chosen, the card stays on show.
+void FilerTest::changesOfOtherProcessesAreShown()
+{
+    FormFixture f;
+    const QStringList paths = FileStore(f, {"Work", "Friends"}, People);
+    const QString eva = MakeCard(f, QStringLiteral("eva.oqc"), {"Ek", "Eva", "Eks", "", ""});
+    TOQCForm *w = StartFiler(f);
+    ClickGroup(w, 1); // Work: Berg, Dahl, Lindqvist
+    ClickRow(w, 1);   // Dahl
+    QCOMPARE(Parts(w).Card().CardFileName, paths[3]);
+
+    QVERIFY(UseStore(f.Path(QString()), [&](FilerStore &store) {
+                store.WriteGroupNames({"Work", "Friends", "Club"});
+                const int k = store.AppendCardReference({"Eva", "Ek", "Eks"}, PathToStore(eva));
+                store.SetGroupList(k, "Work");
+            }).ok);
+    QTRY_COMPARE(GroupList(w), (QStringList{"All", "Work", "Friends", "Club"}));
+    QTRY_COMPARE(GridColumn(w, 0), (QStringList{"Berg", "Dahl", "Ek", "Lindqvist"}));
+    QCOMPARE(ChosenGroup(w), 1);
+    QCOMPARE(SelectedRow(w), 1);
+    QCOMPARE(Parts(w).Card().CardFileName, paths[3]);
+    QVERIFY(f.Messages.empty());
+
+    // Again after the store was replaced once more (a watch on the file alone would be gone).
+    QVERIFY(WriteGroupNames(f.Path(QString()), {"Work", "Friends", "Club", "Team"}).ok);
+    QTRY_COMPARE(GroupList(w), (QStringList{"All", "Work", "Friends", "Club", "Team"}));
 }
 
 QTEST_MAIN(FilerTest)

@@ -227,3 +227,51 @@ TEST(FilerSearchTest, OpeningAndSortingKeepTheSearch)
 }
 
 } // namespace
+
+namespace {
+
+// Another process changed the store while the window shows a group: the groups and the group's
+// rows follow it, the current card stays on show by its file, and a change that is the window's
+// own (or none) changes nothing.
+TEST(FilerStoreChangedTest, TheOpenGroupFollowsOtherWriters)
+{
+    FilerScript s({"Work", "Friends"});
+    s.Store({Ann, Bo});
+    s.Choose("Work"); // Berg, Lindqvist
+    s.Core.SetCurrentRow(1);
+    (void)s.Core.GridClick();
+    ASSERT_EQ(s.CardFile, QStringLiteral("/c/ann.oqc"));
+    EXPECT_EQ(s.Core.StoreChanged(), FilerChanges{});
+
+    // Notes typed, then a change of someone else's: the notes are written, the memo kept.
+    (void)s.Core.NotesChange(QStringLiteral("typed here"));
+    ASSERT_TRUE(UseStore(s.Core.ProgramPath, [](FilerStore &store) {
+                    store.WriteGroupNames({"Work", "Friends", "Club"});
+                    const int k = store.AppendCardReference({"Al", "Aho", "Acme"}, "/c/al.oqc");
+                    store.SetGroupList(k, "Work");
+                }).ok);
+    s.Cards[QStringLiteral("/c/al.oqc")] = CardNames{"Al", "Aho", "Acme"};
+    const size_t loads = s.Loads.size();
+    const FilerChanges changes = s.Core.StoreChanged();
+    EXPECT_TRUE(changes.Groups && changes.Rows);
+    EXPECT_EQ(s.Core.Groups.Names(), (QList<QByteArray>{"Work", "Friends", "Club"}));
+    EXPECT_EQ(s.Core.Groups.Choice().Name, "Work");
+    EXPECT_EQ(s.Column(0), (QList<QByteArray>{"Aho", "Berg", "Lindqvist"}));
+    EXPECT_EQ(s.Core.CurrentRow(), 2);
+    EXPECT_EQ(s.Core.NotesRow, 2);
+    EXPECT_EQ(s.Loads.size(), loads);
+    EXPECT_EQ(s.References()[0].Notes, "typed here");
+    EXPECT_FALSE(s.Core.FilerChanged);
+
+    // The card shown taken out elsewhere: the row now current shows its card.
+    ASSERT_TRUE(UseStore(s.Core.ProgramPath, [](FilerStore &store) {
+                    ASSERT_TRUE(store.RemoveCardFromGroup("All", "/c/ann.oqc", {}));
+                }).ok);
+    (void)s.Core.StoreChanged();
+    EXPECT_EQ(s.Column(0), (QList<QByteArray>{"Aho", "Berg"}));
+    EXPECT_EQ(s.Core.CurrentRow(), 1);
+    EXPECT_EQ(s.CardFile, QStringLiteral("/c/bo.oqc"));
+    EXPECT_EQ(s.Core.StoreChanged(), FilerChanges{});
+}
+
+} // namespace
