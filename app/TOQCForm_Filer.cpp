@@ -604,6 +604,9 @@ void TOQCForm::SetNotesColSize()
 {
     if (!FilerGrid)
         return;
+    // The header spans the grid: it grows and shrinks with the window as the grid does.
+    if (FilerHead->width() != FilerGrid->width())
+        FilerHead->resize(FilerGrid->width(), FilerHead->height());
     // The notes column takes the width the other three leave, less room for the scroll bar when
     // the rows do not all fit; its header section keeps that room.
     const int rowHeight = FilerGrid->verticalHeader()->defaultSectionSize();

@@ -163,6 +163,7 @@ private slots:
     void searchShowsAndActsOnTheHitsOnly();
     void aFolderDroppedAsksAboutItsSubFolders();
     void changesOfOtherProcessesAreShown();
+    void theNotesHeaderFollowsAResize();
 };
 
 void FilerTest::choosingAGroupFillsSortsAndShowsTheCard()
@@ -635,6 +636,25 @@ void FilerTest::changesOfOtherProcessesAreShown()
     // Again after the store was replaced once more (a watch on the file alone would be gone).
     QVERIFY(WriteGroupNames(f.Path(QString()), {"Work", "Friends", "Club", "Team"}).ok);
     QTRY_COMPARE(GroupList(w), (QStringList{"All", "Work", "Friends", "Club", "Team"}));
+}
+
+// A wider or narrower window: the header spans the grid, its notes section as wide as the
+// column below it and reaching the header's right end.
+void FilerTest::theNotesHeaderFollowsAResize()
+{
+    FormFixture f;
+    FileStore(f, {"Work"}, People);
+    TOQCForm *w = StartFiler(f);
+    ClickGroup(w, 1);
+    auto *grid = Find<QTableView>(w, "FilerGrid");
+    auto *head = Find<QHeaderView>(w, "FilerHead");
+    for (const int width : {w->width() + 300, w->width() + 40, w->width()}) {
+        w->resize(width, w->height());
+        QApplication::processEvents();
+        QCOMPARE(head->width(), grid->width());
+        QVERIFY(head->sectionViewportPosition(3) + head->sectionSize(3) >= head->width());
+        QCOMPARE(head->sectionSize(3), grid->columnWidth(3));
+    }
 }
 
 QTEST_MAIN(FilerTest)
