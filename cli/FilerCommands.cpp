@@ -86,7 +86,17 @@ bool StoredPath(const QString &file, QByteArray *path)
 {
     const QString full = QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(file).absoluteFilePath()));
     *path = PathToStore(full);
-    if (PathFromStore(*path) != full) {
+    const StorePathFault fault = CheckStorePath(full);
+    if (fault == StorePathFault::ControlCharacter) {
+        // Shown with the break escaped: the message names the file on one line.
+        QString shown = file;
+        shown.replace(QLatin1Char('\n'), QLatin1String("\\n")).replace(QLatin1Char('\r'), QLatin1String("\\r"));
+        PrintErr(QCoreApplication::translate("FilerCommands", "%1: the filer cannot hold a path with a line break or "
+                                                              "another control character")
+                     .arg(shown));
+        return false;
+    }
+    if (fault == StorePathFault::TooLong) {
         PrintErr(QCoreApplication::translate("FilerCommands", "%1: the filer cannot hold this path (more than %2 characters)")
                      .arg(file)
                      .arg(ShortStringMax));

@@ -76,6 +76,15 @@ void NoticeNotJoined(const FilerAsk &ask, const QStringList &lines)
     ask.Notice(text, lines.join(QLatin1Char('\n')));
 }
 
+// A card whose path the store would keep as another one is not added.
+QString UnstorablePathText(QString path)
+{
+    path.replace(QLatin1Char('\n'), QLatin1String("\\n")).replace(QLatin1Char('\r'), QLatin1String("\\r"));
+    return QCoreApplication::translate("FilerCore", "%1: the filer cannot hold this path (a line break, another control "
+                                                    "character, or more than 255 characters)")
+        .arg(QDir::toNativeSeparators(path));
+}
+
 QString NotJoinedLine(const QString &path, const QList<QByteArray> &groups)
 {
     QStringList names;
@@ -844,6 +853,10 @@ FilerChanges FilerCore::AddCard()
     }
     const QString cardFile = Ask.CardFile();
     const CardNames names = Ask.CardNamesNow();
+    if (CheckStorePath(cardFile) != StorePathFault::None) {
+        Ask.Notice(UnstorablePathText(cardFile), QString());
+        return TakeChanges();
+    }
     // "All" means the groups the store holds now, which another window may have changed.
     AddOutcome outcome = AddOutcome::StoreFull;
     QList<QByteArray> notJoined;
@@ -919,6 +932,10 @@ FilerChanges FilerCore::AddCards(const QStringList &paths, AddReport *report)
         const CardFileLoad load = LoadCardFile(path, CardReadContext{});
         if (load.Outcome != CardFileOutcome::Loaded) {
             done.Skipped.append(load.Message.isEmpty() ? QStringLiteral("%1: not a card").arg(path) : load.Message);
+            continue;
+        }
+        if (CheckStorePath(path) != StorePathFault::None) {
+            done.Skipped.append(UnstorablePathText(path));
             continue;
         }
         cards.push_back({path, load.Read.Names});

@@ -203,6 +203,14 @@ QString PathFromStore(QByteArrayView path)
     return QString::fromUtf8(path);
 }
 
+StorePathFault CheckStorePath(const QString &path)
+{
+    for (const QChar c : path)
+        if (c.category() == QChar::Other_Control)
+            return StorePathFault::ControlCharacter;
+    return PathFromStore(PathToStore(path)) == path ? StorePathFault::None : StorePathFault::TooLong;
+}
+
 // ---- Sample cards ---------------------------------------------------------------------------
 
 const SampleCard &FirstSampleCard()

@@ -92,6 +92,11 @@ QByteArray StoreTextFromCard(const QByteArray &cardText);
 // A file path as the store holds it: UTF-8, cut to 255 characters.
 QByteArray PathToStore(const QString &path);
 QString PathFromStore(QByteArrayView path);
+// Whether the store can hold a card's path as it is: a path is kept on one line of at most 255
+// characters, so a longer one, or one with a line break or another control character, would be
+// kept as some other path (and the card then reported missing).
+enum class StorePathFault { None, TooLong, ControlCharacter };
+StorePathFault CheckStorePath(const QString &path);
 
 // ---- One card reference -------------------------------------------------------------------
 

@@ -571,6 +571,10 @@ Aufruf: oqctool thumbnail %2</translation>
         <translation>jede Gruppe</translation>
     </message>
     <message>
+        <source>%1: the filer cannot hold a path with a line break or another control character</source>
+        <translation>%1: die Ablage kann keinen Pfad mit Zeilenumbruch oder einem anderen Steuerzeichen aufnehmen</translation>
+    </message>
+    <message>
         <source>1 group</source>
         <translation>1 Gruppe</translation>
     </message>
@@ -664,6 +668,10 @@ Ja: die Kartendatei dort suchen, wo sie jetzt liegt.  Nein: ihren Verweis entfer
     <message>
         <source>%1: not in %2</source>
         <translation>%1: nicht in %2</translation>
+    </message>
+    <message>
+        <source>%1: the filer cannot hold this path (a line break, another control character, or more than 255 characters)</source>
+        <translation>%1: die Ablage kann diesen Pfad nicht aufnehmen (ein Zeilenumbruch, ein anderes Steuerzeichen oder mehr als 255 Zeichen)</translation>
     </message>
     <message numerus="yes">
         <source>%1 → %2

@@ -571,6 +571,10 @@ Utilisation : oqctool thumbnail %2</translation>
         <translation>chaque groupe</translation>
     </message>
     <message>
+        <source>%1: the filer cannot hold a path with a line break or another control character</source>
+        <translation>%1 : le classeur ne peut pas garder un chemin avec un saut de ligne ou un autre caractère de contrôle</translation>
+    </message>
+    <message>
         <source>1 group</source>
         <translation>1 groupe</translation>
     </message>
@@ -664,6 +668,10 @@ Oui : chercher le fichier de la carte là où il se trouve maintenant.  Non : re
     <message>
         <source>%1: not in %2</source>
         <translation>%1 : pas dans %2</translation>
+    </message>
+    <message>
+        <source>%1: the filer cannot hold this path (a line break, another control character, or more than 255 characters)</source>
+        <translation>%1 : le classeur ne peut pas garder ce chemin (un saut de ligne, un autre caractère de contrôle ou plus de 255 caractères)</translation>
     </message>
     <message numerus="yes">
         <source>%1 → %2

@@ -769,6 +769,27 @@ TEST_F(AddRemoveTest, ANewCardGetsANewReference)
 
 // A card's list of groups holds 255 characters: twenty groups of 21 are more than it takes, and
 // the groups left out are named, for "All" and for one group.
+// A path is stored on one line of at most 255 characters: anything else would come back as
+// another path.
+TEST(StorePathTest, PathsTheStoreCannotHoldAsTheyAre)
+{
+    const struct {
+        QString path;
+        StorePathFault fault;
+    } cases[] = {
+        {QStringLiteral("/home/ann/Cards/Ann Lee.oqc"), StorePathFault::None},
+        {QStringLiteral("/home/ann/Карты/Анна.oqc"), StorePathFault::None},
+        {QStringLiteral("/home/ann/two\nlines.oqc"), StorePathFault::ControlCharacter},
+        {QStringLiteral("/home/ann/cr\r.oqc"), StorePathFault::ControlCharacter},
+        {QStringLiteral("/home/ann/tab\t.oqc"), StorePathFault::ControlCharacter},
+        {QStringLiteral("/") + QString(254, QLatin1Char('a')), StorePathFault::None},
+        {QStringLiteral("/") + QString(255, QLatin1Char('a')), StorePathFault::TooLong},
+        {QStringLiteral("/") + QString(254, QChar(0x0416)), StorePathFault::None}, // characters, not bytes
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(CheckStorePath(c.path), c.fault) << c.path.toStdString();
+}
+
 TEST_F(AddRemoveTest, TheGroupsACardCannotJoinAreNamed)
 {
     FilerStore store = Opened();

@@ -218,6 +218,22 @@ TEST_F(FilerTool, AddToAllNamesTheGroupsLeftOut)
     EXPECT_TRUE(r.Err.contains(": not in Regional Office 1020.:")) << r.Err.constData();
 }
 
+// A path with a line break would be kept as another path: it is refused, named on one line, and
+// the store is left as it was.
+TEST_F(FilerTool, APathWithALineBreakIsRefused)
+{
+    const QString card = Card("two\nlines.oqc", {"A", "B", "C"});
+    ASSERT_TRUE(QFileInfo::exists(card));
+    ToolRun r = Run({"groups"}); // the first run makes the store
+    const QByteArray before = StoreBytes();
+    r = Run({"add", "Group 1", card});
+    EXPECT_EQ(r.Exit, 1);
+    EXPECT_TRUE(r.Out.isEmpty()) << r.Out.constData();
+    EXPECT_EQ(QString::fromUtf8(r.Err), Cards + "/two\\nlines.oqc: the filer cannot hold a path with a line break or "
+                                                "another control character\n");
+    EXPECT_EQ(StoreBytes(), before);
+}
+
 // Card folders named in Cyrillic or Chinese: the samples are seeded from there, cards are added
 // and listed with their names and paths as they are, never as "?".
 TEST_F(FilerTool, CardFoldersInAnyScript)
