@@ -578,6 +578,15 @@ void TOQCForm::Modify1Click()
         if (const Result r = RenameGroupInCards(programPath, oldName, newName); !r.ok)
             ThePlatform().ErrorBox(&groupForm, r.error);
     };
+    groupForm.Ask.InStore = [&groupForm, programPath](const QByteArray &name) {
+        QString error;
+        const QList<QByteArray> now = LoadGroupNames(programPath, &error);
+        if (!error.isEmpty()) {
+            ThePlatform().ErrorBox(&groupForm, error);
+            return false;
+        }
+        return now.contains(name);
+    };
     groupForm.Ask.RemoveFromCards = [&groupForm, programPath](const QByteArray &name) {
         if (const Result r = RemoveGroupFromCards(programPath, name); !r.ok)
             ThePlatform().ErrorBox(&groupForm, r.error);

@@ -702,6 +702,10 @@ Dort liegen noch %n weitere Karten dieser Gruppe.</numerusform>
         <translation>Ein Gruppenname darf kein Komma enthalten: Die Ablage trennt die Gruppen einer Karte durch Kommas.</translation>
     </message>
     <message>
+        <source>The group &quot;%1&quot; is no longer in the filer under this name: another window or oqctool has renamed or removed it. Close this dialog and open it again to see the groups as they are now.</source>
+        <translation>Die Gruppe „%1“ ist unter diesem Namen nicht mehr in der Ablage: Ein anderes Fenster oder oqctool hat sie umbenannt oder entfernt. Schließen Sie diesen Dialog und öffnen Sie ihn erneut, um die Gruppen zu sehen, wie sie jetzt sind.</translation>
+    </message>
+    <message>
         <source>Add Group</source>
         <translation>Gruppe hinzufügen</translation>
     </message>

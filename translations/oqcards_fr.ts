@@ -702,6 +702,10 @@ Oui : chercher le fichier de la carte là où il se trouve maintenant.  Non : re
         <translation>Un nom de groupe ne peut pas contenir de virgule : le classeur sépare les groupes d&apos;une carte par des virgules.</translation>
     </message>
     <message>
+        <source>The group &quot;%1&quot; is no longer in the filer under this name: another window or oqctool has renamed or removed it. Close this dialog and open it again to see the groups as they are now.</source>
+        <translation>Le groupe « %1 » n&apos;est plus dans le classeur sous ce nom : une autre fenêtre ou oqctool l&apos;a renommé ou retiré. Fermez cette boîte de dialogue et rouvrez-la pour voir les groupes tels qu&apos;ils sont maintenant.</translation>
+    </message>
+    <message>
         <source>Add Group</source>
         <translation>Ajouter un groupe</translation>
     </message>

@@ -164,6 +164,7 @@ private slots:
     void aFolderDroppedAsksAboutItsSubFolders();
     void changesOfOtherProcessesAreShown();
     void theNotesHeaderFollowsAResize();
+    void aGroupRenamedElsewhereIsNotRenamedAgain();
 };
 
 void FilerTest::choosingAGroupFillsSortsAndShowsTheCard()
@@ -655,6 +656,37 @@ void FilerTest::theNotesHeaderFollowsAResize()
         QVERIFY(head->sectionViewportPosition(3) + head->sectionSize(3) >= head->width());
         QCOMPARE(head->sectionSize(3), grid->columnWidth(3));
     }
+}
+
+// The tool renames "Group 2" to "Tool2" while the group dialog is open; renaming "Group 2" in the
+// dialog is then refused with a message, and no empty "Win2" is left beside "Tool2".
+void FilerTest::aGroupRenamedElsewhereIsNotRenamedAgain()
+{
+    FormFixture f;
+    FileStore(f, {"Group 1", "Group 2"}, {{"Lindqvist", "Ann", "Acme", "", "Group 2"}});
+    TOQCForm *w = StartFiler(f);
+    ClickGroup(w, 2);
+    f.DialogScript.push_back([&](QDialog &dialog) {
+        auto &g = static_cast<TGroupForm &>(dialog);
+        [&] {
+            QVERIFY(RenameGroupInCards(f.Path(QString()), "Group 2", "Tool2").ok);
+            QVERIFY(WriteGroupNames(f.Path(QString()), {"Group 1", "Tool2"}).ok);
+        }();
+        g.Ask.Input = [](const QString &, const QString &, const QString &) { return std::optional<QString>(QStringLiteral("Win2")); };
+        g.ListBox1->setCurrentRow(1, QItemSelectionModel::ClearAndSelect);
+        g.ModifyBtn->click();
+        [&] {
+            QCOMPARE(g.ListBox1->item(1)->text(), QStringLiteral("Group 2"));
+            QVERIFY(!f.Messages.empty());
+            QVERIFY(f.Messages.back().Text.startsWith("The group \"Group 2\" is no longer in the filer"));
+        }();
+        g.CloseBtn->click();
+        return int(mrOk);
+    });
+    Find<QAction>(w, "Modify1")->trigger();
+    QCOMPARE(LoadGroupNames(f.Path(QString())), (QList<QByteArray>{"Group 1", "Tool2"}));
+    QCOMPARE(GroupList(w), (QStringList{"All", "Group 1", "Tool2"}));
+    QCOMPARE(References(f)[0].Group, QByteArray("Tool2"));
 }
 
 QTEST_MAIN(FilerTest)
