@@ -474,10 +474,11 @@ void TOQCForm::ShowSearchHits()
     if (!FilerHits)
         return;
     const bool searching = FilerState.Searching();
-    if (searching)
-        FilerHits->setText(tr("%1 of %2").arg(FilerState.ShownCount()).arg(FilerState.Rows().size()));
-    const int found = FilerState.ShownCount();
-    FilerHits->setToolTip(found == 1 ? tr("1 card found") : tr("%1 cards found").arg(found));
+    if (searching) {
+        const int found = FilerState.ShownCount();
+        FilerHits->setText(tr("%1 of %2").arg(found).arg(FilerState.Rows().size()));
+        FilerHits->setToolTip(found == 1 ? tr("1 card found") : tr("%1 cards found").arg(found));
+    }
     FilerHits->setVisible(searching && FilerSearch && FilerSearch->isVisible());
 }
 
