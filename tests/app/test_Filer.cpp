@@ -165,6 +165,7 @@ private slots:
     void changesOfOtherProcessesAreShown();
     void theNotesHeaderFollowsAResize();
     void aGroupRenamedElsewhereIsNotRenamedAgain();
+    void addingToAllSaysTheGroupsLeftOut();
 };
 
 void FilerTest::choosingAGroupFillsSortsAndShowsTheCard()
@@ -687,6 +688,28 @@ void FilerTest::aGroupRenamedElsewhereIsNotRenamedAgain()
     QCOMPARE(LoadGroupNames(f.Path(QString())), (QList<QByteArray>{"Group 1", "Tool2"}));
     QCOMPARE(GroupList(w), (QStringList{"All", "Group 1", "Tool2"}));
     QCOMPARE(References(f)[0].Group, QByteArray("Tool2"));
+}
+
+// A card added to "All" with more groups than its list holds: the window says which groups it
+// is not in.
+void FilerTest::addingToAllSaysTheGroupsLeftOut()
+{
+    FormFixture f;
+    QList<QByteArray> twenty;
+    for (int i = 1; i <= 20; ++i)
+        twenty.append(QByteArray("Regional Office ") + QByteArray::number(1000 + i) + '.');
+    FileStore(f, twenty, {});
+    const QString extra = MakeCard(f, QStringLiteral("eva.oqc"), {"Ek", "Eva", "Eks", "", ""});
+    TOQCForm *w = StartFiler(f);
+    ClickGroup(w, 0);
+    f.FileAnswers = {extra};
+    Find<QAction>(w, "Add1")->trigger();
+    QCOMPARE(GridColumn(w, 0), QStringList{"Ek"});
+    QCOMPARE(int(f.Asked.size()), 1);
+    QCOMPARE(f.Asked[0].Text, QStringLiteral("The card could not join every group: a card's list of groups holds at "
+                                             "most 255 characters."));
+    QVERIFY(f.Asked[0].Detail.contains(QStringLiteral("eva.oqc: not in Regional Office 1012.")));
+    QVERIFY(f.Asked[0].Detail.endsWith(QStringLiteral("Regional Office 1020.")));
 }
 
 QTEST_MAIN(FilerTest)
