@@ -575,6 +575,22 @@ Aufruf: oqctool thumbnail %2</translation>
         <translation>jede Gruppe</translation>
     </message>
     <message>
+        <source>%1: the filer cannot hold a path with a line break or another control character</source>
+        <translation>%1: die Ablage kann keinen Pfad mit Zeilenumbruch oder einem anderen Steuerzeichen aufnehmen</translation>
+    </message>
+    <message>
+        <source>1 group</source>
+        <translation>1 Gruppe</translation>
+    </message>
+    <message>
+        <source>%1 groups</source>
+        <translation>%1 Gruppen</translation>
+    </message>
+    <message>
+        <source>%1: not in %2: a card&apos;s list of groups holds at most 255 characters</source>
+        <translation>%1: nicht in %2: die Gruppenliste einer Karte fasst höchstens 255 Zeichen</translation>
+    </message>
+    <message>
         <source>%1: added to %2</source>
         <translation>%1: zu %2 hinzugefügt</translation>
     </message>
@@ -634,12 +650,32 @@ Yes: find the card file where it is now.  No: remove its reference.  Esc: leave 
 Ja: die Kartendatei dort suchen, wo sie jetzt liegt.  Nein: ihren Verweis entfernen.  Esc: vorerst alles lassen, wie es ist.</translation>
     </message>
     <message>
-        <source>Yes removes the card from every group of the filer.</source>
-        <translation>„Ja“ entfernt die Karte aus jeder Gruppe der Ablage.</translation>
+        <source>Yes removes the card from every group: its reference and its notes leave the filer.</source>
+        <translation>„Ja“ entfernt die Karte aus jeder Gruppe: ihr Verweis und ihre Notizen verlassen die Ablage.</translation>
     </message>
     <message>
         <source>Yes removes the card from the group &quot;%1&quot; only.</source>
         <translation>„Ja“ entfernt die Karte nur aus der Gruppe „%1“.</translation>
+    </message>
+    <message>
+        <source>Yes removes the card from the group &quot;%1&quot;, its only group: its reference and its notes leave the filer.</source>
+        <translation>„Ja“ entfernt die Karte aus der Gruppe „%1“, ihrer einzigen Gruppe: ihr Verweis und ihre Notizen verlassen die Ablage.</translation>
+    </message>
+    <message>
+        <source>The card could not join every group: a card&apos;s list of groups holds at most 255 characters.</source>
+        <translation>Die Karte konnte nicht jeder Gruppe beitreten: die Gruppenliste einer Karte fasst höchstens 255 Zeichen.</translation>
+    </message>
+    <message>
+        <source>%1 cards could not join every group: a card&apos;s list of groups holds at most 255 characters.</source>
+        <translation>%1 Karten konnten nicht jeder Gruppe beitreten: die Gruppenliste einer Karte fasst höchstens 255 Zeichen.</translation>
+    </message>
+    <message>
+        <source>%1: not in %2</source>
+        <translation>%1: nicht in %2</translation>
+    </message>
+    <message>
+        <source>%1: the filer cannot hold this path (a line break, another control character, or more than 255 characters)</source>
+        <translation>%1: die Ablage kann diesen Pfad nicht aufnehmen (ein Zeilenumbruch, ein anderes Steuerzeichen oder mehr als 255 Zeichen)</translation>
     </message>
     <message numerus="yes">
         <source>%1 → %2
@@ -668,6 +704,10 @@ Dort liegen noch %n weitere Karten dieser Gruppe.</numerusform>
     <message>
         <source>A group name cannot contain a comma: the filer separates a card&apos;s groups with commas.</source>
         <translation>Ein Gruppenname darf kein Komma enthalten: Die Ablage trennt die Gruppen einer Karte durch Kommas.</translation>
+    </message>
+    <message>
+        <source>The group &quot;%1&quot; is no longer in the filer under this name: another window or oqctool has renamed or removed it. Close this dialog and open it again to see the groups as they are now.</source>
+        <translation>Die Gruppe „%1“ ist unter diesem Namen nicht mehr in der Ablage: Ein anderes Fenster oder oqctool hat sie umbenannt oder entfernt. Schließen Sie diesen Dialog und öffnen Sie ihn erneut, um die Gruppen zu sehen, wie sie jetzt sind.</translation>
     </message>
     <message>
         <source>Add Group</source>
@@ -1752,6 +1792,18 @@ Aufruf: oqctool sheet %2
     <message>
         <source>Shows the cards of the group with these words in their names, notes or on the card</source>
         <translation>Zeigt die Karten der Gruppe mit diesen Wörtern in Namen, Notizen oder auf der Karte</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>1 card found</source>
+        <translation>1 Karte gefunden</translation>
+    </message>
+    <message>
+        <source>%1 cards found</source>
+        <translation>%1 Karten gefunden</translation>
     </message>
     <message>
         <source>Export vCard</source>

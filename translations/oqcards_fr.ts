@@ -575,6 +575,22 @@ Utilisation : oqctool thumbnail %2</translation>
         <translation>chaque groupe</translation>
     </message>
     <message>
+        <source>%1: the filer cannot hold a path with a line break or another control character</source>
+        <translation>%1 : le classeur ne peut pas garder un chemin avec un saut de ligne ou un autre caractère de contrôle</translation>
+    </message>
+    <message>
+        <source>1 group</source>
+        <translation>1 groupe</translation>
+    </message>
+    <message>
+        <source>%1 groups</source>
+        <translation>%1 groupes</translation>
+    </message>
+    <message>
+        <source>%1: not in %2: a card&apos;s list of groups holds at most 255 characters</source>
+        <translation>%1 : pas dans %2 : la liste des groupes d&apos;une carte tient au plus 255 caractères</translation>
+    </message>
+    <message>
         <source>%1: added to %2</source>
         <translation>%1 : ajouté à %2</translation>
     </message>
@@ -634,12 +650,32 @@ Yes: find the card file where it is now.  No: remove its reference.  Esc: leave 
 Oui : chercher le fichier de la carte là où il se trouve maintenant.  Non : retirer sa référence.  Échap : laisser les choses en l&apos;état pour le moment.</translation>
     </message>
     <message>
-        <source>Yes removes the card from every group of the filer.</source>
-        <translation>« Oui » retire la carte de tous les groupes du classeur.</translation>
+        <source>Yes removes the card from every group: its reference and its notes leave the filer.</source>
+        <translation>« Oui » retire la carte de tous les groupes : sa référence et ses notes quittent le classeur.</translation>
     </message>
     <message>
         <source>Yes removes the card from the group &quot;%1&quot; only.</source>
         <translation>« Oui » retire la carte du groupe « %1 » seulement.</translation>
+    </message>
+    <message>
+        <source>Yes removes the card from the group &quot;%1&quot;, its only group: its reference and its notes leave the filer.</source>
+        <translation>« Oui » retire la carte du groupe « %1 », son seul groupe : sa référence et ses notes quittent le classeur.</translation>
+    </message>
+    <message>
+        <source>The card could not join every group: a card&apos;s list of groups holds at most 255 characters.</source>
+        <translation>La carte n&apos;a pas pu rejoindre chaque groupe : la liste des groupes d&apos;une carte tient au plus 255 caractères.</translation>
+    </message>
+    <message>
+        <source>%1 cards could not join every group: a card&apos;s list of groups holds at most 255 characters.</source>
+        <translation>%1 cartes n&apos;ont pas pu rejoindre chaque groupe : la liste des groupes d&apos;une carte tient au plus 255 caractères.</translation>
+    </message>
+    <message>
+        <source>%1: not in %2</source>
+        <translation>%1 : pas dans %2</translation>
+    </message>
+    <message>
+        <source>%1: the filer cannot hold this path (a line break, another control character, or more than 255 characters)</source>
+        <translation>%1 : le classeur ne peut pas garder ce chemin (un saut de ligne, un autre caractère de contrôle ou plus de 255 caractères)</translation>
     </message>
     <message numerus="yes">
         <source>%1 → %2
@@ -668,6 +704,10 @@ Oui : chercher le fichier de la carte là où il se trouve maintenant.  Non : re
     <message>
         <source>A group name cannot contain a comma: the filer separates a card&apos;s groups with commas.</source>
         <translation>Un nom de groupe ne peut pas contenir de virgule : le classeur sépare les groupes d&apos;une carte par des virgules.</translation>
+    </message>
+    <message>
+        <source>The group &quot;%1&quot; is no longer in the filer under this name: another window or oqctool has renamed or removed it. Close this dialog and open it again to see the groups as they are now.</source>
+        <translation>Le groupe « %1 » n&apos;est plus dans le classeur sous ce nom : une autre fenêtre ou oqctool l&apos;a renommé ou retiré. Fermez cette boîte de dialogue et rouvrez-la pour voir les groupes tels qu&apos;ils sont maintenant.</translation>
     </message>
     <message>
         <source>Add Group</source>
@@ -1752,6 +1792,18 @@ Utilisation : oqctool sheet %2
     <message>
         <source>Shows the cards of the group with these words in their names, notes or on the card</source>
         <translation>Affiche les cartes du groupe qui portent ces mots dans leurs noms, leurs notes ou sur la carte</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>1 card found</source>
+        <translation>1 carte trouvée</translation>
+    </message>
+    <message>
+        <source>%1 cards found</source>
+        <translation>%1 cartes trouvées</translation>
     </message>
     <message>
         <source>Export vCard</source>
