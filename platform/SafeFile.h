@@ -6,8 +6,10 @@
 // Every write's count is checked against what was asked (a full disk comes up short), the data is
 // synced before the rename, and a save that cannot finish throws its temporary file away. A
 // temporary file left by a save that was killed carries the program's own marker in its name
-// (".card.oqc.oqsave-XXXXXX"), so the next successful save of the same file removes it; no other
-// file is ever touched. Failures give the system's reason (read-only file or folder, no space).
+// (".card.oqc.oqsave-XXXXXX"), so a later successful save of the same file removes it; no other
+// file is ever touched. A folder is looked through for such files once per run, at the first save
+// into it, so that writing many files into one folder costs each save the same. Failures give the
+// system's reason (read-only file or folder, no space, a name too long).
 
 #include "platform/Result.h"
 
@@ -24,11 +26,21 @@ namespace oq {
 // file, if there was none) is left as it was. The folder must exist; it is not created.
 Result WriteFileAtomically(const QString &path, const QByteArray &bytes);
 
+// Writes bytes as a new file at path, never in place of anything already there: a file, a folder
+// or a symbolic link (dangling or not) of that name is left alone, nothing is written through a
+// link, and two processes never both get the same name. When the name is taken, *taken is set
+// (when given) and the caller can try another one.
+Result WriteNewFile(const QString &path, const QByteArray &bytes, bool *taken = nullptr);
+
 // The same in steps, for writers that produce a file piece by piece. Nothing replaces the target
 // until Commit() succeeds; a writer destroyed without Commit() throws its temporary file away.
 class SafeFileWriter {
 public:
-    explicit SafeFileWriter(QString path);
+    enum class Mode {
+        Replace, // the file at the path (or the file a link there names) is replaced
+        New,     // the path must name nothing yet; see WriteNewFile
+    };
+    explicit SafeFileWriter(QString path, Mode mode = Mode::Replace);
     ~SafeFileWriter();
     SafeFileWriter(const SafeFileWriter &) = delete;
     SafeFileWriter &operator=(const SafeFileWriter &) = delete;
@@ -45,6 +57,8 @@ public:
 
     const QString &Error() const { return m_error; }
     const QString &Path() const { return m_path; }
+    // After a failed Commit() in Mode::New: the name was taken by something else.
+    bool TargetTaken() const { return m_taken; }
 
 private:
     void Fail(const QString &error);
@@ -53,7 +67,9 @@ private:
     QString m_target; // the file replaced: the path, or what a symbolic link there points to
     std::unique_ptr<QTemporaryFile> m_file;
     QString m_error;
+    Mode m_mode = Mode::Replace;
     bool m_open = false;
+    bool m_taken = false;
 };
 
 // The error texts, shared with the tests; the reason follows a colon when there is one.
