@@ -86,6 +86,47 @@ MergeOutcome MergeCards(const MergeRequest &request, const std::function<bool(in
     ContactFileNames fileNames(folder);
     QStringList cards; // written or kept, in the order of the contacts, for the filing
     QList<CardNames> names;
+    // The next name for the stem that nothing in the folder holds.
+    const auto freeName = [&](const QString &stem) {
+        for (;;) {
+            const QString path = fileNames.Next(stem);
+            struct stat there {};
+            if (::lstat(QFile::encodeName(path).constData(), &there) != 0)
+                return path;
+        }
+    };
+    // Cards are written in batches, each made durable with one sync before its cards get their
+    // names; a sync per card made the disk, not the work, set the pace.
+    constexpr qsizetype BatchSize = 256;
+    NewFileBatch batch;
+    struct Waiting {
+        QString Who;
+        QString Stem;
+        CardNames Names;
+        QStringList Notes;
+    };
+    std::vector<Waiting> waiting;
+    const auto kept = [&](const QString &who, const QString &path, const CardNames &cardNames, const QStringList &notes, bool earlier) {
+        (earlier ? outcome.Existing : outcome.Written).append(path);
+        for (const QString &note : notes)
+            outcome.Notes.append(QStringLiteral("%1: %2").arg(who, note));
+        cards.append(path);
+        names.append(cardNames);
+        if (request.OnCard)
+            request.OnCard(path, earlier);
+    };
+    const auto flush = [&] {
+        // A name another merge took meanwhile is given up for the next free one.
+        const std::vector<NewFileBatch::Named> named = batch.Commit([&](qsizetype i) { return freeName(waiting[size_t(i)].Stem); });
+        for (size_t i = 0; i < named.size(); ++i) {
+            const Waiting &card = waiting[i];
+            if (named[i].Path.isEmpty())
+                outcome.Skipped.append(QStringLiteral("%1: %2").arg(card.Who, named[i].Error));
+            else
+                kept(card.Who, named[i].Path, card.Names, card.Notes, false);
+        }
+        waiting.clear();
+    };
     for (int i = 0; i < total; ++i) {
         if (progress && !progress(i, total)) {
             outcome.Cancelled = true;
@@ -104,38 +145,35 @@ MergeOutcome MergeCards(const MergeRequest &request, const std::function<bool(in
         card.SetCursorsForMode(true);
         const QByteArray bytes = WriteCard(card, made.Names, 0);
         const QString stem = ContactCardStem(contact);
+        // Names held by anything else are passed over, except a card of exactly these bytes: an
+        // earlier run made it.
         QString path;
         bool earlier = false;
-        QString failed;
-        // Names held by anything else are passed over; the exclusive write settles a race with
-        // another writer, which then gets the next name.
         for (;;) {
             path = fileNames.Next(stem);
-            if (Holds(path, bytes)) {
+            struct stat there {};
+            if (::lstat(QFile::encodeName(path).constData(), &there) != 0)
+                break;
+            if (S_ISREG(there.st_mode) && Holds(path, bytes)) {
                 earlier = true;
                 break;
             }
-            bool taken = false;
-            const Result saved = WriteNewFile(path, bytes, &taken);
-            if (saved.ok)
-                break;
-            if (!taken) {
-                failed = saved.error;
-                break;
-            }
         }
-        if (!failed.isEmpty()) {
-            outcome.Skipped.append(QStringLiteral("%1: %2").arg(who, failed));
+        if (earlier) {
+            flush(); // the cards told in the order of the contacts
+            kept(who, path, made.Names, made.Notes, true);
             continue;
         }
-        (earlier ? outcome.Existing : outcome.Written).append(path);
-        for (const QString &note : made.Notes)
-            outcome.Notes.append(QStringLiteral("%1: %2").arg(who, note));
-        cards.append(path);
-        names.append(made.Names);
-        if (request.OnCard)
-            request.OnCard(path, earlier);
+        QString error;
+        if (!batch.Add(path, bytes, &error)) {
+            outcome.Skipped.append(QStringLiteral("%1: %2").arg(who, error));
+            continue;
+        }
+        waiting.push_back({who, stem, made.Names, made.Notes});
+        if (batch.Size() >= BatchSize)
+            flush();
     }
+    flush();
     if (!request.Group.isEmpty() && !cards.isEmpty()) {
         const Result filed = UseStore(request.ProgramPath, [&](FilerStore &store) {
             for (qsizetype i = 0; i < cards.size(); ++i) {

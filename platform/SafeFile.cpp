@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,6 +26,22 @@ QString Marked(const QString &text, const QString &reason)
 {
     return reason.isEmpty() ? text : text + QStringLiteral(": ") + reason;
 }
+
+// Gives the temporary file its name when nothing holds that name: RENAME_NOREPLACE, or on file
+// systems without it a hard link (which refuses an existing name too) and the temporary name
+// removed. 0, or the errno.
+int PlaceNew(const QByteArray &temporary, const QByteArray &target)
+{
+    if (::renameat2(AT_FDCWD, temporary.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+        return errno;
+    if (::link(temporary.constData(), target.constData()) != 0)
+        return errno;
+    ::unlink(temporary.constData());
+    return 0;
+}
+
 
 constexpr qsizetype TemporarySuffixLength = 14; // ".oqsave-XXXXXX"
 
@@ -61,9 +78,17 @@ void RemoveStaleTemporaries(const QString &folderPath, const QString &fileName)
         }
         names = folder->take(fileName);
     }
-    QDir dir(folderPath);
-    for (const QString &name : names)
-        dir.remove(name);
+    // A temporary file still being written holds a lock: that one belongs to a save under way in
+    // another process (two merges into one folder), not to a killed one.
+    for (const QString &name : names) {
+        const QByteArray path = QFile::encodeName(folderPath + QLatin1Char('/') + name);
+        const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0)
+            continue;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(path.constData());
+        ::close(fd);
+    }
 }
 } // namespace
 
@@ -135,6 +160,8 @@ bool SafeFileWriter::Open()
         m_file.reset();
         return false;
     }
+    // Held until the file is renamed or thrown away: see RemoveStaleTemporaries.
+    (void)::flock(m_file->handle(), LOCK_EX | LOCK_NB);
     m_open = true;
     return true;
 }
@@ -192,18 +219,8 @@ Result SafeFileWriter::Commit()
         // The name is taken in one step that fails when anything holds it, so two writers never
         // both get it. File systems without the exclusive rename get a hard link, which refuses
         // an existing name too, and the temporary name goes.
-        int moved = ::renameat2(AT_FDCWD, temporary.constData(), AT_FDCWD, targetName.constData(), RENAME_NOREPLACE);
-        if (moved != 0 && (errno == EINVAL || errno == ENOSYS || errno == ENOTSUP)) {
-            moved = ::link(temporary.constData(), targetName.constData());
-            if (moved == 0) {
-                m_file.reset(); // removes the temporary name; the data stays under the target
-                m_open = false;
-                RemoveStaleTemporaries(QFileInfo(m_target).absolutePath(), QFileInfo(m_target).fileName());
-                return Result::Ok();
-            }
-        }
-        if (moved != 0) {
-            const int error = errno;
+        const int error = PlaceNew(temporary, targetName);
+        if (error != 0) {
             m_taken = error == EEXIST;
             Fail(CannotCreateFileText(m_path, SystemReason(error)));
             return Result::Failed(m_error);
@@ -236,6 +253,109 @@ Result WriteFileAtomically(const QString &path, const QByteArray &bytes)
     if (!writer.Write(bytes))
         return Result::Failed(writer.Error());
     return writer.Commit();
+}
+
+
+NewFileBatch::~NewFileBatch()
+{
+    Discard();
+}
+
+void NewFileBatch::Discard()
+{
+    for (const Pending &pending : m_pending) {
+        ::unlink(pending.Temporary.constData());
+        ::close(pending.Descriptor);
+    }
+    m_pending.clear();
+}
+
+bool NewFileBatch::Add(const QString &path, const QByteArray &bytes, QString *error)
+{
+    const QFileInfo target(path);
+    QByteArray temporary = QFile::encodeName(target.absolutePath() + QLatin1Char('/') + TemporaryFilePattern(target.fileName()));
+    if (QFileInfo(QFile::decodeName(temporary)).fileName().toUtf8().size() > NAME_MAX) {
+        *error = CannotCreateFileText(path, SystemReason(ENAMETOOLONG));
+        return false;
+    }
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) {
+        *error = CannotCreateFileText(path, SystemReason(errno));
+        return false;
+    }
+    // Held until the file has its name: see RemoveStaleTemporaries.
+    (void)::flock(fd, LOCK_EX | LOCK_NB);
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    int failed = ::fchmod(fd, 0666 & ~mask) == 0 ? 0 : errno;
+    for (qsizetype done = 0; failed == 0 && done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            failed = n < 0 ? errno : ENOSPC;
+        else
+            done += n;
+    }
+    if (failed != 0) {
+        ::unlink(temporary.constData());
+        ::close(fd);
+        *error = CannotWriteFileText(path, SystemReason(failed));
+        return false;
+    }
+    m_pending.push_back({path, temporary, fd});
+    return true;
+}
+
+std::vector<NewFileBatch::Named> NewFileBatch::Commit(const std::function<QString(qsizetype)> &another)
+{
+    std::vector<Named> named(m_pending.size());
+    if (m_pending.empty())
+        return named;
+    // One sync for the whole batch, before any file has its name: a name never shows a file whose
+    // bytes are not on the disk yet.
+    QList<QString> folders;
+    int failed = 0;
+    for (const Pending &pending : m_pending) {
+        const QString folder = QFileInfo(pending.Path).absolutePath();
+        if (folders.contains(folder))
+            continue;
+        folders.append(folder);
+        const int dir = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dir < 0 || ::syncfs(dir) != 0)
+            failed = errno;
+        if (dir >= 0)
+            ::close(dir);
+    }
+    for (size_t i = 0; i < m_pending.size(); ++i) {
+        const Pending &pending = m_pending[i];
+        if (failed != 0) {
+            named[i].Error = CannotWriteFileText(pending.Path, SystemReason(failed));
+            ::unlink(pending.Temporary.constData());
+            ::close(pending.Descriptor);
+            continue;
+        }
+        QString path = pending.Path;
+        int error = 0;
+        while (!path.isEmpty()) {
+            error = PlaceNew(pending.Temporary, QFile::encodeName(path));
+            if (error != EEXIST)
+                break;
+            path = another ? another(qsizetype(i)) : QString();
+        }
+        if (error == 0 && !path.isEmpty()) {
+            named[i].Path = path;
+            const QFileInfo target(path);
+            RemoveStaleTemporaries(target.absolutePath(), target.fileName());
+        } else {
+            named[i].Error = CannotCreateFileText(path.isEmpty() ? pending.Path : path, SystemReason(error ? error : EEXIST));
+            ::unlink(pending.Temporary.constData());
+        }
+        // A failed close cannot lose data now: the bytes were synced before the name was given.
+        ::close(pending.Descriptor);
+    }
+    m_pending.clear();
+    return named;
 }
 
 Result WriteNewFile(const QString &path, const QByteArray &bytes, bool *taken)

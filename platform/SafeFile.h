@@ -18,7 +18,9 @@
 #include <QTemporaryFile>
 #include <QString>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace oq {
 
@@ -70,6 +72,41 @@ private:
     Mode m_mode = Mode::Replace;
     bool m_open = false;
     bool m_taken = false;
+};
+
+// Many new files written together, as WriteNewFile writes one, for a run that makes hundreds of
+// small files: syncing each one alone cost far more than writing it. Add() writes a hidden
+// temporary file beside the name; Commit() makes every file added durable with one sync of the
+// file system, and only then gives each its name, never in place of anything already there. A
+// batch dropped without Commit() throws its temporary files away; a process killed before it
+// leaves hidden temporary files that a later save of the same name removes.
+class NewFileBatch {
+public:
+    NewFileBatch() = default;
+    ~NewFileBatch();
+    NewFileBatch(const NewFileBatch &) = delete;
+    NewFileBatch &operator=(const NewFileBatch &) = delete;
+
+    // False (and why in *error) when the temporary file cannot be made or written.
+    bool Add(const QString &path, const QByteArray &bytes, QString *error);
+    qsizetype Size() const { return qsizetype(m_pending.size()); }
+
+    struct Named {
+        QString Path;  // where the file is now; empty when it could not be put in place
+        QString Error;
+    };
+    // One outcome per file, in the order they were added. When another writer took a file's name
+    // in the meantime, another(i) offers the next name to try (empty: give up).
+    std::vector<Named> Commit(const std::function<QString(qsizetype index)> &another);
+
+private:
+    struct Pending {
+        QString Path;
+        QByteArray Temporary;
+        int Descriptor = -1; // open, and locked, until the file has its name
+    };
+    void Discard();
+    std::vector<Pending> m_pending;
 };
 
 // The error texts, shared with the tests; the reason follows a colon when there is one.

@@ -405,3 +405,81 @@ TEST_F(SafeFileTest, LeftOversAreFoundAfterOtherSavesInTheFolder)
     ASSERT_TRUE(WriteFileAtomically(dir.filePath("later.ini"), "y").ok);
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(".later.ini.oqsave-Ab12Cd")));
 }
+
+// A batch of new files: each is in place after Commit() with its bytes; a name another writer took
+// meanwhile is given up for the one offered next; a batch dropped without Commit() leaves nothing.
+TEST_F(SafeFileTest, ABatchOfNewFilesTakesFreeNamesOnly)
+{
+    {
+        NewFileBatch dropped;
+        QString error;
+        ASSERT_TRUE(dropped.Add(dir.filePath("never.oqc"), "never", &error)) << error.toStdString();
+    }
+    EXPECT_TRUE(Entries(dir.path()).isEmpty());
+
+    NewFileBatch batch;
+    QString error;
+    for (const char *name : {"a.oqc", "b.oqc", "c.oqc"})
+        ASSERT_TRUE(batch.Add(dir.filePath(name), QByteArray("card ") + name, &error)) << error.toStdString();
+    EXPECT_EQ(batch.Size(), 3);
+    WriteFile(dir.filePath("b.oqc"), "taken meanwhile");
+    ASSERT_TRUE(QFile::link(dir.filePath("nowhere"), dir.filePath("b (2).oqc")));
+    QList<qsizetype> asked;
+    const auto named = batch.Commit([&](qsizetype i) {
+        asked.append(i);
+        return asked.size() == 1 ? dir.filePath("b (2).oqc") : dir.filePath("b (3).oqc");
+    });
+    ASSERT_EQ(named.size(), 3u);
+    EXPECT_EQ(asked, (QList<qsizetype>{1, 1}));
+    EXPECT_EQ(named[0].Path, dir.filePath("a.oqc"));
+    EXPECT_EQ(named[1].Path, dir.filePath("b (3).oqc"));
+    EXPECT_EQ(named[2].Path, dir.filePath("c.oqc"));
+    EXPECT_EQ(ReadAll(dir.filePath("b (3).oqc")), QByteArray("card b.oqc"));
+    EXPECT_EQ(ReadAll(dir.filePath("b.oqc")), QByteArray("taken meanwhile"));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("nowhere")));
+    EXPECT_TRUE(QFileInfo(dir.filePath("b (2).oqc")).isSymLink());
+    EXPECT_EQ(Entries(dir.path()), (QStringList{"a.oqc", "b (3).oqc", "b.oqc", "c.oqc"})) << "no temporary file stays";
+    EXPECT_EQ(batch.Size(), 0);
+
+    // Given up when no other name is offered: reported, and no temporary file stays.
+    NewFileBatch last;
+    ASSERT_TRUE(last.Add(dir.filePath("a.oqc"), "again", &error));
+    const auto refused = last.Commit([](qsizetype) { return QString(); });
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_TRUE(refused[0].Path.isEmpty());
+    EXPECT_TRUE(refused[0].Error.contains("a.oqc")) << refused[0].Error.toStdString();
+    EXPECT_EQ(ReadAll(dir.filePath("a.oqc")), QByteArray("card a.oqc"));
+    EXPECT_EQ(Entries(dir.path()).size(), 4);
+}
+
+// The temporary file of a save still under way in another process is not a left-over: a save of
+// the same name here leaves it alone, and the other save still finishes (under the next name).
+TEST_F(SafeFileTest, ASaveUnderWayElsewhereKeepsItsTemporaryFile)
+{
+    int ready[2], go[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(go), 0);
+    const QString other = dir.filePath("store (2).ini");
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        NewFileBatch batch;
+        QString error;
+        const bool ok = batch.Add(path, "from the other process", &error);
+        (void)!write(ready[1], "r", 1);
+        char c;
+        (void)!read(go[0], &c, 1);
+        const auto named = batch.Commit([&](qsizetype) { return other; });
+        _exit(ok && named.size() == 1 && named[0].Path == other ? 0 : 1);
+    }
+    char c;
+    ASSERT_EQ(read(ready[0], &c, 1), 1);
+    ASSERT_TRUE(WriteFileAtomically(path, "from here").ok);
+    ASSERT_EQ(write(go[1], "g", 1), 1);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other save lost its temporary file";
+    EXPECT_EQ(ReadAll(path), QByteArray("from here"));
+    EXPECT_EQ(ReadAll(other), QByteArray("from the other process"));
+    EXPECT_EQ(Entries(dir.path()), (QStringList{"store (2).ini", "store.ini"}));
+}
