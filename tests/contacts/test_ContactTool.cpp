@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QSet>
+#include <QThread>
 #include <QTemporaryDir>
 
 #include <thread>
@@ -236,6 +237,40 @@ TEST_F(ContactTool, ASecondRunKeepsTheCardsTheFirstMade)
     FilerStore store(Program);
     ASSERT_TRUE(store.Open().ok);
     EXPECT_GE(store.FindCardIndex(PathToStore(QDir(Out).filePath(QStringLiteral("Lee Ann (2).oqc")))), 0);
+}
+
+// A merge killed half way has printed a path for every card it put in place, and only for whole
+// cards; run again, it makes the rest, no copy of what was there, and leaves no temporary file.
+TEST_F(ContactTool, AKilledMergeRunAgainEndsWithOneCardPerContact)
+{
+    const QString templ = WriteCardFile(QStringLiteral("t.oqt"), {"{FN}", "{EMAIL}"});
+    QByteArray csv = "First Name,Last Name,E-mail Address\r\n";
+    constexpr int Contacts = 6000;
+    for (int i = 0; i < Contacts; ++i)
+        csv += "P" + QByteArray::number(i / 3) + ",Person,p" + QByteArray::number(i) + "@x.example\r\n";
+    const QString contacts = WriteText(QStringLiteral("many.csv"), csv);
+
+    QProcess merge;
+    merge.start(QStringLiteral(OQCTOOL), {QStringLiteral("merge"), templ, contacts, Out});
+    ASSERT_TRUE(merge.waitForReadyRead(30000));
+    QThread::msleep(50);
+    merge.kill();
+    ASSERT_TRUE(merge.waitForFinished(30000));
+    // Every whole line is a card in place; only a last line cut by the kill may be less.
+    QStringList printed = QString::fromUtf8(merge.readAllStandardOutput()).split('\n');
+    printed.removeLast();
+    int whole = 0;
+    for (const QString &path : printed) {
+        EXPECT_TRUE(ReadBack(path).Ok) << path.toStdString();
+        ++whole;
+    }
+    EXPECT_GE(whole, 1);
+
+    const ToolRun again = oq::test::RunTool({QStringLiteral("merge"), templ, contacts, Out});
+    ASSERT_EQ(again.Exit, 0) << again.Err.toStdString();
+    EXPECT_EQ(again.Out.count('\n'), Contacts);
+    EXPECT_EQ(QDir(Out).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), Contacts)
+        << "copies made, or temporary files left";
 }
 
 // A link in OUTDIR named like the next card, dangling or not, is passed over: nothing is written
