@@ -309,12 +309,13 @@ ContactCard MakeContactCard(const CardModel &templateCard, const Contact &contac
     ContactCard made;
     made.Card = templateCard;
     CardModel &card = made.Card;
-    bool nearer = false;
+    QString spelled; // the first text given other letters, as the contact spells it
 
     // The text as a card holds it: nearest letters where needed, the rest refused and named.
     auto cardText = [&](const QString &what, const QString &text) {
         const QString near = NearestCardLetters(text);
-        nearer = nearer || near != text;
+        if (near != text && spelled.isEmpty())
+            spelled = text.trimmed();
         const QString bad = Unrepresentable(near);
         if (!bad.isEmpty())
             made.Problems.append(QCoreApplication::translate("CardContacts", "%1 holds characters a card cannot hold: %2").arg(what, bad));
@@ -386,9 +387,12 @@ ContactCard MakeContactCard(const CardModel &templateCard, const Contact &contac
     family = cardText(QCoreApplication::translate("CardContacts", "The last name"), family);
     const QString affiliation = cardText(QCoreApplication::translate("CardContacts", "The affiliation"), org);
     made.Names = CardNames{ShortFromQString(given), ShortFromQString(family), ShortFromQString(affiliation)};
-    if (nearer) {
-        // The contact as its address book spells it, and as the card does.
-        const QString name = contact.DisplayName().isEmpty() ? org : contact.DisplayName();
+    if (!spelled.isEmpty()) {
+        // The contact as its address book spells it, and as the card does: the name when that
+        // changed, else the first text that did.
+        QString name = contact.DisplayName().isEmpty() ? org : contact.DisplayName();
+        if (NearestCardLetters(name) == name)
+            name = spelled;
         made.Notes.prepend(QCoreApplication::translate("CardContacts", "written with the nearest letters a card can hold: \"%1\" as \"%2\"")
                                .arg(name, NearestCardLetters(name)));
     }

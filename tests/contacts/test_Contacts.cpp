@@ -311,6 +311,18 @@ TEST_F(ContactCardTest, NamesACardCannotSpellGetTheNearestLetters)
             << t.formatted << ": " << made.Notes.join('\n').toStdString();
     }
     EXPECT_EQ(NearestCardLetters(QStringLiteral("ﬁne Ĳssel ǅ İstanbul é ß")), QStringLiteral("fine IJssel Dž Istanbul é ß"));
+
+    // A name a card spells as it is, and a title it does not: the summary quotes the title.
+    Contact c;
+    c.Formatted = QStringLiteral("Ann Lee");
+    c.Title = QStringLiteral("Główna księgowa");
+    CardModel templ = Template();
+    templ.CreateLabel(10, 130, PanelId::Card, "{TITLE}", FontSpec{});
+    const ContactCard made = MakeContactCard(templ, c);
+    ASSERT_TRUE(made.Ok);
+    ASSERT_FALSE(made.Notes.isEmpty());
+    EXPECT_TRUE(made.Notes.front().contains(QStringLiteral("\"Główna księgowa,\" as \"Glówna ksiegowa,\"")))
+        << made.Notes.front().toStdString();
 }
 
 // A name too wide for the card is made smaller until it ends inside it, down to the smallest size
