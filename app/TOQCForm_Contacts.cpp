@@ -10,6 +10,7 @@
 
 #include "card/DefaultImage.h"
 #include "card/TextMetrics.h"
+#include "contacts/CardAsContact.h"
 #include "contacts/CardContacts.h"
 #include "contacts/MergeCards.h"
 #include "contacts/TMakeCardsDialog.h"
@@ -125,13 +126,7 @@ void TOQCForm::ExportVCard1Click()
     if (HelpInstead())
         return;
     const CardModel &card = Session.Card();
-    QByteArray notes;
-    if (!card.CardFileName.isEmpty())
-        (void)ReadStore(SettingsStore->ProgramPath, [&](const FilerStore &store) {
-            const int i = store.FindCardIndex(PathToStore(card.CardFileName));
-            if (i >= 0)
-                notes = store.Reference(i).Notes;
-        });
+    const QByteArray notes = FiledCardNotes(SettingsStore->ProgramPath, card.CardFileName);
     const Contact contact = ContactFromCard(card, Document.Names(), notes);
     const QString name = card.CardFileName.isEmpty() ? contact.DisplayName() : QFileInfo(card.CardFileName).completeBaseName();
     const QString path = ThePlatform().GetSaveFileName(this, tr("Export vCard"), Prefs.WorkDir,
@@ -185,8 +180,7 @@ void TOQCForm::ExportVCards1Click()
             skipped.append(load.Message.isEmpty() ? file : load.Message);
             continue;
         }
-        out += WriteVCard(ContactFromCard(load.Read.Card, load.Read.Names, FilerState.Cell(r, 3).toUtf8()),
-                          VCardVersion::V4);
+        out += CardVCard(load.Read.Card, load.Read.Names, FilerState.Cell(r, 3).toUtf8(), VCardVersion::V4);
         ++written;
     }
     if (written > 0) {

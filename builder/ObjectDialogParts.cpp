@@ -115,8 +115,15 @@ void ShowLinkFields(const LinkStep &step, QComboBox *type, QLineEdit *preface, Q
             type->setCurrentIndex(step.Fields.Type);
         if (preface->text() != step.Fields.Preface)
             preface->setText(step.Fields.Preface);
-        if (address->text() != step.Fields.Address)
+        if (address->text() != step.Fields.Address) {
+            // A scheme typed before the address went into the preface: the cursor stays behind
+            // the character it was behind.
+            const QString before = address->text();
+            const int cursor = address->cursorPosition();
             address->setText(step.Fields.Address);
+            if (before.endsWith(step.Fields.Address))
+                address->setCursorPosition(std::max(0, cursor - int(before.size() - step.Fields.Address.size())));
+        }
     }
     if (step.FocusAddress) {
         address->selectAll();

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QValidator>
 
 namespace oq {
 
@@ -73,6 +74,44 @@ void LabelSample::paintEvent(QPaintEvent *)
 
 // ---- the dialog ----
 
+namespace {
+
+// The bytes a card stores for a typed text: each "&" doubled (CaptionOfTyped), within a card's
+// 255. Only a caption that held single marks before can come out longer; it is cut without
+// leaving half of a doubled "&".
+QByteArray CaptionOfField(const QString &typed)
+{
+    QByteArray caption = FromQString(CaptionOfTyped(typed));
+    if (caption.size() <= ShortStringMax)
+        return caption;
+    caption.truncate(ShortStringMax);
+    qsizetype marks = 0;
+    while (marks < caption.size() && caption[caption.size() - 1 - marks] == '&')
+        ++marks;
+    if (marks % 2 != 0)
+        caption.chop(1);
+    return caption;
+}
+
+// Keeps what is typed within what a card can store once every "&" is doubled. An edit that
+// makes the text no longer (a deletion) is always taken, so a text that came in longer can be
+// shortened.
+class CaptionValidator : public QValidator {
+public:
+    explicit CaptionValidator(QLineEdit *field) : QValidator(field), Field(field) {}
+    State validate(QString &input, int &) const override
+    {
+        const qsizetype stored = StoredLength(input);
+        return stored <= ShortStringMax || stored < StoredLength(Field->text()) ? Acceptable : Invalid;
+    }
+
+private:
+    static qsizetype StoredLength(const QString &text) { return text.size() + text.count(QLatin1Char('&')); }
+    QLineEdit *Field;
+};
+
+} // namespace
+
 TLabelDial::TLabelDial(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("LabelDial"));
@@ -88,6 +127,7 @@ TLabelDial::TLabelDial(QWidget *parent) : QDialog(parent)
     Label1 = Caption(this, "Label1", tr("&Text:"), {27, 8}, heading);
     LCaption = Edit(this, "LCaption", QRect(72, 8, 257, 21));
     LCaption->setMaxLength(ShortStringMax);
+    LCaption->setValidator(new CaptionValidator(LCaption));
     Label1->setBuddy(LCaption);
 
     Label2 = Caption(this, "Label2", tr("&Link:"), {29, 38}, Bold(font));
@@ -162,7 +202,10 @@ void TLabelDial::Prepare(const CardObject &object, ColorValue surface, const Fon
     TextFont = textFont;
     LinkFont = linkFont;
     Sample->SetObject(object, surface);
-    LCaption->setText(ToQString(object.Caption));
+    // The text as it was typed: a stored "&&" is the "&" the card shows.
+    OpenedCaption = object.Caption;
+    OpenedText = TypedText(object.Caption);
+    LCaption->setText(OpenedText);
     ShowLinkFields(LinkStep{LinkFields::Of(object)}, LinkType, Preface, Link);
     LTransparent->setChecked(object.Transparent);
     SelectCaption();
@@ -186,7 +229,8 @@ void TLabelDial::LCaptionChange()
 {
     if (!FieldsReady)
         return;
-    const QByteArray caption = FromQString(LCaption->text());
+    const QString text = LCaption->text();
+    const QByteArray caption = text == OpenedText ? OpenedCaption : CaptionOfField(text);
     Sample->Change([&](CardObject &o) { o.Caption = caption; });
 }
 

@@ -96,6 +96,10 @@ private:
     void ColorBtnClick();
     void SelectCaption();
 
+    // The caption the dialog opened with and the text it showed of it: a text left as it was
+    // keeps the caption byte for byte (access-key marks of cards made elsewhere included).
+    QByteArray OpenedCaption;
+    QString OpenedText;
     bool FieldsReady = false;
     FontSpec TextFont;
     FontSpec LinkFont;

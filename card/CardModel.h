@@ -92,7 +92,7 @@ struct CardObject {
     // Sets Picture and starts a new decoding for it, shared by the copies made from now on.
     void SetPictureBytes(const QByteArray &bitmapFile);
 
-    QByteArray Hint;          // the link text, "http://..." or "mailto:..."; empty without a link
+    QByteArray Hint;          // the link text, "http://...", "https://..." or "mailto:..."; empty without a link
     std::int32_t Tag = LinkNone;
     int Cursor = crDefault;
 

@@ -1,5 +1,6 @@
 #include "card/CardPanelWidget.h"
 
+#include "card/LinkTarget.h"
 #include "card/TextMetrics.h"
 #include "platform/ShortString.h"
 
@@ -43,7 +44,7 @@ QString CardPanelWidget::HintAt(const QPoint &pos) const
 {
     const int index = Model.ObjectAt(pos.x(), pos.y());
     if (index >= 0 && !Model.Object(index).Hint.isEmpty())
-        return ToQString(Model.Object(index).Hint);
+        return ToQString(LinkTextOf(Model.Object(index)));
     return Hint;
 }
 

@@ -1,5 +1,6 @@
 #include "card/QrCode.h"
 
+#include "card/LinkTarget.h"
 #include "card/PictureImport.h"
 #include "platform/ShortString.h"
 
@@ -69,16 +70,6 @@ int LongestPrefix(const QList<uint> &characters, QrLevel level)
             high = mid - 1;
     }
     return low;
-}
-
-QString Escaped(QString value)
-{
-    value.replace(QLatin1String("\\"), QLatin1String("\\\\"));
-    value.replace(QLatin1String(","), QLatin1String("\\,"));
-    value.replace(QLatin1String(";"), QLatin1String("\\;"));
-    value.replace(QLatin1String("\r\n"), QLatin1String("\\n"));
-    value.replace(QLatin1String("\n"), QLatin1String("\\n"));
-    return value;
 }
 
 } // namespace
@@ -177,46 +168,7 @@ QString LinkText(const CardObject &object)
 {
     if (object.Tag == LinkNone || object.Hint.isEmpty())
         return {};
-    return ToQString(object.Hint);
-}
-
-CardContact ContactOfCard(const CardModel &card, const CardNames &names)
-{
-    CardContact contact;
-    contact.LastName = ToQString(names.LName);
-    contact.FirstName = ToQString(names.FName);
-    contact.Affiliation = ToQString(names.Affil);
-    for (int index : card.LayerOrder(PanelId::Card)) {
-        const CardObject &o = card.Object(index);
-        const QString link = LinkText(o);
-        if (o.Tag == LinkWWW && !link.isEmpty() && !contact.WebAddresses.contains(link))
-            contact.WebAddresses.append(link);
-        if (o.Tag == LinkEmail && link.startsWith(QLatin1String("mailto:"))) {
-            const QString address = link.mid(7);
-            if (!address.isEmpty() && !contact.MailAddresses.contains(address))
-                contact.MailAddresses.append(address);
-        }
-    }
-    return contact;
-}
-
-QString VCardText(const CardContact &contact)
-{
-    const QString crlf = QStringLiteral("\r\n");
-    QString text = QStringLiteral("BEGIN:VCARD") + crlf + QStringLiteral("VERSION:3.0") + crlf;
-    text += QStringLiteral("N:%1;%2;;;").arg(Escaped(contact.LastName), Escaped(contact.FirstName)) + crlf;
-    QString full = (contact.FirstName + QLatin1Char(' ') + contact.LastName).trimmed();
-    if (full.isEmpty())
-        full = contact.Affiliation;
-    text += QStringLiteral("FN:") + Escaped(full) + crlf;
-    if (!contact.Affiliation.isEmpty())
-        text += QStringLiteral("ORG:") + Escaped(contact.Affiliation) + crlf;
-    for (const QString &mail : contact.MailAddresses)
-        text += QStringLiteral("EMAIL;TYPE=INTERNET:") + QString(mail).remove(QLatin1Char('\r')).remove(QLatin1Char('\n')) + crlf;
-    for (const QString &web : contact.WebAddresses)
-        text += QStringLiteral("URL:") + QString(web).remove(QLatin1Char('\r')).remove(QLatin1Char('\n')) + crlf;
-    text += QStringLiteral("END:VCARD") + crlf;
-    return text;
+    return ToQString(LinkTextOf(object));
 }
 
 } // namespace oq

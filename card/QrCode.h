@@ -1,15 +1,14 @@
 #pragma once
 // QR codes for a card: the symbol from libqrencode, drawn as a 1-bit bitmap of whole modules with
 // the 4-module quiet zone the standard asks for, black on white, so it scans sharp on screen and
-// in print; and the texts a card's code holds (a link, or the card as a vCard contact).
+// in print; and the link of an object, as a code holds it (the card as a contact is read in
+// contacts/CardAsContact.h).
 
-#include "card/CardFile.h"
 #include "card/CardModel.h"
 
 #include <QByteArray>
 #include <QImage>
 #include <QString>
-#include <QStringList>
 
 #include <optional>
 
@@ -40,20 +39,6 @@ QrPicture MakeQrCode(const QString &text, QrLevel level, int modulePixels);
 // How many characters from the start of `text` fit in a QR code at `level`.
 int QrCharactersThatFit(const QString &text, QrLevel level);
 
-// What a card says about the person, for a contact code.
-struct CardContact {
-    QString LastName;
-    QString FirstName;
-    QString Affiliation;
-    QStringList WebAddresses;  // with their "http://"
-    QStringList MailAddresses; // without "mailto:"
-};
-
-// The filing names and the links of the objects on the card (not those in the trash), in layer
-// order, each address once.
-CardContact ContactOfCard(const CardModel &card, const CardNames &names);
-// The contact as a vCard 3.0 text (lines ended by CR LF, values escaped).
-QString VCardText(const CardContact &contact);
 // An object's link as its code holds it: the whole link text, preface included; empty without one.
 QString LinkText(const CardObject &object);
 

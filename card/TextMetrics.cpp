@@ -118,6 +118,24 @@ QString ShownCaption(const QByteArray &caption)
     return shown;
 }
 
+QString CaptionOfTyped(const QString &typed)
+{
+    return QString(typed).replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+QString TypedText(const QByteArray &caption)
+{
+    const QString text = ToQString(caption);
+    QString typed;
+    typed.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        typed += text[i];
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size() && text[i + 1] == QLatin1Char('&'))
+            ++i;
+    }
+    return typed;
+}
+
 int CaptionDrawFlags()
 {
     return Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic | Qt::TextExpandTabs;

@@ -42,6 +42,12 @@ QString CaptionText(const QByteArray &caption);
 // The caption's words as a reader sees them: the access-key marks gone, "&&" one "&" (what the
 // vCard of a card and the filer's search take from it).
 QString ShownCaption(const QByteArray &caption);
+// The caption that shows a text just as it was typed (in the text dialog, or a contact's field
+// merged into a card): every "&" doubled, so none marks an access key. TypedText undoes it.
+QString CaptionOfTyped(const QString &typed);
+// A caption as the text dialog gives it back for editing: "&&" as the one "&" it shows. A single
+// "&" (an access-key mark, as cards made elsewhere have them) is left as it stands.
+QString TypedText(const QByteArray &caption);
 // Flags a text object is drawn and measured with.
 int CaptionDrawFlags();
 

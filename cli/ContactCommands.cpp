@@ -2,11 +2,13 @@
 
 #include "cli/CardCommands.h"
 #include "cli/FilerCommands.h"
+#include "contacts/CardAsContact.h"
 #include "contacts/CardContacts.h"
 #include "contacts/MergeCards.h"
 #include "filer/FilerStore.h"
 #include "platform/SafeFile.h"
 #include "platform/ShortString.h"
+#include "settings/ProgramHome.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -50,12 +52,27 @@ bool TakeVersion(const QString &command, QStringList &args, VCardVersion &versio
     return true;
 }
 
+bool TakeOption(const QString &command, QStringList &args, const QString &name, QString &value);
+
+// The store a card's filer notes are read from: the one of the program folder named, else the
+// one the program beside the tool uses (as "oqctool filer" finds it). Nothing is laid out or
+// seeded: reading notes writes nothing.
+QString NotesStorePath(const QString &named)
+{
+    if (!named.isEmpty())
+        return QDir::toNativeSeparators(QDir(named).absolutePath()) + QDir::separator();
+    return FindProgramHome(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("oqcards"))).ProgramPath;
+}
+
 int RunVCard(const QStringList &arguments)
 {
     QStringList args = arguments;
     VCardVersion version;
-    if (!TakeVersion(QStringLiteral("vcard"), args, version))
+    QString programDir;
+    if (!TakeVersion(QStringLiteral("vcard"), args, version)
+        || !TakeOption(QStringLiteral("vcard"), args, QStringLiteral("program-dir"), programDir))
         return ExitUsage;
+    const QString store = NotesStorePath(programDir);
     QStringList files;
     if (!TakeFileArguments(QStringLiteral("vcard"), args, 1, files))
         return ExitUsage;
@@ -68,7 +85,8 @@ int RunVCard(const QStringList &arguments)
             exitCode = ExitFailure;
             continue;
         }
-        out += WriteVCard(ContactFromCard(card.Read.Card, card.Read.Names), version);
+        // The same contact the window exports of the card: with the notes it is filed with.
+        out += CardVCard(card.Read.Card, card.Read.Names, FiledCardNotes(store, path), version);
     }
     WriteOut(out);
     if (const QString failed = OutputError(); !failed.isEmpty()) {
@@ -233,7 +251,7 @@ int RunFilerVCard(FilerStore &store, const QStringList &arguments)
             exitCode = ExitFailure;
             continue;
         }
-        out += WriteVCard(ContactFromCard(card.Read.Card, card.Read.Names, ref.Notes), version);
+        out += CardVCard(card.Read.Card, card.Read.Names, ref.Notes, version);
         ++count;
     }
     if (const Result saved = WriteFileAtomically(outPath, out); !saved.ok) {
@@ -248,8 +266,9 @@ int RunFilerVCard(FilerStore &store, const QStringList &arguments)
 std::vector<ToolCommand> ContactCommands()
 {
     return {
-        {"vcard", "[--version 3|4] CARD...",
-         QT_TRANSLATE_NOOP("ContactCommands", "print the cards as vCards (4.0, or 3.0 for older phones) on standard output"), false, RunVCard},
+        {"vcard", "[--version 3|4] [--program-dir DIR] CARD...",
+         QT_TRANSLATE_NOOP("ContactCommands", "print the cards as vCards (4.0, or 3.0 for older phones) on standard output, with the "
+         "filer notes of the cards filed (in the filer of the program folder DIR)"), false, RunVCard},
         {"merge", "TEMPLATE CONTACTS.vcf|.csv OUTDIR [--group G [--create-group]] [--program-dir DIR]",
          QT_TRANSLATE_NOOP("ContactCommands", "make a card from the template for every contact, into OUTDIR (made when "
          "missing), printing each path as its card is written; cards an earlier run made are kept, not made twice; --group files "

@@ -1,6 +1,7 @@
 #include "cli/QrCommand.h"
 
 #include "card/QrCode.h"
+#include "contacts/CardAsContact.h"
 #include "cli/CardCommands.h"
 #include "platform/SafeFile.h"
 
@@ -91,7 +92,7 @@ int RunQr(const QStringList &args)
             PrintErr(QStringLiteral("%1: %2").arg(vcardPath, card.Reason()));
             return ExitFailure;
         }
-        text = VCardText(ContactOfCard(card.Read.Card, card.Read.Names));
+        text = CardQrContact(card.Read.Card, card.Read.Names);
     } else {
         // The shell hands the argument over in the locale's encoding; the code holds UTF-8.
         text = rest.front();

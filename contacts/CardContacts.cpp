@@ -1,6 +1,7 @@
 #include "contacts/CardContacts.h"
 
 #include "card/DefaultImage.h"
+#include "card/LinkTarget.h"
 #include "card/TextMetrics.h"
 #include "platform/ShortString.h"
 
@@ -24,105 +25,7 @@ QString WithoutScheme(QString url)
     return url;
 }
 
-bool ContainsFolded(const QStringList &list, const QString &text)
-{
-    return list.contains(text, Qt::CaseInsensitive);
-}
-
-// A line that reads as a phone number, with its type from the word before it.
-std::optional<ContactPhone> AsPhone(const QString &line)
-{
-    static const QRegularExpression labelled(
-        QStringLiteral("^(?:(tel|telephone|phone|fon|work|office|business|direct|mobile|mobil|"
-                       "cell|handy|fax|home|private)\\.?\\s*[:.]?\\s*)?(\\+?[0-9][0-9 ()./\\-]*[0-9])$"),
-        QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch match = labelled.match(line.trimmed());
-    if (!match.hasMatch())
-        return std::nullopt;
-    const QString number = match.captured(2);
-    int digits = 0;
-    for (const QChar c : number)
-        digits += c.isDigit();
-    if (digits < 6 || digits > 20)
-        return std::nullopt;
-    const QString label = match.captured(1).toLower();
-    QString type;
-    if (label == QLatin1String("mobile") || label == QLatin1String("mobil") || label == QLatin1String("cell")
-        || label == QLatin1String("handy"))
-        type = QStringLiteral("cell");
-    else if (label == QLatin1String("fax"))
-        type = QStringLiteral("fax");
-    else if (label == QLatin1String("home") || label == QLatin1String("private"))
-        type = QStringLiteral("home");
-    else if (!label.isEmpty())
-        type = QStringLiteral("work");
-    return ContactPhone{type, number};
-}
-
 } // namespace
-
-Contact ContactFromCard(const CardModel &card, const CardNames &names, const QByteArray &filerNotes)
-{
-    Contact contact;
-    contact.Given = ToQString(names.FName).trimmed();
-    contact.Family = ToQString(names.LName).trimmed();
-    contact.Org = ToQString(names.Affil).trimmed();
-    contact.Formatted = contact.DisplayName();
-
-    const std::vector<int> order = card.LayerOrder(PanelId::Card);
-    for (const int index : order) {
-        const CardObject &object = card.Object(index);
-        if (object.Tag == LinkWWW && object.Hint.startsWith("http://")) {
-            QString url = ToQString(object.Hint);
-            const QString rest = url.mid(7);
-            if (rest.startsWith(QLatin1String("http://"), Qt::CaseInsensitive)
-                || rest.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
-                url = rest;
-            if (!WithoutScheme(url).isEmpty() && !ContainsFolded(contact.Urls, url))
-                contact.Urls.append(url);
-        } else if (object.Tag == LinkEmail && object.Hint.startsWith("mailto:")) {
-            QString address = ToQString(object.Hint.mid(7));
-            address = address.section(QLatin1Char('?'), 0, 0).trimmed();
-            if (!address.isEmpty() && !ContainsFolded(contact.Emails, address))
-                contact.Emails.append(address);
-        }
-    }
-
-    if (!filerNotes.trimmed().isEmpty())
-        contact.Notes.append(QString::fromUtf8(filerNotes).trimmed());
-
-    QStringList known{contact.Given, contact.Family, contact.Org, contact.Formatted,
-                      contact.Family + QLatin1String(", ") + contact.Given};
-    for (const QString &email : contact.Emails)
-        known << email << QLatin1String("mailto:") + email;
-    for (const QString &url : contact.Urls) {
-        // A caption often spells the site without its scheme, its "www." or its path.
-        const QString bare = WithoutScheme(url);
-        const QString host = bare.section(QLatin1Char('/'), 0, 0);
-        known << url << bare << host;
-        if (host.startsWith(QLatin1String("www."), Qt::CaseInsensitive))
-            known << host.mid(4);
-    }
-    for (const int index : order) {
-        const CardObject &object = card.Object(index);
-        if (!object.IsText())
-            continue;
-        const QString text = ShownCaption(object.Caption);
-        for (const QString &rawLine : text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")))) {
-            const QString line = rawLine.simplified();
-            if (line.isEmpty() || ContainsFolded(known, line))
-                continue;
-            if (const std::optional<ContactPhone> phone = AsPhone(line)) {
-                if (std::none_of(contact.Phones.cbegin(), contact.Phones.cend(),
-                                 [&](const ContactPhone &p) { return p.Number == phone->Number; }))
-                    contact.Phones.append(*phone);
-            } else if (!contact.Notes.contains(line)) {
-                contact.Notes.append(line);
-            }
-        }
-    }
-    return contact;
-}
 
 QStringList ContactPlaceholders()
 {
@@ -173,7 +76,7 @@ QString Fill(const QString &caption, const Contact &contact, bool *filled)
         // An "&" in a field is text, not an access key.
         const QString value = FieldValue(match.captured(1), contact);
         any = any || !value.trimmed().isEmpty();
-        out += QString(value).replace(QLatin1Char('&'), QLatin1String("&&"));
+        out += CaptionOfTyped(value);
         last = match.capturedEnd();
     }
     out += caption.mid(last);
@@ -350,10 +253,11 @@ ContactCard MakeContactCard(const CardModel &templateCard, const Contact &contac
                 made.Problems.append(QCoreApplication::translate("CardContacts", "%1 holds characters a card cannot hold: %2")
                                          .arg(QCoreApplication::translate("CardContacts", "The e-mail address"), bad));
         } else if (trimmed == QLatin1String("{URL}")) {
-            // The card's web links begin with "http://": an https address keeps its host and path.
-            const QString address = WithoutScheme(contact.Urls.value(0).trimmed());
-            object.Tag = LinkWWW;
-            object.Hint = CutShort("http://" + FromQString(address));
+            // The link keeps the address's scheme; one without a scheme is an http address.
+            const QString url = contact.Urls.value(0).trimmed();
+            const QString address = WithoutScheme(url);
+            object.Tag = address.isEmpty() ? LinkNone : LinkWWW;
+            object.Hint = address.isEmpty() ? QByteArray() : CutShort(WebLinkText(url));
             if (const QString bad = Unrepresentable(address); !bad.isEmpty())
                 made.Problems.append(QCoreApplication::translate("CardContacts", "%1 holds characters a card cannot hold: %2")
                                          .arg(QCoreApplication::translate("CardContacts", "The web address"), bad));

@@ -1,6 +1,6 @@
 #pragma once
-// Cards and contacts: the contact a card stands for (for vCard export), and a card made from a
-// template for one contact (placeholders in the captions filled in).
+// Cards made from contacts: a card made from a template for one contact (placeholders in the
+// captions filled in). The contact a card stands for is read in CardAsContact.h.
 
 #include "card/CardFile.h"
 #include "contacts/Contact.h"
@@ -10,13 +10,6 @@
 #include <QSet>
 
 namespace oq {
-
-// The contact a card gives: the names and the affiliation from the filing names, every web and
-// e-mail link of the card's objects once, the filer notes (store text, UTF-8) when the card is
-// filed, then the other captions as they read: a line that is a phone number ("Tel. +49 30 123",
-// "Mobile: 0170 …") as a phone, the rest as note lines. Captions that repeat a name, the
-// affiliation or a link are left out.
-Contact ContactFromCard(const CardModel &card, const CardNames &names, const QByteArray &filerNotes = {});
 
 // The placeholders a caption may hold, in the order the help lists them.
 QStringList ContactPlaceholders();

@@ -33,6 +33,9 @@ struct Contact {
     QString Region;
     QString PostalCode;
     QString Country;
+    // The postal address as it is printed (lines joined by "\n"), for vCard 3.0's LABEL; empty
+    // when only the parts are known.
+    QString Label;
     QStringList Notes;
 
     bool operator==(const Contact &) const = default;

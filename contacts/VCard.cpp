@@ -132,6 +132,9 @@ QByteArray WriteVCard(const Contact &contact, VCardVersion version)
         line("ADR:;;" + EscapeText(contact.Street) + ';' + EscapeText(contact.Locality) + ';'
              + EscapeText(contact.Region) + ';' + EscapeText(contact.PostalCode) + ';'
              + EscapeText(contact.Country));
+    // 4.0 keeps the printed address only as a parameter of ADR, which readers seldom show.
+    if (!v4 && !contact.Label.isEmpty())
+        line("LABEL:" + EscapeText(contact.Label));
     if (!contact.Notes.isEmpty())
         line("NOTE:" + EscapeText(contact.Notes.join(QLatin1Char('\n'))));
     line("END:VCARD");

@@ -417,8 +417,8 @@
         <translation>%1: %2 Karten geschrieben</translation>
     </message>
     <message>
-        <source>print the cards as vCards (4.0, or 3.0 for older phones) on standard output</source>
-        <translation>die Karten als vCards (4.0, oder 3.0 für ältere Telefone) auf die Standardausgabe schreiben</translation>
+        <source>print the cards as vCards (4.0, or 3.0 for older phones) on standard output, with the filer notes of the cards filed (in the filer of the program folder DIR)</source>
+        <translation>die Karten als vCards (4.0, oder 3.0 für ältere Telefone) auf die Standardausgabe schreiben, mit den Ablagenotizen der abgelegten Karten (aus der Ablage des Programmordners DIR)</translation>
     </message>
     <message>
         <source>make a card from the template for every contact, into OUTDIR (made when missing), printing each path as its card is written; cards an earlier run made are kept, not made twice; --group files them in the filer (of the program folder DIR), --create-group makes that group first</source>
@@ -1265,6 +1265,10 @@ Aufruf: oqctool sheet %2
 </context>
 <context>
     <name>oq::TImageDial</name>
+    <message>
+        <source>Pictures load from Windows bitmap (BMP), PNG, JPEG, GIF, WebP and SVG files.</source>
+        <translation>Bilder werden aus Dateien dieser Arten geladen: Windows-Bitmap (BMP), PNG, JPEG, GIF, WebP und SVG.</translation>
+    </message>
     <message>
         <source>Image Object Properties</source>
         <translation>Eigenschaften des Bildobjekts</translation>

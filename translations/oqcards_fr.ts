@@ -417,8 +417,8 @@
         <translation>%1 : %2 cartes écrites</translation>
     </message>
     <message>
-        <source>print the cards as vCards (4.0, or 3.0 for older phones) on standard output</source>
-        <translation>écrit les cartes en vCards (4.0, ou 3.0 pour les téléphones plus anciens) sur la sortie standard</translation>
+        <source>print the cards as vCards (4.0, or 3.0 for older phones) on standard output, with the filer notes of the cards filed (in the filer of the program folder DIR)</source>
+        <translation>écrit les cartes en vCards (4.0, ou 3.0 pour les téléphones plus anciens) sur la sortie standard, avec les notes du classeur des cartes classées (dans le classeur du dossier du programme DIR)</translation>
     </message>
     <message>
         <source>make a card from the template for every contact, into OUTDIR (made when missing), printing each path as its card is written; cards an earlier run made are kept, not made twice; --group files them in the filer (of the program folder DIR), --create-group makes that group first</source>
@@ -1265,6 +1265,10 @@ Utilisation : oqctool sheet %2
 </context>
 <context>
     <name>oq::TImageDial</name>
+    <message>
+        <source>Pictures load from Windows bitmap (BMP), PNG, JPEG, GIF, WebP and SVG files.</source>
+        <translation>Les images se chargent depuis des fichiers de ces types : bitmap Windows (BMP), PNG, JPEG, GIF, WebP et SVG.</translation>
+    </message>
     <message>
         <source>Image Object Properties</source>
         <translation>Propriétés de l&apos;objet image</translation>

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMimeData>
+#include <QProcess>
 #include <QProgressDialog>
 #include <QTableView>
 #include <QTest>
@@ -93,6 +94,7 @@ private slots:
     void addTakesSeveralFilesAndFolders();
     void theLimitIsSaidOnce();
     void vCardsOfTheGroup();
+    void theWindowsVCardIsTheTools();
     void makeCardsFromContacts();
 };
 
@@ -234,6 +236,35 @@ void ContactsWindowTest::vCardsOfTheGroup()
     QCOMPARE(int(read.Contacts.size()), 2);
     QCOMPARE(read.Contacts[0].Family, QStringLiteral("Ek")); // the grid's order: sorted by last name? no: the store's
     QCOMPARE(read.Contacts[1].Org, QStringLiteral("Acme"));
+}
+
+// Export vCard of the card on show and "oqctool vcard" of its file give the same bytes: the
+// contact read the same way, with the notes the card is filed with.
+void ContactsWindowTest::theWindowsVCardIsTheTools()
+{
+    FormFixture f;
+    const CardNames names{"Anna", "Schmidt", "Nordlicht GmbH"};
+    const QString path = WriteCardFile(f.Path(QStringLiteral("Cards/anna.oqc")), names,
+                                       {"Anna Schmidt", "Leiterin Vertrieb", FromQString(QStringLiteral("Hauptstraße 5\n10115 Berlin")),
+                                        "Mobil 0170 1234567", "Tel. 030 1234567"});
+    QVERIFY(UseStore(f.Path(QString()), [&](FilerStore &store) {
+                store.SetNotes(store.AppendCardReference(names, PathToStore(path)), "Met at the fair");
+            }).ok);
+    TOQCForm *w = f.Start({path});
+    const QString out = f.Path(QStringLiteral("anna.vcf"));
+    f.FileAnswers = {out};
+    Find<QAction>(w, "ExportVCard1")->trigger();
+    const QByteArray exported = ReadAll(out);
+    for (const char *line : {"TITLE:Leiterin Vertrieb\r\n", "TEL;VALUE=text;TYPE=cell:0170 1234567\r\n",
+                             "TEL;VALUE=text;TYPE=work:030 1234567\r\n", "NOTE:Met at the fair\r\n"})
+        QVERIFY2(exported.contains(line), exported.constData());
+    QVERIFY2(exported.contains(QStringLiteral("ADR:;;Hauptstraße 5;Berlin;;10115;\r\n").toUtf8()), exported.constData());
+
+    QProcess tool;
+    tool.start(QStringLiteral(OQCTOOL), {QStringLiteral("vcard"), QStringLiteral("--program-dir"), f.Path(QString()), path});
+    QVERIFY(tool.waitForFinished(30000));
+    QCOMPARE(tool.exitCode(), 0);
+    QCOMPARE(tool.readAllStandardOutput(), exported);
 }
 
 void ContactsWindowTest::makeCardsFromContacts()

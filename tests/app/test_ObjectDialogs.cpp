@@ -7,6 +7,8 @@
 #include "builder/TLabelDial.h"
 #include "card/CardFile.h"
 #include "card/DefaultImage.h"
+#include "card/TextMetrics.h"
+#include "platform/ShortString.h"
 #include "../support/FormAccess.h"
 #include "../support/FormFixture.h"
 #include "../support/TestBytes.h"
@@ -204,6 +206,9 @@ private slots:
     void fontColourAndTransparency();
     void theSampleSizesToItsText();
     void captionsACardCanHold();
+    void anAmpersandShowsAsTyped_data();
+    void anAmpersandShowsAsTyped();
+    void ampersandsStayWithinACardsLength();
     void textDialogOkUndoUndo();
     void cancelAndTheCloseBoxRecordNothing();
     void imageDialogLoadsResizesAndUndoes();
@@ -386,6 +391,14 @@ void ObjectDialogsTest::linkFieldSequences_data()
         {"OK keeps a full link", 1, "http://a.b", {"type:c", "ok"}, 1, "http://", "a.bc", "http://a.bc", "own"},
         {"the preface is skipped, not checked", 1, "mailto:abc", {}, 1, "http://", "abc", "mailto:abc", "own"},
         {"a long link shows 255 characters", 1, longLink, {}, 1, "http://", QString(255, QLatin1Char('x')), longLink, "own"},
+        {"an address typed with https keeps it", 0, "", {"type:https://northbeam.example"}, 1, "https://", "northbeam.example",
+         "https://northbeam.example", "link"},
+        {"an https link shows its scheme", 1, "https://northbeam.example", {}, 1, "https://", "northbeam.example",
+         "https://northbeam.example", "own"},
+        {"an https link edited stays one", 1, "https://a.b", {"type:c", "ok"}, 1, "https://", "a.bc", "https://a.bc", "own"},
+        {"http typed over an https link", 1, "https://a.b", {"erase", "type:http://a.b"}, 1, "http://", "a.b", "http://a.b", "link"},
+        {"a doubled scheme reads as the address typed", 1, "http://https://a.b", {"type:c"}, 1, "https://", "a.bc",
+         "https://a.bc", "own"},
     };
     for (const char *dialog : {"text", "image"})
         for (const Row &r : rows) {
@@ -614,6 +627,78 @@ void ObjectDialogsTest::captionsACardCanHold()
     QVERIFY(image.isVisible());
     QVERIFY(!image.Accepted());
     QCOMPARE(int(f.Messages.size()), 3);
+}
+
+// "&" marks an access key on a card: the dialog stores a typed "&" so that the card shows it,
+// gives the stored text back as it was typed, and leaves a caption it did not change as it was.
+void ObjectDialogsTest::anAmpersandShowsAsTyped_data()
+{
+    QTest::addColumn<QByteArray>("startCaption");
+    QTest::addColumn<QString>("shown");   // the text field on opening
+    QTest::addColumn<QString>("typed");   // typed over the whole text; empty: left as it was
+    QTest::addColumn<QByteArray>("stored");
+    QTest::newRow("typed") << QByteArray("Label1") << QStringLiteral("Label1") << QStringLiteral("Müller & Söhne GmbH")
+                           << FromQString(QStringLiteral("Müller && Söhne GmbH"));
+    QTest::newRow("shown back as typed") << FromQString(QStringLiteral("Müller && Söhne GmbH"))
+                                         << QStringLiteral("Müller & Söhne GmbH") << QString()
+                                         << FromQString(QStringLiteral("Müller && Söhne GmbH"));
+    QTest::newRow("an access key of another card, untouched") << QByteArray("&Name") << QStringLiteral("&Name") << QString()
+                                                               << QByteArray("&Name");
+    QTest::newRow("an access key of another card, retyped") << QByteArray("&Name") << QStringLiteral("&Name")
+                                                             << QStringLiteral("&Names") << QByteArray("&&Names");
+}
+
+void ObjectDialogsTest::anAmpersandShowsAsTyped()
+{
+    QFETCH(QByteArray, startCaption);
+    QFETCH(QString, shown);
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, stored);
+    FormFixture f;
+    TLabelDial d;
+    CardObject object = TextObject();
+    object.Caption = startCaption;
+    d.Prepare(object, clWhite, TextStyle(), LinkStyle());
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    QCOMPARE(d.LCaption->text(), shown);
+    if (!typed.isEmpty()) {
+        // As typed or pasted over the text (keyClicks knows no letters beyond ASCII).
+        d.LCaption->selectAll();
+        d.LCaption->insert(typed);
+    }
+    QCOMPARE(d.Sample->Object().Caption, stored);
+    d.OKBtn->click();
+    QVERIFY(d.Accepted());
+    QCOMPARE(d.Accepted()->Caption, stored);
+    // The sample draws what the card will: no underlined letter where an "&" was typed.
+    QCOMPARE(ShownCaption(d.Accepted()->Caption), typed.isEmpty() ? ShownCaption(startCaption) : typed);
+}
+
+void ObjectDialogsTest::ampersandsStayWithinACardsLength()
+{
+    FormFixture f;
+    TLabelDial d;
+    d.Prepare(TextObject(), clWhite, TextStyle(), LinkStyle());
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    // Every "&" takes two of a card's 255 characters: typing stops where the card is full.
+    d.LCaption->selectAll();
+    QTest::keyClicks(d.LCaption, QString(250, QLatin1Char('w')) + QString(5, QLatin1Char('&')));
+    QCOMPARE(d.LCaption->text(), QString(250, QLatin1Char('w')) + QStringLiteral("&&"));
+    QCOMPARE(d.Sample->Object().Caption, QByteArray(250, 'w') + "&&&&");
+    QTest::keyClick(d.LCaption, Qt::Key_A);
+    QCOMPARE(d.Sample->Object().Caption, QByteArray(250, 'w') + "&&&&a");
+    // A caption that came in longer (single marks shown as typed) can still be shortened, and
+    // is never cut through a doubled "&".
+    CardObject full = TextObject();
+    full.Caption = QByteArray(250, 'w') + "&a&b&";
+    d.Prepare(full, clWhite, TextStyle(), LinkStyle());
+    QCOMPARE(d.LCaption->text(), QString::fromLatin1(full.Caption));
+    d.LCaption->end(false);
+    QTest::keyClick(d.LCaption, Qt::Key_Backspace);
+    QCOMPARE(d.LCaption->text(), QString(250, QLatin1Char('w')) + QStringLiteral("&a&b"));
+    QCOMPARE(d.Sample->Object().Caption, QByteArray(250, 'w') + "&&a&&");
 }
 
 void ObjectDialogsTest::textDialogOkUndoUndo()
@@ -850,6 +935,11 @@ void ObjectDialogsTest::theFileDialogAndWhatItRefuses()
     if (message) {
         QCOMPARE(f.Messages[0].Number, message);
         QCOMPARE(f.Messages[0].Text, QByteArray("Image file must be a Bitmap!"));
+        // Beneath it: the file, and the kinds that would have loaded.
+        const QString detail = f.Messages[0].Detail;
+        QVERIFY2(detail.startsWith(QDir::toNativeSeparators(path)), qPrintable(detail));
+        for (const char *kind : {"BMP", "PNG", "JPEG", "GIF", "WebP", "SVG"})
+            QVERIFY2(detail.contains(QLatin1String(kind)), qPrintable(detail));
     }
     QCOMPARE(int(f.Errors.size()), errorBox ? 1 : 0);
     if (errorBox)

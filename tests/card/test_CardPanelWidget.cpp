@@ -46,6 +46,34 @@ private slots:
         QTest::mouseMove(&panel, QPoint(119, 79));
     }
 
+    // The status line names a link as it opens: an https link with its scheme, also when an
+    // older version stored it behind a second preface.
+    void theHintOfALinkIsTheLinkItOpens()
+    {
+        CardModel card;
+        card.Width = 200;
+        card.Height = 80;
+        const struct {
+            QByteArray Hint;
+            QString Shown;
+        } cases[] = {{"https://northbeam.example", QStringLiteral("https://northbeam.example")},
+                     {"http://https://northbeam.example", QStringLiteral("https://northbeam.example")},
+                     {"http://northbeam.example", QStringLiteral("http://northbeam.example")}};
+        int y = 0;
+        for (const auto &c : cases) {
+            const int i = card.CreateLabel(0, y, PanelId::Card, "link", FontSpec{});
+            card.Object(i).AutoSize = false;
+            card.Object(i).Width = 100;
+            card.Object(i).Height = 20;
+            card.Object(i).Tag = LinkWWW;
+            card.Object(i).Hint = c.Hint;
+            y += 20;
+        }
+        CardPanelWidget panel(card);
+        for (int row = 0; row < 3; ++row)
+            QCOMPARE(panel.HintAt(QPoint(10, 20 * row + 10)), cases[row].Shown);
+    }
+
     // A caption of five million lines shows its first lines, painted from what can show.
     void captionOfMillionsOfLines()
     {

@@ -99,3 +99,77 @@ TEST(LinkFields, AsAnObjectShowsThem)
     EXPECT_EQ(LinkFields::Of(o).Type, -1);
     EXPECT_TRUE(LinkFields::Of(o).Address.isEmpty());
 }
+
+// A web link keeps the scheme it was given: what is stored, shown in the link row and opened.
+namespace {
+struct SchemeCase {
+    const char *Name;
+    std::int32_t Tag;
+    const char *Hint;    // as the card holds it
+    const char *Preface; // the link row
+    const char *Address;
+    const char *Opened;  // what a double click hands on, "" for nothing
+};
+void PrintTo(const SchemeCase &c, std::ostream *os) { *os << c.Name; }
+class LinkScheme : public testing::TestWithParam<SchemeCase> {};
+} // namespace
+
+TEST_P(LinkScheme, IsShownAndOpenedAsStored)
+{
+    const SchemeCase &c = GetParam();
+    CardObject o;
+    o.Tag = c.Tag;
+    o.Hint = c.Hint;
+    EXPECT_EQ(LinkFields::Of(o), (LinkFields{c.Tag, QString::fromLatin1(c.Preface), QString::fromLatin1(c.Address)}));
+    EXPECT_EQ(LinkToOpen(o).value_or(QString()), QString::fromLatin1(c.Opened));
+    EXPECT_EQ(LinkAddress(o), QString::fromLatin1(c.Address));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, LinkScheme,
+    testing::Values(SchemeCase{"http", LinkWWW, "http://northbeam.example", "http://", "northbeam.example", "http://northbeam.example"},
+                    SchemeCase{"https", LinkWWW, "https://northbeam.example/a", "https://", "northbeam.example/a", "https://northbeam.example/a"},
+                    // What a typed "https://" used to become: read as the address typed.
+                    SchemeCase{"doubled_https", LinkWWW, "http://https://northbeam.example", "https://", "northbeam.example", "https://northbeam.example"},
+                    SchemeCase{"doubled_http", LinkWWW, "http://http://northbeam.example", "http://", "northbeam.example", "http://northbeam.example"},
+                    SchemeCase{"doubled_mailto", LinkEmail, "mailto:mailto:ann@example.org", "mailto:", "ann@example.org", "mailto:ann@example.org"},
+                    // Only the web and mail schemes leave the program.
+                    SchemeCase{"other_scheme", LinkWWW, "file:///etc/passwd", "http://", "/etc/passwd", ""},
+                    SchemeCase{"https_as_mail", LinkEmail, "https://northbeam.example", "mailto:", "/northbeam.example", ""}),
+    [](const testing::TestParamInfo<SchemeCase> &info) { return std::string(info.param.Name); });
+
+// The address field of the link row takes a whole address too: its scheme becomes the preface,
+// so the link is never the preface twice.
+TEST(LinkFields, AnAddressTypedWithItsScheme)
+{
+    struct Case {
+        LinkFields Typed;
+        LinkFields Shown;
+        QByteArray Hint;
+    };
+    const Case cases[] = {
+        {{LinkNone, QString(), QStringLiteral("https://northbeam.example")},
+         {LinkWWW, QStringLiteral("https://"), QStringLiteral("northbeam.example")}, "https://northbeam.example"},
+        {{LinkWWW, QStringLiteral("http://"), QStringLiteral("HTTPS://northbeam.example")},
+         {LinkWWW, QStringLiteral("https://"), QStringLiteral("northbeam.example")}, "https://northbeam.example"},
+        {{LinkWWW, QStringLiteral("https://"), QStringLiteral("http://northbeam.example")},
+         {LinkWWW, QStringLiteral("http://"), QStringLiteral("northbeam.example")}, "http://northbeam.example"},
+        {{LinkEmail, QStringLiteral("mailto:"), QStringLiteral("mailto:ann@example.org")},
+         {LinkEmail, QStringLiteral("mailto:"), QStringLiteral("ann@example.org")}, "mailto:ann@example.org"},
+        // The scheme alone, as typed so far, stays where it is; the link is still not doubled.
+        {{LinkWWW, QStringLiteral("http://"), QStringLiteral("https://")},
+         {LinkWWW, QStringLiteral("http://"), QStringLiteral("https://")}, "https://"},
+        // A link with the https preface stays one while its address is edited.
+        {{LinkWWW, QStringLiteral("https://"), QStringLiteral("northbeam.example/x")},
+         {LinkWWW, QStringLiteral("https://"), QStringLiteral("northbeam.example/x")}, "https://northbeam.example/x"},
+    };
+    for (const Case &c : cases) {
+        const LinkStep step = EditLinkAddress(c.Typed);
+        EXPECT_EQ(step.Fields, c.Shown) << c.Typed.Address.toStdString();
+        EXPECT_EQ(step.Fields.Hint(), c.Hint) << c.Typed.Address.toStdString();
+        EXPECT_EQ(c.Typed.Hint(), c.Hint) << c.Typed.Address.toStdString();
+    }
+    // Another type chosen after an https link: that type's preface.
+    const LinkFields https{LinkWWW, QStringLiteral("https://"), QStringLiteral("northbeam.example")};
+    EXPECT_EQ(ChooseLinkType(https, LinkEmail, true).Fields.Preface, QStringLiteral("mailto:"));
+}

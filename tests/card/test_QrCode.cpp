@@ -44,33 +44,21 @@ CardObject Linked(std::int32_t tag, const QByteArray &hint)
     return o;
 }
 
-QString CardVCard()
+// A contact text with letters beyond ASCII, as a card's contact code holds one.
+QString ContactText()
 {
-    CardModel card;
-    const int web = card.CreateLabel(10, 10, PanelId::Card, "web", FontSpec{});
-    card.Object(web).Tag = LinkWWW;
-    card.Object(web).Hint = "http://example.org/k%C3%B6ln";
-    const int mail = card.CreateLabel(10, 40, PanelId::Card, "mail", FontSpec{});
-    card.Object(mail).Tag = LinkEmail;
-    card.Object(mail).Hint = "mailto:zoe@example.org";
-    const int thrown = card.CreateLabel(10, 70, PanelId::Trash, "old", FontSpec{});
-    card.Object(thrown).Tag = LinkEmail;
-    card.Object(thrown).Hint = "mailto:old@example.org";
-    const CardNames names{FromQString(QStringLiteral("Zoë")), FromQString(QStringLiteral("Müller-Lüdenscheidt")),
-                          FromQString(QStringLiteral("Café Ñandú; Söhne"))};
-    return VCardText(ContactOfCard(card, names));
+    return QStringLiteral("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Zoë Müller-Lüdenscheidt\r\nN:Müller-Lüdenscheidt;Zoë;;;\r\n"
+                          "ORG:Café Ñandú\\; Söhne\r\nTEL;TYPE=CELL:+49 170 1234567\r\n"
+                          "EMAIL;TYPE=INTERNET:zoe@example.org\r\nURL:https://example.org/k%C3%B6ln\r\nEND:VCARD\r\n");
 }
 
 } // namespace
 
-TEST(QrCode, TheContactIsAVCardOfTheNamesAndTheCardsLinks)
+TEST(QrCode, AnObjectsLinkIsTheLinkItNames)
 {
-    const QString expected = QStringLiteral("BEGIN:VCARD\r\nVERSION:3.0\r\nN:Müller-Lüdenscheidt;Zoë;;;\r\n"
-                                            "FN:Zoë Müller-Lüdenscheidt\r\nORG:Café Ñandú\\; Söhne\r\n"
-                                            "EMAIL;TYPE=INTERNET:zoe@example.org\r\n"
-                                            "URL:http://example.org/k%C3%B6ln\r\nEND:VCARD\r\n");
-    EXPECT_EQ(CardVCard(), expected);
     EXPECT_EQ(LinkText(Linked(LinkEmail, "mailto:a@b.c")), QStringLiteral("mailto:a@b.c"));
+    EXPECT_EQ(LinkText(Linked(LinkWWW, "https://northbeam.example")), QStringLiteral("https://northbeam.example"));
+    EXPECT_EQ(LinkText(Linked(LinkWWW, "http://https://northbeam.example")), QStringLiteral("https://northbeam.example"));
     EXPECT_EQ(LinkText(Linked(LinkNone, "")), QString());
 }
 
@@ -101,8 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, QrDecodes,
     testing::Values(Decodable{"url", QStringLiteral("http://example.org/cards?id=42"), QrLevel::M},
                     Decodable{"mail", QStringLiteral("mailto:ann.smith@example.org"), QrLevel::Q},
-                    Decodable{"vcard_non_ascii", CardVCard(), QrLevel::M},
-                    Decodable{"vcard_level_h", CardVCard(), QrLevel::H}),
+                    Decodable{"vcard_non_ascii", ContactText(), QrLevel::M},
+                    Decodable{"vcard_level_h", ContactText(), QrLevel::H}),
     [](const testing::TestParamInfo<Decodable> &info) { return std::string(info.param.Name); });
 
 TEST(QrCode, ModulesAndTheQuietZoneAreWholePixels)

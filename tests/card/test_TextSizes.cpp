@@ -2,7 +2,9 @@
 // templates, of the shared 200-object card when it is beside the project, and of a sweep of faces,
 // heights, styles and captions measures exactly what data/text_sizes.txt records. The file was
 // written by the measuring code before its fonts were set up differently; a card laid out before
-// must not move when it is loaded again.
+// must not move when it is loaded again. Two inputs are not the project's own and are compared
+// only where they are the same as when recorded: the shared card (keyed by its content's hash)
+// and the faces a machine falls back to for a family it lacks (keyed by the faces installed).
 //
 // To write the file anew (only when a change of sizes is intended), run the test with
 // OQ_RECORD_TEXT_SIZES naming the file to write.
@@ -11,12 +13,16 @@
 #include "card/DefaultImage.h"
 #include "card/TextMetrics.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QTextStream>
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 #include <map>
 #include <string>
@@ -65,6 +71,20 @@ void MeasureFile(const QString &path, const QString &name, Sizes &out)
 // Faces the cards name (installed, substituted and missing ones), character and cell heights from
 // the smallest to the largest a card may hold, the styles that change the face, the pitches that
 // change the fallback, and captions of every kind a text object measures differently.
+// A short name for the set of font families installed on this machine.
+std::string InstalledFaces()
+{
+    static const std::string faces = [] {
+        QStringList families = QFontDatabase::families();
+        families.sort();
+        return QCryptographicHash::hash(families.join(QLatin1Char('\n')).toUtf8(), QCryptographicHash::Sha256)
+            .toHex()
+            .left(12)
+            .toStdString();
+    }();
+    return faces;
+}
+
 void MeasureSweep(Sizes &out)
 {
     static const char *const Names[] = {"Arial", "Times New Roman", "Courier New", "Verdana",
@@ -84,6 +104,12 @@ void MeasureSweep(Sizes &out)
             for (FontPitch pitch : {FontPitch::Default, FontPitch::Fixed}) {
                 if (pitch == FontPitch::Fixed && style != 0)
                     continue;
+                // A face that is not installed is drawn in whatever the machine's font
+                // configuration falls back to; its sizes are only comparable on a machine with
+                // the same faces installed, so their list is part of the key.
+                std::string key = "sweep " + std::string(name);
+                if (!QFontDatabase::hasFamily(QFont::substitute(QString::fromLatin1(name))))
+                    key += ">" + InstalledFaces();
                 for (std::int32_t height : heights) {
                     FontSpec font;
                     font.Name = name;
@@ -94,7 +120,7 @@ void MeasureSweep(Sizes &out)
                     for (const QByteArray &caption : Captions) {
                         std::int32_t w = -1, h = -1;
                         MeasureCaption(caption, font, w, h);
-                        out["sweep " + std::string(name) + "|" + std::to_string(height) + "|"
+                        out[key + "|" + std::to_string(height) + "|"
                             + std::to_string(style) + "|" + std::to_string(int(pitch)) + "|"
                             + std::to_string(c++)]
                             = {w, h};
@@ -103,6 +129,19 @@ void MeasureSweep(Sizes &out)
             }
         }
     }
+}
+
+// The shared card is an input from outside the project that may be replaced by another card of
+// the same name: its keys carry the start of its content's hash, so sizes recorded for one card
+// are never held against another.
+QString SharedKey(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QStringLiteral("shared/card200.oqc");
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(&f);
+    return QStringLiteral("shared/card200.oqc#") + QString::fromLatin1(hash.result().toHex().left(12));
 }
 
 Sizes MeasureAll(bool &sharedThere)
@@ -117,7 +156,7 @@ Sizes MeasureAll(bool &sharedThere)
     const QString shared = SharedBench + QStringLiteral("/card200.oqc");
     sharedThere = QFileInfo::exists(shared);
     if (sharedThere)
-        MeasureFile(shared, QStringLiteral("shared/card200.oqc"), out);
+        MeasureFile(shared, SharedKey(shared), out);
     MeasureSweep(out);
     return out;
 }
@@ -159,20 +198,49 @@ TEST(TextSizes, EveryObjectKeepsTheSizeItHadBefore)
     }
     const Sizes recorded = ReadRecorded(QStringLiteral(OQ_TEST_DATA "/text_sizes.txt"));
     ASSERT_FALSE(recorded.empty()) << "data/text_sizes.txt is missing or empty";
+    // Keys of a shared card other than the one measured now (or of none) are not compared: that
+    // card is not the project's.
+    const auto isShared = [](const std::string &key) { return key.rfind("file shared/", 0) == 0; };
+    const auto sameCard = [&](const std::string &key) {
+        if (!isShared(key))
+            return true;
+        const std::string tag = key.substr(0, key.rfind(' ') + 1);
+        for (const auto &entry : now)
+            if (entry.first.rfind(tag, 0) == 0)
+                return true;
+        return false;
+    };
+    // A face that is not installed, swept on a machine with other faces than the recording
+    // machine's, has nothing recorded to compare with.
+    const auto prefix = [](const std::string &key) { return key.substr(0, key.find('|')); };
+    const auto isFallback = [](const std::string &key) {
+        return key.rfind("sweep ", 0) == 0 && key.find('>') < key.find('|');
+    };
+    std::set<std::string> recordedSweeps, measuredSweeps;
+    for (const auto &entry : recorded)
+        recordedSweeps.insert(prefix(entry.first));
+    for (const auto &entry : now)
+        measuredSweeps.insert(prefix(entry.first));
     int compared = 0;
     for (const auto &[key, size] : recorded) {
+        if (!sameCard(key) || (isFallback(key) && !measuredSweeps.count(prefix(key))))
+            continue;
         const auto found = now.find(key);
         if (found == now.end()) {
-            // Only the shared card may be absent, on a checkout without it.
-            EXPECT_TRUE(!sharedThere && key.rfind("file shared/", 0) == 0) << key << " was not measured";
+            ADD_FAILURE() << key << " was not measured";
             continue;
         }
         ++compared;
         EXPECT_EQ(found->second.first, size.first) << key << " width";
         EXPECT_EQ(found->second.second, size.second) << key << " height";
     }
+    bool sharedRecorded = false;
+    for (const auto &entry : recorded)
+        sharedRecorded = sharedRecorded || (isShared(entry.first) && now.count(entry.first));
     for (const auto &[key, size] : now)
-        EXPECT_TRUE(recorded.count(key)) << key << " is measured but was not recorded";
+        EXPECT_TRUE(recorded.count(key) || (isShared(key) && !sharedRecorded)
+                    || (isFallback(key) && !recordedSweeps.count(prefix(key))))
+            << key << " is measured but was not recorded";
     EXPECT_GT(compared, 0);
 }
 

@@ -3,6 +3,7 @@
 #include "../support/RunTool.h"
 #include "card/CardFile.h"
 #include "card/QrCode.h"
+#include "contacts/CardAsContact.h"
 #include "platform/ShortString.h"
 
 #include <QFile>
@@ -59,6 +60,7 @@ TEST(OqcToolQr, WritesTheContactOfACard)
     const int web = card.CreateLabel(5, 5, PanelId::Card, "site", FontSpec{});
     card.Object(web).Tag = LinkWWW;
     card.Object(web).Hint = "http://example.org";
+    card.CreateLabel(5, 40, PanelId::Card, "Tel. 030 1234567", FontSpec{});
     const CardNames names{FromQString(QStringLiteral("José")), FromQString(QStringLiteral("Núñez")), "Acme"};
     const QString cardPath = dir.filePath(QStringLiteral("card.oqc"));
     QFile file(cardPath);
@@ -73,6 +75,9 @@ TEST(OqcToolQr, WritesTheContactOfACard)
     const QString read = Zbar(out);
     EXPECT_TRUE(read.contains(QStringLiteral("N:Núñez;José;;;"))) << read.toStdString();
     EXPECT_TRUE(read.contains(QStringLiteral("URL:http://example.org"))) << read.toStdString();
+    // The phone the card's vCard has: the code holds the card's contact, not one of its own.
+    EXPECT_TRUE(read.contains(QStringLiteral("TEL;TYPE=WORK:030 1234567"))) << read.toStdString();
+    EXPECT_EQ(read, CardQrContact(card, names));
 }
 
 TEST(OqcToolQr, RefusesWhatItCannotDo)

@@ -5,6 +5,7 @@
 #include "card/CardRenderer.h"
 #include "card/DefaultImage.h"
 #include "card/TextMetrics.h"
+#include "contacts/CardAsContact.h"
 #include "contacts/CardContacts.h"
 #include "contacts/Contact.h"
 #include "contacts/MergeCards.h"
@@ -260,7 +261,7 @@ TEST_F(ContactCardTest, FillsCaptionsLinksAndFilingNames)
     EXPECT_EQ(card.Object(base + 2).Tag, LinkEmail);
     EXPECT_EQ(card.Object(base + 2).Hint, QByteArray("mailto:jose@tapas.example"));
     EXPECT_EQ(card.Object(base + 3).Tag, LinkWWW);
-    EXPECT_EQ(card.Object(base + 3).Hint, QByteArray("http://tapas.example/"));
+    EXPECT_EQ(card.Object(base + 3).Hint, QByteArray("https://tapas.example/"));
     // Objects whose placeholders all stay empty ("Mobile {TEL.cell}", "{NOTE}") are left off.
     EXPECT_EQ(card.ObjectCount(), 4);
     EXPECT_EQ(card.TextCount(), 4);
