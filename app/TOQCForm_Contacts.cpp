@@ -238,8 +238,13 @@ void TOQCForm::MakeCards1Click()
     request.Folder = values.Folder;
     request.ProgramPath = SettingsStore->ProgramPath;
     request.Group = values.Group;
-    BatchProgress progress(this, tr("Making the cards..."));
-    const MergeOutcome outcome = MergeCards(request, [&](int done, int total) { return progress.Step(done, total); });
+    MergeOutcome outcome;
+    {
+        // Gone before the summary opens: a progress box left at 100 % over it, with only Cancel,
+        // kept the window blocked.
+        BatchProgress progress(this, tr("Making the cards..."));
+        outcome = MergeCards(request, [&](int done, int total) { return progress.Step(done, total); });
+    }
     const QString summary = MergeSummary(outcome);
     ThePlatform().Ask(this, tr("Make Cards from Contacts"), summary.section(QLatin1Char('\n'), 0, 0),
                       summary.section(QLatin1Char('\n'), 1), {tr("OK")});

@@ -454,6 +454,14 @@ int RunFiler(const QStringList &arguments)
                           .arg(sub, QLatin1String(FilerSynopsis))));
         return ExitUsage;
     }
+    return InProgramHome(programDir, named, [&](FilerStore &store, const QString &) { return run(store, args); });
+}
+
+} // namespace
+
+int InProgramHome(const QString &programDir, bool named,
+                  const std::function<int(FilerStore &store, const QString &programPath)> &run)
+{
     // The program's home, as the program finds it from the folder it lies in: that folder when it
     // is a portable program folder, the user's data folder for an installed program. A folder
     // named with --program-dir is taken as it is.
@@ -495,10 +503,8 @@ int RunFiler(const QStringList &arguments)
             return ExitFailure;
         }
     }
-    return run(store, args);
+    return run(store, programPath);
 }
-
-} // namespace
 
 std::vector<ToolCommand> FilerCommands()
 {

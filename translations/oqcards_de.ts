@@ -236,6 +236,18 @@
         <source>The affiliation</source>
         <translation>Die Organisation</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; runs past the edge of the card even at %2 pixels</source>
+        <translation>„%1“ reicht auch bei %2 Pixeln über den Rand der Karte</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; made smaller to fit the card (%2 pixels instead of %3)</source>
+        <translation>„%1“ verkleinert, damit es auf die Karte passt (%2 statt %3 Pixel)</translation>
+    </message>
+    <message>
+        <source>written with the nearest letters a card can hold: &quot;%1&quot; as &quot;%2&quot;</source>
+        <translation>mit den nächstliegenden Buchstaben geschrieben, die eine Karte aufnehmen kann: „%1“ als „%2“</translation>
+    </message>
 </context>
 <context>
     <name>CardDocument</name>
@@ -373,8 +385,8 @@
         <translation>oqctool %1: %2 braucht einen Wert</translation>
     </message>
     <message>
-        <source>Usage: oqctool merge TEMPLATE CONTACTS.vcf|.csv OUTDIR [--group G] [--program-dir DIR]</source>
-        <translation>Aufruf: oqctool merge TEMPLATE CONTACTS.vcf|.csv OUTDIR [--group G] [--program-dir DIR]</translation>
+        <source>Usage: oqctool merge TEMPLATE CONTACTS.vcf|.csv OUTDIR [--group G [--create-group]] [--program-dir DIR]</source>
+        <translation>Aufruf: oqctool merge TEMPLATE CONTACTS.vcf|.csv OUTDIR [--group G [--create-group]] [--program-dir DIR]</translation>
     </message>
     <message>
         <source>%1: no such folder</source>
@@ -413,8 +425,16 @@
         <translation>die Karten als vCards (4.0, oder 3.0 für ältere Telefone) auf die Standardausgabe schreiben, mit den Ablagenotizen der abgelegten Karten (aus der Ablage des Programmordners DIR)</translation>
     </message>
     <message>
-        <source>make a card from the template for every contact, into OUTDIR; --group files them in the filer (of the program folder DIR)</source>
-        <translation>aus der Vorlage für jeden Kontakt eine Karte in OUTDIR erstellen; --group legt sie in der Ablage ab (des Programmordners DIR)</translation>
+        <source>make a card from the template for every contact, into OUTDIR (made when missing), printing each path as its card is written; cards an earlier run made are kept, not made twice; --group files them in the filer (of the program folder DIR), --create-group makes that group first</source>
+        <translation>aus der Vorlage für jeden Kontakt eine Karte in OUTDIR erstellen (wird angelegt, wenn er fehlt) und jeden Pfad ausgeben, sobald seine Karte geschrieben ist; Karten, die ein früherer Lauf erstellt hat, bleiben und werden nicht doppelt erstellt; --group legt sie in der Ablage ab (des Programmordners DIR), --create-group legt diese Gruppe vorher an</translation>
+    </message>
+    <message>
+        <source>%1: not a folder</source>
+        <translation>%1: kein Ordner</translation>
+    </message>
+    <message>
+        <source>oqctool merge: %1</source>
+        <translation>oqctool merge: %1</translation>
     </message>
 </context>
 <context>
@@ -774,6 +794,62 @@ Dort liegen noch %n weitere Karten dieser Gruppe.</numerusform>
     <message>
         <source>%1 contacts gave no card:</source>
         <translation>%1 Kontakte ergaben keine Karte:</translation>
+    </message>
+    <message>
+        <source>The filer has no group &quot;%1&quot;; no card was made.</source>
+        <translation>Die Ablage hat keine Gruppe „%1“; es wurde keine Karte erstellt.</translation>
+    </message>
+    <message>
+        <source>The group &quot;%1&quot; cannot be made: the filer holds as many groups as it can; no card was made.</source>
+        <translation>Die Gruppe „%1“ kann nicht angelegt werden: Die Ablage hat schon so viele Gruppen, wie sie fassen kann; es wurde keine Karte erstellt.</translation>
+    </message>
+    <message>
+        <source>The group &quot;%1&quot; cannot be made; no card was made.</source>
+        <translation>Die Gruppe „%1“ kann nicht angelegt werden; es wurde keine Karte erstellt.</translation>
+    </message>
+    <message>
+        <source>The group &quot;%1&quot; cannot be made: %2</source>
+        <translation>Die Gruppe „%1“ kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create folder %1: %2</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>1 card was there from an earlier run and is kept as it was.</source>
+        <translation>1 Karte war von einem früheren Lauf schon da und bleibt, wie sie war.</translation>
+    </message>
+    <message>
+        <source>%1 cards were there from an earlier run and are kept as they were.</source>
+        <translation>%1 Karten waren von einem früheren Lauf schon da und bleiben, wie sie waren.</translation>
+    </message>
+    <message>
+        <source>The group was made in the filer.</source>
+        <translation>Die Gruppe wurde in der Ablage angelegt.</translation>
+    </message>
+    <message>
+        <source>1 filed in the group.</source>
+        <translation>1 in der Gruppe abgelegt.</translation>
+    </message>
+    <message>
+        <source>1 was in the group already.</source>
+        <translation>1 war schon in der Gruppe.</translation>
+    </message>
+    <message>
+        <source>%1 were in the group already.</source>
+        <translation>%1 waren schon in der Gruppe.</translation>
+    </message>
+    <message>
+        <source>1 card was not filed: the filer holds at most %2 cards.</source>
+        <translation>1 Karte wurde nicht abgelegt: Die Ablage fasst höchstens %2 Karten.</translation>
+    </message>
+    <message>
+        <source>%1 cards were not filed: the filer holds at most %2 cards.</source>
+        <translation>%1 Karten wurden nicht abgelegt: Die Ablage fasst höchstens %2 Karten.</translation>
+    </message>
+    <message>
+        <source>Cards that show a contact differently:</source>
+        <translation>Karten, die einen Kontakt anders zeigen:</translation>
     </message>
 </context>
 <context>

@@ -236,6 +236,18 @@
         <source>The affiliation</source>
         <translation>L’organisation</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; runs past the edge of the card even at %2 pixels</source>
+        <translation>« %1 » dépasse le bord de la carte même à %2 pixels</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; made smaller to fit the card (%2 pixels instead of %3)</source>
+        <translation>« %1 » réduit pour tenir sur la carte (%2 pixels au lieu de %3)</translation>
+    </message>
+    <message>
+        <source>written with the nearest letters a card can hold: &quot;%1&quot; as &quot;%2&quot;</source>
+        <translation>écrit avec les lettres les plus proches qu&apos;une carte peut contenir : « %1 » devient « %2 »</translation>
+    </message>
 </context>
 <context>
     <name>CardDocument</name>
@@ -373,8 +385,8 @@
         <translation>oqctool %1 : %2 demande une valeur</translation>
     </message>
     <message>
-        <source>Usage: oqctool merge TEMPLATE CONTACTS.vcf|.csv OUTDIR [--group G] [--program-dir DIR]</source>
-        <translation>Utilisation : oqctool merge TEMPLATE CONTACTS.vcf|.csv OUTDIR [--group G] [--program-dir DIR]</translation>
+        <source>Usage: oqctool merge TEMPLATE CONTACTS.vcf|.csv OUTDIR [--group G [--create-group]] [--program-dir DIR]</source>
+        <translation>Utilisation : oqctool merge TEMPLATE CONTACTS.vcf|.csv OUTDIR [--group G [--create-group]] [--program-dir DIR]</translation>
     </message>
     <message>
         <source>%1: no such folder</source>
@@ -413,8 +425,16 @@
         <translation>écrit les cartes en vCards (4.0, ou 3.0 pour les téléphones plus anciens) sur la sortie standard, avec les notes du classeur des cartes classées (dans le classeur du dossier du programme DIR)</translation>
     </message>
     <message>
-        <source>make a card from the template for every contact, into OUTDIR; --group files them in the filer (of the program folder DIR)</source>
-        <translation>crée une carte à partir du modèle pour chaque contact, dans OUTDIR ; --group les range dans le classeur (du dossier du programme DIR)</translation>
+        <source>make a card from the template for every contact, into OUTDIR (made when missing), printing each path as its card is written; cards an earlier run made are kept, not made twice; --group files them in the filer (of the program folder DIR), --create-group makes that group first</source>
+        <translation>crée une carte à partir du modèle pour chaque contact, dans OUTDIR (créé s&apos;il manque), en affichant chaque chemin dès que sa carte est écrite ; les cartes qu&apos;une exécution précédente a créées sont gardées, pas créées deux fois ; --group les range dans le classeur (du dossier du programme DIR), --create-group crée d&apos;abord ce groupe</translation>
+    </message>
+    <message>
+        <source>%1: not a folder</source>
+        <translation>%1 : pas un dossier</translation>
+    </message>
+    <message>
+        <source>oqctool merge: %1</source>
+        <translation>oqctool merge : %1</translation>
     </message>
 </context>
 <context>
@@ -774,6 +794,62 @@ Oui : chercher le fichier de la carte là où il se trouve maintenant.  Non : re
     <message>
         <source>%1 contacts gave no card:</source>
         <translation>%1 contacts n’ont pas donné de carte :</translation>
+    </message>
+    <message>
+        <source>The filer has no group &quot;%1&quot;; no card was made.</source>
+        <translation>Le classeur n&apos;a pas de groupe « %1 » ; aucune carte n&apos;a été créée.</translation>
+    </message>
+    <message>
+        <source>The group &quot;%1&quot; cannot be made: the filer holds as many groups as it can; no card was made.</source>
+        <translation>Le groupe « %1 » ne peut pas être créé : le classeur contient déjà autant de groupes qu&apos;il peut ; aucune carte n&apos;a été créée.</translation>
+    </message>
+    <message>
+        <source>The group &quot;%1&quot; cannot be made; no card was made.</source>
+        <translation>Le groupe « %1 » ne peut pas être créé ; aucune carte n&apos;a été créée.</translation>
+    </message>
+    <message>
+        <source>The group &quot;%1&quot; cannot be made: %2</source>
+        <translation>Le groupe « %1 » ne peut pas être créé : %2</translation>
+    </message>
+    <message>
+        <source>Cannot create folder %1: %2</source>
+        <translation>Impossible de créer le dossier %1 : %2</translation>
+    </message>
+    <message>
+        <source>1 card was there from an earlier run and is kept as it was.</source>
+        <translation>1 carte existait déjà d&apos;une exécution précédente et reste telle quelle.</translation>
+    </message>
+    <message>
+        <source>%1 cards were there from an earlier run and are kept as they were.</source>
+        <translation>%1 cartes existaient déjà d&apos;une exécution précédente et restent telles quelles.</translation>
+    </message>
+    <message>
+        <source>The group was made in the filer.</source>
+        <translation>Le groupe a été créé dans le classeur.</translation>
+    </message>
+    <message>
+        <source>1 filed in the group.</source>
+        <translation>1 rangée dans le groupe.</translation>
+    </message>
+    <message>
+        <source>1 was in the group already.</source>
+        <translation>1 était déjà dans le groupe.</translation>
+    </message>
+    <message>
+        <source>%1 were in the group already.</source>
+        <translation>%1 étaient déjà dans le groupe.</translation>
+    </message>
+    <message>
+        <source>1 card was not filed: the filer holds at most %2 cards.</source>
+        <translation>1 carte n&apos;a pas été rangée : le classeur contient au plus %2 cartes.</translation>
+    </message>
+    <message>
+        <source>%1 cards were not filed: the filer holds at most %2 cards.</source>
+        <translation>%1 cartes n&apos;ont pas été rangées : le classeur contient au plus %2 cartes.</translation>
+    </message>
+    <message>
+        <source>Cards that show a contact differently:</source>
+        <translation>Cartes qui montrent un contact autrement :</translation>
     </message>
 </context>
 <context>
