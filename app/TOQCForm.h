@@ -28,6 +28,7 @@
 class QAction;
 class QLineEdit;
 class QButtonGroup;
+class QFileSystemWatcher;
 class QFrame;
 class QHeaderView;
 class QLabel;
@@ -37,6 +38,7 @@ class QMenuBar;
 class QPlainTextEdit;
 class QStandardItemModel;
 class QTableView;
+class QTimer;
 class QToolButton;
 
 namespace oq {
@@ -247,11 +249,19 @@ private:
     void SetupPictureActions();
     void SetupContactActions();
     void EnableContactActions(bool builder);
-    // The search field's words applied to the grid: rows without them are hidden.
+    // The search field's words given to the filer core, which decides the rows shown.
     void ApplySearch();
-    void SearchRowChanged(int row);
+    // The grid's rows hidden and the count of hits shown as the core's search says.
+    void ShowSearchHits();
+    // Another process changed the filer store: the lists follow it (in Filer mode, with no
+    // question open; else once that is over).
+    void WatchFilerStore();
+    void FilerStoreChanged();
     // Adds card files to the open group as one batch, with a progress bar and one report.
     void AddCardFiles(const QStringList &files);
+    // The card files of a folder added or dropped; when it has sub-folders the user is asked
+    // whether theirs come too (nothing when the question is left).
+    std::optional<QStringList> CardsOfFolder(const QString &folder);
     // A batch of cards being added: its progress bar, and what it did.
     bool BatchStep(int done, int total);
     void ReportBatch(const AddReport &report);
@@ -378,12 +388,8 @@ private:
     CardDocument Document;
     EditSession &Session = Document.Session();
     FilerCore FilerState;
-    // The search over the open group: the rows' texts and their cards' words, made when a search
-    // first needs them after the rows changed.
-    FilerSearchIndex SearchIndex;
-    CardTextCache SearchCache;
-    bool SearchStale = true;
     QLineEdit *FilerSearch = nullptr;
+    QLabel *FilerHits = nullptr; // how many cards the search found
     QAction *SearchKey = nullptr;
     QAction *ExportVCard1 = nullptr;
     QAction *MakeCards1 = nullptr;
@@ -404,6 +410,8 @@ private:
     };
     std::optional<FilerPanelTops> FilerTops;       // where the window placed them, once it did
     std::optional<QString> PendingNotes;           // notes to show once the memo is made
+    QFileSystemWatcher *FilerWatch = nullptr;      // the store's folder and file
+    QTimer *FilerWatchDelay = nullptr;             // one refresh for a burst of changes
     bool StartPending = false;
     Result HomeProblem = Result::Ok();
     bool StartedUp = false;

@@ -24,6 +24,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProgressDialog>
@@ -106,9 +107,22 @@ void TOQCForm::BuildFilerSearch()
     clear->setShortcut(QKeySequence(Qt::Key_Escape));
     clear->setShortcutContext(Qt::WidgetShortcut);
     FilerSearch->addAction(clear);
+    // Down goes on to the hits, the first of them already chosen.
+    auto *down = new QAction(FilerSearch);
+    down->setShortcut(QKeySequence(Qt::Key_Down));
+    down->setShortcutContext(Qt::WidgetShortcut);
+    FilerSearch->addAction(down);
+    FilerHits = new QLabel(ToolBar2);
+    FilerHits->setObjectName(QStringLiteral("FilerHits"));
+    FilerHits->setGeometry(356, 4, 90, 21);
+    FilerHits->hide();
 
     connect(FilerSearch, &QLineEdit::textChanged, this, [this] { ApplySearch(); });
     connect(clear, &QAction::triggered, FilerSearch, &QLineEdit::clear);
+    connect(down, &QAction::triggered, this, [this] {
+        if (FilerGrid && FilerState.ShownCount() > 0)
+            FilerGrid->setFocus(Qt::TabFocusReason);
+    });
 }
 
 void TOQCForm::EnableContactActions(bool builder)
@@ -116,6 +130,8 @@ void TOQCForm::EnableContactActions(bool builder)
     ExportVCard1->setVisible(builder);
     if (FilerSearch)
         FilerSearch->setVisible(!builder);
+    if (FilerHits)
+        FilerHits->setVisible(!builder && FilerState.Searching());
     SearchKey->setEnabled(!builder);
 }
 
@@ -222,8 +238,13 @@ void TOQCForm::MakeCards1Click()
     request.Folder = values.Folder;
     request.ProgramPath = SettingsStore->ProgramPath;
     request.Group = values.Group;
-    BatchProgress progress(this, tr("Making the cards..."));
-    const MergeOutcome outcome = MergeCards(request, [&](int done, int total) { return progress.Step(done, total); });
+    MergeOutcome outcome;
+    {
+        // Gone before the summary opens: a progress box left at 100 % over it, with only Cancel,
+        // kept the window blocked.
+        BatchProgress progress(this, tr("Making the cards..."));
+        outcome = MergeCards(request, [&](int done, int total) { return progress.Step(done, total); });
+    }
     const QString summary = MergeSummary(outcome);
     ThePlatform().Ask(this, tr("Make Cards from Contacts"), summary.section(QLatin1Char('\n'), 0, 0),
                       summary.section(QLatin1Char('\n'), 1), {tr("OK")});
@@ -242,22 +263,30 @@ void TOQCForm::AddFolder1Click()
     const QString folder = ThePlatform().ChooseDirectory(this, Prefs.CardDir);
     if (folder.isEmpty())
         return;
-    bool subFolders = false;
-    if (!QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty()) {
-        const int which = ThePlatform().Ask(this, tr("Add Folder"), tr("Add the cards of the sub-folders too?"),
-                                            QDir::toNativeSeparators(folder),
-                                            {tr("&This Folder Only"), tr("&With Sub-folders")});
-        if (which < 0)
-            return;
-        subFolders = which == 1;
-    }
-    const QStringList cards = CardFilesInFolder(folder, subFolders);
+    const std::optional<QStringList> found = CardsOfFolder(folder);
+    if (!found)
+        return;
+    const QStringList &cards = *found;
     if (cards.isEmpty()) {
         ThePlatform().Ask(this, tr("Add Folder"), tr("There is no card file in this folder."),
                           QDir::toNativeSeparators(folder), {tr("OK")});
         return;
     }
     AddCardFiles(cards);
+}
+
+std::optional<QStringList> TOQCForm::CardsOfFolder(const QString &folder)
+{
+    bool subFolders = false;
+    if (!QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty()) {
+        const int which = ThePlatform().Ask(this, tr("Add Folder"), tr("Add the cards of the sub-folders too?"),
+                                            QDir::toNativeSeparators(folder),
+                                            {tr("&This Folder Only"), tr("&With Sub-folders")});
+        if (which < 0)
+            return std::nullopt;
+        subFolders = which == 1;
+    }
+    return CardFilesInFolder(folder, subFolders);
 }
 
 void TOQCForm::AddCardFiles(const QStringList &files)
@@ -298,15 +327,21 @@ bool TOQCForm::DropOnGrid(const QStringList &files, QPoint windowPos)
         || !FilerPanel->rect().contains(FilerPanel->mapFrom(this, windowPos)) || !Add1->isEnabled())
         return false;
     QStringList cards;
+    bool left = false; // the user left the question about a folder's sub-folders
     for (const QString &file : files) {
         const QFileInfo info(file);
-        if (info.isDir())
-            cards += CardFilesInFolder(file, false);
-        else if (info.suffix().compare(QLatin1String("oqc"), Qt::CaseInsensitive) == 0)
+        if (info.isDir()) {
+            // A folder dropped is a folder added: the same question about its sub-folders.
+            if (const std::optional<QStringList> found = CardsOfFolder(file))
+                cards += *found;
+            else
+                left = true;
+        } else if (info.suffix().compare(QLatin1String("oqc"), Qt::CaseInsensitive) == 0) {
             cards.append(file);
+        }
     }
     if (cards.isEmpty())
-        return false;
+        return left; // a drop the user called off is not handed on
     AddCardFiles(cards);
     return true;
 }
@@ -315,33 +350,7 @@ bool TOQCForm::DropOnGrid(const QStringList &files, QPoint windowPos)
 
 void TOQCForm::ApplySearch()
 {
-    if (!FilerGrid)
-        return; // the Filer's panels are not made yet; making them shows the rows and searches
-    const QString query = FilerSearch ? FilerSearch->text() : QString();
-    const int rows = FilerGridModel->rowCount();
-    if (query.trimmed().isEmpty()) {
-        for (int r = 0; r < rows; ++r)
-            FilerGrid->setRowHidden(r, false);
-        return;
-    }
-    if (SearchStale) {
-        std::vector<QStringList> cells;
-        for (const FilerRow &row : FilerState.Rows())
-            cells.push_back(QStringList(row.Cells.begin(), row.Cells.end()));
-        SearchIndex.Build(cells, FilerState.FilerFiles(), SearchCache);
-        SearchStale = false;
-    }
-    const QStringList words = FilerSearchIndex::QueryWords(query);
-    for (int r = 0; r < rows; ++r)
-        FilerGrid->setRowHidden(r, r < SearchIndex.RowCount() ? !SearchIndex.Matches(r, words) : true);
-}
-
-void TOQCForm::SearchRowChanged(int row)
-{
-    if (SearchStale || row < 0 || row >= int(FilerState.Rows().size()))
-        return;
-    const FilerRow &cells = FilerState.Rows()[size_t(row)];
-    SearchIndex.UpdateRow(row, QStringList(cells.Cells.begin(), cells.Cells.end()));
+    SyncFiler(FilerState.Search(FilerSearch ? FilerSearch->text() : QString()));
 }
 
 } // namespace oq

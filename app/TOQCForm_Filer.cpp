@@ -13,10 +13,13 @@
 #include "platform/Platform.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QKeyEvent>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -24,6 +27,7 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTextCursor>
+#include <QTimer>
 #include <QToolButton>
 
 namespace oq {
@@ -274,6 +278,7 @@ void TOQCForm::BuildFilerPanels()
         connect(p, &Panel::Clicked, this, &TOQCForm::CallForHelp);
     Q_ASSERT(place == FilerPanelSlots + FilerPanelParts);
     BuildFilerSearch();
+    WatchFilerStore();
 
     // Where the window placed the others, and what the core shows now.
     if (FilerTops) {
@@ -304,6 +309,43 @@ void TOQCForm::EnableFilerActions(bool builder)
     InsertKey->setEnabled(!builder);
     DeleteKey->setEnabled(!builder);
     EnableContactActions(builder);
+    // What changed in the store while the Builder was shown is taken in now.
+    if (!builder && FilerWatchDelay)
+        FilerWatchDelay->start();
+}
+
+void TOQCForm::WatchFilerStore()
+{
+    // The store is replaced by a rename on every write, which ends a watch on the file itself:
+    // its folder is watched, and the file watched again after each change.
+    FilerWatch = new QFileSystemWatcher(this);
+    FilerWatchDelay = new QTimer(this);
+    FilerWatchDelay->setSingleShot(true);
+    FilerWatchDelay->setInterval(150);
+    const QString storePath = FilerStore::StorePath(SettingsStore->ProgramPath);
+    const QString folder = QFileInfo(storePath).absolutePath();
+    FilerWatch->addPath(folder);
+    if (QFileInfo::exists(storePath))
+        FilerWatch->addPath(storePath);
+    connect(FilerWatch, &QFileSystemWatcher::directoryChanged, FilerWatchDelay, qOverload<>(&QTimer::start));
+    connect(FilerWatch, &QFileSystemWatcher::fileChanged, FilerWatchDelay, qOverload<>(&QTimer::start));
+    connect(FilerWatchDelay, &QTimer::timeout, this, &TOQCForm::FilerStoreChanged);
+}
+
+void TOQCForm::FilerStoreChanged()
+{
+    const QString storePath = FilerStore::StorePath(SettingsStore->ProgramPath);
+    if (QFileInfo::exists(storePath) && !FilerWatch->files().contains(storePath))
+        FilerWatch->addPath(storePath);
+    // In the Builder the card on the panel is the user's, not the grid's; and while a question
+    // is open a command of the filer is running. Both wait.
+    if (CurrentMode != ModeFiler)
+        return;
+    if (QApplication::activeModalWidget()) {
+        FilerWatchDelay->start();
+        return;
+    }
+    SyncFiler(FilerState.StoreChanged());
 }
 
 void TOQCForm::StartFiler()
@@ -360,13 +402,17 @@ void TOQCForm::StartFiler()
         return Document.Names();
     };
     ask.FileExists = [](const QString &path) { return CardFileExists(path); };
+    ask.Notice = [this](const QString &text, const QString &detail) {
+        ThePlatform().Ask(this, tr("Add"), text, detail, {tr("OK")});
+    };
     ask.ShowNotes = [this](const QString &notes) {
         if (!Notes) {
             PendingNotes = notes;
             return;
         }
-        // With no card in the grid there is no reference to keep a note: the memo takes none.
-        Notes->setReadOnly(FilerState.FilerFiles().empty());
+        // With no card in the grid (or none found) there is no reference to keep a note: the memo
+        // takes none.
+        Notes->setReadOnly(FilerState.FilerFiles().empty() || FilerState.ShownCount() == 0);
         Notes->setPlainText(notes);
     };
     FilerGroupModel->GroupsReset();
@@ -379,10 +425,8 @@ void TOQCForm::SyncFiler(const FilerChanges &changes)
         ShowFilerGroups();
     if (changes.Rows)
         ShowFilerRows();
-    else if (changes.Row >= 0 && changes.Row < FilerGridModel->rowCount()) {
+    else if (changes.Row >= 0 && changes.Row < FilerGridModel->rowCount())
         FilerGridModel->RowChanged(changes.Row);
-        SearchRowChanged(changes.Row);
-    }
 }
 
 void TOQCForm::ShowFilerGroups()
@@ -407,16 +451,35 @@ void TOQCForm::ShowFilerRows()
     // The view follows the core: its rows, then its current row, choosing nothing on the way.
     const bool syncing = std::exchange(FilerSyncing, true);
     FilerGridModel->RowsReset();
-    SearchStale = true;
     if (!FilerGrid) {
         FilerSyncing = syncing;
         return;
     }
+    ShowSearchHits();
+    // A row the search hides is never the chosen one.
     const QModelIndex current = FilerGridModel->index(FilerState.CurrentRow(), 0);
-    FilerGrid->selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    if (FilerState.RowShown(FilerState.CurrentRow()))
+        FilerGrid->selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    else
+        FilerGrid->selectionModel()->clear();
     FilerSyncing = syncing;
     SetNotesColSize();
-    ApplySearch();
+}
+
+void TOQCForm::ShowSearchHits()
+{
+    const int rows = FilerGridModel->rowCount();
+    for (int r = 0; r < rows; ++r)
+        FilerGrid->setRowHidden(r, !FilerState.RowShown(r));
+    if (!FilerHits)
+        return;
+    const bool searching = FilerState.Searching();
+    if (searching) {
+        const int found = FilerState.ShownCount();
+        FilerHits->setText(tr("%1 of %2").arg(found).arg(FilerState.Rows().size()));
+        FilerHits->setToolTip(found == 1 ? tr("1 card found") : tr("%1 cards found").arg(found));
+    }
+    FilerHits->setVisible(searching && FilerSearch && FilerSearch->isVisible());
 }
 
 void TOQCForm::FilerGroupClick()
@@ -516,6 +579,15 @@ void TOQCForm::Modify1Click()
         if (const Result r = RenameGroupInCards(programPath, oldName, newName); !r.ok)
             ThePlatform().ErrorBox(&groupForm, r.error);
     };
+    groupForm.Ask.InStore = [&groupForm, programPath](const QByteArray &name) {
+        QString error;
+        const QList<QByteArray> now = LoadGroupNames(programPath, &error);
+        if (!error.isEmpty()) {
+            ThePlatform().ErrorBox(&groupForm, error);
+            return false;
+        }
+        return now.contains(name);
+    };
     groupForm.Ask.RemoveFromCards = [&groupForm, programPath](const QByteArray &name) {
         if (const Result r = RemoveGroupFromCards(programPath, name); !r.ok)
             ThePlatform().ErrorBox(&groupForm, r.error);
@@ -542,6 +614,9 @@ void TOQCForm::SetNotesColSize()
 {
     if (!FilerGrid)
         return;
+    // The header spans the grid: it grows and shrinks with the window as the grid does.
+    if (FilerHead->width() != FilerGrid->width())
+        FilerHead->resize(FilerGrid->width(), FilerHead->height());
     // The notes column takes the width the other three leave, less room for the scroll bar when
     // the rows do not all fit; its header section keeps that room.
     const int rowHeight = FilerGrid->verticalHeader()->defaultSectionSize();

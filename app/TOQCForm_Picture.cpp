@@ -4,6 +4,7 @@
 #include "app/TOQCForm.h"
 
 #include "app/TOQCFormParts.h"
+#include "builder/NewObjectPlace.h"
 #include "builder/TQrDialog.h"
 #include "card/CardFile.h"
 #include "card/CardPanelWidget.h"
@@ -29,7 +30,7 @@ namespace {
 // Where the first new object of a paste or a QR code goes: the card's top-left corner + 8, 8.
 constexpr QPoint NewPicturePlace(8, 8);
 // Several dropped pictures step this far right and down from the drop point, one after another.
-constexpr int DropStep = 8;
+constexpr int DropStep = NewObjectStep;
 
 bool IsCardFileName(const QString &path)
 {
@@ -95,16 +96,16 @@ void TOQCForm::PastePictureClick()
         return;
     QImage image = qvariant_cast<QImage>(mime->imageData());
     const QSize card(Session.Card().Width, Session.Card().Height);
-    const QSize fitted = OfferedPictureSize(image.size(), card);
-    if (fitted != image.size())
-        image = image.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const PicturePlacement placed = FitPictureAt(image.size(), card, FreePlace(Session.Card(), NewPicturePlace, {}));
+    if (placed.Size != image.size())
+        image = image.scaled(placed.Size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const PictureBitmap made = CardBitmapFromImage(image, Session.Card().Color);
     if (!made.Ok) {
         ThePlatform().ErrorBox(this, tr("Cannot paste the picture: %1.").arg(made.Reason));
         return;
     }
     Changes changes = NothingChanged;
-    Session.AddPicture(NewPicturePlace, made.BitmapFile, changes);
+    Session.AddPicture(placed.Place, made.BitmapFile, changes);
     Sync(changes);
 }
 
@@ -122,7 +123,8 @@ void TOQCForm::InsertQrCodeClick()
         return;
     LastQrValues = *QrDialog->Accepted();
     Changes changes = NothingChanged;
-    Session.AddPicture(NewPicturePlace, QrDialog->Code().BitmapFile, changes);
+    const QPoint place = FreePlace(Session.Card(), NewPicturePlace, QrDialog->Code().Image.size());
+    Session.AddPicture(place, QrDialog->Code().BitmapFile, changes);
     Sync(changes);
 }
 
@@ -184,8 +186,8 @@ void TOQCForm::DropFiles(const QStringList &files, QPoint cardPos)
             continue;
         const QString shown = QDir::toNativeSeparators(path);
         const PictureRead read = ReadPictureFile(path);
-        const PictureBitmap bitmap = read.Ok ? MakeCardBitmap(read.Source, OfferedPictureSize(read.Source.NaturalSize, surface),
-                                                              Session.Card().Color)
+        const PicturePlacement placed = FitPictureAt(read.Source.NaturalSize, surface, cardPos + QPoint(made, made) * DropStep);
+        const PictureBitmap bitmap = read.Ok ? MakeCardBitmap(read.Source, placed.Size, Session.Card().Color)
                                              : PictureBitmap{false, read.Reason, {}};
         if (!bitmap.Ok) {
             ThePlatform().ErrorBox(this, tr("Cannot load the picture %1: %2.").arg(shown, bitmap.Reason));
@@ -196,7 +198,7 @@ void TOQCForm::DropFiles(const QStringList &files, QPoint cardPos)
             Session.CanAddItem();
             break;
         }
-        if (Session.AddPicture(cardPos + QPoint(made, made) * DropStep, bitmap.BitmapFile, changes) >= 0)
+        if (Session.AddPicture(placed.Place, bitmap.BitmapFile, changes) >= 0)
             ++made;
     }
     Sync(changes);

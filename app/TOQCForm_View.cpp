@@ -95,6 +95,15 @@ void TOQCForm::ApplyMode(WindowMode mode)
 
     UpdateCaption(builder);
     FormResize();
+    // Hiding a panel hands the keyboard to the next widget Qt finds, which may be one of the
+    // hidden mode's own (the Filer's search field): the Builder's keys, and letters typed, would
+    // go there unseen. The window takes them back.
+    QWidget *focus = focusWidget();
+    const auto otherMode = [&](const QWidget *panel) { return panel && panel->isAncestorOf(focus); };
+    if (!focus || !focus->isVisible()
+        || (builder && (otherMode(ToolBar2) || otherMode(GroupPanel) || otherMode(FilerPanel)))
+        || (!builder && (otherMode(ObjectPanel) || otherMode(Toolbar1))))
+        setFocus(Qt::OtherFocusReason);
 }
 
 void TOQCForm::ClickToggleMode()

@@ -278,6 +278,7 @@ public:
         core.Groups.SetNames({"Group 1", "Group 2"});
         core.Groups.Select(1);
         a.ShowNotes = [](const QString &) {};
+        a.Notice = [](const QString &, const QString &) {};
     }
 
 private:

@@ -201,8 +201,13 @@ bool TImageDial::LoadPictureFile(const QString &path)
 {
     const PictureFormat format = PictureFormatForName(path);
     if (format == PictureFormat::None) {
-        if (const auto message = ComposeAppMessage(17, {}))
+        // The message's own words speak of bitmaps only; the file and the kinds that do load are
+        // said beneath it.
+        if (auto message = ComposeAppMessage(17, {})) {
+            message->Detail = QDir::toNativeSeparators(path) + QStringLiteral("\n\n")
+                              + tr("Pictures load from Windows bitmap (BMP), PNG, JPEG, GIF, WebP and SVG files.");
             ThePlatform().MessageBox(this, *message);
+        }
         return false;
     }
     const QString shownPath = QDir::toNativeSeparators(path);

@@ -141,9 +141,12 @@ BitmapCheck CheckBitmap(QByteArrayView file)
         return Refuse(check, QT_TRANSLATE_NOOP("Bitmap", "more than one plane"));
     if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32)
         return Refuse(check, QT_TRANSLATE_NOOP("Bitmap", "an unknown number of bits per pixel"));
+    // In the later OS/2 header compression 3 is Huffman coding, not bit fields; the image reader
+    // takes it for bit fields all the same, with masks it does not find, and draws nothing or
+    // colours of its own.
     const bool compressionFits = compression == BiRgb || (compression == BiRle4 && bits == 4)
         || (compression == BiRle8 && bits == 8)
-        || (compression == BiBitfields && (bits == 16 || bits == 32));
+        || (compression == BiBitfields && (bits == 16 || bits == 32) && infoSize != 64);
     if (!compressionFits)
         return Refuse(check, QT_TRANSLATE_NOOP("Bitmap", "an unknown compression"));
     const bool rle = compression == BiRle4 || compression == BiRle8;
@@ -161,6 +164,9 @@ BitmapCheck CheckBitmap(QByteArrayView file)
         for (int m = 0; m < masks && compression == BiBitfields; ++m)
             if (U32(file, masksAt + 4 * m) == 0xFFFFFFFFu)
                 return Refuse(check, QT_TRANSLATE_NOOP("Bitmap", "a colour mask of all bits"));
+        // Masks that take no bit of red, green or blue leave a picture of black.
+        if (compression == BiBitfields && (U32(file, masksAt) | U32(file, masksAt + 4) | U32(file, masksAt + 8)) == 0)
+            return Refuse(check, QT_TRANSLATE_NOOP("Bitmap", "colour masks without any colour"));
         tableAt = std::max(tableAt, masksAt + 4 * 3);
     }
 

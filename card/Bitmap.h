@@ -7,7 +7,8 @@
 // What passes here is what QImageReader's BMP reader decodes: the file header "BM"; the
 // information headers of 12 (the old core header), 40, 52, 56 (with colour masks), 64 (the later
 // OS/2 header), 108 and 124 bytes; one plane; 1, 4, 8, 16, 24 or 32 bits per pixel; no
-// compression, RLE4 with 4 bits, RLE8 with 8 bits or bit fields with 16 and 32 bits; at most the
+// compression, RLE4 with 4 bits, RLE8 with 8 bits or bit fields with 16 and 32 bits (not in the
+// 64-byte header, where compression 3 means another thing, and with masks that take some colour); at most the
 // reader's allocation limit counted at 32 bits per pixel, as the reader counts it for every
 // depth. It is
 // stricter than that reader where the reader would make up pixels: the colour table must be in

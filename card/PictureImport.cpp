@@ -14,9 +14,16 @@
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
 
+#include <QThreadPool>
+
+#include <pthread.h>
+#include <sched.h>
+
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <mutex>
+#include <new>
 #include <vector>
 
 namespace oq {
@@ -51,6 +58,22 @@ PictureFormat FromReaderFormat(const QByteArray &name)
         if (name == ReaderFormat(f))
             return f;
     return PictureFormat::None;
+}
+
+// Enough for the parts of an image's scaling or conversion, the only work Qt gives the pool here;
+// the default (8 MiB a thread) costs more than 100 MiB of address space on a machine of many cores.
+constexpr size_t ImageThreadStackBytes = size_t(1) << 20;
+
+void *WaitForRelease(void *flag)
+{
+    while (!static_cast<std::atomic<bool> *>(flag)->load())
+        sched_yield();
+    return nullptr;
+}
+
+QString NoMemory()
+{
+    return QCoreApplication::translate("PictureImport", "there is not enough memory for the picture");
 }
 
 PictureRead Refused(const QString &reason)
@@ -95,11 +118,82 @@ struct SvgNode {
     QList<QString> Refs;   // ids referred to, resolved once every id is known
 };
 
+// What one import may still spend, shared by an SVG and every picture embedded in it (at any
+// depth): twenty embedded pictures each within the limits of one would cost twenty pictures.
+struct SvgBudget {
+    qint64 Elements = MaxSvgElements;
+    qint64 Pixels = MaxPicturePixels;
+    int Nesting = 0;
+};
+
+QString SvgStructureProblem(const QByteArray &bytes, SvgBudget &budget);
+
+QString OutsideFile(QStringView value)
+{
+    return QCoreApplication::translate("PictureImport", "it refers to an outside file (%1)").arg(value.left(80).toString());
+}
+
+// The picture an <image> draws, taken apart as Qt SVG takes it apart (everything after the last
+// "base64,", decoded leniently, the kind found from the content), so that what is checked here
+// is exactly what will be drawn. Only a data: URI of a raster kind or of an SVG is taken: any
+// other reference, "#..." too, Qt SVG opens as a file name.
+QString EmbeddedPictureProblem(QStringView href, SvgBudget &budget)
+{
+    if (!href.startsWith(QLatin1String("data:")))
+        return OutsideFile(href);
+    const qsizetype comma = href.indexOf(u',');
+    const qsizetype base64 = href.lastIndexOf(QLatin1String("base64,"));
+    if (comma < 0 || base64 < 0 || base64 + 6 != comma)
+        return QCoreApplication::translate("PictureImport", "an embedded picture is not given in base64");
+    const QStringView type = href.mid(5, comma - 5 - 7).trimmed();
+    static const std::pair<const char *, PictureFormat> types[] = {
+        {"image/png", PictureFormat::Png},   {"image/jpeg", PictureFormat::Jpeg}, {"image/jpg", PictureFormat::Jpeg},
+        {"image/gif", PictureFormat::Gif},   {"image/webp", PictureFormat::WebP}, {"image/svg+xml", PictureFormat::Svg}};
+    PictureFormat claimed = PictureFormat::None;
+    for (const auto &[name, format] : types)
+        if (type.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+            claimed = format;
+    if (claimed == PictureFormat::None)
+        return QCoreApplication::translate("PictureImport", "an embedded picture is of a kind a card does not take (%1)")
+            .arg(type.left(40).toString());
+    const QByteArray data = QByteArray::fromBase64(href.mid(comma + 1).toLatin1());
+
+    // QImage::fromData, which Qt SVG calls, asks the reader without a format.
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const PictureFormat found = FromReaderFormat(reader.format());
+    if (found != claimed)
+        return QCoreApplication::translate("PictureImport", "an embedded picture is not the %1 it says it is").arg(PictureFormatName(claimed));
+    if (found == PictureFormat::Svg) {
+        // Before the reader is asked its size: to learn it, the reader draws the SVG, and whatever
+        // that SVG names would be opened.
+        if (budget.Nesting >= MaxSvgNesting)
+            return QCoreApplication::translate("PictureImport", "its embedded SVG pictures nest more than %1 deep").arg(MaxSvgNesting);
+        ++budget.Nesting;
+        const QString problem = SvgStructureProblem(data, budget);
+        --budget.Nesting;
+        if (!problem.isEmpty())
+            return QCoreApplication::translate("PictureImport", "an embedded SVG picture: %1").arg(problem);
+    }
+    const QSize size = reader.size();
+    if (!size.isValid() || size.isEmpty())
+        return QCoreApplication::translate("PictureImport", "the size of an embedded picture cannot be read");
+    // An SVG read as an image is drawn at its own size: as many pixels as a raster of that size.
+    const qint64 pixels = qint64(size.width()) * size.height();
+    if (pixels > budget.Pixels)
+        return QCoreApplication::translate("PictureImport", "its embedded pictures have more than the %1 million pixels a picture may have")
+            .arg(MaxPicturePixels / 1'000'000);
+    budget.Pixels -= pixels;
+    return {};
+}
+
 // Refuses an SVG that refers to anything outside itself (files, addresses, style sheets), that
 // nests deeper or holds more elements than a picture needs, or whose references (<use>, inherited
 // gradients) loop or multiply beyond MaxSvgExpandedElements. Qt SVG then renders only what the
 // file itself holds, in bounded work.
-QString SvgStructureProblem(const QByteArray &bytes)
+QString SvgStructureProblem(const QByteArray &bytes, SvgBudget &budget)
 {
     QXmlStreamReader xml(bytes);
     std::vector<SvgNode> nodes;
@@ -112,7 +206,7 @@ QString SvgStructureProblem(const QByteArray &bytes)
         case QXmlStreamReader::DTD:
             for (const QXmlStreamEntityDeclaration &entity : xml.entityDeclarations())
                 if (!entity.systemId().isEmpty() || !entity.publicId().isEmpty())
-                    return QCoreApplication::translate("PictureImport", "it refers to an outside file (%1)").arg(entity.systemId().toString());
+                    return OutsideFile(entity.systemId());
             break;
         case QXmlStreamReader::StartElement: {
             if (!sawRoot && xml.name() != QLatin1String("svg"))
@@ -120,26 +214,34 @@ QString SvgStructureProblem(const QByteArray &bytes)
             sawRoot = true;
             if (int(open.size()) >= MaxSvgDepth)
                 return QCoreApplication::translate("PictureImport", "its elements nest more than %1 deep").arg(MaxSvgDepth);
-            if (int(nodes.size()) >= MaxSvgElements)
+            if (budget.Elements <= 0)
                 return QCoreApplication::translate("PictureImport", "it has more than %1 elements").arg(MaxSvgElements);
+            --budget.Elements;
             const int index = int(nodes.size());
             nodes.emplace_back();
             if (!open.empty())
                 nodes[size_t(open.back())].Next.push_back(index);
             open.push_back(index);
             inStyle = xml.name() == QLatin1String("style");
+            const bool image = xml.name() == QLatin1String("image");
             for (const QXmlStreamAttribute &attribute : xml.attributes()) {
-                const QStringView value = attribute.value().trimmed();
                 if (attribute.name() == QLatin1String("id")) {
-                    ids.insert(value.toString(), index);
+                    ids.insert(attribute.value().trimmed().toString(), index);
                 } else if (attribute.name() == QLatin1String("href")) {
-                    if (value.startsWith(u'#'))
-                        nodes[size_t(index)].Refs.append(value.mid(1).toString());
-                    else if (!(xml.name() == QLatin1String("image") && value.startsWith(QLatin1String("data:"))))
-                        return QCoreApplication::translate("PictureImport", "it refers to an outside file (%1)").arg(value.left(80).toString());
+                    // Taken untrimmed: Qt SVG decides on the value as it stands.
+                    const QStringView value = attribute.value();
+                    if (image) {
+                        const QString problem = EmbeddedPictureProblem(value, budget);
+                        if (!problem.isEmpty())
+                            return problem;
+                        continue;
+                    }
+                    if (!value.trimmed().startsWith(u'#'))
+                        return OutsideFile(value);
+                    nodes[size_t(index)].Refs.append(value.trimmed().mid(1).toString());
                 }
-                if (!OnlyLocalUrls(value))
-                    return QCoreApplication::translate("PictureImport", "it refers to an outside file (%1)").arg(value.left(80).toString());
+                if (!OnlyLocalUrls(attribute.value()))
+                    return OutsideFile(attribute.value());
             }
             break;
         }
@@ -209,7 +311,9 @@ QString SvgStructureProblem(const QByteArray &bytes)
 
 PictureRead ReadSvg(const QByteArray &bytes)
 {
-    const QString problem = SvgStructureProblem(bytes);
+    SetReaderLimits();
+    SvgBudget budget;
+    const QString problem = SvgStructureProblem(bytes, budget);
     if (!problem.isEmpty())
         return Refused(problem);
     SetReaderLimits();
@@ -328,6 +432,35 @@ PictureBitmap Failed(const QString &reason)
 
 } // namespace
 
+bool ImageThreadsCanStart()
+{
+    QThreadPool *pool = QThreadPool::globalInstance();
+    static std::once_flag once;
+    std::call_once(once, [pool] {
+        if (pool->stackSize() == 0)
+            pool->setStackSize(uint(ImageThreadStackBytes));
+    });
+    pthread_attr_t attributes;
+    if (pthread_attr_init(&attributes) != 0)
+        return false;
+    pthread_attr_setstacksize(&attributes, std::max<size_t>(pool->stackSize(), ImageThreadStackBytes));
+    // All of them at once, as the pool would have them.
+    std::atomic<bool> release{false};
+    std::vector<pthread_t> started;
+    bool all = true;
+    for (int i = 0; i < pool->maxThreadCount() && all; ++i) {
+        pthread_t thread;
+        all = pthread_create(&thread, &attributes, WaitForRelease, &release) == 0;
+        if (all)
+            started.push_back(thread);
+    }
+    release = true;
+    for (pthread_t thread : started)
+        pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attributes);
+    return all;
+}
+
 PictureFormat PictureFormatForName(const QString &path)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
@@ -368,11 +501,18 @@ QString PictureFormatName(PictureFormat format)
 
 PictureRead ReadPictureBytes(const QByteArray &bytes, PictureFormat claimed)
 {
-    switch (claimed) {
-    case PictureFormat::None: return Refused(QCoreApplication::translate("PictureImport", "it is none of the kinds of picture a card takes"));
-    case PictureFormat::Bitmap: return ReadBitmap(bytes);
-    case PictureFormat::Svg: return ReadSvg(bytes);
-    default: return ReadRaster(bytes, claimed);
+    if (claimed == PictureFormat::None)
+        return Refused(QCoreApplication::translate("PictureImport", "it is none of the kinds of picture a card takes"));
+    if (claimed == PictureFormat::Bitmap)
+        return ReadBitmap(bytes);
+    if (!ImageThreadsCanStart())
+        return Refused(NoMemory());
+    // Within the budgets a picture may still need more memory than there is (an SVG of many
+    // elements under a tight limit): a refusal, not the end of the program.
+    try {
+        return claimed == PictureFormat::Svg ? ReadSvg(bytes) : ReadRaster(bytes, claimed);
+    } catch (const std::bad_alloc &) {
+        return Refused(NoMemory());
     }
 }
 
@@ -469,7 +609,7 @@ PictureBitmap CardBitmapFromImage(const QImage &image, ColorValue background)
         return Failed(problem);
     const QImage opaque = BlendOver(image, background);
     if (opaque.isNull())
-        return Failed(QCoreApplication::translate("PictureImport", "there is not enough memory for the picture"));
+        return Failed(NoMemory());
     PictureBitmap made;
     made.BitmapFile = EncodeOpaqueBitmap(opaque);
     made.Ok = !made.BitmapFile.isEmpty() && CheckBitmap(made.BitmapFile).Ok();
@@ -478,14 +618,10 @@ PictureBitmap CardBitmapFromImage(const QImage &image, ColorValue background)
     return made;
 }
 
-PictureBitmap MakeCardBitmap(const PictureSource &source, QSize size, ColorValue background)
+namespace {
+
+PictureBitmap MakeRenderedBitmap(const PictureSource &source, QSize size, ColorValue background)
 {
-    if (source.KeptAsIs()) {
-        PictureBitmap made;
-        made.Ok = true;
-        made.BitmapFile = source.Bytes;
-        return made;
-    }
     const QString problem = OutputProblem(size);
     if (!problem.isEmpty())
         return Failed(problem);
@@ -497,7 +633,7 @@ PictureBitmap MakeCardBitmap(const PictureSource &source, QSize size, ColorValue
         // transparent parts blended as the vectors are drawn.
         QImage out(size, QImage::Format_RGB32);
         if (out.isNull())
-            return Failed(QCoreApplication::translate("PictureImport", "there is not enough memory for the picture"));
+            return Failed(NoMemory());
         out.fill(ToQColor(background));
         renderer.setAspectRatioMode(Qt::KeepAspectRatio);
         {
@@ -519,6 +655,25 @@ PictureBitmap MakeCardBitmap(const PictureSource &source, QSize size, ColorValue
     if (image.isNull())
         return Failed(QCoreApplication::translate("PictureImport", "it cannot be decoded (%1)").arg(content.Reader.errorString()));
     return CardBitmapFromImage(image, background);
+}
+
+} // namespace
+
+PictureBitmap MakeCardBitmap(const PictureSource &source, QSize size, ColorValue background)
+{
+    if (source.KeptAsIs()) {
+        PictureBitmap made;
+        made.Ok = true;
+        made.BitmapFile = source.Bytes;
+        return made;
+    }
+    if (!ImageThreadsCanStart())
+        return Failed(NoMemory());
+    try {
+        return MakeRenderedBitmap(source, size, background);
+    } catch (const std::bad_alloc &) {
+        return Failed(NoMemory());
+    }
 }
 
 } // namespace oq

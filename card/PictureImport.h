@@ -7,7 +7,9 @@
 // Everything read here comes from outside and is checked before the work: the file size before
 // reading, the pixel count the header claims before decoding, the structure of an SVG (no outside
 // files, bounded nesting and reuse) before rendering, and the size of the bitmap to make before
-// allocating it.
+// allocating it. An SVG never makes the import open another file: its <image>s may only hold
+// pictures as data: URIs (PNG, JPEG, GIF, WebP, or an SVG checked as the outer one), and the pixels
+// of all of them together count against the one picture's budget.
 
 #include "card/CardModel.h"
 
@@ -33,8 +35,17 @@ inline constexpr int PictureAllocationLimitMiB = 128;
 inline constexpr int MaxSvgDepth = 64;
 inline constexpr int MaxSvgElements = 50'000;
 inline constexpr qint64 MaxSvgExpandedElements = 200'000;
+// An SVG embedded in an SVG (as a data: URI) is checked as the outer one, down to this depth; the
+// element and pixel budgets count everything one import holds, at every depth.
+inline constexpr int MaxSvgNesting = 4;
 // The largest side of a picture made for a card.
 inline constexpr int MaxPictureSide = 4000;
+
+// Qt spreads the scaling and conversion of a large image over its global thread pool and waits
+// for the parts; a pool thread that cannot start (the address space used up) is a wait without
+// end. The pool's threads get small stacks, and this says whether as many threads as the pool
+// may use can start now: large image work is refused, not begun, when they cannot.
+bool ImageThreadsCanStart();
 
 // The kind a file's name says it is (by its extension, letter case aside); None for any other.
 PictureFormat PictureFormatForName(const QString &path);

@@ -97,6 +97,8 @@ void TCardInfo::Prepare(const CardInfoValues &values)
     LName->setText(ToQString(values.LName));
     Affiliation->setText(ToQString(values.Affil));
     Password->setText(ToQString(values.Password));
+    // The dialog is made once and shown again: it would open in the field left last time.
+    FName->setFocus(Qt::OtherFocusReason);
 }
 
 void TCardInfo::done(int result)

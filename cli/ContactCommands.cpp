@@ -121,27 +121,47 @@ bool TakeOption(const QString &command, QStringList &args, const QString &name, 
     return true;
 }
 
-// merge [--group G] [--program-dir DIR] TEMPLATE CONTACTS OUTDIR
+// Takes the flag "--NAME" out of args; true when it was there.
+bool TakeFlag(QStringList &args, const QString &name)
+{
+    const QString option = QLatin1String("--") + name;
+    bool found = false;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--"))
+            break;
+        if (args[i] == option) {
+            args.remove(i--);
+            found = true;
+        }
+    }
+    return found;
+}
+
+// merge [--group G [--create-group]] [--program-dir DIR] TEMPLATE CONTACTS OUTDIR
 int RunMerge(const QStringList &arguments)
 {
     QStringList args = arguments;
     QString group;
     QString programDir;
+    bool namedProgramDir = false;
+    for (const QString &arg : args)
+        namedProgramDir = namedProgramDir || arg == QLatin1String("--program-dir") || arg.startsWith(QLatin1String("--program-dir="));
     if (!TakeOption(QStringLiteral("merge"), args, QStringLiteral("group"), group)
         || !TakeOption(QStringLiteral("merge"), args, QStringLiteral("program-dir"), programDir))
         return ExitUsage;
+    const bool createGroup = TakeFlag(args, QStringLiteral("create-group"));
     QStringList files;
     if (!TakeFileArguments(QStringLiteral("merge"), args, 3, files))
         return ExitUsage;
-    if (files.size() != 3) {
-        PrintErr(QCoreApplication::translate("ContactCommands", "Usage: oqctool merge TEMPLATE CONTACTS.vcf|.csv OUTDIR [--group G] [--program-dir DIR]"));
+    if (files.size() != 3 || (createGroup && group.isEmpty())) {
+        PrintErr(QCoreApplication::translate("ContactCommands", "Usage: oqctool merge TEMPLATE CONTACTS.vcf|.csv OUTDIR [--group G [--create-group]] [--program-dir DIR]"));
         return ExitUsage;
     }
     const QString &templatePath = files[0];
     const QString &contactsPath = files[1];
-    const QDir outDir(files[2]);
-    if (!QFileInfo(files[2]).isDir()) {
-        PrintErr(QCoreApplication::translate("ContactCommands", "%1: no such folder").arg(files[2]));
+    const QFileInfo outDir(files[2]);
+    if (outDir.exists() && !outDir.isDir()) {
+        PrintErr(QCoreApplication::translate("ContactCommands", "%1: not a folder").arg(files[2]));
         return ExitFailure;
     }
     const CardFileRead templ = ReadCardFile(templatePath, TextSizing::Measured);
@@ -162,28 +182,35 @@ int RunMerge(const QStringList &arguments)
     MergeRequest request;
     request.Template = templ.Read.Card;
     request.Contacts = contacts.Contacts;
-    request.Folder = outDir.path();
+    request.Folder = files[2];
+    request.Group = group.toUtf8();
+    request.CreateGroup = createGroup;
+    if (!group.isEmpty()) {
+        // Filed as "oqctool filer add" files them: the same home, the same rules and limits.
+        const int found = InProgramHome(programDir.isEmpty() ? QCoreApplication::applicationDirPath() : programDir,
+                                        namedProgramDir, [&](FilerStore &, const QString &programPath) {
+                                            request.ProgramPath = programPath;
+                                            return ExitOk;
+                                        });
+        if (found != ExitOk)
+            return found;
+    }
+    // Each path as soon as its card is there, so that a run stopped half way has told what it made.
+    request.OnCard = [](const QString &path, bool) { PrintOut(path); };
     const MergeOutcome made = MergeCards(request);
+    if (made.GroupRefused || !made.FolderError.isEmpty()) {
+        PrintErr(QCoreApplication::translate("ContactCommands", "oqctool merge: %1").arg(MergeSummary(made)));
+        return ExitFailure;
+    }
     for (const QString &skipped : made.Skipped)
         PrintErr(skipped + QCoreApplication::translate("ContactCommands", ", no card made"));
-    if (!made.Skipped.isEmpty())
+    if (!made.Skipped.isEmpty() || made.StoreFull || !made.StoreError.isEmpty())
         exitCode = ExitFailure;
-    for (qsizetype i = 0; i < made.Written.size(); ++i)
-        PrintOut(made.Written[i]);
-    const QStringList &written = made.Written;
-    if (!group.isEmpty() && !written.isEmpty()) {
-        // Filed as "oqctool filer add" files them: the same home, the same rules and limits.
-        for (const ToolCommand &command : FilerCommands())
-            if (qstrcmp(command.Name, "filer") == 0) {
-                QStringList filerArgs;
-                if (!programDir.isEmpty())
-                    filerArgs << QStringLiteral("--program-dir") << programDir;
-                filerArgs << QStringLiteral("add") << group;
-                const int filed = command.Run(filerArgs + written);
-                if (filed != ExitOk)
-                    exitCode = ExitFailure;
-            }
-    }
+    // The summary without the lines of the skipped contacts, said just above.
+    QStringList summary = MergeSummary(made).split(QLatin1Char('\n'));
+    for (const QString &skipped : made.Skipped)
+        summary.removeOne(skipped);
+    PrintErr(summary.join(QLatin1Char('\n')));
     return exitCode;
 }
 
@@ -242,9 +269,10 @@ std::vector<ToolCommand> ContactCommands()
         {"vcard", "[--version 3|4] [--program-dir DIR] CARD...",
          QT_TRANSLATE_NOOP("ContactCommands", "print the cards as vCards (4.0, or 3.0 for older phones) on standard output, with the "
          "filer notes of the cards filed (in the filer of the program folder DIR)"), false, RunVCard},
-        {"merge", "TEMPLATE CONTACTS.vcf|.csv OUTDIR [--group G] [--program-dir DIR]",
-         QT_TRANSLATE_NOOP("ContactCommands", "make a card from the template for every contact, into OUTDIR; --group files them in the "
-         "filer (of the program folder DIR)"), true,
+        {"merge", "TEMPLATE CONTACTS.vcf|.csv OUTDIR [--group G [--create-group]] [--program-dir DIR]",
+         QT_TRANSLATE_NOOP("ContactCommands", "make a card from the template for every contact, into OUTDIR (made when "
+         "missing), printing each path as its card is written; cards an earlier run made are kept, not made twice; --group files "
+         "them in the filer (of the program folder DIR), --create-group makes that group first"), true,
          RunMerge},
     };
 }

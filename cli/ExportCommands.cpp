@@ -1,6 +1,7 @@
 #include "cli/ExportCommands.h"
 
 #include "card/CardRenderer.h"
+#include "card/PictureImport.h"
 #include "cli/CardCommands.h"
 #include "platform/SafeFile.h"
 
@@ -70,6 +71,12 @@ QString PdfPageProblem(const CardModel &card, qreal scale, bool cardOnly)
 QByteArray PictureBytes(const CardModel &model, const QString &format, qreal scale, bool cardOnly,
                         QString &problem)
 {
+    // The card's pictures are scaled on Qt's thread pool, which waits without end for a thread
+    // that could not start.
+    if (!ImageThreadsCanStart()) {
+        problem = QCoreApplication::translate("ExportCommands", "there is not enough memory to make the picture");
+        return {};
+    }
     try {
         if (format == QLatin1String("pdf")) {
             problem = PdfPageProblem(model, scale, cardOnly);

@@ -86,7 +86,17 @@ bool StoredPath(const QString &file, QByteArray *path)
 {
     const QString full = QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(file).absoluteFilePath()));
     *path = PathToStore(full);
-    if (PathFromStore(*path) != full) {
+    const StorePathFault fault = CheckStorePath(full);
+    if (fault == StorePathFault::ControlCharacter) {
+        // Shown with the break escaped: the message names the file on one line.
+        QString shown = file;
+        shown.replace(QLatin1Char('\n'), QLatin1String("\\n")).replace(QLatin1Char('\r'), QLatin1String("\\r"));
+        PrintErr(QCoreApplication::translate("FilerCommands", "%1: the filer cannot hold a path with a line break or "
+                                                              "another control character")
+                     .arg(shown));
+        return false;
+    }
+    if (fault == StorePathFault::TooLong) {
         PrintErr(QCoreApplication::translate("FilerCommands", "%1: the filer cannot hold this path (more than %2 characters)")
                      .arg(file)
                      .arg(ShortStringMax));
@@ -333,7 +343,20 @@ int RunAdd(FilerStore &store, const QStringList &args)
             continue;
         }
         const AddResult added = store.AddCardToGroup(group, path, card.Read.Names);
-        const QString where = IsAllGroup(group) ? QCoreApplication::translate("FilerCommands", "every group") : Text(group);
+        QString where = IsAllGroup(group) ? QCoreApplication::translate("FilerCommands", "every group") : Text(group);
+        if (!added.NotJoined.isEmpty()) {
+            QStringList names;
+            for (const QByteArray &name : added.NotJoined)
+                names.append(Text(name));
+            PrintErr(QCoreApplication::translate("FilerCommands", "%1: not in %2: a card's list of groups holds at most 255 characters")
+                         .arg(file, names.join(QStringLiteral(", "))));
+            exitCode = ExitFailure;
+            if (!IsAllGroup(group))
+                continue; // a card already filed, whose list has no room for one more group
+            const int joined = int(store.GroupNames().size() - added.NotJoined.size());
+            where = joined == 1 ? QCoreApplication::translate("FilerCommands", "1 group")
+                                : QCoreApplication::translate("FilerCommands", "%1 groups").arg(joined);
+        }
         switch (added.Outcome) {
         case AddOutcome::Appended:
             done.append(QCoreApplication::translate("FilerCommands", "%1: added to %2").arg(file, where));
@@ -431,6 +454,14 @@ int RunFiler(const QStringList &arguments)
                           .arg(sub, QLatin1String(FilerSynopsis))));
         return ExitUsage;
     }
+    return InProgramHome(programDir, named, [&](FilerStore &store, const QString &) { return run(store, args); });
+}
+
+} // namespace
+
+int InProgramHome(const QString &programDir, bool named,
+                  const std::function<int(FilerStore &store, const QString &programPath)> &run)
+{
     // The program's home, as the program finds it from the folder it lies in: that folder when it
     // is a portable program folder, the user's data folder for an installed program. A folder
     // named with --program-dir is taken as it is.
@@ -472,10 +503,8 @@ int RunFiler(const QStringList &arguments)
             return ExitFailure;
         }
     }
-    return run(store, args);
+    return run(store, programPath);
 }
-
-} // namespace
 
 std::vector<ToolCommand> FilerCommands()
 {

@@ -14,9 +14,22 @@
 
 #include "cli/ToolCommand.h"
 
+#include <QString>
+
+#include <functional>
 #include <vector>
 
+namespace oq {
+class FilerStore;
+}
+
 namespace oq::cli {
+
+// Runs `run` on the filer store of the program's home found from programDir (taken as it is when
+// named), laid out and seeded as the program's first start would: what filer commands run in.
+// Returns run's exit code, or ExitFailure after saying why the store could not be opened.
+int InProgramHome(const QString &programDir, bool named,
+                  const std::function<int(FilerStore &store, const QString &programPath)> &run);
 
 std::vector<ToolCommand> FilerCommands();
 

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <list>
+#include <new>
 
 namespace oq::cli {
 
@@ -128,26 +129,32 @@ int RunSheet(const QStringList &args)
         if (QString problem = counted.Problem(); !problem.isEmpty())
             return Usage(problem);
     }
-    // Read as the program loads a card: auto-sized text takes its caption's size.
-    std::list<CardModel> cards;
-    for (const QString &path : files) {
-        const CardFileRead read = ReadCardFile(path, TextSizing::Measured);
-        if (!read.Ok) {
-            PrintErr(QStringLiteral("%1: %2").arg(path, read.Reason()));
+    // Read as the program loads a card: auto-sized text takes its caption's size. Cards of many
+    // large pictures may need more memory than there is: a message naming the output, no file.
+    try {
+        std::list<CardModel> cards;
+        for (const QString &path : files) {
+            const CardFileRead read = ReadCardFile(path, TextSizing::Measured);
+            if (!read.Ok) {
+                PrintErr(QStringLiteral("%1: %2").arg(path, read.Reason()));
+                return ExitFailure;
+            }
+            cards.push_back(read.Read.Card);
+            job.Cards.push_back(&cards.back());
+        }
+        QString error;
+        const QByteArray pdf = SheetPdf(job, &error);
+        if (pdf.isEmpty()) {
+            PrintErr(QStringLiteral("%1: %2").arg(outPath, error));
             return ExitFailure;
         }
-        cards.push_back(read.Read.Card);
-        job.Cards.push_back(&cards.back());
-    }
-    QString error;
-    const QByteArray pdf = SheetPdf(job, &error);
-    if (pdf.isEmpty()) {
-        PrintErr(QStringLiteral("%1: %2").arg(outPath, error));
-        return ExitFailure;
-    }
-    const Result written = WriteFileAtomically(outPath, pdf);
-    if (!written.ok) {
-        PrintErr(written.error);
+        const Result written = WriteFileAtomically(outPath, pdf);
+        if (!written.ok) {
+            PrintErr(written.error);
+            return ExitFailure;
+        }
+    } catch (const std::bad_alloc &) {
+        PrintErr(QStringLiteral("%1: %2").arg(outPath, SheetNoMemoryText()));
         return ExitFailure;
     }
     return ExitOk;

@@ -1,5 +1,7 @@
 #include "cli/ToolCommand.h"
 
+#include "cli/NativeArguments.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -30,12 +32,12 @@ QString OutputError()
 
 void PrintOut(const QString &line)
 {
-    Write(stdout, (line + QLatin1Char('\n')).toLocal8Bit());
+    Write(stdout, ShowingRealNames((line + QLatin1Char('\n')).toUtf8()));
 }
 
 void PrintErr(const QString &line)
 {
-    Write(stderr, (line + QLatin1Char('\n')).toLocal8Bit());
+    Write(stderr, ShowingRealNames((line + QLatin1Char('\n')).toUtf8()));
 }
 
 void WriteOut(const QByteArray &bytes)

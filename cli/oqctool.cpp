@@ -11,6 +11,7 @@
 #include "cli/ContactCommands.h"
 #include "cli/ExportCommands.h"
 #include "cli/FilerCommands.h"
+#include "cli/NativeArguments.h"
 #include "cli/QrCommand.h"
 #include "cli/SheetCommand.h"
 #include "cli/ToolCommand.h"
@@ -130,9 +131,8 @@ int main(int argc, char **argv)
     // reports naming the file, instead of ending the tool by signal half way through a command.
     std::signal(SIGXFSZ, SIG_IGN);
 
-    QStringList args;
-    for (int i = 1; i < argc; ++i)
-        args.append(QString::fromLocal8Bit(argv[i]));
+    // Names are bytes: one that is not UTF-8 comes as a stand-in Qt can open.
+    QStringList args = DecodeArguments(argc, argv);
 
     // The command is known before the application object is made (a command that measures text
     // needs a GUI one); every text is printed once it is there, in the desktop's language.
@@ -176,7 +176,18 @@ int main(int argc, char **argv)
         return ExitOk;
     }
 
+    // The filer keeps the names of its cards as UTF-8 text: a stand-in's name would be kept in
+    // place of the card's, and found missing once this run is over.
+    const bool files = qstrcmp(command->Name, "filer") == 0
+        || (qstrcmp(command->Name, "merge") == 0 && args.contains(QLatin1String("--group")));
+    if (files && AnyArgumentNotUtf8()) {
+        PrintErr(QCoreApplication::translate("oqctool", "oqctool %1: the filer keeps file names as UTF-8, and a name given is not UTF-8")
+                     .arg(QLatin1String(command->Name)));
+        FinishArguments(false);
+        return ExitFailure;
+    }
     const int exitCode = command->Run(args);
+    FinishArguments(exitCode == ExitOk);
     const QString outputError = OutputError();
     if (!outputError.isEmpty()) {
         PrintErr(QCoreApplication::translate("oqctool", "oqctool %1: cannot write the standard output: %2")

@@ -112,7 +112,7 @@ _oqctool()
                     ;;
             esac
             if [[ $cur == -* ]]; then
-                COMPREPLY=($(compgen -W "--group --program-dir --help --" -- "$cur"))
+                COMPREPLY=($(compgen -W "--group --create-group --program-dir --help --" -- "$cur"))
             else
                 # The template, the contacts, then the folder for the cards.
                 _filedir '@(oqc|oqt|vcf|csv)'

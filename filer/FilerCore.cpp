@@ -46,13 +46,52 @@ QString MissingDetail(const QString &path)
                             "Esc: leave it as it is for now.");
 }
 
-QString RemovalDetail(const QString &path, const QByteArray &group)
+// leavesFiler: Yes takes the card out of its last group (or out of "All"), so the reference and
+// its notes go with it.
+QString RemovalDetail(const QString &path, const QByteArray &group, bool leavesFiler)
 {
-    const QString what = IsAllGroup(group)
-                             ? QCoreApplication::translate("FilerCore", "Yes removes the card from every group of the filer.")
-                             : QCoreApplication::translate("FilerCore", "Yes removes the card from the group \"%1\" only.")
-                                   .arg(QString::fromUtf8(group));
+    QString what;
+    if (IsAllGroup(group))
+        what = QCoreApplication::translate("FilerCore", "Yes removes the card from every group: its reference and its notes leave the filer.");
+    else if (leavesFiler)
+        what = QCoreApplication::translate("FilerCore", "Yes removes the card from the group \"%1\", its only group: its reference and its notes leave the filer.")
+                   .arg(QString::fromUtf8(group));
+    else
+        what = QCoreApplication::translate("FilerCore", "Yes removes the card from the group \"%1\" only.").arg(QString::fromUtf8(group));
     return QDir::toNativeSeparators(path) + QLatin1Char('\n') + what;
+}
+
+// The notice of cards that could not join every group they were added to: one line per card.
+void NoticeNotJoined(const FilerAsk &ask, const QStringList &lines)
+{
+    if (lines.isEmpty())
+        return;
+    const int n = int(lines.size());
+    const QString text =
+        n == 1 ? QCoreApplication::translate("FilerCore", "The card could not join every group: a card's list of groups "
+                                                          "holds at most 255 characters.")
+               : QCoreApplication::translate("FilerCore", "%1 cards could not join every group: a card's list of groups "
+                                                          "holds at most 255 characters.")
+                     .arg(n);
+    ask.Notice(text, lines.join(QLatin1Char('\n')));
+}
+
+// A card whose path the store would keep as another one is not added.
+QString UnstorablePathText(QString path)
+{
+    path.replace(QLatin1Char('\n'), QLatin1String("\\n")).replace(QLatin1Char('\r'), QLatin1String("\\r"));
+    return QCoreApplication::translate("FilerCore", "%1: the filer cannot hold this path (a line break, another control "
+                                                    "character, or more than 255 characters)")
+        .arg(QDir::toNativeSeparators(path));
+}
+
+QString NotJoinedLine(const QString &path, const QList<QByteArray> &groups)
+{
+    QStringList names;
+    for (const QByteArray &group : groups)
+        names.append(QString::fromUtf8(group));
+    return QCoreApplication::translate("FilerCore", "%1: not in %2")
+        .arg(QDir::toNativeSeparators(path), names.join(QStringLiteral(", ")));
 }
 
 // Appends the text to a key slot: letters A to Z lowered, everything else as its UTF-8 bytes,
@@ -175,6 +214,7 @@ QString FilerCore::Cell(int row, int column) const
 
 void FilerCore::ClearRows()
 {
+    m_indexStale = true;
     m_rows.clear();
     m_files.clear();
     m_current = std::min(m_current, GridRowCount() - 1);
@@ -182,6 +222,7 @@ void FilerCore::ClearRows()
 
 void FilerCore::AppendRow(const FilerRow &row, const QString &file)
 {
+    m_indexStale = true;
     m_rows.push_back(row);
     m_files.push_back(file);
     for (int c = 0; c < FilerColumns; ++c)
@@ -193,6 +234,7 @@ void FilerCore::SetRow(int row, const FilerRow &cells, bool marks)
     if (row < 0 || row >= int(m_rows.size()))
         return;
     m_rows[size_t(row)] = cells;
+    m_index.UpdateRow(row, QStringList(cells.Cells.begin(), cells.Cells.end()));
     if (marks)
         FilerChanged = true;
 }
@@ -207,6 +249,9 @@ void FilerCore::SetNotes(int row, const QString &notes)
     line.replace(QLatin1Char('\r'), QLatin1Char(' '));
     // The store keeps 255 characters of a note; the row holds no more than will be kept.
     m_rows[size_t(row)].Cells[3] = CutText(line);
+    // A row found stays shown while its notes are typed; the next query looks at them.
+    const FilerRow &cells = m_rows[size_t(row)];
+    m_index.UpdateRow(row, QStringList(cells.Cells.begin(), cells.Cells.end()));
     FilerChanged = true;
 }
 
@@ -233,7 +278,7 @@ FilerCore::MissingAnswer FilerCore::AskAboutMissing(const QString &argument, con
             if (GetCardFile(path))
                 return MissingAnswer::Browsed;
         } else if (browse == mrNo) {
-            if (Ask.Message(4, argument, RemovalDetail(path, AllGroupName)) == mrYes && remove())
+            if (Ask.Message(4, argument, RemovalDetail(path, AllGroupName, true)) == mrYes && remove())
                 return MissingAnswer::Removed;
         } else {
             return MissingAnswer::Left;
@@ -297,19 +342,7 @@ void FilerCore::OpenGroupRows(const QByteArray &group, int groupIndex, const QSt
     // the user answers the questions about missing cards (the answers change it).
     std::vector<FilerRow> rows;
     std::vector<QString> files;
-    const Result read = ReadStore(ProgramPath, [&](const FilerStore &store) {
-        const int n = std::min(store.CardTotal(), MaxCards);
-        rows.reserve(size_t(n));
-        files.reserve(size_t(n));
-        for (int i = 0; i < n; ++i) {
-            const CardReferenceView ref = store.ReferenceView(i);
-            if (!IsInGroup(group, ref.Group))
-                continue;
-            rows.push_back(FilerRow{{StoreText(ref.LName), StoreText(ref.FName), StoreText(ref.Affil),
-                                     StoreText(ref.Notes)}});
-            files.push_back(PathFromStore(ref.Files));
-        }
-    });
+    const Result read = ReadGroupRows(group, rows, files);
     if (!read.ok) {
         Ask.StoreError(read.error);
         return;
@@ -355,6 +388,7 @@ void FilerCore::OpenGroupRows(const QByteArray &group, int groupIndex, const QSt
     files.resize(kept);
     m_rows = std::move(rows);
     m_files = std::move(files);
+    m_indexStale = true;
     m_stored = std::move(stored);
     m_current = std::min(m_current, GridRowCount() - 1);
     if (m_rows.empty()) {
@@ -381,9 +415,94 @@ void FilerCore::OpenGroupRows(const QByteArray &group, int groupIndex, const QSt
     }
     m_current = std::min(select, GridRowCount() - 1);
     Shown();
+    // Under a search the row asked for is taken only when it is found, else the first hit; a card
+    // the search hides is never loaded (nor asked about).
+    Refilter();
     // The memo must never show another row's notes than NotesRow's.
-    if (!m_rows.empty())
+    if (!m_rows.empty()) {
+        if (ChooseShownRow())
+            ShowCurrentRow();
+        else
+            HideCard();
+    }
+}
+
+Result FilerCore::ReadGroupRows(const QByteArray &group, std::vector<FilerRow> &rows,
+                                std::vector<QString> &files) const
+{
+    return ReadStore(ProgramPath, [&](const FilerStore &store) {
+        const int n = std::min(store.CardTotal(), MaxCards);
+        rows.reserve(size_t(n));
+        files.reserve(size_t(n));
+        for (int i = 0; i < n; ++i) {
+            const CardReferenceView ref = store.ReferenceView(i);
+            if (!IsInGroup(group, ref.Group))
+                continue;
+            rows.push_back(FilerRow{{StoreText(ref.LName), StoreText(ref.FName), StoreText(ref.Affil),
+                                     StoreText(ref.Notes)}});
+            files.push_back(PathFromStore(ref.Files));
+        }
+    });
+}
+
+FilerChanges FilerCore::StoreChanged()
+{
+    ReadGroups(nullptr);
+    const FilerGroupChoice chosen = Groups.Choice();
+    if (OpenGroupIndex < 0 || chosen.Index != OpenGroupIndex)
+        return TakeChanges(); // no group open, or it has gone: the grid stays as it is
+    if (FilerChanged)
+        SaveGroup(OpenGroupIndex);
+    std::vector<FilerRow> rows;
+    std::vector<QString> files;
+    if (!ReadGroupRows(chosen.Name, rows, files).ok)
+        return TakeChanges(); // read again at the next change
+    // The window's own writes come back here too: rows the store holds as shown change nothing.
+    bool same = files.size() == m_files.size() && int(files.size()) == int(m_stored.size());
+    for (size_t i = 0; same && i < files.size(); ++i) {
+        const auto stored = m_stored.constFind(files[i]);
+        same = stored != m_stored.cend() && *stored == rows[i];
+    }
+    if (same)
+        return TakeChanges();
+
+    const int currentRow = m_current;
+    const QString currentFile = m_current < int(m_files.size()) ? m_files[size_t(m_current)] : QString();
+    const QString currentNotes = Cell(m_current, 3);
+    QHash<QString, FilerRow> stored;
+    for (size_t i = 0; i < files.size(); ++i) {
+        stored.insert(files[i], rows[i]);
+        for (int c = 0; c < FilerColumns; ++c)
+            m_columnChars[size_t(c)] = std::max(m_columnChars[size_t(c)], int(rows[i].Cells[size_t(c)].size()));
+    }
+    m_rows = std::move(rows);
+    m_files = std::move(files);
+    m_stored = std::move(stored);
+    m_indexStale = true;
+    // Sorted as a group is when it opens; a missing card is asked about when its row is chosen.
+    SortColumn = -1;
+    m_current = 0;
+    if (!m_rows.empty() && !m_rows[0].Cells[0].isEmpty())
+        SortRows(0);
+    const auto at = std::find(m_files.begin(), m_files.end(), currentFile);
+    const bool kept = at != m_files.end();
+    m_current = kept ? int(at - m_files.begin()) : std::min(currentRow, GridRowCount() - 1);
+    Shown();
+    Refilter();
+    if (m_rows.empty()) {
+        Ask.ClearCard();
+        NotesRow = -1;
+        Ask.ShowNotes(QString());
+    } else if (!ChooseShownRow()) {
+        HideCard();
+    } else if (!kept || m_files[size_t(m_current)] != currentFile) {
         ShowCurrentRow();
+    } else if (Cell(m_current, 3) != currentNotes) {
+        FillMemo(); // its notes as another writer left them
+    } else {
+        NotesRow = m_current; // the memo, as typed, belongs to the row at its new place
+    }
+    return TakeChanges();
 }
 
 FilerChanges FilerCore::GroupClick()
@@ -452,6 +571,8 @@ FilerChanges FilerCore::ApplyGroupEdit(const QList<QByteArray> &before, const QL
 
 FilerChanges FilerCore::GridClick()
 {
+    if (!RowShown(m_current))
+        return TakeChanges();
     ShowCurrentRow();
     return TakeChanges();
 }
@@ -459,8 +580,9 @@ FilerChanges FilerCore::GridClick()
 void FilerCore::ShowCurrentRow()
 {
     const int r = m_current;
-    if (r >= int(m_files.size()))
+    if (r >= int(m_files.size()) || !RowShown(r))
         return;
+    m_cardHidden = false;
     const QString file = m_files[size_t(r)];
     if (file != Ask.CardFile()) {
         Ask.ClearCard();
@@ -475,6 +597,7 @@ void FilerCore::ShowCurrentRow()
                 row.Cells[0] = last;
                 row.Cells[1] = first;
                 row.Cells[2] = affil;
+                m_index.UpdateRow(r, QStringList(row.Cells.begin(), row.Cells.end()));
                 FilerChanged = true;
                 Shown();
             }
@@ -502,7 +625,7 @@ void FilerCore::ShowCurrentRow()
             };
             // A file that is there but no card is first offered for removal.
             const bool removed = Ask.FileExists(file)
-                                 && Ask.Message(4, argument, RemovalDetail(file, AllGroupName)) == mrYes
+                                 && Ask.Message(4, argument, RemovalDetail(file, AllGroupName, true)) == mrYes
                                  && removeAndRefill();
             if (!removed && AskAboutMissing(argument, file, removeAndRefill) == MissingAnswer::Browsed) {
                 m_stored.insert(Ask.CardFile(), m_stored.take(file));
@@ -695,6 +818,8 @@ bool FilerCore::SortRows(int column)
     m_files.swap(m_sortedFiles);
     SortColumn = descending ? -1 : column;
     m_current = newY;
+    m_indexStale = true;
+    Refilter();
     return true;
 }
 
@@ -716,7 +841,9 @@ FilerChanges FilerCore::AddCard()
     }
     // The current card is taken when it is not the current row's: it was opened after the group
     // was shown. Otherwise the user chooses one.
-    const bool takeCurrent = !m_files.empty() && m_files[size_t(m_current)] != Ask.CardFile();
+    // A card without a file (the search took the row's card off the panel) cannot be filed.
+    const bool takeCurrent = !m_files.empty() && !Ask.CardFile().isEmpty()
+                             && m_files[size_t(m_current)] != Ask.CardFile();
     if (!takeCurrent) {
         const QStringList chosen = Ask.ChooseCardToAdd();
         if (chosen.size() > 1)
@@ -726,10 +853,17 @@ FilerChanges FilerCore::AddCard()
     }
     const QString cardFile = Ask.CardFile();
     const CardNames names = Ask.CardNamesNow();
+    if (CheckStorePath(cardFile) != StorePathFault::None) {
+        Ask.Notice(UnstorablePathText(cardFile), QString());
+        return TakeChanges();
+    }
     // "All" means the groups the store holds now, which another window may have changed.
     AddOutcome outcome = AddOutcome::StoreFull;
+    QList<QByteArray> notJoined;
     const Result r = UseStore(ProgramPath, [&](FilerStore &store) {
-        outcome = store.AddCardToGroup(group.Name, PathToStore(cardFile), names).Outcome;
+        const AddResult added = store.AddCardToGroup(group.Name, PathToStore(cardFile), names);
+        outcome = added.Outcome;
+        notJoined = added.NotJoined;
     });
     if (!r.ok) {
         Ask.StoreError(r.error);
@@ -740,6 +874,8 @@ FilerChanges FilerCore::AddCard()
         return TakeChanges();
     }
     OpenGroupRows(group.Name, group.Index, cardFile);
+    if (!notJoined.isEmpty())
+        NoticeNotJoined(Ask, {NotJoinedLine(cardFile, notJoined)});
     return TakeChanges();
 }
 
@@ -748,12 +884,22 @@ FilerChanges FilerCore::RemoveCard()
     const FilerGroupChoice group = Groups.Choice();
     if (group.Index < 0)
         return TakeChanges(); // no group chosen yet
-    // The empty group (or a single row without a last name) has nothing to remove.
+    // The empty group (or a single row without a last name) has nothing to remove, nor has a
+    // search that found nothing: a row the grid does not show is never acted on.
     if (GridRowCount() <= 1 && Cell(m_current, 0).isEmpty())
+        return TakeChanges();
+    if (!RowShown(m_current))
         return TakeChanges();
     const QString argument = CardArgument(Cell(m_current, 0), Cell(m_current, 1), Cell(m_current, 2));
     const QString file = m_current < int(m_files.size()) ? m_files[size_t(m_current)] : QString();
-    if (Ask.Message(4, argument, RemovalDetail(file, group.Name)) == mrYes) {
+    // Whether the card leaves the filer: its groups as the store holds them now.
+    bool leavesFiler = true;
+    (void)ReadStore(ProgramPath, [&](const FilerStore &store) {
+        const int k = store.FindCardIndex(PathToStore(file));
+        if (k >= 0)
+            leavesFiler = RemoveFromGroupList(group.Name, store.Reference(k).Group).isEmpty();
+    });
+    if (Ask.Message(4, argument, RemovalDetail(file, group.Name, leavesFiler)) == mrYes) {
         RemoveReference(group.Name, m_current < int(m_files.size()) ? m_files[size_t(m_current)] : QString());
     }
     OpenGroupRows(group.Name, group.Index, QString());
@@ -788,15 +934,23 @@ FilerChanges FilerCore::AddCards(const QStringList &paths, AddReport *report)
             done.Skipped.append(load.Message.isEmpty() ? QStringLiteral("%1: not a card").arg(path) : load.Message);
             continue;
         }
+        if (CheckStorePath(path) != StorePathFault::None) {
+            done.Skipped.append(UnstorablePathText(path));
+            continue;
+        }
         cards.push_back({path, load.Read.Names});
     }
     if (Ask.Progress)
         Ask.Progress(total, total);
 
     QString lastAdded;
+    QStringList notJoined;
     const Result r = UseStore(ProgramPath, [&](FilerStore &store) {
         for (const Card &card : cards) {
-            const AddOutcome outcome = store.AddCardToGroup(group.Name, PathToStore(card.Path), card.Names).Outcome;
+            const AddResult added = store.AddCardToGroup(group.Name, PathToStore(card.Path), card.Names);
+            const AddOutcome outcome = added.Outcome;
+            if (!added.NotJoined.isEmpty())
+                notJoined.append(NotJoinedLine(card.Path, added.NotJoined));
             if (outcome == AddOutcome::StoreFull) {
                 done.StoreFull = true;
                 break;
@@ -815,7 +969,82 @@ FilerChanges FilerCore::AddCards(const QStringList &paths, AddReport *report)
     OpenGroupRows(group.Name, group.Index, lastAdded);
     if (Ask.BatchAdded)
         Ask.BatchAdded(done);
+    NoticeNotJoined(Ask, notJoined);
     return TakeChanges();
+}
+
+// ---- Searching --------------------------------------------------------------------------------
+
+FilerChanges FilerCore::Search(const QString &query)
+{
+    m_words = FilerSearchIndex::QueryWords(query);
+    Refilter();
+    // An empty group shows no card whatever is typed. A row found again after none was brings
+    // its card back.
+    const int before = m_current;
+    if (!m_rows.empty()) {
+        if (!ChooseShownRow())
+            HideCard();
+        else if (m_current != before || m_cardHidden)
+            ShowCurrentRow();
+    }
+    Shown();
+    return TakeChanges();
+}
+
+bool FilerCore::RowShown(int row) const
+{
+    if (!Searching())
+        return true;
+    return row >= 0 && row < int(m_shown.size()) && m_shown[size_t(row)];
+}
+
+int FilerCore::ShownCount() const
+{
+    if (!Searching())
+        return int(m_rows.size());
+    return int(std::count(m_shown.begin(), m_shown.end(), true));
+}
+
+void FilerCore::Refilter()
+{
+    if (!Searching()) {
+        m_shown.clear();
+        return;
+    }
+    if (m_indexStale || m_index.RowCount() != int(m_rows.size())) {
+        std::vector<QStringList> cells;
+        cells.reserve(m_rows.size());
+        for (const FilerRow &row : m_rows)
+            cells.emplace_back(row.Cells.begin(), row.Cells.end());
+        m_index.Build(cells, m_files, SearchCache);
+        m_indexStale = false;
+    }
+    m_shown.assign(m_rows.size(), false);
+    for (int r = 0; r < int(m_rows.size()); ++r)
+        m_shown[size_t(r)] = m_index.Matches(r, m_words);
+}
+
+bool FilerCore::ChooseShownRow()
+{
+    if (RowShown(m_current))
+        return true;
+    const auto first = std::find(m_shown.begin(), m_shown.end(), true);
+    if (first == m_shown.end())
+        return false;
+    m_current = int(first - m_shown.begin());
+    return true;
+}
+
+void FilerCore::HideCard()
+{
+    // Nothing found: no card of the group is on show, and the memo edits nothing.
+    if (!m_cardHidden || !Ask.CardFile().isEmpty()) {
+        Ask.ClearCard();
+        NotesRow = -1;
+        Ask.ShowNotes(QString());
+    }
+    m_cardHidden = true;
 }
 
 QStringList CardFilesInFolder(const QString &folder, bool subFolders, int limit)

@@ -14,6 +14,8 @@
 // what it changed (FilerChanges) and the window shows that once the command has returned.
 
 #include "card/CardFile.h"
+#include "filer/FilerSearch.h"
+#include "platform/Result.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -127,6 +129,9 @@ struct FilerAsk {
     std::function<bool(const QString &path)> FileExists;
     // The notes memo is to show this text (NotesRow is -1 meanwhile, so it marks nothing).
     std::function<void(const QString &notes)> ShowNotes;
+    // A notice for the user to read (an OK box): what an Add could not do, the cards named in
+    // the detail.
+    std::function<void(const QString &text, const QString &detail)> Notice;
 };
 
 // Whether a card file is there (the filer's existence check of every reference of a group).
@@ -169,6 +174,11 @@ public:
     // The user chose an entry of the group list: the groups are read again, and the group of that
     // name (if it is still there) is opened from scratch, its current row shown.
     FilerChanges ChooseGroup(int entry);
+    // Another process (a window, the tool) changed the store: the groups are read again, and the
+    // open group's rows when its references differ from those shown (the pending edits written
+    // first). The current row stays by its file, and its card stays on show; only when that row
+    // has gone is the new current row's card shown.
+    FilerChanges StoreChanged();
     // The group dialog closed: its list (edited, from before as shown) merged with what the store
     // holds now and written, the group named current chosen (or "All") and opened.
     FilerChanges ApplyGroupEdit(const QList<QByteArray> &before, const QList<QByteArray> &edited,
@@ -207,6 +217,19 @@ public:
     // that is not a card is skipped and reported, and at the filer's limit message 14 is said
     // once and the rest left. The last card added ends selected.
     FilerChanges AddCards(const QStringList &paths, AddReport *report = nullptr);
+
+    // The words typed in the search field: the grid shows only the rows they find, and the
+    // current row is always one of them (the first hit when the one before is not found), its
+    // card on show. With no hit no card is shown, and Remove has nothing to act on. An empty
+    // query shows every row again. The search holds while groups are opened, sorted and edited.
+    FilerChanges Search(const QString &query);
+    bool Searching() const { return !m_words.empty(); }
+    // Whether the grid shows the row: it is found, or nothing is searched.
+    bool RowShown(int row) const;
+    // How many of the grid's rows are shown (an empty group's empty row counts as none).
+    int ShownCount() const;
+    // The card texts the search has read, kept until a file changes.
+    CardTextCache SearchCache;
 
     // The sort key of a row for a column, as SortFiler compares it (UTF-8 bytes).
     QByteArray SortKey(int row, int column) const;
@@ -247,9 +270,17 @@ private:
     void Shown() { m_changes.Rows = true; }
     FilerChanges TakeChanges() { return std::exchange(m_changes, FilerChanges{}); }
     void OpenGroupRows(const QByteArray &group, int groupIndex, const QString &fileToSelect);
+    // The group's references as the store holds them now.
+    Result ReadGroupRows(const QByteArray &group, std::vector<FilerRow> &rows, std::vector<QString> &files) const;
     void ShowCurrentRow();
     void Sort(int column);
     void ReadGroups(QString *error);
+    // The rows found again after the rows changed or the query did.
+    void Refilter();
+    // Makes a shown row current when the current one is not; false when no row is shown.
+    bool ChooseShownRow();
+    // Takes the card and the notes off show while the search finds no row.
+    void HideCard();
 
     FilerChanges m_changes;
     std::vector<FilerRow> m_rows;
@@ -264,6 +295,12 @@ private:
     std::vector<int> m_order;
     std::vector<FilerRow> m_sortedRows;
     std::vector<QString> m_sortedFiles;
+    // The search: the query's words, the rows made ready for it and which of them are shown.
+    std::vector<FoldedPair> m_words;
+    FilerSearchIndex m_index;
+    bool m_indexStale = true;
+    std::vector<bool> m_shown;
+    bool m_cardHidden = false; // the search has taken the card off the panel
 };
 
 // A heapsort over an index array: P[1..n] (P[0] unused) becomes the permutation with

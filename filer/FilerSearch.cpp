@@ -37,12 +37,48 @@ QString FoldForSearch(const QString &text)
     folded.replace(QChar(0x00C6), QLatin1String("ae")).replace(QChar(0x00E6), QLatin1String("ae"));
     folded.replace(QChar(0x0152), QLatin1String("oe")).replace(QChar(0x0153), QLatin1String("oe"));
     folded.replace(QChar(0x0110), QLatin1Char('d')).replace(QChar(0x0111), QLatin1Char('d'));
+    folded.replace(QChar(0x00D0), QLatin1Char('d')).replace(QChar(0x00F0), QLatin1Char('d'));
+    folded.replace(QChar(0x00DE), QLatin1String("th")).replace(QChar(0x00FE), QLatin1String("th"));
+    folded.replace(QChar(0x0131), QLatin1Char('i'));
     return folded.toCaseFolded();
+}
+
+QString FoldSpelledOut(const QString &text)
+{
+    // Decided on the letters as typed: once decomposed, "ü" and "u" + diaeresis from another
+    // source read alike, so both forms are looked at.
+    static const struct {
+        char16_t Letter;
+        char16_t Mark; // the combining mark that makes the letter from its base, or 0
+        char16_t Base;
+        const char *Spelled;
+    } spelled[] = {
+        {0x00E4, 0x0308, u'a', "ae"}, {0x00F6, 0x0308, u'o', "oe"}, {0x00FC, 0x0308, u'u', "ue"},
+        {0x00E5, 0x030A, u'a', "aa"}, {0x00F8, 0, 0, "oe"},
+    };
+    const QString lower = text.toLower();
+    bool any = false;
+    for (const QChar c : lower) {
+        for (const auto &s : spelled)
+            if (c.unicode() == s.Letter || (s.Mark && c.unicode() == s.Mark))
+                any = true;
+    }
+    if (!any)
+        return QString();
+    QString out = lower.normalized(QString::NormalizationForm_C);
+    for (const auto &s : spelled)
+        out.replace(QChar(s.Letter), QLatin1String(s.Spelled));
+    return FoldForSearch(out);
+}
+
+FoldedPair FoldBoth(const QString &text)
+{
+    return {FoldForSearch(text), FoldSpelledOut(text)};
 }
 
 namespace {
 
-QString ReadCardText(const QString &path)
+FoldedPair ReadCardText(const QString &path)
 {
     CardReadContext context; // sizes as stored: no font is needed to read the words
     context.DefaultPicture = DefaultImageBitmap();
@@ -58,12 +94,12 @@ QString ReadCardText(const QString &path)
         if (object.Tag != LinkNone && !object.Hint.isEmpty())
             text += ToQString(object.Hint) + QLatin1Char('\n');
     }
-    return FoldForSearch(text);
+    return FoldBoth(text);
 }
 
 } // namespace
 
-const QString &CardTextCache::FoldedText(const QString &path)
+const FoldedPair &CardTextCache::FoldedText(const QString &path)
 {
     const QFileInfo info(path);
     const qint64 size = info.exists() ? info.size() : -1;
@@ -74,7 +110,7 @@ const QString &CardTextCache::FoldedText(const QString &path)
     if (m_entries.size() >= Limit)
         m_entries.clear();
     ++m_reads;
-    Entry entry{size, modified, size >= 0 ? ReadCardText(path) : QString()};
+    Entry entry{size, modified, size >= 0 ? ReadCardText(path) : FoldedPair()};
     return m_entries.insert(path, std::move(entry))->Folded;
 }
 
@@ -84,7 +120,7 @@ void FilerSearchIndex::Build(const std::vector<QStringList> &cells, const std::v
     m_rows.clear();
     m_rows.resize(cells.size());
     for (std::size_t r = 0; r < cells.size(); ++r) {
-        m_rows[r].Cells = FoldForSearch(cells[r].join(QLatin1Char('\n')));
+        m_rows[r].Cells = FoldBoth(cells[r].join(QLatin1Char('\n')));
         if (r < files.size() && !files[r].isEmpty())
             m_rows[r].CardText = cache.FoldedText(files[r]);
     }
@@ -93,31 +129,51 @@ void FilerSearchIndex::Build(const std::vector<QStringList> &cells, const std::v
 void FilerSearchIndex::UpdateRow(int row, const QStringList &cells)
 {
     if (row >= 0 && row < RowCount())
-        m_rows[std::size_t(row)].Cells = FoldForSearch(cells.join(QLatin1Char('\n')));
+        m_rows[std::size_t(row)].Cells = FoldBoth(cells.join(QLatin1Char('\n')));
 }
 
-QStringList FilerSearchIndex::QueryWords(const QString &query)
+std::vector<FoldedPair> FilerSearchIndex::QueryWords(const QString &query)
 {
-    return FoldForSearch(query).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    std::vector<FoldedPair> words;
+    // Words apart by blanks as typed: a letter's fold never makes or takes a blank.
+    for (const QString &word : query.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        FoldedPair folded = FoldBoth(word);
+        if (!folded.Plain.trimmed().isEmpty())
+            words.push_back(std::move(folded));
+    }
+    return words;
 }
 
-bool FilerSearchIndex::Matches(int row, const QStringList &foldedWords) const
+namespace {
+
+bool Contains(const FoldedPair &text, const FoldedPair &word)
+{
+    if (text.Plain.contains(word.Plain))
+        return true;
+    if (!text.SpelledOut.isEmpty() && text.SpelledOut.contains(word.Plain))
+        return true;
+    return !word.SpelledOut.isEmpty() && text.Other().contains(word.SpelledOut);
+}
+
+} // namespace
+
+bool FilerSearchIndex::Matches(int row, const std::vector<FoldedPair> &foldedWords) const
 {
     if (row < 0 || row >= RowCount())
         return false;
     const Row &r = m_rows[std::size_t(row)];
-    for (const QString &word : foldedWords)
-        if (!r.Cells.contains(word) && !r.CardText.contains(word))
+    for (const FoldedPair &word : foldedWords)
+        if (!Contains(r.Cells, word) && !Contains(r.CardText, word))
             return false;
     return true;
 }
 
 std::vector<int> FilerSearchIndex::Filter(const QString &query) const
 {
-    const QStringList words = QueryWords(query);
+    const std::vector<FoldedPair> words = QueryWords(query);
     std::vector<int> rows;
     for (int r = 0; r < RowCount(); ++r)
-        if (words.isEmpty() || Matches(r, words))
+        if (words.empty() || Matches(r, words))
             rows.push_back(r);
     return rows;
 }

@@ -18,13 +18,25 @@ namespace oq {
 // Text as the search compares it: decomposed, without its accents and other combining marks,
 // in lower case ("Ångström" and "ANGSTROM" fold alike).
 QString FoldForSearch(const QString &text);
+// The same text with the letters people also spell out written so: ä, ö, ü as ae, oe, ue, å as
+// aa, ø as oe ("Müller" as "mueller", "Ålborg" as "aalborg"). Empty when the text has none of
+// them, so that a row of plain names costs nothing more.
+QString FoldSpelledOut(const QString &text);
+
+// A text in both of its folds, as rows and queries are compared.
+struct FoldedPair {
+    QString Plain;     // FoldForSearch
+    QString SpelledOut; // FoldSpelledOut, empty when it is Plain
+    const QString &Other() const { return SpelledOut.isEmpty() ? Plain : SpelledOut; }
+};
+FoldedPair FoldBoth(const QString &text);
 
 // The words a card file shows, one long folded text: every caption as it reads and every link's
 // address. Read once per file and kept; a file whose size or modification time has changed is
 // read again. A file that is missing or not a card has no text.
 class CardTextCache {
 public:
-    const QString &FoldedText(const QString &path);
+    const FoldedPair &FoldedText(const QString &path);
     // Forgets every file (the cache is also bounded: it starts over beyond this many files).
     void Clear() { m_entries.clear(); }
     static constexpr int Limit = 4096;
@@ -35,7 +47,7 @@ private:
     struct Entry {
         qint64 Size = -1;
         QDateTime Modified;
-        QString Folded;
+        FoldedPair Folded;
     };
     QHash<QString, Entry> m_entries;
     int m_reads = 0;
@@ -51,16 +63,18 @@ public:
     void UpdateRow(int row, const QStringList &cells);
     int RowCount() const { return int(m_rows.size()); }
     // Whether the row matches the query (an empty query matches every row).
-    bool Matches(int row, const QStringList &foldedWords) const;
-    // The folded words of a query.
-    static QStringList QueryWords(const QString &query);
+    bool Matches(int row, const std::vector<FoldedPair> &foldedWords) const;
+    // The folded words of a query. A word matches a text when it occurs in either fold of it,
+    // or, spelled out, in the text spelled out: "mueller", "muller" and "müller" all find both
+    // "Müller" and "Mueller".
+    static std::vector<FoldedPair> QueryWords(const QString &query);
     // The rows matching the query, in row order.
     std::vector<int> Filter(const QString &query) const;
 
 private:
     struct Row {
-        QString Cells;    // the row's own texts, folded, separated by line breaks
-        QString CardText; // the card's words, folded
+        FoldedPair Cells;    // the row's own texts, folded, separated by line breaks
+        FoldedPair CardText; // the card's words, folded
     };
     std::vector<Row> m_rows;
 };

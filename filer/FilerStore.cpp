@@ -203,6 +203,14 @@ QString PathFromStore(QByteArrayView path)
     return QString::fromUtf8(path);
 }
 
+StorePathFault CheckStorePath(const QString &path)
+{
+    for (const QChar c : path)
+        if (c.category() == QChar::Other_Control)
+            return StorePathFault::ControlCharacter;
+    return PathFromStore(PathToStore(path)) == path ? StorePathFault::None : StorePathFault::TooLong;
+}
+
 // ---- Sample cards ---------------------------------------------------------------------------
 
 const SampleCard &FirstSampleCard()
@@ -612,7 +620,7 @@ AddResult FilerStore::AddCardToGroup(const QByteArray &group, const QByteArray &
 {
     // The limit counts every reference: at it, not even a card already filed joins a group.
     if (IsFull())
-        return {AddOutcome::StoreFull, -1};
+        return {AddOutcome::StoreFull, -1, {}};
     int k = FindCardIndex(cardPath);
     const bool appended = k < 0;
     if (appended)
@@ -627,10 +635,20 @@ AddResult FilerStore::AddCardToGroup(const QByteArray &group, const QByteArray &
         // "All": a member of every group, whatever it was before.
         list = groupNames.join(',');
     }
+    // The list is kept cut to its limit: the groups whose names are not in it whole are the
+    // ones the card could not join.
+    QList<QByteArray> notJoined;
+    const QByteArray kept = CutText(list);
+    if (kept.size() != list.size()) {
+        const QList<QByteArray> wanted = IsAllGroup(group) ? groupNames : QList<QByteArray>{group};
+        for (const QByteArray &name : wanted)
+            if (!IsInGroup(name, kept))
+                notJoined.append(name);
+    }
     SetGroupList(k, list);
     if (appended)
-        return {AddOutcome::Appended, k};
-    return {CutText(list) == old ? AddOutcome::AlreadyInGroup : AddOutcome::Joined, k};
+        return {AddOutcome::Appended, k, notJoined};
+    return {CutText(list) == old ? AddOutcome::AlreadyInGroup : AddOutcome::Joined, k, notJoined};
 }
 
 AddResult FilerStore::AddCardToGroup(const QByteArray &group, const QByteArray &cardPath,

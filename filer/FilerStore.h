@@ -92,6 +92,11 @@ QByteArray StoreTextFromCard(const QByteArray &cardText);
 // A file path as the store holds it: UTF-8, cut to 255 characters.
 QByteArray PathToStore(const QString &path);
 QString PathFromStore(QByteArrayView path);
+// Whether the store can hold a card's path as it is: a path is kept on one line of at most 255
+// characters, so a longer one, or one with a line break or another control character, would be
+// kept as some other path (and the card then reported missing).
+enum class StorePathFault { None, TooLong, ControlCharacter };
+StorePathFault CheckStorePath(const QString &path);
 
 // ---- One card reference -------------------------------------------------------------------
 
@@ -118,6 +123,8 @@ enum class AddOutcome {
 struct AddResult {
     AddOutcome Outcome = AddOutcome::StoreFull;
     int Index = -1; // the card's reference, -1 when the store was full
+    // The groups the card could not join: its list of groups holds at most 255 characters.
+    QList<QByteArray> NotJoined;
 };
 
 // ---- What an open store has read of its references -----------------------------------------
@@ -244,7 +251,8 @@ public:
     // references nothing is done (StoreFull), even for a card already referenced; a card already
     // referenced joins the group; a new one gets a new reference. The group "All" (any case)
     // makes the card a member of every group in groupNames (the list box's groups after "All",
-    // in order), replacing its list. The list is cut to 255.
+    // in order), replacing its list. The list is cut to 255; NotJoined names the groups that
+    // are not in what is kept.
     AddResult AddCardToGroup(const QByteArray &group, const QByteArray &cardPath,
                              const CardNames &names, const QList<QByteArray> &groupNames);
     // The same with the store's own groups (GroupNames()) for "All".

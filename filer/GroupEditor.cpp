@@ -69,6 +69,14 @@ void GroupEditor::Add(const GroupAsk &ask)
     Entries.append(*name);
 }
 
+void GroupEditor::Start(const QList<QByteArray> &storeGroups)
+{
+    Entries = storeGroups;
+    m_storeName.clear();
+    for (const QByteArray &name : storeGroups)
+        m_storeName.insert(name, name);
+}
+
 void GroupEditor::Rename(int current, bool anySelected, const GroupAsk &ask)
 {
     if (!anySelected || current < 0 || current >= Entries.size()) {
@@ -76,6 +84,15 @@ void GroupEditor::Rename(int current, bool anySelected, const GroupAsk &ask)
         return;
     }
     const QByteArray old = Entries[current];
+    const bool known = m_storeName.contains(old);
+    const QByteArray storeName = m_storeName.value(old);
+    if (known && ask.InStore && !ask.InStore(storeName)) {
+        ask.Refuse(QCoreApplication::translate("GroupEditor", "The group \"%1\" is no longer in the filer under this name: "
+                                                              "another window or oqctool has renamed or removed it. "
+                                                              "Close this dialog and open it again to see the groups as they are now.")
+                       .arg(QString::fromUtf8(storeName)));
+        return;
+    }
     // A cancelled input box keeps the old name.
     const auto typed = ask.Input(QCoreApplication::translate("GroupEditor", "Rename Group"), QCoreApplication::translate("GroupEditor", "Rename the Group title:"),
                                  QString::fromUtf8(old));
@@ -87,6 +104,8 @@ void GroupEditor::Rename(int current, bool anySelected, const GroupAsk &ask)
         return;
     }
     Entries[current] = *name;
+    if (known)
+        m_storeName.insert(*name, m_storeName.take(old));
     ask.RenameInCards(old, *name);
 }
 
@@ -102,6 +121,7 @@ void GroupEditor::Remove(const QList<int> &selected, const GroupAsk &ask)
         if (!selected.contains(i) || Entries.size() <= 1)
             continue;
         const QByteArray name = Entries.takeAt(i);
+        m_storeName.remove(name);
         ask.RemoveFromCards(name);
     }
 }

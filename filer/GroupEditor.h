@@ -5,6 +5,7 @@
 // Names are store text (UTF-8).
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -24,6 +25,9 @@ struct GroupAsk {
     std::function<void(const QByteArray &oldName, const QByteArray &newName)> RenameInCards;
     // The group leaves every reference; references left without a group are deleted.
     std::function<void(const QByteArray &name)> RemoveFromCards;
+    // Whether the store still holds a group of this name (another window or the tool may have
+    // renamed or removed it since the dialog opened). May be left empty: no check then.
+    std::function<bool(const QByteArray &name)> InStore;
 };
 
 class GroupEditor {
@@ -35,6 +39,9 @@ public:
     static QString CommaRefusal();
 
     QList<QByteArray> Entries;
+    // The dialog opens on the store's groups: each entry remembers the name the store knows it
+    // by, so that a rename can see whether another process has renamed or removed it since.
+    void Start(const QList<QByteArray> &storeGroups);
 
     bool CanAdd() const;
     bool CanModify() const { return !Entries.isEmpty(); }
@@ -45,7 +52,9 @@ public:
     // trimmed.
     void Add(const GroupAsk &ask);
     // Renames the current entry (20 when nothing is selected); a name that exists ignoring case,
-    // the current one included, is refused (18), so a change of case alone is too.
+    // the current one included, is refused (18), so a change of case alone is too. A group that
+    // the store no longer holds under the name the dialog opened with is not renamed (Refuse):
+    // the rename would leave an empty group beside the one renamed elsewhere.
     void Rename(int current, bool anySelected, const GroupAsk &ask);
     // Asks message 5, then removes the selected entries from the last to the first while more
     // than one is left: with every entry selected the first stays.
@@ -60,6 +69,8 @@ private:
     // The name typed, or nothing when there is nothing to do (a reserved name has been reported).
     std::optional<QByteArray> TypedName(const std::optional<QString> &typed, const GroupAsk &ask) const;
     int Find(const QByteArray &name) const;
+    // Entry name -> the store's name of it when the dialog opened (entries added here have none).
+    QHash<QByteArray, QByteArray> m_storeName;
 };
 
 } // namespace oq

@@ -93,7 +93,7 @@ void TGroupForm::showEvent(QShowEvent *event)
 
 void TGroupForm::FormShow(const QList<QByteArray> &groups, int filerGroupIndex)
 {
-    Editor.Entries = groups;
+    Editor.Start(groups);
     ShowEntries(-1);
     const int entry = filerGroupIndex - 1;
     if (filerGroupIndex == 0) {

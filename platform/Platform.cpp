@@ -7,16 +7,20 @@
 #include <QColorDialog>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QListView>
 #include <QRegularExpression>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+
+#include <memory>
 
 namespace oq {
 
@@ -78,14 +82,69 @@ int ShowMessageBox(QWidget *parent, const AppMessage &message)
 // their colour. The dialog lists the families installed here, so it is preset with the family the
 // asked-for face resolves to (Arial shows as its metric twin); the caller decides what an
 // unchanged family means for the name it keeps.
+// Qt's dialog puts a family picked in its list on that family's first style ("Condensed Italic"
+// for DejaVu Serif): the face stays the one it was, as near as the new family has it. The dialog
+// names none of its lists; the style list is the one that lists the shown family's styles.
+void KeepStyleAcrossFamilies(QFontDialog &dialog, const QString &family, const QFont &face)
+{
+    const QStringList styles = QFontDatabase::styles(family);
+    QListView *styleList = nullptr;
+    for (QListView *list : dialog.findChildren<QListView *>()) {
+        QStringList rows;
+        for (int r = 0; r < list->model()->rowCount(); ++r)
+            rows << list->model()->index(r, 0).data().toString();
+        if (!styles.isEmpty() && rows == styles)
+            styleList = list;
+    }
+    if (!styleList)
+        return;
+    struct Kept {
+        QString Family;
+        QFont Face;
+        bool Adjusting = false;
+    };
+    auto kept = std::make_shared<Kept>(Kept{family, face});
+    QObject::connect(&dialog, &QFontDialog::currentFontChanged, styleList, [styleList, kept](const QFont &font) {
+        if (kept->Adjusting)
+            return;
+        const QString now = font.families().value(0, font.family());
+        if (now.compare(kept->Family, Qt::CaseInsensitive) == 0) {
+            kept->Face = font;
+            return;
+        }
+        kept->Family = now;
+        const QString style = ListedStyleFor(now, kept->Face);
+        const QAbstractItemModel *model = styleList->model();
+        for (int r = 0; r < model->rowCount(); ++r) {
+            const QModelIndex index = model->index(r, 0);
+            if (index.data().toString() != style)
+                continue;
+            // The face wanted is kept through a walk over several families.
+            kept->Adjusting = true;
+            styleList->setCurrentIndex(index);
+            styleList->scrollTo(index);
+            kept->Adjusting = false;
+            break;
+        }
+    });
+}
+
 std::optional<FontChoice> ChooseFontDialog(QWidget *parent, const FontChoice &initial)
 {
     QFontDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("FontDialog"));
     dialog.setOption(QFontDialog::DontUseNativeDialog);
+    // Qt's dialog finds the style to preset by its name, and falls back to the first one listed
+    // when the name is not there ("Normal" against "Book", or a translated name): it is preset
+    // with the entry of the family's list that is the font's face instead.
+    const QString family = QFontInfo(initial.Font).family();
+    const QString style = ListedStyleFor(family, initial.Font);
     QFont shown = initial.Font;
-    shown.setFamilies({QFontInfo(initial.Font).family()});
+    shown.setFamilies({family});
+    if (!style.isEmpty())
+        shown.setStyleName(style);
     dialog.setCurrentFont(shown);
+    KeepStyleAcrossFamilies(dialog, family, initial.Font);
     QColor colour = initial.Color;
     if (auto *buttons = dialog.findChild<QDialogButtonBox *>()) {
         auto *colourButton = new QPushButton(QCoreApplication::translate("Platform", "&Colour..."), buttons);
@@ -119,7 +178,7 @@ std::optional<FontChoice> ChooseFontDialog(QWidget *parent, const FontChoice &in
     }
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return FontChoice{dialog.selectedFont(), colour};
+    return FontChoice{AnsweredFont(initial.Font, family, style, dialog.selectedFont()), colour};
 }
 
 // The program's help window comes from outside this folder; until it is set, no help shows.

@@ -6,8 +6,10 @@
 // Every write's count is checked against what was asked (a full disk comes up short), the data is
 // synced before the rename, and a save that cannot finish throws its temporary file away. A
 // temporary file left by a save that was killed carries the program's own marker in its name
-// (".card.oqc.oqsave-XXXXXX"), so the next successful save of the same file removes it; no other
-// file is ever touched. Failures give the system's reason (read-only file or folder, no space).
+// (".card.oqc.oqsave-XXXXXX"), so a later successful save of the same file removes it; no other
+// file is ever touched. A folder is looked through for such files once per run, at the first save
+// into it, so that writing many files into one folder costs each save the same. Failures give the
+// system's reason (read-only file or folder, no space, a name too long).
 
 #include "platform/Result.h"
 
@@ -16,7 +18,9 @@
 #include <QTemporaryFile>
 #include <QString>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace oq {
 
@@ -24,11 +28,21 @@ namespace oq {
 // file, if there was none) is left as it was. The folder must exist; it is not created.
 Result WriteFileAtomically(const QString &path, const QByteArray &bytes);
 
+// Writes bytes as a new file at path, never in place of anything already there: a file, a folder
+// or a symbolic link (dangling or not) of that name is left alone, nothing is written through a
+// link, and two processes never both get the same name. When the name is taken, *taken is set
+// (when given) and the caller can try another one.
+Result WriteNewFile(const QString &path, const QByteArray &bytes, bool *taken = nullptr);
+
 // The same in steps, for writers that produce a file piece by piece. Nothing replaces the target
 // until Commit() succeeds; a writer destroyed without Commit() throws its temporary file away.
 class SafeFileWriter {
 public:
-    explicit SafeFileWriter(QString path);
+    enum class Mode {
+        Replace, // the file at the path (or the file a link there names) is replaced
+        New,     // the path must name nothing yet; see WriteNewFile
+    };
+    explicit SafeFileWriter(QString path, Mode mode = Mode::Replace);
     ~SafeFileWriter();
     SafeFileWriter(const SafeFileWriter &) = delete;
     SafeFileWriter &operator=(const SafeFileWriter &) = delete;
@@ -45,6 +59,8 @@ public:
 
     const QString &Error() const { return m_error; }
     const QString &Path() const { return m_path; }
+    // After a failed Commit() in Mode::New: the name was taken by something else.
+    bool TargetTaken() const { return m_taken; }
 
 private:
     void Fail(const QString &error);
@@ -53,7 +69,44 @@ private:
     QString m_target; // the file replaced: the path, or what a symbolic link there points to
     std::unique_ptr<QTemporaryFile> m_file;
     QString m_error;
+    Mode m_mode = Mode::Replace;
     bool m_open = false;
+    bool m_taken = false;
+};
+
+// Many new files written together, as WriteNewFile writes one, for a run that makes hundreds of
+// small files: syncing each one alone cost far more than writing it. Add() writes a hidden
+// temporary file beside the name; Commit() makes every file added durable with one sync of the
+// file system, and only then gives each its name, never in place of anything already there. A
+// batch dropped without Commit() throws its temporary files away; a process killed before it
+// leaves hidden temporary files that a later save of the same name removes.
+class NewFileBatch {
+public:
+    NewFileBatch() = default;
+    ~NewFileBatch();
+    NewFileBatch(const NewFileBatch &) = delete;
+    NewFileBatch &operator=(const NewFileBatch &) = delete;
+
+    // False (and why in *error) when the temporary file cannot be made or written.
+    bool Add(const QString &path, const QByteArray &bytes, QString *error);
+    qsizetype Size() const { return qsizetype(m_pending.size()); }
+
+    struct Named {
+        QString Path;  // where the file is now; empty when it could not be put in place
+        QString Error;
+    };
+    // One outcome per file, in the order they were added. When another writer took a file's name
+    // in the meantime, another(i) offers the next name to try (empty: give up).
+    std::vector<Named> Commit(const std::function<QString(qsizetype index)> &another);
+
+private:
+    struct Pending {
+        QString Path;
+        QByteArray Temporary;
+        int Descriptor = -1; // open, and locked, until the file has its name
+    };
+    void Discard();
+    std::vector<Pending> m_pending;
 };
 
 // The error texts, shared with the tests; the reason follows a colon when there is one.

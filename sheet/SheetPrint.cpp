@@ -1,14 +1,18 @@
 #include "sheet/SheetPrint.h"
 
 #include "card/CardRenderer.h"
+#include "card/PictureImport.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
 
 #include <algorithm>
+#include <memory>
+#include <new>
 
 namespace oq {
 
@@ -143,48 +147,75 @@ QString PrintSheetJob(QPagedPaintDevice &device, const SheetJob &job)
     // paper's corner below, so the cards still land where the stock has them.
     if (!device.setPageLayout(QPageLayout(job.Layout.Paper, QPageLayout::Portrait, QMarginsF())))
         device.setPageSize(job.Layout.Paper);
-    QPainter painter;
+    auto owned = std::make_unique<QPainter>();
+    QPainter &painter = *owned;
     if (!painter.begin(&device))
         return QStringLiteral("The page could not be drawn on.");
-    painter.setRenderHint(QPainter::LosslessImageRendering);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QPointF corner = device.pageLayout().paintRectPoints().topLeft();
-    const int pages = job.Plan().Pages();
-    for (int page = 0; page < pages; ++page) {
-        if (page > 0 && !device.newPage()) {
-            painter.end();
-            return QStringLiteral("A new page could not be started.");
+    try {
+        painter.setRenderHint(QPainter::LosslessImageRendering);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QPointF corner = device.pageLayout().paintRectPoints().topLeft();
+        const int pages = job.Plan().Pages();
+        for (int page = 0; page < pages; ++page) {
+            if (page > 0 && !device.newPage()) {
+                painter.end();
+                return QStringLiteral("A new page could not be started.");
+            }
+            painter.save();
+            painter.scale(device.logicalDpiX() / 72.0, device.logicalDpiY() / 72.0);
+            painter.translate(-corner);
+            PaintSheetPage(painter, job, page);
+            painter.restore();
         }
-        painter.save();
-        painter.scale(device.logicalDpiX() / 72.0, device.logicalDpiY() / 72.0);
-        painter.translate(-corner);
-        PaintSheetPage(painter, job, page);
-        painter.restore();
+        if (!painter.end())
+            return QStringLiteral("The pages could not be finished.");
+    } catch (const std::bad_alloc &) {
+        // A painter still active ends itself when destroyed, which finishes the document and needs
+        // memory again: an allocation failing there, in a destructor, would end the program. It is
+        // left as it is; the device it paints on is thrown away unfinished.
+        (void)owned.release();
+        return SheetNoMemoryText();
     }
-    if (!painter.end())
-        return QStringLiteral("The pages could not be finished.");
     return {};
+}
+
+QString SheetNoMemoryText()
+{
+    return QCoreApplication::translate("SheetPrint", "there is not enough memory to make the sheet");
 }
 
 QByteArray SheetPdf(const SheetJob &job, QString *error)
 {
     QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
     QString problem;
-    {
-        QPdfWriter pdf(&buffer);
-        pdf.setCreator(QStringLiteral("OQCards"));
-        pdf.setTitle(QStringLiteral("Business cards"));
-        pdf.setResolution(1200);
-        problem = PrintSheetJob(pdf, job);
+    // Many large pictures on many pages may need more memory than there is: the sheet is then
+    // refused whole, never ended half made or by the program's end. The pictures are scaled on
+    // Qt's thread pool, whose threads must be able to start.
+    if (!ImageThreadsCanStart()) {
+        problem = SheetNoMemoryText();
+    } else {
+        try {
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            {
+                QPdfWriter pdf(&buffer);
+                pdf.setCreator(QStringLiteral("OQCards"));
+                pdf.setTitle(QStringLiteral("Business cards"));
+                pdf.setResolution(1200);
+                problem = PrintSheetJob(pdf, job);
+            }
+            if (problem.isEmpty() && bytes.isEmpty())
+                problem = QStringLiteral("The PDF could not be made.");
+        } catch (const std::bad_alloc &) {
+            problem = SheetNoMemoryText();
+        }
     }
-    if (problem.isEmpty() && bytes.isEmpty())
-        problem = QStringLiteral("The PDF could not be made.");
+    if (!problem.isEmpty())
+        bytes = QByteArray();
     if (error)
         *error = problem;
-    return problem.isEmpty() ? bytes : QByteArray();
+    return bytes;
 }
 
 QImage SheetPreview(const SheetJob &job, int page, int width)

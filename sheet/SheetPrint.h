@@ -48,11 +48,13 @@ void PaintSheetPage(QPainter &painter, const SheetJob &job, int page);
 
 // Every page of the job on a printer or a PDF writer: the paper set from the layout, margins
 // none, at the device's own resolution, text as text, pictures without loss. Empty when done,
-// else why not.
+// else why not (SheetNoMemoryText() when the memory ran out: the device is then unfinished).
 QString PrintSheetJob(QPagedPaintDevice &device, const SheetJob &job);
 
-// The job as PDF bytes; empty with `error` set when it could not be made.
+// The job as PDF bytes; empty with `error` set when it could not be made (also when the memory
+// for it ran out: SheetNoMemoryText()).
 QByteArray SheetPdf(const SheetJob &job, QString *error = nullptr);
+QString SheetNoMemoryText();
 
 // A page as a picture `width` pixels wide, on white paper with its outline; the places the page
 // leaves empty are shown dashed.

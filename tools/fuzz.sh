@@ -55,9 +55,11 @@ printf '\357\273\277First Name;Last Name;Company;"E-mail Address";Mobile Phone\r
 # The exports of address books the tests read: webmail, Outlook in German and French, Thunderbird.
 cp "$here/tests/contacts/data/"*.csv "$run/contacts/"
 # Pictures: the first byte names the kind claimed (0 PNG, 4 SVG, 5 bitmap), the file follows. A
-# 2 x 1 PNG with transparency, an SVG using a gradient, a reference and text, and a 1 x 1 bitmap.
+# 2 x 1 PNG with transparency, an SVG using a gradient, a reference and text, one holding that PNG
+# and an SVG as data, and a 1 x 1 bitmap.
 { printf '\000'; printf '\211PNG\r\n\032\n\000\000\000\rIHDR\000\000\000\002\000\000\000\001\010\006\000\000\000\364\042\177\212\000\000\000\020IDATx\234c\370\317\300\360\037\010\030\030\000\017\376\003\376\264\210\361\142\000\000\000\000IEND\256B`\202'; } >"$run/picture/alpha.png"
 { printf '\004'; printf '<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" viewBox="0 0 40 20"><defs><linearGradient id="g"><stop offset="0" stop-color="#f00"/><stop offset="1" stop-color="#00f" stop-opacity="0.5"/></linearGradient><circle id="c" r="5"/></defs><rect width="40" height="20" fill="url(#g)"/><use xlink:href="#c" x="10" y="10"/><text x="20" y="15" font-size="8">Ab</text></svg>'; } >"$run/picture/drawing.svg"
+{ printf '\004'; printf '<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" viewBox="0 0 40 20"><image width="20" height="10" xlink:href="data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAIAAAABCAYAAAD0In+KAAAADklEQVR4nGP4z8AAQg0AD3oDfnfpf5cAAAAASUVORK5CYII="/><image x="20" width="20" height="20" xlink:href="data:image/svg+xml;base64,PHN2ZyB4bWxucz0iaHR0cDovL3d3dy53My5vcmcvMjAwMC9zdmciIHdpZHRoPSI0IiBoZWlnaHQ9IjQiPjxyZWN0IHdpZHRoPSI0IiBoZWlnaHQ9IjIiIGZpbGw9IiMwYTAiLz48L3N2Zz4="/></svg>'; } >"$run/picture/embedded.svg"
 { printf '\005'; printf 'BM\072\000\000\000\000\000\000\000\066\000\000\000\050\000\000\000\001\000\000\000\001\000\000\000\001\000\030\000\000\000\000\000\004\000\000\000\000\000\000\000\000\000\000\000\000\000\000\000\000\000\000\000\377\000\000\000'; } >"$run/picture/one.bmp"
 
 export QT_QPA_PLATFORM=offscreen

@@ -87,6 +87,10 @@
 <context>
     <name>Bitmap</name>
     <message>
+        <source>colour masks without any colour</source>
+        <translation>Farbmasken ohne jede Farbe</translation>
+    </message>
+    <message>
         <source>no bitmap file header</source>
         <translation>kein Bitmap-Dateikopf</translation>
     </message>
@@ -231,6 +235,18 @@
     <message>
         <source>The affiliation</source>
         <translation>Die Organisation</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; runs past the edge of the card even at %2 pixels</source>
+        <translation>„%1“ reicht auch bei %2 Pixeln über den Rand der Karte</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; made smaller to fit the card (%2 pixels instead of %3)</source>
+        <translation>„%1“ verkleinert, damit es auf die Karte passt (%2 statt %3 Pixel)</translation>
+    </message>
+    <message>
+        <source>written with the nearest letters a card can hold: &quot;%1&quot; as &quot;%2&quot;</source>
+        <translation>mit den nächstliegenden Buchstaben geschrieben, die eine Karte aufnehmen kann: „%1“ als „%2“</translation>
     </message>
 </context>
 <context>
@@ -436,8 +452,8 @@
         <translation>oqctool %1: %2 braucht einen Wert</translation>
     </message>
     <message>
-        <source>Usage: oqctool merge TEMPLATE CONTACTS.vcf|.csv OUTDIR [--group G] [--program-dir DIR]</source>
-        <translation>Aufruf: oqctool merge TEMPLATE CONTACTS.vcf|.csv OUTDIR [--group G] [--program-dir DIR]</translation>
+        <source>Usage: oqctool merge TEMPLATE CONTACTS.vcf|.csv OUTDIR [--group G [--create-group]] [--program-dir DIR]</source>
+        <translation>Aufruf: oqctool merge TEMPLATE CONTACTS.vcf|.csv OUTDIR [--group G [--create-group]] [--program-dir DIR]</translation>
     </message>
     <message>
         <source>%1: no such folder</source>
@@ -476,8 +492,16 @@
         <translation>die Karten als vCards (4.0, oder 3.0 für ältere Telefone) auf die Standardausgabe schreiben, mit den Ablagenotizen der abgelegten Karten (aus der Ablage des Programmordners DIR)</translation>
     </message>
     <message>
-        <source>make a card from the template for every contact, into OUTDIR; --group files them in the filer (of the program folder DIR)</source>
-        <translation>aus der Vorlage für jeden Kontakt eine Karte in OUTDIR erstellen; --group legt sie in der Ablage ab (des Programmordners DIR)</translation>
+        <source>make a card from the template for every contact, into OUTDIR (made when missing), printing each path as its card is written; cards an earlier run made are kept, not made twice; --group files them in the filer (of the program folder DIR), --create-group makes that group first</source>
+        <translation>aus der Vorlage für jeden Kontakt eine Karte in OUTDIR erstellen (wird angelegt, wenn er fehlt) und jeden Pfad ausgeben, sobald seine Karte geschrieben ist; Karten, die ein früherer Lauf erstellt hat, bleiben und werden nicht doppelt erstellt; --group legt sie in der Ablage ab (des Programmordners DIR), --create-group legt diese Gruppe vorher an</translation>
+    </message>
+    <message>
+        <source>%1: not a folder</source>
+        <translation>%1: kein Ordner</translation>
+    </message>
+    <message>
+        <source>oqctool merge: %1</source>
+        <translation>oqctool merge: %1</translation>
     </message>
 </context>
 <context>
@@ -638,6 +662,22 @@ Aufruf: oqctool thumbnail %2</translation>
         <translation>jede Gruppe</translation>
     </message>
     <message>
+        <source>%1: the filer cannot hold a path with a line break or another control character</source>
+        <translation>%1: die Ablage kann keinen Pfad mit Zeilenumbruch oder einem anderen Steuerzeichen aufnehmen</translation>
+    </message>
+    <message>
+        <source>1 group</source>
+        <translation>1 Gruppe</translation>
+    </message>
+    <message>
+        <source>%1 groups</source>
+        <translation>%1 Gruppen</translation>
+    </message>
+    <message>
+        <source>%1: not in %2: a card&apos;s list of groups holds at most 255 characters</source>
+        <translation>%1: nicht in %2: die Gruppenliste einer Karte fasst höchstens 255 Zeichen</translation>
+    </message>
+    <message>
         <source>%1: added to %2</source>
         <translation>%1: zu %2 hinzugefügt</translation>
     </message>
@@ -697,12 +737,32 @@ Yes: find the card file where it is now.  No: remove its reference.  Esc: leave 
 Ja: die Kartendatei dort suchen, wo sie jetzt liegt.  Nein: ihren Verweis entfernen.  Esc: vorerst alles lassen, wie es ist.</translation>
     </message>
     <message>
-        <source>Yes removes the card from every group of the filer.</source>
-        <translation>„Ja“ entfernt die Karte aus jeder Gruppe der Ablage.</translation>
+        <source>Yes removes the card from every group: its reference and its notes leave the filer.</source>
+        <translation>„Ja“ entfernt die Karte aus jeder Gruppe: ihr Verweis und ihre Notizen verlassen die Ablage.</translation>
     </message>
     <message>
         <source>Yes removes the card from the group &quot;%1&quot; only.</source>
         <translation>„Ja“ entfernt die Karte nur aus der Gruppe „%1“.</translation>
+    </message>
+    <message>
+        <source>Yes removes the card from the group &quot;%1&quot;, its only group: its reference and its notes leave the filer.</source>
+        <translation>„Ja“ entfernt die Karte aus der Gruppe „%1“, ihrer einzigen Gruppe: ihr Verweis und ihre Notizen verlassen die Ablage.</translation>
+    </message>
+    <message>
+        <source>The card could not join every group: a card&apos;s list of groups holds at most 255 characters.</source>
+        <translation>Die Karte konnte nicht jeder Gruppe beitreten: die Gruppenliste einer Karte fasst höchstens 255 Zeichen.</translation>
+    </message>
+    <message>
+        <source>%1 cards could not join every group: a card&apos;s list of groups holds at most 255 characters.</source>
+        <translation>%1 Karten konnten nicht jeder Gruppe beitreten: die Gruppenliste einer Karte fasst höchstens 255 Zeichen.</translation>
+    </message>
+    <message>
+        <source>%1: not in %2</source>
+        <translation>%1: nicht in %2</translation>
+    </message>
+    <message>
+        <source>%1: the filer cannot hold this path (a line break, another control character, or more than 255 characters)</source>
+        <translation>%1: die Ablage kann diesen Pfad nicht aufnehmen (ein Zeilenumbruch, ein anderes Steuerzeichen oder mehr als 255 Zeichen)</translation>
     </message>
     <message numerus="yes">
         <source>%1 → %2
@@ -731,6 +791,10 @@ Dort liegen noch %n weitere Karten dieser Gruppe.</numerusform>
     <message>
         <source>A group name cannot contain a comma: the filer separates a card&apos;s groups with commas.</source>
         <translation>Ein Gruppenname darf kein Komma enthalten: Die Ablage trennt die Gruppen einer Karte durch Kommas.</translation>
+    </message>
+    <message>
+        <source>The group &quot;%1&quot; is no longer in the filer under this name: another window or oqctool has renamed or removed it. Close this dialog and open it again to see the groups as they are now.</source>
+        <translation>Die Gruppe „%1“ ist unter diesem Namen nicht mehr in der Ablage: Ein anderes Fenster oder oqctool hat sie umbenannt oder entfernt. Schließen Sie diesen Dialog und öffnen Sie ihn erneut, um die Gruppen zu sehen, wie sie jetzt sind.</translation>
     </message>
     <message>
         <source>Add Group</source>
@@ -798,6 +862,62 @@ Dort liegen noch %n weitere Karten dieser Gruppe.</numerusform>
         <source>%1 contacts gave no card:</source>
         <translation>%1 Kontakte ergaben keine Karte:</translation>
     </message>
+    <message>
+        <source>The filer has no group &quot;%1&quot;; no card was made.</source>
+        <translation>Die Ablage hat keine Gruppe „%1“; es wurde keine Karte erstellt.</translation>
+    </message>
+    <message>
+        <source>The group &quot;%1&quot; cannot be made: the filer holds as many groups as it can; no card was made.</source>
+        <translation>Die Gruppe „%1“ kann nicht angelegt werden: Die Ablage hat schon so viele Gruppen, wie sie fassen kann; es wurde keine Karte erstellt.</translation>
+    </message>
+    <message>
+        <source>The group &quot;%1&quot; cannot be made; no card was made.</source>
+        <translation>Die Gruppe „%1“ kann nicht angelegt werden; es wurde keine Karte erstellt.</translation>
+    </message>
+    <message>
+        <source>The group &quot;%1&quot; cannot be made: %2</source>
+        <translation>Die Gruppe „%1“ kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create folder %1: %2</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>1 card was there from an earlier run and is kept as it was.</source>
+        <translation>1 Karte war von einem früheren Lauf schon da und bleibt, wie sie war.</translation>
+    </message>
+    <message>
+        <source>%1 cards were there from an earlier run and are kept as they were.</source>
+        <translation>%1 Karten waren von einem früheren Lauf schon da und bleiben, wie sie waren.</translation>
+    </message>
+    <message>
+        <source>The group was made in the filer.</source>
+        <translation>Die Gruppe wurde in der Ablage angelegt.</translation>
+    </message>
+    <message>
+        <source>1 filed in the group.</source>
+        <translation>1 in der Gruppe abgelegt.</translation>
+    </message>
+    <message>
+        <source>1 was in the group already.</source>
+        <translation>1 war schon in der Gruppe.</translation>
+    </message>
+    <message>
+        <source>%1 were in the group already.</source>
+        <translation>%1 waren schon in der Gruppe.</translation>
+    </message>
+    <message>
+        <source>1 card was not filed: the filer holds at most %2 cards.</source>
+        <translation>1 Karte wurde nicht abgelegt: Die Ablage fasst höchstens %2 Karten.</translation>
+    </message>
+    <message>
+        <source>%1 cards were not filed: the filer holds at most %2 cards.</source>
+        <translation>%1 Karten wurden nicht abgelegt: Die Ablage fasst höchstens %2 Karten.</translation>
+    </message>
+    <message>
+        <source>Cards that show a contact differently:</source>
+        <translation>Karten, die einen Kontakt anders zeigen:</translation>
+    </message>
 </context>
 <context>
     <name>ObjectDialogParts</name>
@@ -812,6 +932,34 @@ Dort liegen noch %n weitere Karten dieser Gruppe.</numerusform>
 </context>
 <context>
     <name>PictureImport</name>
+    <message>
+        <source>an embedded picture is not given in base64</source>
+        <translation>ein eingebettetes Bild ist nicht in Base64 angegeben</translation>
+    </message>
+    <message>
+        <source>an embedded picture is of a kind a card does not take (%1)</source>
+        <translation>ein eingebettetes Bild ist von einer Art, die eine Karte nicht aufnimmt (%1)</translation>
+    </message>
+    <message>
+        <source>an embedded picture is not the %1 it says it is</source>
+        <translation>ein eingebettetes Bild ist nicht das %1, das es zu sein angibt</translation>
+    </message>
+    <message>
+        <source>its embedded SVG pictures nest more than %1 deep</source>
+        <translation>seine eingebetteten SVG-Bilder sind tiefer als %1 Ebenen verschachtelt</translation>
+    </message>
+    <message>
+        <source>an embedded SVG picture: %1</source>
+        <translation>ein eingebettetes SVG-Bild: %1</translation>
+    </message>
+    <message>
+        <source>the size of an embedded picture cannot be read</source>
+        <translation>die Größe eines eingebetteten Bildes kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>its embedded pictures have more than the %1 million pixels a picture may have</source>
+        <translation>seine eingebetteten Bilder haben mehr als die %1 Millionen Pixel, die ein Bild haben darf</translation>
+    </message>
     <message>
         <source>it refers to an outside file (%1)</source>
         <translation>es verweist auf eine fremde Datei (%1)</translation>
@@ -1256,6 +1404,10 @@ Aufruf: oqctool sheet %2
 </context>
 <context>
     <name>oq::TImageDial</name>
+    <message>
+        <source>Pictures load from Windows bitmap (BMP), PNG, JPEG, GIF, WebP and SVG files.</source>
+        <translation>Bilder werden aus Dateien dieser Arten geladen: Windows-Bitmap (BMP), PNG, JPEG, GIF, WebP und SVG.</translation>
+    </message>
     <message>
         <source>Image Object Properties</source>
         <translation>Eigenschaften des Bildobjekts</translation>
@@ -1785,6 +1937,18 @@ Aufruf: oqctool sheet %2
         <translation>Zeigt die Karten der Gruppe mit diesen Wörtern in Namen, Notizen oder auf der Karte</translation>
     </message>
     <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>1 card found</source>
+        <translation>1 Karte gefunden</translation>
+    </message>
+    <message>
+        <source>%1 cards found</source>
+        <translation>%1 Karten gefunden</translation>
+    </message>
+    <message>
         <source>Export vCard</source>
         <translation>vCard exportieren</translation>
     </message>
@@ -2199,6 +2363,10 @@ Aufruf: oqctool sheet %2
 <context>
     <name>oqctool</name>
     <message>
+        <source>oqctool %1: the filer keeps file names as UTF-8, and a name given is not UTF-8</source>
+        <translation>oqctool %1: die Ablage hält Dateinamen als UTF-8, und ein angegebener Name ist kein UTF-8</translation>
+    </message>
+    <message>
         <source>oqctool %1: unknown option %2</source>
         <translation>oqctool %1: unbekannte Option %2</translation>
     </message>
@@ -2245,6 +2413,13 @@ Befehle:
     <message>
         <source>oqctool %1: cannot write the standard output: %2</source>
         <translation>oqctool %1: die Standardausgabe kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SheetPrint</name>
+    <message>
+        <source>there is not enough memory to make the sheet</source>
+        <translation>für den Bogen ist nicht genug Speicher frei</translation>
     </message>
 </context>
 </TS>

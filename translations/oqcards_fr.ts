@@ -87,6 +87,10 @@
 <context>
     <name>Bitmap</name>
     <message>
+        <source>colour masks without any colour</source>
+        <translation>des masques de couleur sans aucune couleur</translation>
+    </message>
+    <message>
         <source>no bitmap file header</source>
         <translation>pas d’en-tête de fichier bitmap</translation>
     </message>
@@ -231,6 +235,18 @@
     <message>
         <source>The affiliation</source>
         <translation>L’organisation</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; runs past the edge of the card even at %2 pixels</source>
+        <translation>« %1 » dépasse le bord de la carte même à %2 pixels</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; made smaller to fit the card (%2 pixels instead of %3)</source>
+        <translation>« %1 » réduit pour tenir sur la carte (%2 pixels au lieu de %3)</translation>
+    </message>
+    <message>
+        <source>written with the nearest letters a card can hold: &quot;%1&quot; as &quot;%2&quot;</source>
+        <translation>écrit avec les lettres les plus proches qu&apos;une carte peut contenir : « %1 » devient « %2 »</translation>
     </message>
 </context>
 <context>
@@ -436,8 +452,8 @@
         <translation>oqctool %1 : %2 demande une valeur</translation>
     </message>
     <message>
-        <source>Usage: oqctool merge TEMPLATE CONTACTS.vcf|.csv OUTDIR [--group G] [--program-dir DIR]</source>
-        <translation>Utilisation : oqctool merge TEMPLATE CONTACTS.vcf|.csv OUTDIR [--group G] [--program-dir DIR]</translation>
+        <source>Usage: oqctool merge TEMPLATE CONTACTS.vcf|.csv OUTDIR [--group G [--create-group]] [--program-dir DIR]</source>
+        <translation>Utilisation : oqctool merge TEMPLATE CONTACTS.vcf|.csv OUTDIR [--group G [--create-group]] [--program-dir DIR]</translation>
     </message>
     <message>
         <source>%1: no such folder</source>
@@ -476,8 +492,16 @@
         <translation>écrit les cartes en vCards (4.0, ou 3.0 pour les téléphones plus anciens) sur la sortie standard, avec les notes du classeur des cartes classées (dans le classeur du dossier du programme DIR)</translation>
     </message>
     <message>
-        <source>make a card from the template for every contact, into OUTDIR; --group files them in the filer (of the program folder DIR)</source>
-        <translation>crée une carte à partir du modèle pour chaque contact, dans OUTDIR ; --group les range dans le classeur (du dossier du programme DIR)</translation>
+        <source>make a card from the template for every contact, into OUTDIR (made when missing), printing each path as its card is written; cards an earlier run made are kept, not made twice; --group files them in the filer (of the program folder DIR), --create-group makes that group first</source>
+        <translation>crée une carte à partir du modèle pour chaque contact, dans OUTDIR (créé s&apos;il manque), en affichant chaque chemin dès que sa carte est écrite ; les cartes qu&apos;une exécution précédente a créées sont gardées, pas créées deux fois ; --group les range dans le classeur (du dossier du programme DIR), --create-group crée d&apos;abord ce groupe</translation>
+    </message>
+    <message>
+        <source>%1: not a folder</source>
+        <translation>%1 : pas un dossier</translation>
+    </message>
+    <message>
+        <source>oqctool merge: %1</source>
+        <translation>oqctool merge : %1</translation>
     </message>
 </context>
 <context>
@@ -638,6 +662,22 @@ Utilisation : oqctool thumbnail %2</translation>
         <translation>chaque groupe</translation>
     </message>
     <message>
+        <source>%1: the filer cannot hold a path with a line break or another control character</source>
+        <translation>%1 : le classeur ne peut pas garder un chemin avec un saut de ligne ou un autre caractère de contrôle</translation>
+    </message>
+    <message>
+        <source>1 group</source>
+        <translation>1 groupe</translation>
+    </message>
+    <message>
+        <source>%1 groups</source>
+        <translation>%1 groupes</translation>
+    </message>
+    <message>
+        <source>%1: not in %2: a card&apos;s list of groups holds at most 255 characters</source>
+        <translation>%1 : pas dans %2 : la liste des groupes d&apos;une carte tient au plus 255 caractères</translation>
+    </message>
+    <message>
         <source>%1: added to %2</source>
         <translation>%1 : ajouté à %2</translation>
     </message>
@@ -697,12 +737,32 @@ Yes: find the card file where it is now.  No: remove its reference.  Esc: leave 
 Oui : chercher le fichier de la carte là où il se trouve maintenant.  Non : retirer sa référence.  Échap : laisser les choses en l&apos;état pour le moment.</translation>
     </message>
     <message>
-        <source>Yes removes the card from every group of the filer.</source>
-        <translation>« Oui » retire la carte de tous les groupes du classeur.</translation>
+        <source>Yes removes the card from every group: its reference and its notes leave the filer.</source>
+        <translation>« Oui » retire la carte de tous les groupes : sa référence et ses notes quittent le classeur.</translation>
     </message>
     <message>
         <source>Yes removes the card from the group &quot;%1&quot; only.</source>
         <translation>« Oui » retire la carte du groupe « %1 » seulement.</translation>
+    </message>
+    <message>
+        <source>Yes removes the card from the group &quot;%1&quot;, its only group: its reference and its notes leave the filer.</source>
+        <translation>« Oui » retire la carte du groupe « %1 », son seul groupe : sa référence et ses notes quittent le classeur.</translation>
+    </message>
+    <message>
+        <source>The card could not join every group: a card&apos;s list of groups holds at most 255 characters.</source>
+        <translation>La carte n&apos;a pas pu rejoindre chaque groupe : la liste des groupes d&apos;une carte tient au plus 255 caractères.</translation>
+    </message>
+    <message>
+        <source>%1 cards could not join every group: a card&apos;s list of groups holds at most 255 characters.</source>
+        <translation>%1 cartes n&apos;ont pas pu rejoindre chaque groupe : la liste des groupes d&apos;une carte tient au plus 255 caractères.</translation>
+    </message>
+    <message>
+        <source>%1: not in %2</source>
+        <translation>%1 : pas dans %2</translation>
+    </message>
+    <message>
+        <source>%1: the filer cannot hold this path (a line break, another control character, or more than 255 characters)</source>
+        <translation>%1 : le classeur ne peut pas garder ce chemin (un saut de ligne, un autre caractère de contrôle ou plus de 255 caractères)</translation>
     </message>
     <message numerus="yes">
         <source>%1 → %2
@@ -731,6 +791,10 @@ Oui : chercher le fichier de la carte là où il se trouve maintenant.  Non : re
     <message>
         <source>A group name cannot contain a comma: the filer separates a card&apos;s groups with commas.</source>
         <translation>Un nom de groupe ne peut pas contenir de virgule : le classeur sépare les groupes d&apos;une carte par des virgules.</translation>
+    </message>
+    <message>
+        <source>The group &quot;%1&quot; is no longer in the filer under this name: another window or oqctool has renamed or removed it. Close this dialog and open it again to see the groups as they are now.</source>
+        <translation>Le groupe « %1 » n&apos;est plus dans le classeur sous ce nom : une autre fenêtre ou oqctool l&apos;a renommé ou retiré. Fermez cette boîte de dialogue et rouvrez-la pour voir les groupes tels qu&apos;ils sont maintenant.</translation>
     </message>
     <message>
         <source>Add Group</source>
@@ -798,6 +862,62 @@ Oui : chercher le fichier de la carte là où il se trouve maintenant.  Non : re
         <source>%1 contacts gave no card:</source>
         <translation>%1 contacts n’ont pas donné de carte :</translation>
     </message>
+    <message>
+        <source>The filer has no group &quot;%1&quot;; no card was made.</source>
+        <translation>Le classeur n&apos;a pas de groupe « %1 » ; aucune carte n&apos;a été créée.</translation>
+    </message>
+    <message>
+        <source>The group &quot;%1&quot; cannot be made: the filer holds as many groups as it can; no card was made.</source>
+        <translation>Le groupe « %1 » ne peut pas être créé : le classeur contient déjà autant de groupes qu&apos;il peut ; aucune carte n&apos;a été créée.</translation>
+    </message>
+    <message>
+        <source>The group &quot;%1&quot; cannot be made; no card was made.</source>
+        <translation>Le groupe « %1 » ne peut pas être créé ; aucune carte n&apos;a été créée.</translation>
+    </message>
+    <message>
+        <source>The group &quot;%1&quot; cannot be made: %2</source>
+        <translation>Le groupe « %1 » ne peut pas être créé : %2</translation>
+    </message>
+    <message>
+        <source>Cannot create folder %1: %2</source>
+        <translation>Impossible de créer le dossier %1 : %2</translation>
+    </message>
+    <message>
+        <source>1 card was there from an earlier run and is kept as it was.</source>
+        <translation>1 carte existait déjà d&apos;une exécution précédente et reste telle quelle.</translation>
+    </message>
+    <message>
+        <source>%1 cards were there from an earlier run and are kept as they were.</source>
+        <translation>%1 cartes existaient déjà d&apos;une exécution précédente et restent telles quelles.</translation>
+    </message>
+    <message>
+        <source>The group was made in the filer.</source>
+        <translation>Le groupe a été créé dans le classeur.</translation>
+    </message>
+    <message>
+        <source>1 filed in the group.</source>
+        <translation>1 rangée dans le groupe.</translation>
+    </message>
+    <message>
+        <source>1 was in the group already.</source>
+        <translation>1 était déjà dans le groupe.</translation>
+    </message>
+    <message>
+        <source>%1 were in the group already.</source>
+        <translation>%1 étaient déjà dans le groupe.</translation>
+    </message>
+    <message>
+        <source>1 card was not filed: the filer holds at most %2 cards.</source>
+        <translation>1 carte n&apos;a pas été rangée : le classeur contient au plus %2 cartes.</translation>
+    </message>
+    <message>
+        <source>%1 cards were not filed: the filer holds at most %2 cards.</source>
+        <translation>%1 cartes n&apos;ont pas été rangées : le classeur contient au plus %2 cartes.</translation>
+    </message>
+    <message>
+        <source>Cards that show a contact differently:</source>
+        <translation>Cartes qui montrent un contact autrement :</translation>
+    </message>
 </context>
 <context>
     <name>ObjectDialogParts</name>
@@ -812,6 +932,34 @@ Oui : chercher le fichier de la carte là où il se trouve maintenant.  Non : re
 </context>
 <context>
     <name>PictureImport</name>
+    <message>
+        <source>an embedded picture is not given in base64</source>
+        <translation>une image incorporée n&apos;est pas donnée en base64</translation>
+    </message>
+    <message>
+        <source>an embedded picture is of a kind a card does not take (%1)</source>
+        <translation>une image incorporée est d&apos;un type qu&apos;une carte n&apos;accepte pas (%1)</translation>
+    </message>
+    <message>
+        <source>an embedded picture is not the %1 it says it is</source>
+        <translation>une image incorporée n&apos;est pas le %1 qu&apos;elle annonce</translation>
+    </message>
+    <message>
+        <source>its embedded SVG pictures nest more than %1 deep</source>
+        <translation>ses images SVG incorporées sont imbriquées sur plus de %1 niveaux</translation>
+    </message>
+    <message>
+        <source>an embedded SVG picture: %1</source>
+        <translation>une image SVG incorporée : %1</translation>
+    </message>
+    <message>
+        <source>the size of an embedded picture cannot be read</source>
+        <translation>la taille d&apos;une image incorporée ne peut pas être lue</translation>
+    </message>
+    <message>
+        <source>its embedded pictures have more than the %1 million pixels a picture may have</source>
+        <translation>ses images incorporées ont plus des %1 millions de pixels qu&apos;une image peut avoir</translation>
+    </message>
     <message>
         <source>it refers to an outside file (%1)</source>
         <translation>elle renvoie à un fichier extérieur (%1)</translation>
@@ -1256,6 +1404,10 @@ Utilisation : oqctool sheet %2
 </context>
 <context>
     <name>oq::TImageDial</name>
+    <message>
+        <source>Pictures load from Windows bitmap (BMP), PNG, JPEG, GIF, WebP and SVG files.</source>
+        <translation>Les images se chargent depuis des fichiers de ces types : bitmap Windows (BMP), PNG, JPEG, GIF, WebP et SVG.</translation>
+    </message>
     <message>
         <source>Image Object Properties</source>
         <translation>Propriétés de l&apos;objet image</translation>
@@ -1785,6 +1937,18 @@ Utilisation : oqctool sheet %2
         <translation>Affiche les cartes du groupe qui portent ces mots dans leurs noms, leurs notes ou sur la carte</translation>
     </message>
     <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>1 card found</source>
+        <translation>1 carte trouvée</translation>
+    </message>
+    <message>
+        <source>%1 cards found</source>
+        <translation>%1 cartes trouvées</translation>
+    </message>
+    <message>
         <source>Export vCard</source>
         <translation>Exporter la vCard</translation>
     </message>
@@ -2199,6 +2363,10 @@ Utilisation : oqctool sheet %2
 <context>
     <name>oqctool</name>
     <message>
+        <source>oqctool %1: the filer keeps file names as UTF-8, and a name given is not UTF-8</source>
+        <translation>oqctool %1 : le classeur garde les noms de fichiers en UTF-8, et un nom donné n&apos;est pas en UTF-8</translation>
+    </message>
+    <message>
         <source>oqctool %1: unknown option %2</source>
         <translation>oqctool %1 : option inconnue %2</translation>
     </message>
@@ -2245,6 +2413,13 @@ Commandes :
     <message>
         <source>oqctool %1: cannot write the standard output: %2</source>
         <translation>oqctool %1 : impossible d&apos;écrire sur la sortie standard : %2</translation>
+    </message>
+</context>
+<context>
+    <name>SheetPrint</name>
+    <message>
+        <source>there is not enough memory to make the sheet</source>
+        <translation>il n&apos;y a pas assez de mémoire pour faire la planche</translation>
     </message>
 </context>
 </TS>

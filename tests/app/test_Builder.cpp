@@ -18,6 +18,9 @@
 #include <QMenuBar>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
+#include <QTableView>
+#include <QLineEdit>
 
 using namespace oq;
 using oq::test::FormFixture;
@@ -82,6 +85,8 @@ private slots:
     void theObjectLimitShowsItsNotice();
     void keysDuringAMoveLetItGo();
     void escapeAfterAMenuClosed();
+    void keysAfterAVisitToTheFiler_data();
+    void keysAfterAVisitToTheFiler();
     void escapeCancelsAMove();
     void everyNewCardEmptiesTheTrash_data();
     void everyNewCardEmptiesTheTrash();
@@ -692,6 +697,63 @@ void BuilderTest::escapeAfterAMenuClosed()
         QCOMPARE(Place(w, base), QPoint(21, 30));
         Type(w, Qt::Key_Left);
     }
+}
+
+// Keys sent to the window as the window system sends them: to whatever holds the keyboard.
+void BuilderTest::keysAfterAVisitToTheFiler_data()
+{
+    QTest::addColumn<QString>("visit");
+    QTest::newRow("there and back") << "";
+    QTest::newRow("a search typed") << "search";
+    QTest::newRow("a card picked") << "grid";
+}
+
+void BuilderTest::keysAfterAVisitToTheFiler()
+{
+    QFETCH(QString, visit);
+    FormFixture f;
+    TOQCForm *w = f.Start();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QWindow *window = w->windowHandle();
+    QTest::keyClick(window, Qt::Key_M, Qt::ControlModifier);
+    QCOMPARE(Parts(w).Mode(), ModeFiler);
+    auto *search = Find<QLineEdit>(w, "FilerSearch");
+    if (visit == QLatin1String("search")) {
+        QTest::keyClick(window, Qt::Key_K, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), search);
+        QTest::keyClick(window, Qt::Key_Q);
+        QCOMPARE(search->text(), QStringLiteral("q"));
+    } else if (visit == QLatin1String("grid")) {
+        auto *grid = Find<QTableView>(w, "FilerGrid");
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(QApplication::focusWidget(), grid);
+    }
+    const QString searched = search->text();
+    QTest::keyClick(window, Qt::Key_M, Qt::ControlModifier);
+    QCOMPARE(Parts(w).Mode(), ModeBuilder);
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY2(focus && focus->isVisible(), focus ? focus->metaObject()->className() : "nothing");
+
+    const int base = Parts(w).Card().BaseIndex();
+    Parts(w).CreateLabel(20, 30, PanelId::Card, "x");
+    Click(w, QPoint(22, 32));
+    QCOMPARE(Parts(w).Edit().SelectedObject(), base);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(window, Qt::Key_Right);
+    QCOMPARE(Place(w, base), QPoint(23, 30));
+    QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Place(w, base), QPoint(20, 30));
+    QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(window, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(Parts(w).Card().ObjectCount(), 2);
+    QTest::keyClick(window, Qt::Key_Delete);
+    QCOMPARE(Parts(w).Card().Object(base + 1).Parent, PanelId::Trash);
+    // Letters typed in the Builder are nobody's: the search field keeps what it had.
+    QTest::keyClick(window, Qt::Key_X);
+    f.Answers.push_back(mrNo); // the changes are not saved
+    QTest::keyClick(window, Qt::Key_M, Qt::ControlModifier);
+    QCOMPARE(Parts(w).Mode(), ModeFiler);
+    QCOMPARE(search->text(), searched);
 }
 
 void BuilderTest::escapeCancelsAMove()

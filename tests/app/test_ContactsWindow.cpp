@@ -19,6 +19,7 @@
 #include <QListView>
 #include <QMimeData>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QTableView>
 #include <QTest>
 #include <QUrl>
@@ -293,7 +294,17 @@ void ContactsWindowTest::makeCardsFromContacts()
         d.accept();
         return int(mrOk);
     });
+    // The summary is the only box when it opens: the progress box has gone.
+    int progressBoxes = -1;
+    const auto ask = ThePlatform().Ask;
+    ThePlatform().Ask = [&](QWidget *parent, const QString &title, const QString &text, const QString &detail,
+                            const QStringList &buttons) {
+        progressBoxes = int(w->findChildren<QProgressDialog *>().size());
+        return ask(parent, title, text, detail, buttons);
+    };
     Find<QAction>(w, "MakeCards1")->trigger();
+    ThePlatform().Ask = ask;
+    QCOMPARE(progressBoxes, 0);
     QCOMPARE(counted, 2);
     QCOMPARE(QDir(folder).entryList({QStringLiteral("*.oqc")}, QDir::Files, QDir::Name),
              (QStringList{QStringLiteral("Berg Ola.oqc"), QStringLiteral("Dahl Kim.oqc")}));

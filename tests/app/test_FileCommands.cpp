@@ -12,6 +12,7 @@
 #include "../support/TestFiles.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFile>
@@ -78,6 +79,7 @@ private slots:
     void filingInformationChecks();
     void saveOnACompleteCardAsksOnce();
     void infoMarksTheCardModified();
+    void filingInformationOpensInFirstName();
     void preferencesFirstStart();
     void preferencesOkThenRestart();
     void preferencesCancelThenReopen();
@@ -335,6 +337,32 @@ void FileCommandsTest::infoMarksTheCardModified()
     QVERIFY(Parts(w).Edit().IsModified());
     QCOMPARE(Parts(w).Edit().UndoKind(), Undoable::Nothing); // 9 is recorded as nothing to undo
     QCOMPARE(w->windowTitle(), QStringLiteral("OQCard Builder --> [NewCard1.oqc] \"Ann Smith, Acme\""));
+}
+
+// The dialog is made once and shown again: the field left last time must not keep the keyboard.
+void FileCommandsTest::filingInformationOpensInFirstName()
+{
+    FormFixture f;
+    TOQCForm *w = f.Start();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    for (const char *leftIn : {"Affiliation", "Password", "LName"}) {
+        QWidget *focused = nullptr;
+        QWidget *first = nullptr;
+        f.DialogScript.push_back([&](QDialog &d) {
+            auto &info = static_cast<TCardInfo &>(d);
+            first = info.FName;
+            info.show();
+            info.activateWindow();
+            if (QTest::qWaitFor([&] { return QApplication::activeWindow() == &info; }, 2000))
+                focused = QApplication::focusWidget();
+            QTest::mouseClick(info.findChild<QWidget *>(QLatin1String(leftIn)), Qt::LeftButton);
+            info.reject();
+            return int(mrCancel);
+        });
+        Find<QAction>(w, "Info1")->trigger();
+        QVERIFY(first);
+        QVERIFY2(focused == first, focused ? qPrintable(focused->objectName()) : "nothing");
+    }
 }
 
 void FileCommandsTest::preferencesFirstStart()

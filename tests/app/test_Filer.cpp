@@ -14,9 +14,15 @@
 
 #include <QAction>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QDir>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QTimer>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -154,6 +160,12 @@ private slots:
     void notesColumnAllowance();
     void memoKeepsWhatTheStoreKeeps();
     void leavingMessageThreeIsNoAnswer();
+    void searchShowsAndActsOnTheHitsOnly();
+    void aFolderDroppedAsksAboutItsSubFolders();
+    void changesOfOtherProcessesAreShown();
+    void theNotesHeaderFollowsAResize();
+    void aGroupRenamedElsewhereIsNotRenamedAgain();
+    void addingToAllSaysTheGroupsLeftOut();
 };
 
 void FilerTest::choosingAGroupFillsSortsAndShowsTheCard()
@@ -494,6 +506,210 @@ void FilerTest::notesColumnAllowance()
     head->resizeSection(0, 201);
     QCOMPARE(grid->columnWidth(0), 200);
     QCOMPARE(grid->columnWidth(3), grid->width() - 200 - 300);
+}
+
+// Typing a search chooses the first hit and shows its card; the card shown before, no longer in
+// the grid, is not what Delete asks about; Down goes on into the grid; the hits are counted.
+void FilerTest::searchShowsAndActsOnTheHitsOnly()
+{
+    FormFixture f;
+    const QStringList paths = FileStore(f, {"Work"}, People);
+    TOQCForm *w = StartFiler(f);
+    ClickGroup(w, 1); // Berg, Dahl, Lindqvist
+    QCOMPARE(Parts(w).Card().CardFileName, paths[1]);
+    auto *search = Find<QLineEdit>(w, "FilerSearch");
+    auto *hits = Find<QLabel>(w, "FilerHits");
+    auto *grid = Find<QTableView>(w, "FilerGrid");
+    QVERIFY(!hits->isVisible());
+
+    QTest::keyClick(w, Qt::Key_K, Qt::ControlModifier);
+    QTest::keyClicks(search, QStringLiteral("fair")); // Lindqvist's notes
+    QCOMPARE(SelectedRow(w), 2);
+    QCOMPARE(Parts(w).Card().CardFileName, paths[0]);
+    QVERIFY(w->windowTitle().contains(QStringLiteral("Lindqvist")));
+    QCOMPARE(Find<QPlainTextEdit>(w, "Notes")->toPlainText(), QStringLiteral("met at the fair"));
+    QVERIFY(hits->isVisible());
+    QCOMPARE(hits->text(), QStringLiteral("1 of 3"));
+
+    // Down: into the grid, the hit still chosen; Delete asks about it.
+    QTest::keyClick(search, Qt::Key_Down);
+    QVERIFY(grid->hasFocus());
+    QCOMPARE(SelectedRow(w), 2);
+    f.Answers = {mrNo};
+    QTest::keyClick(grid, Qt::Key_Delete);
+    QCOMPARE(f.Messages.back().Text, QByteArray("Remove OQCard, {Ann Lindqvist, Acme}, reference from the OQCard Filer?"));
+
+    // Nothing found: no card shown, nothing for Delete to ask about.
+    search->setFocus();
+    search->selectAll();
+    QTest::keyClicks(search, QStringLiteral("nobody"));
+    QCOMPARE(hits->text(), QStringLiteral("0 of 3"));
+    QCOMPARE(SelectedRow(w), -1);
+    QCOMPARE(Parts(w).Card().CardFileName, QString());
+    const size_t asked = f.Messages.size();
+    QTest::keyClick(search, Qt::Key_Delete, Qt::ControlModifier);
+    QTest::keyClick(search, Qt::Key_Down);
+    QVERIFY(search->hasFocus());
+    QCOMPARE(f.Messages.size(), asked);
+    QCOMPARE(int(References(f).size()), 4);
+
+    QTest::keyClick(search, Qt::Key_Escape);
+    QVERIFY(!hits->isVisible());
+    QCOMPARE(GridColumn(w, 0), (QStringList{"Berg", "Dahl", "Lindqvist"}));
+    QCOMPARE(SelectedRow(w), 2);
+    QCOMPARE(Parts(w).Card().CardFileName, paths[0]);
+}
+
+// Files dropped on the grid, as the window receives them.
+void DropOnGrid(TOQCForm *w, const QStringList &files)
+{
+    QList<QUrl> urls;
+    for (const QString &file : files)
+        urls << QUrl::fromLocalFile(file);
+    QMimeData mime;
+    mime.setUrls(urls);
+    auto *grid = Find<QTableView>(w, "FilerGrid");
+    const QPoint at = grid->mapTo(w, grid->rect().center());
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &enter);
+    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &drop);
+}
+
+// A folder dropped is added as Add Folder adds it: with sub-folders the user says whether their
+// cards come too; leaving the question adds nothing.
+void FilerTest::aFolderDroppedAsksAboutItsSubFolders()
+{
+    FormFixture f;
+    FileStore(f, {"Work"}, People);
+    for (const char *folder : {"Drop/Sub", "Flat"})
+        QVERIFY(QDir().mkpath(f.Path(QLatin1String(folder))));
+    MakeCard(f, QStringLiteral("../Drop/top.oqc"), {"Top", "Tia", "", "", ""});
+    MakeCard(f, QStringLiteral("../Drop/Sub/deep.oqc"), {"Deep", "Dan", "", "", ""});
+    MakeCard(f, QStringLiteral("../Flat/flat.oqc"), {"Flat", "Fay", "", "", ""});
+    TOQCForm *w = StartFiler(f);
+    ClickGroup(w, 1);
+    const QString folder = f.Path(QStringLiteral("Drop"));
+
+    f.AskAnswers = {-1}; // the question left
+    DropOnGrid(w, {folder});
+    QCOMPARE(int(f.Asked.size()), 1);
+    QCOMPARE(f.Asked[0].Text, QStringLiteral("Add the cards of the sub-folders too?"));
+    QCOMPARE(f.Asked[0].Buttons, (QStringList{QStringLiteral("&This Folder Only"), QStringLiteral("&With Sub-folders")}));
+    QCOMPARE(GridColumn(w, 0), (QStringList{"Berg", "Dahl", "Lindqvist"}));
+
+    f.AskAnswers = {0};
+    DropOnGrid(w, {folder});
+    QCOMPARE(GridColumn(w, 0), (QStringList{"Berg", "Dahl", "Lindqvist", "Top"}));
+    f.AskAnswers = {1};
+    DropOnGrid(w, {folder});
+    QCOMPARE(GridColumn(w, 0), (QStringList{"Berg", "Dahl", "Deep", "Lindqvist", "Top"}));
+
+    // A folder without sub-folders asks nothing.
+    DropOnGrid(w, {f.Path(QStringLiteral("Flat"))});
+    QCOMPARE(int(f.Asked.size()), 3);
+    QCOMPARE(GridColumn(w, 0).size(), 6);
+}
+
+// Another process adds a group and a card to the group shown: the lists show them without a
+// click, the chosen group and row stay chosen, the card stays on show.
+void FilerTest::changesOfOtherProcessesAreShown()
+{
+    FormFixture f;
+    const QStringList paths = FileStore(f, {"Work", "Friends"}, People);
+    const QString eva = MakeCard(f, QStringLiteral("eva.oqc"), {"Ek", "Eva", "Eks", "", ""});
+    TOQCForm *w = StartFiler(f);
+    ClickGroup(w, 1); // Work: Berg, Dahl, Lindqvist
+    ClickRow(w, 1);   // Dahl
+    QCOMPARE(Parts(w).Card().CardFileName, paths[3]);
+
+    QVERIFY(UseStore(f.Path(QString()), [&](FilerStore &store) {
+                store.WriteGroupNames({"Work", "Friends", "Club"});
+                const int k = store.AppendCardReference({"Eva", "Ek", "Eks"}, PathToStore(eva));
+                store.SetGroupList(k, "Work");
+            }).ok);
+    QTRY_COMPARE(GroupList(w), (QStringList{"All", "Work", "Friends", "Club"}));
+    QTRY_COMPARE(GridColumn(w, 0), (QStringList{"Berg", "Dahl", "Ek", "Lindqvist"}));
+    QCOMPARE(ChosenGroup(w), 1);
+    QCOMPARE(SelectedRow(w), 1);
+    QCOMPARE(Parts(w).Card().CardFileName, paths[3]);
+    QVERIFY(f.Messages.empty());
+
+    // Again after the store was replaced once more (a watch on the file alone would be gone).
+    QVERIFY(WriteGroupNames(f.Path(QString()), {"Work", "Friends", "Club", "Team"}).ok);
+    QTRY_COMPARE(GroupList(w), (QStringList{"All", "Work", "Friends", "Club", "Team"}));
+}
+
+// A wider or narrower window: the header spans the grid, its notes section as wide as the
+// column below it and reaching the header's right end.
+void FilerTest::theNotesHeaderFollowsAResize()
+{
+    FormFixture f;
+    FileStore(f, {"Work"}, People);
+    TOQCForm *w = StartFiler(f);
+    ClickGroup(w, 1);
+    auto *grid = Find<QTableView>(w, "FilerGrid");
+    auto *head = Find<QHeaderView>(w, "FilerHead");
+    for (const int width : {w->width() + 300, w->width() + 40, w->width()}) {
+        w->resize(width, w->height());
+        QApplication::processEvents();
+        QCOMPARE(head->width(), grid->width());
+        QVERIFY(head->sectionViewportPosition(3) + head->sectionSize(3) >= head->width());
+        QCOMPARE(head->sectionSize(3), grid->columnWidth(3));
+    }
+}
+
+// The tool renames "Group 2" to "Tool2" while the group dialog is open; renaming "Group 2" in the
+// dialog is then refused with a message, and no empty "Win2" is left beside "Tool2".
+void FilerTest::aGroupRenamedElsewhereIsNotRenamedAgain()
+{
+    FormFixture f;
+    FileStore(f, {"Group 1", "Group 2"}, {{"Lindqvist", "Ann", "Acme", "", "Group 2"}});
+    TOQCForm *w = StartFiler(f);
+    ClickGroup(w, 2);
+    f.DialogScript.push_back([&](QDialog &dialog) {
+        auto &g = static_cast<TGroupForm &>(dialog);
+        [&] {
+            QVERIFY(RenameGroupInCards(f.Path(QString()), "Group 2", "Tool2").ok);
+            QVERIFY(WriteGroupNames(f.Path(QString()), {"Group 1", "Tool2"}).ok);
+        }();
+        g.Ask.Input = [](const QString &, const QString &, const QString &) { return std::optional<QString>(QStringLiteral("Win2")); };
+        g.ListBox1->setCurrentRow(1, QItemSelectionModel::ClearAndSelect);
+        g.ModifyBtn->click();
+        [&] {
+            QCOMPARE(g.ListBox1->item(1)->text(), QStringLiteral("Group 2"));
+            QVERIFY(!f.Messages.empty());
+            QVERIFY(f.Messages.back().Text.startsWith("The group \"Group 2\" is no longer in the filer"));
+        }();
+        g.CloseBtn->click();
+        return int(mrOk);
+    });
+    Find<QAction>(w, "Modify1")->trigger();
+    QCOMPARE(LoadGroupNames(f.Path(QString())), (QList<QByteArray>{"Group 1", "Tool2"}));
+    QCOMPARE(GroupList(w), (QStringList{"All", "Group 1", "Tool2"}));
+    QCOMPARE(References(f)[0].Group, QByteArray("Tool2"));
+}
+
+// A card added to "All" with more groups than its list holds: the window says which groups it
+// is not in.
+void FilerTest::addingToAllSaysTheGroupsLeftOut()
+{
+    FormFixture f;
+    QList<QByteArray> twenty;
+    for (int i = 1; i <= 20; ++i)
+        twenty.append(QByteArray("Regional Office ") + QByteArray::number(1000 + i) + '.');
+    FileStore(f, twenty, {});
+    const QString extra = MakeCard(f, QStringLiteral("eva.oqc"), {"Ek", "Eva", "Eks", "", ""});
+    TOQCForm *w = StartFiler(f);
+    ClickGroup(w, 0);
+    f.FileAnswers = {extra};
+    Find<QAction>(w, "Add1")->trigger();
+    QCOMPARE(GridColumn(w, 0), QStringList{"Ek"});
+    QCOMPARE(int(f.Asked.size()), 1);
+    QCOMPARE(f.Asked[0].Text, QStringLiteral("The card could not join every group: a card's list of groups holds at "
+                                             "most 255 characters."));
+    QVERIFY(f.Asked[0].Detail.contains(QStringLiteral("eva.oqc: not in Regional Office 1012.")));
+    QVERIFY(f.Asked[0].Detail.endsWith(QStringLiteral("Regional Office 1020.")));
 }
 
 QTEST_MAIN(FilerTest)

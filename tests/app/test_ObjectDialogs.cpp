@@ -935,6 +935,11 @@ void ObjectDialogsTest::theFileDialogAndWhatItRefuses()
     if (message) {
         QCOMPARE(f.Messages[0].Number, message);
         QCOMPARE(f.Messages[0].Text, QByteArray("Image file must be a Bitmap!"));
+        // Beneath it: the file, and the kinds that would have loaded.
+        const QString detail = f.Messages[0].Detail;
+        QVERIFY2(detail.startsWith(QDir::toNativeSeparators(path)), qPrintable(detail));
+        for (const char *kind : {"BMP", "PNG", "JPEG", "GIF", "WebP", "SVG"})
+            QVERIFY2(detail.contains(QLatin1String(kind)), qPrintable(detail));
     }
     QCOMPARE(int(f.Errors.size()), errorBox ? 1 : 0);
     if (errorBox)

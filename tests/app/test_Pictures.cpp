@@ -230,9 +230,17 @@ void PicturesTest::droppedPicturesBecomeObjects()
     QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(OnCard(w), (std::vector<int>{objects[0], objects[1]}));
 
+    // A photo dropped in the middle of the card: smaller, so that it ends at the card's edge.
+    const QString photo = f.Path(QStringLiteral("photo.png"));
+    QVERIFY(Logo(QSize(640, 480)).save(photo, "PNG"));
+    DropOnCard(w, {photo}, QPoint(150, 80));
+    QCOMPARE(int(OnCard(w).size()), 3);
+    const CardObject &dropped = Parts(w).Card().Object(OnCard(w).back());
+    QCOMPARE(QRect(dropped.Left, dropped.Top, dropped.Width, dropped.Height), QRect(150, 80, 193, 145));
+
     // Outside the card, or in Filer mode, a picture makes nothing.
     DropOnCard(w, {bmp1}, QPoint(-30, 10));
-    QCOMPARE(int(OnCard(w).size()), 2);
+    QCOMPARE(int(OnCard(w).size()), 3);
     QVERIFY(f.Errors.empty() && f.Messages.empty());
 
     // A full card: the limit's notice, once.
@@ -283,12 +291,26 @@ void PicturesTest::aPictureIsPasted()
     const std::vector<int> objects = OnCard(w);
     QCOMPARE(int(objects.size()), 1);
     const CardObject &o = Parts(w).Card().Object(objects[0]);
-    // Larger than the card: made to fit it, at the card's top-left + 8, 8.
-    QCOMPARE(QRect(o.Left, o.Top, o.Width, o.Height), QRect(8, 8, 394, 197));
+    // Larger than the card: made to fit it from the card's top-left + 8, 8.
+    QCOMPARE(QRect(o.Left, o.Top, o.Width, o.Height), QRect(8, 8, 386, 193));
     QCOMPARE(o.Image().pixel(1, 1) & 0xffffff, 0xffffffu); // the white card under the transparency
     QCOMPARE(Parts(w).Edit().UndoKind(), Undoable::Created);
     QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(OnCard(w).empty());
+
+    // A photo twice: each inside the card, the second beside the first instead of on it.
+    QGuiApplication::clipboard()->setImage(Logo(QSize(640, 480)));
+    QTRY_VERIFY(paste->isEnabled());
+    QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    const std::vector<int> photos = OnCard(w);
+    QCOMPARE(int(photos.size()), 2);
+    const QRect expected[] = {QRect(8, 8, 289, 217), QRect(16, 16, 279, 209)};
+    for (int i = 0; i < 2; ++i) {
+        const CardObject &photo = Parts(w).Card().Object(photos[size_t(i)]);
+        QCOMPARE(QRect(photo.Left, photo.Top, photo.Width, photo.Height), expected[i]);
+        QCOMPARE(photo.Image().size(), expected[i].size());
+    }
 }
 
 void PicturesTest::aQrCodeIsInserted()
@@ -357,6 +379,20 @@ void PicturesTest::aQrCodeIsInserted()
     Find<QAction>(w, "InsertQrCode1")->trigger();
     QVERIFY(checked);
     QCOMPARE(int(OnCard(w).size()), 2);
+
+    // A second and a third code: each steps off the one before instead of hiding it.
+    for (const QPoint at : {QPoint(16, 16), QPoint(24, 24)}) {
+        f.DialogScript.push_back([&](QDialog &dialog) {
+            auto &d = static_cast<TQrDialog &>(dialog);
+            d.OKBtn->click();
+            return d.result() == QDialog::Accepted ? int(mrOk) : int(mrCancel);
+        });
+        Find<QAction>(w, "InsertQrCode1")->trigger();
+        objects = OnCard(w);
+        const CardObject &next = Parts(w).Card().Object(objects.back());
+        QCOMPARE(QPoint(next.Left, next.Top), at);
+    }
+    QCOMPARE(int(objects.size()), 4);
 }
 
 QTEST_MAIN(PicturesTest)

@@ -20,9 +20,11 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
@@ -36,6 +38,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
+#include <QTranslator>
 
 #include <functional>
 
@@ -254,6 +257,9 @@ private slots:
     void cleanup() { ResetPlatform(); }
 
     void fontFromTheTextDialog();
+    void fontLeftAsItWas_data();
+    void fontLeftAsItWas();
+    void anotherFamilyKeepsTheStyle();
     void fontFromThePreferences();
     void fontCancelled();
     void messageBox();
@@ -325,6 +331,111 @@ void RealDialogsTest::fontFromTheTextDialog()
     }
     QCOMPARE(text.Sample->Object().Font.Name, QByteArray("Times New Roman"));
     QCOMPARE(text.Sample->Object().Font.Height, -19);
+}
+
+// OK on a font chooser in which nothing was touched gives the object's font back as it was, in
+// every language the program speaks: the face is preset by what it is, not by a style name that
+// the family may spell otherwise ("Book") or the language may translate ("Fett", "Gras").
+void RealDialogsTest::fontLeftAsItWas_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<int>("style");
+
+    QTest::newRow("serif book") << "en" << QByteArray("DejaVu Serif") << 0;
+    QTest::newRow("mono book") << "en" << QByteArray("DejaVu Sans Mono") << 0;
+    QTest::newRow("mono bold italic") << "en" << QByteArray("DejaVu Sans Mono") << int(fsBold | fsItalic);
+    QTest::newRow("serif italic underlined") << "en" << QByteArray("DejaVu Serif") << int(fsItalic | fsUnderline);
+    for (const char *missing : {"Verdana", "Tahoma", "Georgia", "MS Sans Serif"})
+        QTest::addRow("missing %s", missing) << "en" << QByteArray(missing) << 0;
+    QTest::newRow("missing bold") << "en" << QByteArray("Verdana") << int(fsBold);
+    for (const char *language : {"en", "de", "fr"})
+        QTest::addRow("bold arial %s", language) << language << QByteArray("Arial") << int(fsBold);
+    QTest::newRow("arial fr") << "fr" << QByteArray("Arial") << 0;
+    QTest::newRow("missing bold italic de") << "de" << QByteArray("Georgia") << int(fsBold | fsItalic);
+}
+
+void RealDialogsTest::fontLeftAsItWas()
+{
+    QFETCH(QString, language);
+    QFETCH(QByteArray, name);
+    QFETCH(int, style);
+    QTranslator qt;
+    if (language != QLatin1String("en")) {
+        QVERIFY(qt.load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+        QCoreApplication::installTranslator(&qt);
+    }
+    TLabelDial text;
+    CardObject object;
+    object.Caption = "Label1";
+    object.Font = ArialObjectFont();
+    object.Font.Name = name;
+    object.Font.Style = std::uint8_t(style);
+    text.Prepare(object, clWhite, FontSpec{}, FontSpec{});
+    text.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&text));
+    // Twice: what the first OK stored must open as it was too.
+    for (int round = 0; round < 2; ++round) {
+        ModalAnswer answer([&](QWidget *modal) {
+            auto *dialog = qobject_cast<QFontDialog *>(modal);
+            EXPECT_IN_DIALOG(dialog, "not a font dialog");
+            const FontLists lists = ListsOf(dialog);
+            EXPECT_IN_DIALOG(lists.Style, "no lists");
+            // The style shown selected is a face of the object's weight and slant.
+            const QFont face = QFontDatabase::font(Current(lists.Family), Current(lists.Style), 10);
+            if (face.bold() != bool(style & fsBold) || face.italic() != bool(style & fsItalic))
+                return QStringLiteral("the style list is on \"%1\"").arg(Current(lists.Style));
+            dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+            return QString();
+        });
+        text.FontBtn->click();
+        QVERIFY2(answer.Failure().isEmpty(), qPrintable(answer.Failure()));
+        QCOMPARE(text.Sample->Object().Font, object.Font);
+    }
+    QCoreApplication::removeTranslator(&qt);
+}
+
+// A family picked in the list shows the face the text had, not the family's first style.
+void RealDialogsTest::anotherFamilyKeepsTheStyle()
+{
+    const struct {
+        int Style;
+        const char *Family;
+        const char *Listed;
+    } rows[] = {
+        {0, "DejaVu Serif", "Book"},
+        {0, "DejaVu Sans Mono", "Book"},
+        {fsBold, "DejaVu Sans Mono", "Bold"},
+        {fsItalic, "DejaVu Serif", "Italic"},
+        {fsBold | fsItalic, "DejaVu Sans", "Bold Oblique"},
+    };
+    for (const auto &row : rows) {
+        TLabelDial text;
+        CardObject object;
+        object.Caption = "Label1";
+        object.Font = ArialObjectFont();
+        object.Font.Style = std::uint8_t(row.Style);
+        text.Prepare(object, clWhite, FontSpec{}, FontSpec{});
+        text.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&text));
+        ModalAnswer answer([&](QWidget *modal) {
+            auto *dialog = qobject_cast<QFontDialog *>(modal);
+            EXPECT_IN_DIALOG(dialog, "not a font dialog");
+            const FontLists lists = ListsOf(dialog);
+            EXPECT_IN_DIALOG(lists.Family, "no lists");
+            // Through another family first: the face wanted is still the text's.
+            EXPECT_IN_DIALOG(Pick(lists.Family, QStringLiteral("Liberation Mono")), "Liberation Mono is not listed");
+            EXPECT_IN_DIALOG(Pick(lists.Family, QLatin1String(row.Family)), "the family is not listed");
+            if (Current(lists.Style) != QLatin1String(row.Listed))
+                return QStringLiteral("the style list is on \"%1\"").arg(Current(lists.Style));
+            dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+            return QString();
+        });
+        text.FontBtn->click();
+        QVERIFY2(answer.Failure().isEmpty(), qPrintable(answer.Failure() + QLatin1String(" for ") + QLatin1String(row.Family)));
+        QCOMPARE(text.Sample->Object().Font.Name, QByteArray(row.Family));
+        QCOMPARE(int(text.Sample->Object().Font.Style), row.Style);
+    }
 }
 
 void RealDialogsTest::fontFromThePreferences()

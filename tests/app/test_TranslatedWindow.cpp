@@ -262,7 +262,8 @@ std::vector<Scope> ShowEverything(const QString &language)
     for (WindowMode mode : {ModeBuilder, ModeFiler}) {
         Parts(w).SetMode(mode);
         QApplication::processEvents();
-        Scope s{mode == ModeBuilder ? QStringLiteral("main-builder") : QStringLiteral("main-filer")};
+        Scope s;
+        s.Name = mode == ModeBuilder ? QStringLiteral("main-builder") : QStringLiteral("main-filer");
         CollectWindow(s, w);
         s.Size = w->size();
         w->grab().save(pictures + QLatin1Char('/') + s.Name + QStringLiteral(".png"));
@@ -275,7 +276,8 @@ std::vector<Scope> ShowEverything(const QString &language)
             before();
         dialog->show();
         QApplication::processEvents();
-        Scope s{name};
+        Scope s;
+        s.Name = name;
         CollectDialog(s, dialog);
         s.Size = dialog->size();
         dialog->grab().save(pictures + QLatin1Char('/') + name + QStringLiteral(".png"));

@@ -271,10 +271,11 @@ TEST_P(Saves, AskWhatTheyNeed)
     EXPECT_EQ(written, c.written);
     EXPECT_EQ(s.Doc.Session().IsModified(), !c.written);
     EXPECT_EQ(s.FileName(), c.file);
-    if (written)
+    if (written) {
         EXPECT_EQ(ReadAll(s.Doc.Card().CardFileName), WriteCard(s.Doc.Card(), s.Doc.Names(), 7));
-    else if (c.fileExists)
+    } else if (c.fileExists) {
         EXPECT_EQ(ReadAll(s.Path("Work/NewCard1.oqc")), QByteArray("old"));
+    }
 }
 
 const std::string SaveDialog = "save Save As|~/Work|NewCard1.oqc|OQCard files (*.oqc)|*.oqc";

@@ -176,7 +176,9 @@ std::vector<BitmapCase> Cases()
         b = {};
         b.InfoSize = size, b.Bits = 32, b.Compression = 3, b.Masks = Masks888() + I32(0);
         b.FullRows();
-        add("Header" + std::to_string(size) + "BitFields", b, ok);
+        // In the later OS/2 header, compression 3 is not bit fields; the image reader reads it as
+        // bit fields with masks from the pixels (32 bits) or not at all (16).
+        add("Header" + std::to_string(size) + "BitFields", b, size == 64 ? bad : ok);
         b = {};
         b.InfoSize = size, b.Bits = 8;
         b.Grey(256).FullRows();
@@ -238,6 +240,12 @@ std::vector<BitmapCase> Cases()
     b.Bits = 32, b.Compression = 3, b.Masks = I32(0xFFFFFFFF) + I32(0) + I32(0);
     b.FullRows();
     add("MaskOfAllBits", b, bad);
+    for (const int size : {40, 108}) {
+        b = {};
+        b.InfoSize = size, b.Bits = 16, b.Compression = 3, b.Masks = QByteArray(size == 40 ? 12 : 16, '\0');
+        b.FullRows();
+        add("BitFieldsOfNoColourHeader" + std::to_string(size), b, bad);
+    }
     b = {};
     b.Bits = 8, b.ColorsUsed = 300;
     b.Grey(256).FullRows();
@@ -337,27 +345,34 @@ TEST_P(BitmapStructure, IsCheckedAsTheImageReaderDecodesIt)
 INSTANTIATE_TEST_SUITE_P(Cases, BitmapStructure, ::testing::ValuesIn(Cases()),
                          [](const ::testing::TestParamInfo<BitmapCase> &info) { return info.param.Name; });
 
-// The headers the image reader does not know decode as the 40-byte header with the same masks
-// and colours.
+// Every longer header that passes shows the pixels the 40-byte header with the same masks and
+// colours shows: a picture the check takes is never blank or of other colours where it is drawn.
 TEST(Bitmap, LongerHeadersShowTheSamePixels)
 {
-    for (const int size : {52, 56}) {
-        for (const bool bitfields : {true, false}) {
+    enum Kind { BitFields16, BitFields32, Indexed8 };
+    for (const int size : {52, 56, 64, 108, 124}) {
+        for (const Kind kind : {BitFields16, BitFields32, Indexed8}) {
             Bmp b;
             b.InfoSize = size;
-            if (bitfields) {
+            if (kind == BitFields16)
                 b.Bits = 16, b.Compression = 3, b.Masks = Masks565() + I32(0);
-            } else {
-                b.Bits = 8;
-                b.Grey(256);
-            }
+            else if (kind == BitFields32)
+                b.Bits = 32, b.Compression = 3, b.Masks = Masks888() + I32(0);
+            else
+                b.Bits = 8, b.Grey(256);
             b.FullRows();
             Bmp plain = b;
             plain.InfoSize = 40;
-            plain.Masks = bitfields ? Masks565() : QByteArray();
+            plain.Masks = b.Masks.left(kind == Indexed8 ? 0 : 12);
             const QImage expected = Decode(plain.Bytes());
             ASSERT_FALSE(expected.isNull());
-            EXPECT_EQ(DecodeBitmap(b.Bytes()), expected) << size << " " << bitfields;
+            const QByteArray file = b.Bytes();
+            if (!CheckBitmap(file).Ok()) {
+                EXPECT_TRUE(size == 64 && kind != Indexed8) << size << " " << kind;
+                continue;
+            }
+            EXPECT_EQ(DecodeBitmap(file).convertToFormat(QImage::Format_RGB32), expected.convertToFormat(QImage::Format_RGB32))
+                << size << " " << kind;
         }
     }
 }

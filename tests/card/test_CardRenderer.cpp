@@ -295,8 +295,9 @@ TEST(CardRenderer, GeometryNearTwoToTheThirtyFirst)
         EXPECT_EQ(size.Width, c.ExpectWidth) << c.Width << " x " << c.Height;
         EXPECT_EQ(size.Height, c.ExpectHeight) << c.Width << " x " << c.Height;
         EXPECT_EQ(size.Drawable(), c.Drawable) << c.Width << " x " << c.Height;
-        if (!c.Drawable)
+        if (!c.Drawable) {
             EXPECT_TRUE(RenderCardPicture(card, Style, c.Scale, c.CardOnly).isNull());
+        }
     }
 
     CardModel far;

@@ -3,12 +3,17 @@
 // or that would cost more than a picture may.
 #include "card/Bitmap.h"
 #include "card/CardFile.h"
+#include "card/DefaultImage.h"
 #include "card/PictureImport.h"
 #include "../support/ChildProcess.h"
 
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QImageWriter>
 #include <QPainter>
 
@@ -81,6 +86,23 @@ QByteArray Svg(const QByteArray &body, const QByteArray &size = "width=\"100\" h
 {
     return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" " + size + ">"
         + body + "</svg>";
+}
+
+QByteArray DataUri(const char *type, const QByteArray &bytes)
+{
+    return "data:" + QByteArray(type) + ";base64," + bytes.toBase64();
+}
+
+QByteArray SvgImage(const QByteArray &href, const char *attribute = "xlink:href")
+{
+    return Svg("<image x=\"0\" y=\"0\" width=\"100\" height=\"50\" " + QByteArray(attribute) + "=\"" + href + "\"/>");
+}
+
+QImage Filled(QSize size, QRgb colour)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
 }
 
 } // namespace
@@ -247,6 +269,13 @@ std::vector<Refusal> Refusals()
         laughs += "</g>";
     }
     laughs += "</defs><use xlink:href=\"#l10\"/>";
+    const QByteArray namesAFile = SvgImage("/etc/hostname");
+    QByteArray twentyLarge;
+    for (int i = 0; i < 20; ++i)
+        twentyLarge += "<image width=\"5\" height=\"5\" xlink:href=\"" + DataUri("image/png", PngClaiming(5000, 5000)) + "\"/>";
+    QByteArray nestedDeep = Svg("<rect width=\"9\" height=\"9\"/>");
+    for (int i = 0; i < MaxSvgNesting + 1; ++i)
+        nestedDeep = SvgImage(DataUri("image/svg+xml", nestedDeep));
     return {
         {"png_named_jpeg", PictureFormat::Jpeg, png, "holds a PNG picture, not the JPEG its name says"},
         {"words_named_png", PictureFormat::Png, "just some words", "it is not a PNG picture"},
@@ -273,6 +302,22 @@ std::vector<Refusal> Refusals()
         {"svg_deep", PictureFormat::Svg, Svg(deep + QByteArray("</g>")), "nest more than"},
         {"svg_laughs", PictureFormat::Svg, Svg(laughs), "would draw more than"},
         {"unknown_kind", PictureFormat::None, png, "none of the kinds"},
+        // What an <image> may hold: a picture as data of a kind a card takes, nothing it names.
+        {"svg_image_hash_path", PictureFormat::Svg, SvgImage("#/../../secret/private.png"), "outside file (#/../../secret"},
+        {"svg_image_file_url", PictureFormat::Svg, SvgImage("file:///etc/hostname"), "outside file"},
+        {"svg_image_plain_href", PictureFormat::Svg, SvgImage("/etc/hostname", "href"), "outside file (/etc/hostname)"},
+        {"svg_image_space_before_data", PictureFormat::Svg, SvgImage(" " + DataUri("image/png", png)), "outside file"},
+        {"svg_nested_svg_names_a_file", PictureFormat::Svg, SvgImage(DataUri("image/svg+xml", namesAFile)),
+         "embedded SVG picture: it refers to an outside file (/etc/hostname)"},
+        {"svg_png_data_holding_svg", PictureFormat::Svg, SvgImage(DataUri("image/png", namesAFile)), "not the PNG it says"},
+        {"svg_data_with_a_second_base64", PictureFormat::Svg,
+         SvgImage("data:image/png;base64," + png.toBase64() + "base64," + namesAFile.toBase64()), "not given in base64"},
+        {"svg_data_not_base64", PictureFormat::Svg, SvgImage("data:image/png,abc"), "not given in base64"},
+        {"svg_data_of_a_bitmap", PictureFormat::Svg, SvgImage(DataUri("image/bmp", DefaultImageBitmap())),
+         "of a kind a card does not take (image/bmp)"},
+        {"svg_data_bomb", PictureFormat::Svg, SvgImage(DataUri("image/png", PngClaiming(30000, 30000))), "more than the 25 million"},
+        {"svg_twenty_large_rasters", PictureFormat::Svg, Svg(twentyLarge), "embedded pictures have more than the 25 million"},
+        {"svg_nested_too_deep", PictureFormat::Svg, nestedDeep, "nest more than"},
     };
 }
 
@@ -343,11 +388,6 @@ TEST(PictureImport, HostilePicturesStayWithinAMemoryLimit)
     GTEST_SKIP() << "the address sanitizer reserves more address space than the limit allows";
 #endif
 #endif
-    const QByteArray bomb = PngClaiming(30000, 30000);
-    // The bomb inside an SVG as data: Qt SVG decodes it through the image reader's allocation
-    // limit, so the SVG draws without it.
-    const QByteArray embedded =
-        Svg("<image width=\"50\" height=\"50\" xlink:href=\"data:image/png;base64," + bomb.toBase64() + "\"/>");
     const test::ChildResult child = test::RunInChild([&]() -> Result {
         const rlimit limit{rlim_t(768) << 20, rlim_t(768) << 20};
         if (setrlimit(RLIMIT_AS, &limit) != 0)
@@ -355,14 +395,181 @@ TEST(PictureImport, HostilePicturesStayWithinAMemoryLimit)
         for (const Refusal &r : Refusals())
             if (ReadPictureBytes(r.Bytes, r.Claimed).Ok)
                 return Result::Failed(QStringLiteral("taken: %1").arg(QLatin1String(r.Name)));
-        const PictureRead read = ReadPictureBytes(embedded, PictureFormat::Svg);
-        if (!read.Ok)
-            return Result::Failed(read.Reason);
-        const PictureBitmap made = MakeCardBitmap(read.Source, QSize(300, 150), clWhite);
-        if (!made.Ok)
-            return Result::Failed(made.Reason);
         return Result::Ok();
     });
     EXPECT_TRUE(child.exited) << "the child did not run to its end";
     EXPECT_TRUE(child.ok) << child.error.toStdString();
+}
+
+namespace {
+
+struct ProbeRun {
+    bool Finished = false;
+    int Exit = -1;
+    QByteArray Err;
+};
+
+// The import in a process of its own under an address-space limit (a fork of the test would
+// inherit the threads Qt's pool believes it has, but not the threads themselves).
+ProbeRun ImportUnderLimit(const QString &file, rlim_t limitMiB)
+{
+    QProcess run;
+    run.setChildProcessModifier([limitMiB] {
+        const rlimit limit{limitMiB << 20, limitMiB << 20};
+        setrlimit(RLIMIT_AS, &limit);
+    });
+    run.start(QStringLiteral(OQ_PICTURE_IMPORT_PROBE), {file});
+    ProbeRun result;
+    result.Finished = run.waitForFinished(60000);
+    if (!result.Finished) {
+        run.kill();
+        run.waitForFinished();
+        return result;
+    }
+    result.Exit = run.exitStatus() == QProcess::NormalExit ? run.exitCode() : -1;
+    result.Err = run.readAllStandardError();
+    return result;
+}
+
+QString WrittenTo(const QTemporaryDir &dir, const char *name, const QByteArray &bytes)
+{
+    const QString path = dir.filePath(QLatin1String(name));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << name;
+    file.write(bytes);
+    return path;
+}
+
+} // namespace
+
+// Pictures within the budgets that still need much memory, under limits that leave too little
+// or just enough: each import ends with a picture or a refusal, never by a signal or a wait
+// without end.
+TEST(PictureImport, ImportsUnderMemoryLimitsEndWithAnAnswer)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reserves more address space than the limit allows";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "the address sanitizer reserves more address space than the limit allows";
+#endif
+#endif
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QByteArray paths;
+    for (int i = 0; i < MaxSvgElements - 10; ++i)
+        paths += "<path d=\"M" + QByteArray::number(i % 400) + " " + QByteArray::number(i / 400 % 200) + " l10 0 l0 10 z\"/>";
+    // A GIF's frames are read one at a time: many small frames on a large screen.
+    QByteArray gif = QByteArray("GIF89a\xa0\x0f\xa0\x0f\x80\0\0\xff\0\0\0\0\xff", 19);
+    for (int i = 0; i < 4000; ++i)
+        gif += QByteArray(",\0\0\0\0\x01\0\x01\0\0\x02\x02\x44\x01\0", 15);
+    gif += ';';
+    QByteArray several;
+    for (int i = 0; i < 4; ++i)
+        several += "<image width=\"50\" height=\"50\" xlink:href=\""
+            + DataUri("image/png", Encoded(Filled(QSize(2400, 2400), qRgb(9, 9, 9)), "png")) + "\"/>";
+    const struct {
+        const char *Name;
+        QByteArray Bytes;
+        rlim_t LimitMiB;
+        bool Made; // else refused for want of memory
+    } cases[] = {
+        {"paths.svg", Svg(paths, "width=\"400\" height=\"200\""), 256, false},
+        {"frames.gif", gif, 512, true},
+        {"embedded.svg", Svg(several), 768, true},
+    };
+    for (const auto &c : cases) {
+        const ProbeRun run = ImportUnderLimit(WrittenTo(dir, c.Name, c.Bytes), c.LimitMiB);
+        ASSERT_TRUE(run.Finished) << c.Name << ": the import did not end";
+        EXPECT_EQ(run.Exit, c.Made ? 0 : 1) << c.Name << ": " << run.Err.toStdString();
+        if (!c.Made) {
+            EXPECT_TRUE(run.Err.contains("not enough memory")) << c.Name << ": " << run.Err.toStdString();
+        }
+    }
+}
+
+TEST(PictureImport, PicturesEmbeddedAsDataAreDrawn)
+{
+    const QByteArray red = Encoded(Filled(QSize(10, 10), qRgb(220, 0, 0)), "png");
+    const QByteArray blue = Svg("<rect x=\"0\" y=\"0\" width=\"100\" height=\"50\" fill=\"#0000dc\"/>");
+    const struct {
+        const char *Name;
+        QByteArray Svg;
+        QRgb Colour;
+    } cases[] = {
+        {"png", SvgImage(DataUri("image/png", red)), qRgb(220, 0, 0)},
+        {"nested_svg", SvgImage(DataUri("image/svg+xml", blue)), qRgb(0, 0, 220)},
+    };
+    for (const auto &c : cases) {
+        const PictureRead read = ReadPictureBytes(c.Svg, PictureFormat::Svg);
+        ASSERT_TRUE(read.Ok) << c.Name << ": " << read.Reason.toStdString();
+        const PictureBitmap made = MakeCardBitmap(read.Source, QSize(100, 50), clWhite);
+        ASSERT_TRUE(made.Ok) << c.Name;
+        EXPECT_EQ(Decoded(made.BitmapFile).pixel(50, 25), c.Colour) << c.Name;
+    }
+}
+
+// Each SVG that names a file is imported in another process whose opens are traced: the file it
+// names is never opened, whether the check refuses the SVG or not. The SVG itself being in the
+// trace shows that the trace sees the import's opens at all.
+TEST(PictureImport, AnImportedSvgNeverOpensAFileItNames)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QProcess probe;
+    probe.start(QStringLiteral("strace"), {QStringLiteral("-o"), dir.filePath(QStringLiteral("probe.trace")), QStringLiteral("true")});
+    if (!probe.waitForFinished(20000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
+        GTEST_SKIP() << "strace cannot trace here: " << probe.errorString().toStdString();
+
+    // The private picture, where an absolute name and a "#/../../" name starting from the working
+    // folder (which has a folder "#") both find it.
+    const QString secret = dir.filePath(QStringLiteral("work/secret/oq-private-picture.png"));
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("work/secret")));
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("work/in/#")));
+    {
+        QFile file(secret);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(Encoded(Filled(QSize(10, 10), qRgb(1, 2, 3)), "png"));
+    }
+    const QByteArray absolute = secret.toUtf8();
+    const QByteArray namesIt = SvgImage(absolute);
+    const struct {
+        const char *Name;
+        QByteArray Svg;
+    } cases[] = {
+        {"absolute", namesIt},
+        {"plain_href", SvgImage(absolute, "href")},
+        {"file_url", SvgImage("file://" + absolute)},
+        {"hash_path", SvgImage("#/../../secret/oq-private-picture.png")},
+        {"nested_svg", SvgImage(DataUri("image/svg+xml", namesIt))},
+        {"nested_twice", SvgImage(DataUri("image/svg+xml", SvgImage(DataUri("image/svg+xml", namesIt))))},
+        {"svg_as_png_data", SvgImage(DataUri("image/png", namesIt))},
+        {"second_base64", SvgImage("data:image/png;base64,AAAA" "base64," + namesIt.toBase64())},
+        {"use_of_the_file", Svg("<use xlink:href=\"" + absolute + "#a\"/>")},
+        {"style_url", Svg("<rect width=\"9\" height=\"9\" style=\"fill:url(" + absolute + "#p)\"/>")},
+    };
+    for (const auto &c : cases) {
+        const QString svg = dir.filePath(QStringLiteral("work/in/%1.svg").arg(QLatin1String(c.Name)));
+        {
+            QFile file(svg);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.Svg);
+        }
+        const QString trace = dir.filePath(QStringLiteral("%1.trace").arg(QLatin1String(c.Name)));
+        QProcess run;
+        run.setWorkingDirectory(dir.filePath(QStringLiteral("work/in")));
+        // The leak checker of a sanitized build refuses to run under a tracer and ends the probe.
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("ASAN_OPTIONS"), env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
+        run.setProcessEnvironment(env);
+        run.start(QStringLiteral("strace"), {QStringLiteral("-f"), QStringLiteral("-s"), QStringLiteral("4096"), QStringLiteral("-e"), QStringLiteral("trace=open,openat,openat2"),
+                                             QStringLiteral("-o"), trace, QStringLiteral(OQ_PICTURE_IMPORT_PROBE), svg});
+        ASSERT_TRUE(run.waitForFinished(60000)) << c.Name;
+        EXPECT_EQ(run.exitStatus(), QProcess::NormalExit) << c.Name;
+        QFile file(trace);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.Name;
+        const QByteArray opens = file.readAll();
+        EXPECT_TRUE(opens.contains(svg.toUtf8())) << c.Name << ": the trace does not show the import";
+        EXPECT_FALSE(opens.contains("oq-private-picture")) << c.Name << ": the named file was opened\n" << opens.toStdString();
+    }
 }

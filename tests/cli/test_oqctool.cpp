@@ -19,7 +19,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <ftw.h>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char **environ;
 
 using namespace oq;
 using namespace oq::testing;
@@ -27,6 +37,49 @@ using namespace oq::testing;
 namespace {
 
 using oq::test::ToolRun;
+
+QByteArray OqcTool_ReadBytes(const QByteArray &name)
+{
+    QFile file(QFile::decodeName(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray FileBytes(const QByteArray &name)
+{
+    QByteArray bytes;
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return bytes;
+    char buffer[65536];
+    ssize_t n;
+    while ((n = ::read(fd, buffer, sizeof buffer)) > 0)
+        bytes.append(buffer, n);
+    ::close(fd);
+    return bytes;
+}
+
+bool WriteBytes(const QByteArray &name, const QByteArray &bytes)
+{
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    const bool ok = ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
+    return ::close(fd) == 0 && ok;
+}
+
+// The names of a folder, as bytes.
+QList<QByteArray> Entries(const QByteArray &folder)
+{
+    QList<QByteArray> names;
+    if (DIR *d = opendir(folder.constData())) {
+        while (const dirent *e = readdir(d))
+            if (qstrcmp(e->d_name, ".") != 0 && qstrcmp(e->d_name, "..") != 0)
+                names.append(QByteArray(e->d_name));
+        closedir(d);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 class OqcTool : public ::testing::Test {
 protected:
@@ -87,6 +140,41 @@ protected:
 QString Text(CardReadError error)
 {
     return ToQString(CardReadErrorText(error));
+}
+
+// The tool run with arguments as bytes (QProcess takes them as text, which is UTF-8), its
+// temporary folder `temp`.
+ToolRun RunWithBytes(const QList<QByteArray> &args, const QByteArray &temp)
+{
+    QTemporaryDir outputs;
+    const QByteArray out = QFile::encodeName(outputs.filePath(QStringLiteral("out")));
+    const QByteArray err = QFile::encodeName(outputs.filePath(QStringLiteral("err")));
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, out.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, err.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    QList<QByteArray> argv{QByteArray(OQCTOOL)};
+    argv += args;
+    std::vector<char *> pointers;
+    for (QByteArray &arg : argv)
+        pointers.push_back(arg.data());
+    pointers.push_back(nullptr);
+    QList<QByteArray> env{"LANG=C.UTF-8", "TMPDIR=" + temp, "PATH=" + qgetenv("PATH"), "HOME=" + qgetenv("HOME")};
+    std::vector<char *> envp;
+    for (QByteArray &e : env)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+    pid_t pid = 0;
+    ToolRun run;
+    if (posix_spawn(&pid, argv[0].constData(), &actions, nullptr, pointers.data(), envp.data()) == 0) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        run.Exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    run.Out = OqcTool_ReadBytes(out);
+    run.Err = OqcTool_ReadBytes(err);
+    return run;
 }
 
 // Bytes the reader rejects, each for its own reason.
@@ -401,3 +489,74 @@ TEST_F(OqcTool, UsageAndWrongArguments)
 }
 
 } // namespace
+
+// A card whose name holds a byte that is not UTF-8 (é in Latin-1) is checked, shown, made into a
+// thumbnail and a sheet, also under such names and in such a folder; messages name it by its
+// bytes, the filer refuses it, and nothing is left in the temporary folder.
+TEST_F(OqcTool, NamesThatAreNotUtf8WorkInEveryCommand)
+{
+    const QByteArray dir = QFile::encodeName(Dir.path());
+    const QByteArray temp = dir + "/temp";
+    ASSERT_EQ(mkdir(temp.constData(), 0700), 0);
+    const QByteArray card = dir + "/caf\xe9.oqc";
+    const SampleCard sample;
+    ASSERT_TRUE(WriteBytes(card, sample.Bytes()));
+    const QByteArray folder = dir + "/dossier\xe9";
+    ASSERT_EQ(mkdir(folder.constData(), 0755), 0);
+    const QByteArray old = dir + "/vieille\xe9.oqc";
+    const QByteArray oldBytes = OldVersionOf(sample.Bytes(), sample.Names, "");
+    ASSERT_TRUE(WriteBytes(old, oldBytes));
+
+    const struct {
+        const char *Name;
+        QList<QByteArray> Args;
+        int Exit;
+        QByteArray Out;     // a part of the standard output
+        QByteArray Made;    // a file the command makes
+        QByteArray Magic;   // how it begins
+    } cases[] = {
+        {"check", {"check", card}, 0, card + ": valid\n", {}, {}},
+        {"info", {"info", card}, 0, "\"affiliation\"", {}, {}},
+        {"thumbnail", {"thumbnail", "-s", "64", card, dir + "/thumb.png"}, 0, {}, dir + "/thumb.png", "\x89PNG"},
+        {"thumbnail_named", {"thumbnail", "-s", "64", card, dir + "/vignette\xe9.png"}, 0, {}, dir + "/vignette\xe9.png", "\x89PNG"},
+        {"sheet_in_folder", {"sheet", card, folder + "/feuille\xe9.pdf"}, 0, {}, folder + "/feuille\xe9.pdf", "%PDF"},
+        {"export_in_folder", {"export", card, folder + "/carte.png"}, 0, {}, folder + "/carte.png", "\x89PNG"},
+        {"check_old", {"check", old}, 0, old + ": valid\n", {}, {}},
+    };
+    for (const auto &c : cases) {
+        const ToolRun run = RunWithBytes(c.Args, temp);
+        EXPECT_EQ(run.Exit, c.Exit) << c.Name << ": " << run.Err.constData();
+        EXPECT_TRUE(run.Out.contains(c.Out)) << c.Name << ": " << run.Out.constData();
+        if (!c.Made.isEmpty()) {
+            EXPECT_TRUE(FileBytes(c.Made).startsWith(c.Magic)) << c.Name;
+        }
+        EXPECT_TRUE(Entries(temp).isEmpty()) << c.Name << ": the stand-ins are left behind";
+    }
+    // The made files took their own names, and nothing else is there.
+    EXPECT_EQ(Entries(dir), (QList<QByteArray>{"caf\xe9.oqc", "dossier\xe9", "temp", "thumb.png", "vieille\xe9.oqc", "vignette\xe9.png"}));
+    EXPECT_EQ(Entries(folder), (QList<QByteArray>{"carte.png", "feuille\xe9.pdf"}));
+
+    // A missing file and a failed output are named by their bytes; a failed output leaves nothing.
+    ToolRun run = RunWithBytes({"check", dir + "/absent\xe9.oqc"}, temp);
+    EXPECT_EQ(run.Exit, 1);
+    EXPECT_TRUE((run.Out + run.Err).contains(dir + "/absent\xe9.oqc: cannot open")) << run.Out.constData() << run.Err.constData();
+    run = RunWithBytes({"sheet", dir + "/absent\xe9.oqc", folder + "/rat\xe9.pdf"}, temp);
+    EXPECT_EQ(run.Exit, 1);
+    EXPECT_TRUE(run.Err.contains(dir + "/absent\xe9.oqc")) << run.Err.constData();
+    EXPECT_EQ(Entries(folder), (QList<QByteArray>{"carte.png", "feuille\xe9.pdf"}));
+    // Upgrading in place is refused with the file's name, the file left byte for byte.
+    run = RunWithBytes({"upgrade", old}, temp);
+    EXPECT_EQ(run.Exit, 1);
+    EXPECT_TRUE((run.Out + run.Err).contains(old)) << run.Out.constData() << run.Err.constData();
+    EXPECT_EQ(FileBytes(old), oldBytes);
+    // The filer keeps names as UTF-8 text: such a name is refused, not kept as another.
+    run = RunWithBytes({"filer", "--program-dir", dir + "/program", "add", card}, temp);
+    EXPECT_EQ(run.Exit, 1);
+    EXPECT_TRUE(run.Err.contains("not UTF-8")) << run.Err.constData();
+    EXPECT_TRUE(Entries(temp).isEmpty());
+
+    // QTemporaryDir would look for the names as UTF-8 and leave them.
+    nftw(dir.constData(), [](const char *path, const struct stat *, int, FTW *) -> int { return ::remove(path); }, 16,
+         FTW_DEPTH | FTW_PHYS);
+}
+

@@ -6,7 +6,9 @@
 #include "card/CardFile.h"
 #include "sheet/SheetPrint.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QImage>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -229,6 +231,50 @@ TEST_F(OqcToolSheet, BadOptionsAndBadFilesFailWithTheirCodes)
     EXPECT_EQ(run.Exit, 1);
     EXPECT_TRUE(run.Err.contains(out.toUtf8())) << run.Err.constData();
     EXPECT_EQ(oq::test::ReadAll(out), QByteArray("old"));
+}
+
+// A card of eight large pictures, a hundred copies, under address-space limits too small for
+// the pages and large enough: the tool ends with the sheet or with a message naming the output,
+// never by a signal, and a refused sheet leaves no file.
+TEST_F(OqcToolSheet, LargePicturesUnderAMemoryLimitEndWithAMessage)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reserves more address space than the limit allows";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "the address sanitizer reserves more address space than the limit allows";
+#endif
+#endif
+    CardModel model;
+    model.Width = 394;
+    model.Height = 225;
+    QImage picture(1400, 1400, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(x * 7 % 256, y * 3 % 256, (x ^ y) % 256));
+    for (int i = 0; i < 8; ++i) {
+        picture.setPixel(0, 0, qRgb(i, i, i)); // eight different pictures
+        QByteArray bmp;
+        QBuffer buffer(&bmp);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(picture.save(&buffer, "BMP"));
+        model.CreateImage(10 * i, 5 * i, PanelId::Card, bmp);
+    }
+    const QString card = Path(QStringLiteral("pictures.oqc"));
+    ASSERT_TRUE(oq::test::WriteAll(card, WriteCard(model, CardNames{}, 0)));
+    const QString out = Path(QStringLiteral("sheet.pdf"));
+    for (const rlim_t limitMiB : {256, 320, 384}) {
+        QFile::remove(out);
+        const auto run = oq::test::RunTool({QStringLiteral("sheet"), QStringLiteral("--copies"), QStringLiteral("100"), card, out},
+                                           {}, 0, limitMiB << 20);
+        ASSERT_TRUE(run.Exit == 0 || run.Exit == 1) << limitMiB << " MiB: " << run.Exit << " " << run.Err.constData();
+        if (run.Exit == 1) {
+            EXPECT_TRUE(run.Err.contains(out.toUtf8())) << run.Err.constData();
+            EXPECT_FALSE(QFileInfo::exists(out)) << limitMiB;
+        } else {
+            EXPECT_TRUE(oq::test::ReadAll(out).startsWith("%PDF")) << limitMiB;
+        }
+    }
 }
 
 } // namespace

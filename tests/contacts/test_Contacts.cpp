@@ -2,6 +2,8 @@
 // what address books really write, the CSV reader on the exports of address books, the contact a
 // card gives and the card a template gives a contact.
 
+#include "card/CardRenderer.h"
+#include "card/DefaultImage.h"
 #include "card/TextMetrics.h"
 #include "contacts/CardAsContact.h"
 #include "contacts/CardContacts.h"
@@ -260,11 +262,9 @@ TEST_F(ContactCardTest, FillsCaptionsLinksAndFilingNames)
     EXPECT_EQ(card.Object(base + 2).Hint, QByteArray("mailto:jose@tapas.example"));
     EXPECT_EQ(card.Object(base + 3).Tag, LinkWWW);
     EXPECT_EQ(card.Object(base + 3).Hint, QByteArray("https://tapas.example/"));
-    EXPECT_EQ(card.Object(base + 4).Caption, QByteArray("Mobile "));
-    // A missing field leaves the object where it was, showing nothing.
-    EXPECT_TRUE(card.Object(base + 5).Caption.isEmpty());
-    EXPECT_EQ(card.Object(base + 5).Left, 10);
-    EXPECT_EQ(card.Object(base + 5).Top, 110);
+    // Objects whose placeholders all stay empty ("Mobile {TEL.cell}", "{NOTE}") are left off.
+    EXPECT_EQ(card.ObjectCount(), 4);
+    EXPECT_EQ(card.TextCount(), 4);
     // No N: the family name is the last word of FN.
     EXPECT_EQ(made.Names, (CardNames{FromQString(QStringLiteral("José")), FromQString(QStringLiteral("Núñez")),
                                      "Tapas & Co"}));
@@ -274,15 +274,106 @@ TEST_F(ContactCardTest, FillsCaptionsLinksAndFilingNames)
     EXPECT_EQ(card.Object(base).Width, w);
 }
 
-TEST_F(ContactCardTest, CharactersACardCannotHoldRefuseTheContactAndAreNamed)
+// Letters a card cannot hold become the nearest ones it can: the card says "Lukasz", the summary
+// keeps "Łukasz" beside it; only what has no nearest letter refuses the card, and is named.
+TEST_F(ContactCardTest, NamesACardCannotSpellGetTheNearestLetters)
 {
+    struct Case {
+        const char *formatted, *given, *family, *org;
+        const char *caption, *lastName; // on the card; nullptr: refused
+    };
+    const Case cases[] = {
+        {"Łukasz Dąbrowski", "Łukasz", "Dąbrowski", "", "Lukasz Dabrowski", "Dabrowski"},
+        {"Mehmet Yılmaz", "Mehmet", "Yılmaz", "Şişecam", "Mehmet Yilmaz", "Yilmaz"},
+        {"Nguyễn Văn An", "An", "Nguyễn Văn", "", "Nguyen Van An", "Nguyen Van"},
+        {"Đorđe Ħabib", "Đorđe", "Ħabib", "", "Dorde Habib", "Habib"},
+        {"Søren Kjær-Ødegård", "Søren", "Kjær-Ødegård", "", "Søren Kjær-Ødegård", "Kjær-Ødegård"},
+        {"Иван Петров", "Иван", "Петров", "", nullptr, nullptr},
+    };
+    for (const Case &t : cases) {
+        Contact c;
+        c.Formatted = QString::fromUtf8(t.formatted);
+        c.Given = QString::fromUtf8(t.given);
+        c.Family = QString::fromUtf8(t.family);
+        c.Org = QString::fromUtf8(t.org);
+        const Contact before = c;
+        const ContactCard made = MakeContactCard(Template(), c);
+        EXPECT_EQ(c, before) << "the contact itself is not changed";
+        if (!t.caption) {
+            EXPECT_FALSE(made.Ok) << t.formatted;
+            EXPECT_TRUE(made.Problems.join('\n').contains(QStringLiteral("И"))) << made.Problems.join('\n').toStdString();
+            continue;
+        }
+        ASSERT_TRUE(made.Ok) << t.formatted << ": " << made.Problems.join('\n').toStdString();
+        EXPECT_EQ(made.Card.Object(made.Card.BaseIndex()).Caption, FromQString(QString::fromUtf8(t.caption))) << t.formatted;
+        EXPECT_EQ(made.Names.LName, FromQString(QString::fromUtf8(t.lastName))) << t.formatted;
+        const bool changed = qstrcmp(t.caption, t.formatted) != 0;
+        EXPECT_EQ(made.Notes.join('\n').contains(QString::fromUtf8(t.formatted)), changed)
+            << t.formatted << ": " << made.Notes.join('\n').toStdString();
+    }
+    EXPECT_EQ(NearestCardLetters(QStringLiteral("ﬁne Ĳssel ǅ İstanbul é ß")), QStringLiteral("fine IJssel Dž Istanbul é ß"));
+
+    // A name a card spells as it is, and a title it does not: the summary quotes the title.
     Contact c;
-    c.Given = QStringLiteral("Łukasz");
-    c.Family = QStringLiteral("Wróbel");
-    const ContactCard made = MakeContactCard(Template(), c);
-    EXPECT_FALSE(made.Ok);
-    ASSERT_FALSE(made.Problems.isEmpty());
-    EXPECT_TRUE(made.Problems.join('\n').contains(QStringLiteral("Ł")));
+    c.Formatted = QStringLiteral("Ann Lee");
+    c.Title = QStringLiteral("Główna księgowa");
+    CardModel templ = Template();
+    templ.CreateLabel(10, 130, PanelId::Card, "{TITLE}", FontSpec{});
+    const ContactCard made = MakeContactCard(templ, c);
+    ASSERT_TRUE(made.Ok);
+    ASSERT_FALSE(made.Notes.isEmpty());
+    EXPECT_TRUE(made.Notes.front().contains(QStringLiteral("\"Główna księgowa,\" as \"Glówna ksiegowa,\"")))
+        << made.Notes.front().toStdString();
+}
+
+// A name too wide for the card is made smaller until it ends inside it, down to the smallest size
+// allowed, and the summary says so either way; the picture placeholder never reaches a card, the
+// other objects keep their order from back to front.
+TEST_F(ContactCardTest, TextIsFittedToTheCardAndThePicturePlaceholderLeftOff)
+{
+    CardModel templ;
+    templ.Measure = MeasureCaption;
+    templ.CreateImage(20, 20, PanelId::Card, DefaultImageBitmap());
+    FontSpec big;
+    big.Height = -24;
+    big.Style = fsBold;
+    templ.CreateLabel(104, 26, PanelId::Card, "{FN}", big);
+    const int rule = templ.CreateImage(105, 80, PanelId::Card, CardPictureBmp(QImage(60, 2, QImage::Format_RGB32)));
+    templ.MoveToLayer(rule, 1); // behind everything
+    templ.CreateLabel(20, 158, PanelId::Card, "Mobile: {TEL.cell}", FontSpec{});
+
+    struct Case {
+        const char *name;
+        bool fits;
+    };
+    for (const Case &t : {Case{"Maximilian von Weizsäcker", true}, Case{"Maximiliane Friederike Charlotte von Weizsäcker-Hohenlohe-Ingelfingen", false},
+                          Case{"Ann Lee", true}}) {
+        Contact c;
+        c.Formatted = QString::fromUtf8(t.name);
+        const ContactCard made = MakeContactCard(templ, c);
+        ASSERT_TRUE(made.Ok);
+        const CardModel &card = made.Card;
+        ASSERT_EQ(card.ObjectCount(), 2) << "the placeholder picture and the empty mobile line are left off";
+        EXPECT_EQ(card.ImageCount(), 1);
+        const CardObject &text = card.Object(card.BaseIndex());
+        ASSERT_TRUE(text.IsText());
+        EXPECT_EQ(card.Layers()[1], card.BaseIndex() + 1) << "the rule stays behind the name";
+        std::int32_t w = 0, h = 0;
+        MeasureCaption(text.Caption, text.Font, w, h);
+        EXPECT_EQ(text.Width, w);
+        if (qstrcmp(t.name, "Ann Lee") == 0) {
+            EXPECT_EQ(text.Font.Height, -24);
+            EXPECT_TRUE(made.Notes.isEmpty());
+            continue;
+        }
+        EXPECT_EQ(text.Left + text.Width <= card.Width, t.fits) << t.name << " ends at " << text.Left + text.Width;
+        EXPECT_LT(std::abs(text.Font.Height), 24);
+        EXPECT_GE(std::abs(text.Font.Height), 12) << "not below half the template's size";
+        EXPECT_EQ(text.Font.Style, fsBold);
+        ASSERT_EQ(made.Notes.size(), 1) << t.name;
+        EXPECT_TRUE(made.Notes.front().contains(t.fits ? QStringLiteral("smaller") : QStringLiteral("past the edge")))
+            << made.Notes.front().toStdString();
+    }
 }
 
 TEST_F(ContactCardTest, LongCaptionsAreCutAt255Bytes)
@@ -291,7 +382,9 @@ TEST_F(ContactCardTest, LongCaptionsAreCutAt255Bytes)
     c.Notes = {QString(400, QLatin1Char('x'))};
     const ContactCard made = MakeContactCard(Template(), c);
     ASSERT_TRUE(made.Ok);
-    EXPECT_EQ(made.Card.Object(made.Card.BaseIndex() + 5).Caption.size(), 255);
+    const CardObject &note = made.Card.Object(made.Card.BaseIndex() + made.Card.ObjectCount() - 1);
+    EXPECT_EQ(note.Top, 110);
+    EXPECT_EQ(note.Caption.size(), 255);
 }
 
 TEST(ContactCardFileName, NamesAreSafeAndUnique)
@@ -309,6 +402,23 @@ TEST(ContactCardFileName, NamesAreSafeAndUnique)
     const QString third = ContactCardFileName(QDir(dir.path()), c, {second});
     EXPECT_EQ(QFileInfo(third).fileName(), QStringLiteral("_Smith_ Ann (3).oqc"));
     EXPECT_EQ(QFileInfo(ContactCardFileName(QDir(dir.path()), Contact{})).fileName(), QStringLiteral("Contact.oqc"));
+
+    // Cut by the bytes of UTF-8 at a whole character, leaving room for the numbers.
+    Contact euro;
+    euro.Formatted = QString(80, QChar(0x20AC));
+    const QString stem = ContactCardStem(euro);
+    EXPECT_EQ(stem, QString(62, QChar(0x20AC)));
+    ContactFileNames names{QDir(dir.path())};
+    for (int n = 1; n <= 3; ++n) {
+        const QString name = QFileInfo(names.Next(stem)).fileName();
+        EXPECT_LE(name.toUtf8().size(), MaxCardFileNameBytes);
+        EXPECT_EQ(name, n == 1 ? stem + ".oqc" : QStringLiteral("%1 (%2).oqc").arg(stem).arg(n));
+    }
+    // Names are handed out once, ignoring case, and a stem's numbers go on where they stopped.
+    names.Take(QStringLiteral("Lee Ann (2).oqc"));
+    EXPECT_EQ(QFileInfo(names.Next(QStringLiteral("LEE ANN"))).fileName(), QStringLiteral("LEE ANN.oqc"));
+    EXPECT_EQ(QFileInfo(names.Next(QStringLiteral("Lee Ann"))).fileName(), QStringLiteral("Lee Ann (3).oqc"));
+    EXPECT_EQ(QFileInfo(names.Next(QStringLiteral("Lee Ann"))).fileName(), QStringLiteral("Lee Ann (4).oqc"));
 }
 
 } // namespace

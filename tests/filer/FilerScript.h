@@ -89,6 +89,7 @@ public:
         a.CardNamesNow = [this] { return Names; };
         a.FileExists = [this](const QString &path) { return Cards.count(path) > 0 || NotCards.count(path) > 0; };
         a.ShowNotes = [this](const QString &notes) { Memo = notes; };
+        a.Notice = [this](const QString &text, const QString &detail) { Notices.push_back(text + QLatin1Char('|') + detail); };
     }
 
     // A store with these groups and references; each reference's file is a card with its names
@@ -158,6 +159,7 @@ public:
     std::deque<int> Answers;
     std::deque<bool> OfferAnswers;
     std::vector<QString> Offers;
+    std::vector<QString> Notices;
     std::deque<QString> Browse;
     std::deque<QString> AddChoice;
     std::vector<Asked> Messages;

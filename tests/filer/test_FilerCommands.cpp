@@ -115,11 +115,41 @@ TEST(MissingCardTest, TheQuestionsNameTheFileAndWhatYesDoes)
     ASSERT_EQ(s.Numbers(), (std::vector<int>{3, 4, 3}));
     EXPECT_TRUE(s.Messages[0].Detail.startsWith(QStringLiteral("/c/bo.oqc\nYes: find the card file")))
         << s.Messages[0].Detail.toStdString();
-    EXPECT_EQ(s.Messages[1].Detail, QStringLiteral("/c/bo.oqc\nYes removes the card from every group of the filer."));
+    EXPECT_EQ(s.Messages[1].Detail,
+              QStringLiteral("/c/bo.oqc\nYes removes the card from every group: its reference and its notes leave the filer."));
     s.Answers = {mrNo, mrCancel}; // the refill asks about Bo again
     s.Core.RemoveCard();         // Dahl's row
     ASSERT_EQ(s.Numbers(), (std::vector<int>{3, 4, 3, 4, 3}));
-    EXPECT_EQ(s.Messages[3].Detail, QStringLiteral("/c/di.oqc\nYes removes the card from the group \"Work\" only."));
+    EXPECT_EQ(s.Messages[3].Detail, QStringLiteral("/c/di.oqc\nYes removes the card from the group \"Work\", its only "
+                                                   "group: its reference and its notes leave the filer."));
+}
+
+// Remove says what Yes does: a card in other groups too stays in the filer, a card in the chosen
+// group only leaves it with its notes, and so does every card removed from "All".
+TEST(RemoveCardTest, TheQuestionSaysWhetherTheCardLeavesTheFiler)
+{
+    const struct {
+        const char *group;
+        int row;
+        const char *detail;
+    } cases[] = {
+        {"Work", 0, "/c/bo.oqc\nYes removes the card from the group \"Work\" only."},
+        {"Work", 2, "/c/ann.oqc\nYes removes the card from the group \"Work\", its only group: its reference and "
+                    "its notes leave the filer."},
+        {"Friends", 1, "/c/cy.oqc\nYes removes the card from the group \"Friends\", its only group: its reference "
+                       "and its notes leave the filer."},
+        {"All", 0, "/c/bo.oqc\nYes removes the card from every group: its reference and its notes leave the filer."},
+    };
+    for (const auto &c : cases) {
+        FilerScript s;
+        s.Store({Ann, Bo, Cy});
+        s.Choose(c.group);
+        s.Core.SetCurrentRow(c.row);
+        s.Answers = {mrNo};
+        s.Core.RemoveCard();
+        ASSERT_EQ(s.Numbers(), std::vector<int>{4}) << c.group;
+        EXPECT_EQ(s.Messages[0].Detail, QString::fromUtf8(c.detail)) << c.group << " " << c.row;
+    }
 }
 
 // A folder moved: after one card was found elsewhere, the others of the group missing from the
@@ -370,6 +400,35 @@ TEST(NotesTest, OnlyTheRowWhoseNotesAreShownTakesTheMemo)
 }
 
 // ---- Add and Remove ---------------------------------------------------------------------------
+
+// Added to "All" with more groups than its list holds: the user is told which groups the card is
+// not in, the card named; a card that joins every group brings no notice.
+TEST(AddCardTest, GroupsTheCardCouldNotJoinAreSaid)
+{
+    QList<QByteArray> twenty;
+    for (int i = 1; i <= 20; ++i)
+        twenty.append(QByteArray("Regional Office ") + QByteArray::number(1000 + i) + '.');
+    FilerScript s(twenty);
+    s.Store({});
+    s.Choose("All");
+    s.Cards[QStringLiteral("/c/new.oqc")] = CardNames{"New", "Card", ""};
+    s.AddChoice = {QStringLiteral("/c/new.oqc")};
+    s.Core.AddCard();
+    ASSERT_EQ(s.Notices.size(), 1u);
+    EXPECT_TRUE(s.Notices[0].startsWith(QStringLiteral("The card could not join every group")));
+    EXPECT_TRUE(s.Notices[0].contains(QStringLiteral("|/c/new.oqc: not in Regional Office 1012., Regional Office 1013.")))
+        << s.Notices[0].toStdString();
+    EXPECT_TRUE(s.Notices[0].endsWith(QStringLiteral("Regional Office 1020."))) << s.Notices[0].toStdString();
+
+    FilerScript few({"Work", "Friends"});
+    few.Store({});
+    few.Choose("All");
+    few.Cards[QStringLiteral("/c/new.oqc")] = CardNames{"New", "Card", ""};
+    few.AddChoice = {QStringLiteral("/c/new.oqc")};
+    few.Core.AddCard();
+    EXPECT_TRUE(few.Notices.empty());
+    EXPECT_EQ(few.References().at(0).Group, "Work,Friends");
+}
 
 TEST(AddCardTest, TheCurrentCardJoinsTheGroup)
 {

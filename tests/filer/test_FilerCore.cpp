@@ -132,3 +132,146 @@ TEST(FilerGroupsTest, TheGroupDialogsEditIsMergedAndChosen)
 }
 
 } // namespace
+
+namespace {
+
+// Filing names as a card holds them (Windows-1252).
+const StoredRef Max{"M\xFCller", "Max", "M\xFChle GmbH", "", "/c/max.oqc", "Work"};
+
+std::vector<int> ShownRows(const FilerCore &core)
+{
+    std::vector<int> rows;
+    for (int r = 0; r < core.GridRowCount(); ++r)
+        if (core.RowShown(r))
+            rows.push_back(r);
+    return rows;
+}
+
+// While a search is typed, the card on show is always one the grid shows: the first hit when the
+// row shown before is not found, none when nothing is found; and Remove then has nothing to ask.
+TEST(FilerSearchTest, TheCardShownIsAlwaysAHit)
+{
+    FilerScript s({"Work", "Friends"});
+    s.Store({Ann, Bo, Max});
+    s.Choose("Work"); // Berg, Lindqvist, Müller
+    ASSERT_EQ(s.CardFile, QStringLiteral("/c/bo.oqc"));
+    const struct {
+        const char *query;
+        std::vector<int> shown;
+        int current;
+        const char *card;
+        const char *memo;
+    } steps[] = {
+        {"acme", {1}, 1, "/c/ann.oqc", "met at the fair"},
+        {"mueller", {2}, 2, "/c/max.oqc", ""},
+        {"a", {1, 2}, 2, "/c/max.oqc", ""},     // still found: it stays
+        {"nobody", {}, 2, "", ""},              // no card of the group on show
+        {"", {0, 1, 2}, 2, "/c/max.oqc", ""},   // every row again, the card back
+        {"wide", {0}, 0, "/c/bo.oqc", ""},
+    };
+    for (const auto &step : steps) {
+        const FilerChanges changes = s.Core.Search(QString::fromUtf8(step.query));
+        EXPECT_TRUE(changes.Rows) << step.query;
+        EXPECT_EQ(ShownRows(s.Core), step.shown) << step.query;
+        EXPECT_EQ(s.Core.ShownCount(), int(step.shown.size())) << step.query;
+        EXPECT_EQ(s.Core.CurrentRow(), step.current) << step.query;
+        EXPECT_EQ(s.CardFile, QString::fromUtf8(step.card)) << step.query;
+        EXPECT_EQ(s.Memo, QString::fromUtf8(step.memo)) << step.query;
+    }
+    EXPECT_TRUE(s.Messages.empty());
+
+    // Nothing found: Remove and a click act on no hidden row, Add asks for a file.
+    (void)s.Core.Search(QStringLiteral("nobody"));
+    const size_t loads = s.Loads.size();
+    (void)s.Core.RemoveCard();
+    s.Core.SetCurrentRow(0);
+    (void)s.Core.GridClick();
+    EXPECT_TRUE(s.Messages.empty());
+    EXPECT_EQ(s.Loads.size(), loads);
+    EXPECT_EQ(s.References().size(), size_t(3));
+    (void)s.Core.AddCard();
+    EXPECT_EQ(s.AddDialogs, 1);
+    EXPECT_EQ(s.Core.NotesRow, -1);
+}
+
+// The search holds while groups open and rows are sorted: a group's row asked for is taken only
+// when found, and a card the search hides is never loaded.
+TEST(FilerSearchTest, OpeningAndSortingKeepTheSearch)
+{
+    FilerScript s({"Work", "Friends"});
+    s.Store({Ann, Bo, Max});
+    s.Choose("Work");
+    (void)s.Core.Search(QStringLiteral("a"));
+    ASSERT_EQ(s.CardFile, QStringLiteral("/c/ann.oqc"));
+    EXPECT_EQ(s.Core.SortFiler(1), (FilerChanges{false, true, -1})); // Ann, Bo, Max
+    EXPECT_EQ(ShownRows(s.Core), (std::vector<int>{0, 2}));
+    EXPECT_EQ(s.Core.CurrentRow(), 0);
+
+    const size_t loads = s.Loads.size();
+    s.Choose("Friends"); // Bo only: not found
+    EXPECT_EQ(ShownRows(s.Core), std::vector<int>{});
+    EXPECT_EQ(s.Loads.size(), loads);
+    EXPECT_EQ(s.CardFile, QString());
+    (void)s.Core.Search(QString());
+    EXPECT_EQ(s.CardFile, QStringLiteral("/c/bo.oqc"));
+
+    // Removing the card shown leaves the next hit on show.
+    s.Choose("Work");
+    (void)s.Core.Search(QStringLiteral("a"));
+    ASSERT_EQ(s.CardFile, QStringLiteral("/c/ann.oqc"));
+    s.Answers = {mrYes};
+    (void)s.Core.RemoveCard();
+    EXPECT_EQ(s.Column(0), (QList<QByteArray>{"Berg", "Müller"}));
+    EXPECT_EQ(ShownRows(s.Core), std::vector<int>{1});
+    EXPECT_EQ(s.CardFile, QStringLiteral("/c/max.oqc"));
+}
+
+} // namespace
+
+namespace {
+
+// Another process changed the store while the window shows a group: the groups and the group's
+// rows follow it, the current card stays on show by its file, and a change that is the window's
+// own (or none) changes nothing.
+TEST(FilerStoreChangedTest, TheOpenGroupFollowsOtherWriters)
+{
+    FilerScript s({"Work", "Friends"});
+    s.Store({Ann, Bo});
+    s.Choose("Work"); // Berg, Lindqvist
+    s.Core.SetCurrentRow(1);
+    (void)s.Core.GridClick();
+    ASSERT_EQ(s.CardFile, QStringLiteral("/c/ann.oqc"));
+    EXPECT_EQ(s.Core.StoreChanged(), FilerChanges{});
+
+    // Notes typed, then a change of someone else's: the notes are written, the memo kept.
+    (void)s.Core.NotesChange(QStringLiteral("typed here"));
+    ASSERT_TRUE(UseStore(s.Core.ProgramPath, [](FilerStore &store) {
+                    store.WriteGroupNames({"Work", "Friends", "Club"});
+                    const int k = store.AppendCardReference({"Al", "Aho", "Acme"}, "/c/al.oqc");
+                    store.SetGroupList(k, "Work");
+                }).ok);
+    s.Cards[QStringLiteral("/c/al.oqc")] = CardNames{"Al", "Aho", "Acme"};
+    const size_t loads = s.Loads.size();
+    const FilerChanges changes = s.Core.StoreChanged();
+    EXPECT_TRUE(changes.Groups && changes.Rows);
+    EXPECT_EQ(s.Core.Groups.Names(), (QList<QByteArray>{"Work", "Friends", "Club"}));
+    EXPECT_EQ(s.Core.Groups.Choice().Name, "Work");
+    EXPECT_EQ(s.Column(0), (QList<QByteArray>{"Aho", "Berg", "Lindqvist"}));
+    EXPECT_EQ(s.Core.CurrentRow(), 2);
+    EXPECT_EQ(s.Core.NotesRow, 2);
+    EXPECT_EQ(s.Loads.size(), loads);
+    EXPECT_EQ(s.References()[0].Notes, "typed here");
+    EXPECT_FALSE(s.Core.FilerChanged);
+
+    // The card shown taken out elsewhere: the row now current shows its card.
+    ASSERT_TRUE(UseStore(s.Core.ProgramPath, [](FilerStore &store) {
+                    ASSERT_TRUE(store.RemoveCardFromGroup("All", "/c/ann.oqc", {}));
+                }).ok);
+    (void)s.Core.StoreChanged();
+    EXPECT_EQ(s.Column(0), (QList<QByteArray>{"Aho", "Berg"}));
+    EXPECT_EQ(s.Core.CurrentRow(), 1);
+    EXPECT_EQ(s.CardFile, QStringLiteral("/c/bo.oqc"));
+    EXPECT_EQ(s.Core.StoreChanged(), FilerChanges{});
+}
+
+} // namespace

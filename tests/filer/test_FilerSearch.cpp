@@ -48,11 +48,13 @@ protected:
             {QStringLiteral("Müller"), QStringLiteral("Jürgen"), QStringLiteral("Straße & Söhne"), QString()},
             {QStringLiteral("Lee"), QStringLiteral("Ann"), QStringLiteral("Acme"), QStringLiteral("VIP")},
             {QStringLiteral("Øster"), QStringLiteral("Łucja"), QString(), QString()},
+            {QStringLiteral("Jørgensen"), QStringLiteral("Søren"), QStringLiteral("Ålborg Bryggeri"), QStringLiteral("Þórður, Kurt Mueller's partner")},
         };
         const std::vector<QString> files{
             WriteCard(Dir.filePath(QStringLiteral("a.oqc")), {"Spectroscopy &Lab"}),
             WriteCard(Dir.filePath(QStringLiteral("m.oqc")), {"Gro\xDF" "handel"}, "http://www.mueller.example"),
             WriteCard(Dir.filePath(QStringLiteral("l.oqc")), {"Tel. +1 555 0100"}, "mailto:ann@acme.example"),
+            Dir.filePath(QStringLiteral("missing.oqc")),
             Dir.filePath(QStringLiteral("missing.oqc")),
         };
         Index.Build(cells, files, Cache);
@@ -65,7 +67,7 @@ TEST_F(FilerSearch, QueriesMatchNamesNotesAndTheCardsOwnWords)
         const char *query;
         std::vector<int> rows;
     } cases[] = {
-        {"", {0, 1, 2, 3}},
+        {"", {0, 1, 2, 3, 4}},
         {"angstrom", {0}},            // accents ignored
         {"ÅNGSTRÖM", {0}},            // case ignored
         {"muller jurgen", {1}},       // every word must match
@@ -78,6 +80,16 @@ TEST_F(FilerSearch, QueriesMatchNamesNotesAndTheCardsOwnWords)
         {"555 0100", {2}},            // a phone number on the card
         {"vip", {2}},                 // notes
         {"oster lucja", {3}},         // letters that do not decompose
+        {"mueller", {1, 4}},          // ü spelled out, and a name written so
+        {"muel", {1, 4}},             // while it is typed
+        {"Müller", {1, 4}},           // ü typed finds "Mueller" too
+        {"MÜLLER.EXAMPLE", {1}},      // spelled out against a link written so
+        {"soren", {4}},               // ø as o
+        {"soeren joergensen", {4}},   // ø spelled out
+        {"aalborg", {4}},             // å as aa
+        {"alborg", {4}},
+        {"thordur", {4}},             // þ and ð
+        {"juergen strasse", {1}},
         {"uppsala", {0}},
         {"nobody", {}},
     };
@@ -96,16 +108,16 @@ TEST_F(FilerSearch, CardTextsAreReadOnceAndAgainWhenTheFileChanges)
 {
     const int before = Cache.FilesRead();
     const QString path = Dir.filePath(QStringLiteral("a.oqc"));
-    EXPECT_TRUE(Cache.FoldedText(path).contains(QStringLiteral("spectroscopy")));
+    EXPECT_TRUE(Cache.FoldedText(path).Plain.contains(QStringLiteral("spectroscopy")));
     EXPECT_EQ(Cache.FilesRead(), before) << "kept from the first build";
 
     WriteCard(path, {"Optics bench, new text"});
     // The same size could hide the change; the modification time tells it.
     const utimbuf later{std::time(nullptr) + 10, std::time(nullptr) + 10};
     ASSERT_EQ(utime(QFile::encodeName(path).constData(), &later), 0);
-    EXPECT_TRUE(Cache.FoldedText(path).contains(QStringLiteral("optics")));
+    EXPECT_TRUE(Cache.FoldedText(path).Plain.contains(QStringLiteral("optics")));
     EXPECT_EQ(Cache.FilesRead(), before + 1);
-    EXPECT_TRUE(Cache.FoldedText(Dir.filePath(QStringLiteral("not-a-card.oqc"))).isEmpty());
+    EXPECT_TRUE(Cache.FoldedText(Dir.filePath(QStringLiteral("not-a-card.oqc"))).Plain.isEmpty());
 }
 
 } // namespace

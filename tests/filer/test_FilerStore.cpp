@@ -767,6 +767,50 @@ TEST_F(AddRemoveTest, ANewCardGetsANewReference)
     EXPECT_EQ(store.GroupList(3), ("Family," + longGroup).left(255));
 }
 
+// A card's list of groups holds 255 characters: twenty groups of 21 are more than it takes, and
+// the groups left out are named, for "All" and for one group.
+// A path is stored on one line of at most 255 characters: anything else would come back as
+// another path.
+TEST(StorePathTest, PathsTheStoreCannotHoldAsTheyAre)
+{
+    const struct {
+        QString path;
+        StorePathFault fault;
+    } cases[] = {
+        {QStringLiteral("/home/ann/Cards/Ann Lee.oqc"), StorePathFault::None},
+        {QStringLiteral("/home/ann/Карты/Анна.oqc"), StorePathFault::None},
+        {QStringLiteral("/home/ann/two\nlines.oqc"), StorePathFault::ControlCharacter},
+        {QStringLiteral("/home/ann/cr\r.oqc"), StorePathFault::ControlCharacter},
+        {QStringLiteral("/home/ann/tab\t.oqc"), StorePathFault::ControlCharacter},
+        {QStringLiteral("/") + QString(254, QLatin1Char('a')), StorePathFault::None},
+        {QStringLiteral("/") + QString(255, QLatin1Char('a')), StorePathFault::TooLong},
+        {QStringLiteral("/") + QString(254, QChar(0x0416)), StorePathFault::None}, // characters, not bytes
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(CheckStorePath(c.path), c.fault) << c.path.toStdString();
+}
+
+TEST_F(AddRemoveTest, TheGroupsACardCannotJoinAreNamed)
+{
+    FilerStore store = Opened();
+    QList<QByteArray> twenty;
+    for (int i = 1; i <= 20; ++i)
+        twenty.append(QByteArray("Regional Office ") + QByteArray::number(1000 + i) + '.');
+    ASSERT_EQ(twenty[0].size(), 21);
+    const AddResult r = store.AddCardToGroup("All", "/cards/c0.oqc", Names, twenty);
+    EXPECT_EQ(r.Outcome, AddOutcome::Joined);
+    EXPECT_EQ(r.NotJoined, twenty.mid(11));
+    EXPECT_EQ(store.GroupList(0).size(), 255);
+    EXPECT_TRUE(IsInGroup(twenty[10], store.GroupList(0)));
+
+    // One more group: its name is not whole in the list.
+    const AddResult one = store.AddCardToGroup(twenty[19], "/cards/c0.oqc", Names);
+    EXPECT_EQ(one.NotJoined, QList<QByteArray>{twenty[19]});
+    // Room enough: nothing named.
+    EXPECT_TRUE(store.AddCardToGroup("All", "/cards/c1.oqc", Names, twenty.mid(0, 3)).NotJoined.isEmpty());
+    EXPECT_TRUE(store.AddCardToGroup("Family", "/cards/c1.oqc", Names).NotJoined.isEmpty());
+}
+
 TEST_F(AddRemoveTest, AtTheLimitNothingIsAddedEvenForAFiledCard)
 {
     FilerStore store = Opened();

@@ -189,6 +189,51 @@ TEST_F(FilerTool, FullStoreRefusesWithMessage14)
     EXPECT_EQ(store.GroupList(MaxCards - 1), "Work");
 }
 
+// "All" with more groups than a card's list of groups can hold: the tool says which groups the
+// card is not in, and does not claim every group.
+TEST_F(FilerTool, AddToAllNamesTheGroupsLeftOut)
+{
+    const QString card = Card("a.oqc", {"A", "B", "C"});
+    QList<QByteArray> twenty;
+    for (int i = 1; i <= 20; ++i)
+        twenty.append(QByteArray("Regional Office ") + QByteArray::number(1000 + i) + '.');
+    FilerStore store(Program);
+    ASSERT_TRUE(store.Open().ok);
+    store.WriteGroupNames(twenty);
+    ASSERT_TRUE(store.Close().ok);
+
+    ToolRun r = Run({"add", "All", card});
+    EXPECT_EQ(r.Exit, 1);
+    EXPECT_EQ(QString::fromUtf8(r.Out), card + ": added to 11 groups\n");
+    EXPECT_TRUE(r.Err.startsWith(card.toUtf8() + ": not in Regional Office 1012., Regional Office 1013.,"))
+        << r.Err.constData();
+    EXPECT_TRUE(r.Err.contains("Regional Office 1020.: a card's list of groups holds at most 255 characters"))
+        << r.Err.constData();
+    EXPECT_FALSE(r.Err.contains("1011.")) << r.Err.constData();
+
+    // One group more for a card whose list is full: refused, not "already in".
+    r = Run({"add", twenty[19], card});
+    EXPECT_EQ(r.Exit, 1);
+    EXPECT_TRUE(r.Out.isEmpty()) << r.Out.constData();
+    EXPECT_TRUE(r.Err.contains(": not in Regional Office 1020.:")) << r.Err.constData();
+}
+
+// A path with a line break would be kept as another path: it is refused, named on one line, and
+// the store is left as it was.
+TEST_F(FilerTool, APathWithALineBreakIsRefused)
+{
+    const QString card = Card("two\nlines.oqc", {"A", "B", "C"});
+    ASSERT_TRUE(QFileInfo::exists(card));
+    ToolRun r = Run({"groups"}); // the first run makes the store
+    const QByteArray before = StoreBytes();
+    r = Run({"add", "Group 1", card});
+    EXPECT_EQ(r.Exit, 1);
+    EXPECT_TRUE(r.Out.isEmpty()) << r.Out.constData();
+    EXPECT_EQ(QString::fromUtf8(r.Err), Cards + "/two\\nlines.oqc: the filer cannot hold a path with a line break or "
+                                                "another control character\n");
+    EXPECT_EQ(StoreBytes(), before);
+}
+
 // Card folders named in Cyrillic or Chinese: the samples are seeded from there, cards are added
 // and listed with their names and paths as they are, never as "?".
 TEST_F(FilerTool, CardFoldersInAnyScript)

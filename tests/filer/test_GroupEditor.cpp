@@ -141,6 +141,49 @@ TEST(GroupEditorTest, RenameReachesTheCardsAndRefusesACaseOnlyChange)
     EXPECT_EQ(e.Entries, (QList<QByteArray>{"Office", "Home"}));
 }
 
+// Another process renamed or removed a group while the dialog was open: renaming it here is
+// refused (it would leave an empty group beside the renamed one). The check follows an entry
+// by the name the store knew it by, through renames made here; a group added here has none.
+TEST(GroupEditorTest, AGroupGoneFromTheStoreIsNotRenamed)
+{
+    const struct {
+        const char *what;
+        QList<QByteArray> store; // the store's groups when the rename is made
+        int entry;
+        QList<QByteArray> typed;
+        QList<QByteArray> entries;
+        int renames;
+    } cases[] = {
+        {"still there", {"Group 1", "Group 2"}, 1, {"Win2"}, {"Group 1", "Win2", "Club"}, 1},
+        {"renamed elsewhere", {"Group 1", "Tool2"}, 1, {"Win2"}, {"Group 1", "Group 2", "Club"}, 0},
+        {"removed elsewhere", {"Group 1"}, 1, {"Win2"}, {"Group 1", "Group 2", "Club"}, 0},
+        {"added here", {"Group 1"}, 2, {"Team"}, {"Group 1", "Group 2", "Team"}, 1},
+        {"renamed twice here", {"Group 1", "Group 2"}, 1, {"Win2", "Win3"}, {"Group 1", "Win3", "Club"}, 2},
+    };
+    for (const auto &c : cases) {
+        Script s;
+        GroupEditor e;
+        e.Start({"Group 1", "Group 2"});
+        s.Typed = {QStringLiteral("Club")};
+        e.Add(s.Ask);
+        const QList<QByteArray> store = c.store;
+        s.Ask.InStore = [store](const QByteArray &name) { return store.contains(name); };
+        for (const QByteArray &name : c.typed) {
+            s.Typed = {QString::fromUtf8(name)};
+            e.Rename(c.entry, true, s.Ask);
+        }
+        EXPECT_EQ(e.Entries, c.entries) << c.what;
+        EXPECT_EQ(int(s.Renamed.size()), c.renames) << c.what;
+        if (c.renames == 0) {
+            ASSERT_EQ(s.Numbers(), std::vector<int>{0}) << c.what;
+            EXPECT_TRUE(s.Messages[0].second.startsWith(QStringLiteral("The group \"Group 2\" is no longer in the filer")))
+                << c.what;
+        } else {
+            EXPECT_TRUE(s.Messages.empty()) << c.what;
+        }
+    }
+}
+
 TEST(GroupEditorTest, RemovingEverySelectedKeepsTheFirst)
 {
     Script s;

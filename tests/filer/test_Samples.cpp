@@ -99,6 +99,23 @@ TEST(Samples, TemplatesAndImagesLoad)
             << name.toStdString();
 }
 
+// The template Make Cards from Contacts starts with makes finished cards: it holds no picture
+// placeholder ("Double Click To Add An Image"), which would print on every card and sheet.
+TEST(Samples, TheTeamTemplateHoldsNoPicturePlaceholder)
+{
+    const CardReadResult team = Load(ProgramDir + "/Template/Team.oqt");
+    ASSERT_TRUE(team.Ok);
+    int images = 0;
+    for (int i = team.Card.BaseIndex(); i < team.Card.BaseIndex() + team.Card.ObjectCount(); ++i) {
+        const CardObject &object = team.Card.Object(i);
+        if (!object.IsImage())
+            continue;
+        ++images;
+        EXPECT_NE(object.Picture, DefaultImageBitmap()) << "object " << i;
+    }
+    EXPECT_GE(images, 2) << "the mark and the rule";
+}
+
 // The first run with the shipped card folder files both samples in "Group 1" under the names
 // their cards carry.
 TEST(Samples, FirstRunFilesBothSamples)

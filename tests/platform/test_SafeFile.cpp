@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -15,6 +16,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -280,4 +283,203 @@ TEST_F(SafeFileTest, KilledWriterLeavesOldOrNewFileNeverAPartOne)
     }
     EXPECT_GE(sawOld, 1) << "no kill landed during the write";
     EXPECT_GE(sawNew, 1) << "the write that was not killed must put the new file in place";
+}
+
+// A new file never takes the place of what holds its name: a file, a link to a file, a link that
+// points nowhere (whose target would be made outside the folder), a folder. Nothing is written
+// through the link and no temporary file stays.
+TEST_F(SafeFileTest, ANewFileLeavesWhatHoldsItsNameAlone)
+{
+    QTemporaryDir outside;
+    const QString outsideFile = outside.filePath("private.txt");
+    WriteFile(outsideFile, "private");
+    struct Case {
+        const char *name;
+        std::function<void(const QString &)> make;
+    };
+    const std::vector<Case> cases{
+        {"a file", [&](const QString &p) { WriteFile(p, oldBytes); }},
+        {"a link to a file", [&](const QString &p) { ASSERT_TRUE(QFile::link(outsideFile, p)); }},
+        {"a dangling link", [&](const QString &p) { ASSERT_TRUE(QFile::link(outside.filePath("made.txt"), p)); }},
+        {"a folder", [&](const QString &p) { ASSERT_TRUE(QDir().mkdir(p)); }},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        const QString name = QStringLiteral("card%1.oqc").arg(++n);
+        const QString target = dir.filePath(name);
+        c.make(target);
+        const QFileInfo before(target);
+        bool taken = false;
+        const Result r = WriteNewFile(target, "new card", &taken);
+        EXPECT_FALSE(r.ok) << c.name;
+        EXPECT_TRUE(taken) << c.name;
+        EXPECT_TRUE(r.error.contains(name)) << c.name;
+        const QFileInfo after(target);
+        EXPECT_EQ(after.isSymLink(), before.isSymLink()) << c.name;
+        if (after.isFile() && !after.isSymLink()) {
+            EXPECT_EQ(ReadAll(target), oldBytes) << c.name;
+        }
+    }
+    EXPECT_EQ(ReadAll(outsideFile), QByteArray("private"));
+    EXPECT_FALSE(QFileInfo::exists(outside.filePath("made.txt"))) << "written through the dangling link";
+    for (const QString &entry : QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+        EXPECT_FALSE(entry.contains("oqsave")) << entry.toStdString();
+
+    bool taken = true;
+    const QString fresh = dir.filePath("fresh.oqc");
+    ASSERT_TRUE(WriteNewFile(fresh, "fresh", &taken).ok);
+    EXPECT_FALSE(taken);
+    EXPECT_EQ(ReadAll(fresh), QByteArray("fresh"));
+    struct stat st {};
+    ASSERT_EQ(stat(QFile::encodeName(fresh).constData(), &st), 0);
+    const mode_t mask = umask(0);
+    umask(mask);
+    EXPECT_EQ(st.st_mode & 0777, 0666u & ~mask);
+}
+
+// Processes that ask for the same new name at the same moment: one gets it, the others hear that
+// it is taken, and the file holds the one winner's bytes whole.
+TEST_F(SafeFileTest, OneOfManyWritersOfANewNameGetsIt)
+{
+    constexpr int Writers = 12;
+    const QString target = dir.filePath("Lee Ann.oqc");
+    int go[2];
+    ASSERT_EQ(pipe(go), 0);
+    std::vector<pid_t> children;
+    for (int i = 0; i < Writers; ++i) {
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            close(go[1]);
+            char c;
+            (void)!read(go[0], &c, 1); // everyone starts together when the pipe closes
+            // Past the cheap look first, so that the exclusive step is what decides.
+            SafeFileWriter writer(target, SafeFileWriter::Mode::New);
+            bool ok = writer.Open() && writer.Write(Pattern(200000, char('A' + i)));
+            const Result r = ok ? writer.Commit() : Result::Failed(QString());
+            _exit(r.ok ? 0 : writer.TargetTaken() ? 3 : 1);
+        }
+        children.push_back(pid);
+    }
+    close(go[0]);
+    close(go[1]);
+    int won = 0, taken = 0;
+    for (const pid_t pid : children) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status));
+        won += WEXITSTATUS(status) == 0;
+        taken += WEXITSTATUS(status) == 3;
+    }
+    EXPECT_EQ(won, 1);
+    EXPECT_EQ(taken, Writers - 1);
+    const QByteArray bytes = ReadAll(target);
+    ASSERT_EQ(bytes.size(), 200000);
+    EXPECT_EQ(bytes, Pattern(200000, bytes[0]));
+    EXPECT_EQ(Entries(dir.path()), QStringList{"Lee Ann.oqc"});
+}
+
+// A name the file system cannot take is reported as too long, not as a missing folder.
+TEST_F(SafeFileTest, ANameTooLongIsSaidToBeSo)
+{
+    QString name;
+    for (int i = 0; i < 80; ++i)
+        name += QChar(0x20AC); // 240 bytes of UTF-8
+    const QString target = dir.filePath(name + ".oqc");
+    for (const bool fresh : {true, false}) {
+        const Result r = fresh ? WriteNewFile(target, "x") : WriteFileAtomically(target, "x");
+        EXPECT_FALSE(r.ok);
+        EXPECT_TRUE(r.error.endsWith(QString::fromLocal8Bit(std::strerror(ENAMETOOLONG)))) << r.error.toStdString();
+    }
+    EXPECT_TRUE(Entries(dir.path()).isEmpty());
+}
+
+// Left-over temporary files are found by one look at the folder: a save later in the run, after
+// saves of other files there, still takes away the ones of its own file.
+TEST_F(SafeFileTest, LeftOversAreFoundAfterOtherSavesInTheFolder)
+{
+    WriteFile(dir.filePath(".later.ini.oqsave-Ab12Cd"), "left over");
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(WriteFileAtomically(dir.filePath(QStringLiteral("other%1.ini").arg(i)), "x").ok);
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath(".later.ini.oqsave-Ab12Cd")));
+    ASSERT_TRUE(WriteFileAtomically(dir.filePath("later.ini"), "y").ok);
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(".later.ini.oqsave-Ab12Cd")));
+}
+
+// A batch of new files: each is in place after Commit() with its bytes; a name another writer took
+// meanwhile is given up for the one offered next; a batch dropped without Commit() leaves nothing.
+TEST_F(SafeFileTest, ABatchOfNewFilesTakesFreeNamesOnly)
+{
+    {
+        NewFileBatch dropped;
+        QString error;
+        ASSERT_TRUE(dropped.Add(dir.filePath("never.oqc"), "never", &error)) << error.toStdString();
+    }
+    EXPECT_TRUE(Entries(dir.path()).isEmpty());
+
+    NewFileBatch batch;
+    QString error;
+    for (const char *name : {"a.oqc", "b.oqc", "c.oqc"})
+        ASSERT_TRUE(batch.Add(dir.filePath(name), QByteArray("card ") + name, &error)) << error.toStdString();
+    EXPECT_EQ(batch.Size(), 3);
+    WriteFile(dir.filePath("b.oqc"), "taken meanwhile");
+    ASSERT_TRUE(QFile::link(dir.filePath("nowhere"), dir.filePath("b (2).oqc")));
+    QList<qsizetype> asked;
+    const auto named = batch.Commit([&](qsizetype i) {
+        asked.append(i);
+        return asked.size() == 1 ? dir.filePath("b (2).oqc") : dir.filePath("b (3).oqc");
+    });
+    ASSERT_EQ(named.size(), 3u);
+    EXPECT_EQ(asked, (QList<qsizetype>{1, 1}));
+    EXPECT_EQ(named[0].Path, dir.filePath("a.oqc"));
+    EXPECT_EQ(named[1].Path, dir.filePath("b (3).oqc"));
+    EXPECT_EQ(named[2].Path, dir.filePath("c.oqc"));
+    EXPECT_EQ(ReadAll(dir.filePath("b (3).oqc")), QByteArray("card b.oqc"));
+    EXPECT_EQ(ReadAll(dir.filePath("b.oqc")), QByteArray("taken meanwhile"));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("nowhere")));
+    EXPECT_TRUE(QFileInfo(dir.filePath("b (2).oqc")).isSymLink());
+    EXPECT_EQ(Entries(dir.path()), (QStringList{"a.oqc", "b (3).oqc", "b.oqc", "c.oqc"})) << "no temporary file stays";
+    EXPECT_EQ(batch.Size(), 0);
+
+    // Given up when no other name is offered: reported, and no temporary file stays.
+    NewFileBatch last;
+    ASSERT_TRUE(last.Add(dir.filePath("a.oqc"), "again", &error));
+    const auto refused = last.Commit([](qsizetype) { return QString(); });
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_TRUE(refused[0].Path.isEmpty());
+    EXPECT_TRUE(refused[0].Error.contains("a.oqc")) << refused[0].Error.toStdString();
+    EXPECT_EQ(ReadAll(dir.filePath("a.oqc")), QByteArray("card a.oqc"));
+    EXPECT_EQ(Entries(dir.path()).size(), 4);
+}
+
+// The temporary file of a save still under way in another process is not a left-over: a save of
+// the same name here leaves it alone, and the other save still finishes (under the next name).
+TEST_F(SafeFileTest, ASaveUnderWayElsewhereKeepsItsTemporaryFile)
+{
+    int ready[2], go[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(go), 0);
+    const QString other = dir.filePath("store (2).ini");
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        NewFileBatch batch;
+        QString error;
+        const bool ok = batch.Add(path, "from the other process", &error);
+        (void)!write(ready[1], "r", 1);
+        char c;
+        (void)!read(go[0], &c, 1);
+        const auto named = batch.Commit([&](qsizetype) { return other; });
+        _exit(ok && named.size() == 1 && named[0].Path == other ? 0 : 1);
+    }
+    char c;
+    ASSERT_EQ(read(ready[0], &c, 1), 1);
+    ASSERT_TRUE(WriteFileAtomically(path, "from here").ok);
+    ASSERT_EQ(write(go[1], "g", 1), 1);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other save lost its temporary file";
+    EXPECT_EQ(ReadAll(path), QByteArray("from here"));
+    EXPECT_EQ(ReadAll(other), QByteArray("from the other process"));
+    EXPECT_EQ(Entries(dir.path()), (QStringList{"store (2).ini", "store.ini"}));
 }

@@ -110,6 +110,25 @@ QImage LeafMark()
     return image;
 }
 
+// The Team template's mark: a teal disc with a white ring, the team's own sign on every card it
+// makes. A template for cards made by the dozen shows no placeholder that would print on them.
+QImage TeamMark()
+{
+    QImage image = Canvas(64, 64, Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x1F, 0x5F, 0x6B));
+    p.drawEllipse(QRectF(2, 2, 60, 60));
+    p.setPen(QPen(Qt::white, 3));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QRectF(16, 16, 32, 32));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xE8, 0xA8, 0x38));
+    p.drawEllipse(QRectF(27, 27, 10, 10));
+    return image;
+}
+
 // Small contact icons, drawn on the surface colour they are shown on.
 QImage EnvelopeIcon(QColor background, QColor ink)
 {
@@ -311,10 +330,10 @@ CardModel ClassicTemplate(const QByteArray &rule)
 }
 
 // The template for Make Cards from Contacts: each text a placeholder a contact's field fills in.
-CardModel TeamTemplate(const QByteArray &rule)
+CardModel TeamTemplate(const QByteArray &rule, const QByteArray &mark)
 {
     CardBuilder b(clWhite);
-    b.Image(20, 20, DefaultImageBitmap());
+    b.Image(20, 20, mark);
     b.Text(104, 26, "{FN}", Font(24, Ink, fsBold));
     b.Text(105, 56, "{TITLE}", Font(13, Grey));
     b.Image(105, 80, rule);
@@ -400,6 +419,6 @@ int main(int argc, char **argv)
     out.Write(QStringLiteral("Template/Classic.oqt"), WriteCard(ClassicTemplate(tealRule), none, 0));
     out.Write(QStringLiteral("Template/Evening.oqt"), WriteCard(EveningTemplate(), none, 0));
     out.Write(QStringLiteral("Template/Centred.oqt"), WriteCard(CentredTemplate(), none, 0));
-    out.Write(QStringLiteral("Template/Team.oqt"), WriteCard(TeamTemplate(tealRule), none, 0));
+    out.Write(QStringLiteral("Template/Team.oqt"), WriteCard(TeamTemplate(tealRule, BitmapFile(TeamMark())), none, 0));
     return out.ok ? 0 : 1;
 }
