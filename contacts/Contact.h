@@ -50,7 +50,8 @@ struct Contact {
 };
 
 // What reading a contacts file gave: every contact it could read, and a line for each part it
-// could not ("line 12: ...").
+// could not read or cut ("line 12: ..."), the first MaxReportedContactProblems of them and then
+// one saying how many more there were.
 struct ContactList {
     QList<Contact> Contacts;
     QStringList Problems;
@@ -61,6 +62,19 @@ struct ContactList {
 inline constexpr qsizetype MaxContactFileBytes = qsizetype(64) << 20;
 // More contacts than this in one file are not read (the rest is reported as one problem).
 inline constexpr int MaxContacts = 100000;
+// A field longer than this is cut, and the cut reported: no card shows more, and a file of one
+// huge field must not become a huge string.
+inline constexpr int MaxContactFieldChars = 8192;
+// Columns of a CSV row beyond this are not read (address book exports have about a hundred);
+// a vCard with more lines than this is read up to there. Both are reported.
+inline constexpr int MaxCsvColumns = 1024;
+inline constexpr int MaxVCardLines = 10000;
+// A contact keeps at most this many phones, and as many e-mail addresses, web addresses and
+// notes; the rest is reported. A card shows a few, and a file of tiny values must not become
+// millions of strings.
+inline constexpr int MaxContactValues = 20;
+// A reading reports this many problems in full and then how many more there were.
+inline constexpr int MaxReportedContactProblems = 50;
 
 enum class VCardVersion { V3, V4 };
 
@@ -69,18 +83,27 @@ enum class VCardVersion { V3, V4 };
 QByteArray WriteVCard(const Contact &contact, VCardVersion version);
 
 // Every vCard in the text (2.1, 3.0 and 4.0): folded lines, quoted-printable values with soft
-// line breaks, CHARSET parameters, grouped property names, TYPE parameters in either form.
+// line breaks, CHARSET parameters, grouped property names, TYPE parameters in either form. A
+// property a card holds once (FN, N, ORG, TITLE, ROLE, ADR) keeps its first value unless a later
+// one is preferred (PREF, TYPE=pref); phones and e-mails come preferred first. A byte order mark
+// before any BEGIN is taken; a BEGIN that no AGENT introduced closes a card left open.
 ContactList ReadVCards(QByteArrayView data);
 
 // Contacts from a CSV file with a header row: UTF-8 (with or without a byte order mark; text
-// that is not UTF-8 is read as Windows-1252, as older exports are), comma or semicolon
+// that is not UTF-8 is read as Windows-1252, as older exports are), comma, semicolon or tab
 // separated (whichever the header row uses), quoted fields with doubled quotes and line breaks.
 // Columns are matched by the placeholder names ("N.given", "EMAIL", "TEL.cell" ...) or by the
-// headers address books export ("First Name", "E-mail Address", "Mobile Phone" ...).
+// headers address books and mail programs export in English, German and French ("First Name",
+// "Vorname", "Prénom", "Mobile Phone" ...), including the numbered groups of webmail exports
+// ("Phone 1 - Type", "Phone 1 - Value") whose type decides the kind of phone. A header row of
+// which no column names a contact field gives no contacts and a problem listing its headers. A
+// quote left open is reported with its line, and reading goes on from the line after it.
 ContactList ReadCsvContacts(QByteArrayView data);
 
-// Reads a contacts file: vCard when the text begins one (or the name ends in .vcf), else CSV.
-// A missing, unreadable or too large file gives no contacts and one problem naming it.
+// Reads a contacts file: vCard when the text begins one (or the name ends in .vcf), else CSV;
+// UTF-16 with a byte order mark is taken too.
+// A missing, unreadable or too large file, or one that needs more memory than there is, gives
+// no contacts and one problem naming it; every problem begins with the file's name.
 ContactList ReadContactsFile(const QString &path);
 
 } // namespace oq

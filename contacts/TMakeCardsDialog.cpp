@@ -150,10 +150,18 @@ void TMakeCardsDialog::Refresh()
         else
             status.append(load.Message.isEmpty() ? tr("%1: not a card").arg(templatePath) : load.Message);
     }
-    m_contacts = ContactList{};
     const QString contactsPath = m_contactsFile->text().trimmed();
+    const QFileInfo contactsInfo(contactsPath);
+    if (contactsPath != m_contactsRead || contactsInfo.size() != m_contactsSize
+        || contactsInfo.lastModified() != m_contactsModified) {
+        m_contacts = ContactList{};
+        if (!contactsPath.isEmpty())
+            m_contacts = m_setup.ReadContacts ? m_setup.ReadContacts(contactsPath) : ReadContactsFile(contactsPath);
+        m_contactsRead = contactsPath;
+        m_contactsSize = contactsInfo.size();
+        m_contactsModified = contactsInfo.lastModified();
+    }
     if (!contactsPath.isEmpty()) {
-        m_contacts = ReadContactsFile(contactsPath);
         status.append(m_contacts.Contacts.size() == 1 ? tr("1 contact found.")
                                                       : tr("%n contacts found.", nullptr, int(m_contacts.Contacts.size())));
         if (!m_contacts.Problems.isEmpty())

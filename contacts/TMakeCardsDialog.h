@@ -7,10 +7,12 @@
 #include "contacts/Contact.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QDialog>
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QComboBox;
@@ -26,6 +28,8 @@ struct MakeCardsSetup {
     QString Folder;               // the folder proposed for the cards (the card folder)
     QList<QByteArray> Groups;     // the filer's groups (store text), offered after "(none)"
     CardReadContext ReadContext;  // how the program reads a card (measure, default picture, font)
+    // How the contacts file is read; empty: ReadContactsFile.
+    std::function<ContactList(const QString &)> ReadContacts;
 };
 
 struct MakeCardsValues {
@@ -69,6 +73,11 @@ private:
     QDialogButtonBox *m_buttons = nullptr;
     std::optional<CardModel> m_templateCard;
     ContactList m_contacts;
+    // The file m_contacts was read from, as it was then: a field edit reads it again only when
+    // another file is named or the file changed.
+    QString m_contactsRead;
+    qint64 m_contactsSize = -1;
+    QDateTime m_contactsModified;
     std::optional<MakeCardsValues> m_accepted;
 };
 

@@ -1,10 +1,14 @@
 #include "contacts/Contact.h"
 
+#include "contacts/ContactReading.h"
 #include "platform/ShortString.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+
+#include <algorithm>
+#include <new>
 
 namespace oq {
 
@@ -151,6 +155,8 @@ struct Property {
     QByteArray Encoding;          // upper case
     QByteArray Charset;
     QByteArray Value;             // raw, as on the line (after unfolding)
+    int Rank = 101;               // PREF=1 (or TYPE=pref) to 100; 101 when none is given
+    QByteArray Label;             // 4.0's LABEL parameter of ADR: the address as printed
 };
 
 // Text that should be UTF-8 and is not (an old export) is read as Windows-1252.
@@ -237,7 +243,7 @@ QString Unescape(const QString &value)
 
 // Finds the colon that ends the name and its parameters: one inside a quoted parameter value does
 // not count.
-qsizetype ValueStart(const QByteArray &line)
+qsizetype ValueStart(QByteArrayView line)
 {
     bool quoted = false;
     for (qsizetype i = 0; i < line.size(); ++i) {
@@ -249,14 +255,14 @@ qsizetype ValueStart(const QByteArray &line)
     return -1;
 }
 
-std::optional<Property> ParseLine(const QByteArray &line)
+std::optional<Property> ParseLine(QByteArrayView line)
 {
     const qsizetype colon = ValueStart(line);
     if (colon <= 0)
         return std::nullopt;
     Property property;
-    property.Value = line.mid(colon + 1);
-    const QList<QByteArray> head = line.left(colon).split(';');
+    property.Value = line.sliced(colon + 1).toByteArray();
+    const QList<QByteArray> head = line.first(colon).toByteArray().split(';');
     QByteArray name = head.front().trimmed().toUpper();
     if (const qsizetype dot = name.lastIndexOf('.'); dot >= 0)
         name = name.mid(dot + 1);
@@ -279,8 +285,17 @@ std::optional<Property> ParseLine(const QByteArray &line)
             property.Encoding = value.toUpper();
         } else if (key == "CHARSET") {
             property.Charset = value;
+        } else if (key == "LABEL") {
+            property.Label = value;
+        } else if (key == "PREF") {
+            bool ok = false;
+            const int rank = value.toInt(&ok);
+            if (ok)
+                property.Rank = std::clamp(rank, 1, 100);
         }
     }
+    if (property.Types.contains("pref"))
+        property.Rank = std::min(property.Rank, 1);
     return property;
 }
 
@@ -294,134 +309,411 @@ QString PhoneType(const QList<QByteArray> &types)
     return {};
 }
 
-void Apply(Contact &contact, const Property &property)
+// A scheme written before a value ("tel:", "mailto:") as often as it stands there: what is read
+// once reads the same again after it is written.
+QString WithoutScheme(QString value, QLatin1String scheme)
+{
+    value = value.trimmed();
+    while (value.startsWith(scheme, Qt::CaseInsensitive))
+        value = value.mid(scheme.size()).trimmed();
+    return value;
+}
+
+// One vCard being read: a property given once on a card (FN, N, ORG, TITLE, ROLE, ADR) keeps its
+// first value unless a later one is preferred (PREF); phones and e-mails are ordered by PREF.
+struct CardInReading {
+    Contact Made;
+    int FirstLine = 0;
+    int Lines = 0;
+    bool LinesReported = false;
+    bool TooMany = false; // more values of a kind than a contact keeps
+    bool TooManyReported = false;
+    bool Used = false;    // a property was applied: the card may hold something
+    bool Saturated = false; // at its line limit or holding all it keeps of a kind
+    int Ranks[7] = {102, 102, 102, 102, 102, 102, 102};
+    QList<std::pair<int, ContactPhone>> Phones;
+    QList<std::pair<int, QString>> Emails;
+
+    // Whether a value of rank for the slot replaces what the card holds.
+    bool Takes(int slot, int rank)
+    {
+        if (rank >= Ranks[slot])
+            return false;
+        Ranks[slot] = rank;
+        return true;
+    }
+
+    Contact Finish()
+    {
+        auto byRank = [](const auto &a, const auto &b) { return a.first < b.first; };
+        std::stable_sort(Phones.begin(), Phones.end(), byRank);
+        std::stable_sort(Emails.begin(), Emails.end(), byRank);
+        for (const auto &phone : std::as_const(Phones))
+            Made.Phones.append(phone.second);
+        for (const auto &email : std::as_const(Emails))
+            Made.Emails.append(email.second);
+        return Made;
+    }
+};
+
+bool IsUsedProperty(const QByteArray &name)
+{
+    for (const char *used : {"FN", "N", "ORG", "TITLE", "ROLE", "TEL", "EMAIL", "URL", "ADR", "LABEL", "NOTE"})
+        if (name == used)
+            return true;
+    return false;
+}
+
+// Applies one property; returns false when a value was cut to what a contact field keeps.
+bool Apply(CardInReading &card, const Property &property)
 {
     if (property.Encoding == "B" || property.Encoding == "BASE64")
-        return; // pictures and keys: nothing a card takes from here
+        return true; // pictures and keys: nothing a card takes from here
     QByteArray raw = property.Value;
     if (property.Encoding == "QUOTED-PRINTABLE" || property.Encoding == "QP")
         raw = DecodeQuotedPrintable(raw);
     const QString value = DecodeText(raw, property.Charset);
     const QByteArray &name = property.Name;
+    Contact &contact = card.Made;
+    bool whole = true;
+    auto cut = [&whole](QString text) {
+        if (CutContactField(text))
+            whole = false;
+        return text;
+    };
+    const int rank = property.Rank;
     if (name == "FN") {
-        contact.Formatted = Unescape(value).trimmed();
+        if (card.Takes(0, rank))
+            contact.Formatted = cut(Unescape(value).trimmed());
     } else if (name == "N") {
-        const QStringList parts = SplitComponents(value, QLatin1Char(';'));
-        contact.Family = parts.value(0).trimmed();
-        contact.Given = parts.value(1).trimmed();
-    } else if (name == "ORG") {
-        contact.Org = SplitComponents(value, QLatin1Char(';')).value(0).trimmed();
-    } else if (name == "TITLE") {
-        contact.Title = Unescape(value).trimmed();
-    } else if (name == "ROLE") {
-        contact.Role = Unescape(value).trimmed();
-    } else if (name == "TEL") {
-        QString number = Unescape(value).trimmed();
-        if (number.startsWith(QLatin1String("tel:"), Qt::CaseInsensitive))
-            number = number.mid(4);
-        if (!number.isEmpty())
-            contact.Phones.append({PhoneType(property.Types), number});
-    } else if (name == "EMAIL") {
-        QString address = Unescape(value).trimmed();
-        if (address.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive))
-            address = address.mid(7);
-        if (!address.isEmpty())
-            contact.Emails.append(address);
-    } else if (name == "URL") {
-        const QString url = Unescape(value).trimmed();
-        if (!url.isEmpty())
-            contact.Urls.append(url);
-    } else if (name == "ADR") {
-        // The first address is the one a card shows.
-        if (contact.Street.isEmpty() && contact.Locality.isEmpty() && contact.PostalCode.isEmpty()) {
+        if (card.Takes(1, rank)) {
             const QStringList parts = SplitComponents(value, QLatin1Char(';'));
-            contact.Street = parts.value(2).trimmed();
-            contact.Locality = parts.value(3).trimmed();
-            contact.Region = parts.value(4).trimmed();
-            contact.PostalCode = parts.value(5).trimmed();
-            contact.Country = parts.value(6).trimmed();
+            contact.Family = cut(parts.value(0).trimmed());
+            contact.Given = cut(parts.value(1).trimmed());
         }
+    } else if (name == "ORG") {
+        if (card.Takes(2, rank))
+            contact.Org = cut(SplitComponents(value, QLatin1Char(';')).value(0).trimmed());
+    } else if (name == "TITLE") {
+        if (card.Takes(3, rank))
+            contact.Title = cut(Unescape(value).trimmed());
+    } else if (name == "ROLE") {
+        if (card.Takes(4, rank))
+            contact.Role = cut(Unescape(value).trimmed());
+    } else if (name == "TEL") {
+        const QString number = cut(WithoutScheme(Unescape(value), QLatin1String("tel:")));
+        if (!number.isEmpty())
+            card.TooMany |= !AppendValue(card.Phones, std::pair<int, ContactPhone>{rank, {PhoneType(property.Types), number}});
+    } else if (name == "EMAIL") {
+        const QString address = cut(WithoutScheme(Unescape(value), QLatin1String("mailto:")));
+        if (!address.isEmpty())
+            card.TooMany |= !AppendValue(card.Emails, std::pair<int, QString>{rank, address});
+    } else if (name == "URL") {
+        const QString url = cut(Unescape(value).trimmed());
+        if (!url.isEmpty())
+            card.TooMany |= !AppendValue(contact.Urls, url);
+    } else if (name == "ADR") {
+        // The first address is the one a card shows, unless a later one is preferred.
+        const QStringList parts = SplitComponents(value, QLatin1Char(';'));
+        bool empty = true;
+        for (qsizetype i = 2; i <= 6 && empty; ++i)
+            empty = parts.value(i).trimmed().isEmpty();
+        if (!empty && card.Takes(5, rank)) {
+            contact.Street = cut(parts.value(2).trimmed());
+            contact.Locality = cut(parts.value(3).trimmed());
+            contact.Region = cut(parts.value(4).trimmed());
+            contact.PostalCode = cut(parts.value(5).trimmed());
+            contact.Country = cut(parts.value(6).trimmed());
+            if (!property.Label.isEmpty() && card.Takes(6, rank))
+                contact.Label = cut(Unescape(DecodeText(property.Label, property.Charset)).trimmed());
+        }
+    } else if (name == "LABEL") {
+        // 3.0's printed address; WriteVCard writes it after ADR.
+        if (card.Takes(6, rank))
+            contact.Label = cut(Unescape(value).trimmed());
     } else if (name == "NOTE") {
-        const QString note = Unescape(value).trimmed();
+        const QString note = cut(Unescape(value).trimmed());
         if (!note.isEmpty())
-            contact.Notes.append(note);
+            card.TooMany |= !AppendValue(contact.Notes, note);
     }
+    return whole;
 }
 
-bool IsQuotedPrintableHead(const QByteArray &line)
+bool IsQuotedPrintableHead(QByteArrayView line)
 {
     const qsizetype colon = ValueStart(line);
-    return colon > 0 && line.left(colon).toUpper().contains("QUOTED-PRINTABLE");
+    return colon > 0 && line.first(colon).toByteArray().toUpper().contains("QUOTED-PRINTABLE");
 }
+
+bool IsBeginOrEnd(const Property &property, const char *what)
+{
+    return property.Name == what && property.Value.trimmed().toUpper() == "VCARD";
+}
+
+// The vCards of the text, read one logical line at a time straight from the bytes: nothing is
+// held per line, and a line is kept only up to a length no property a card uses needs (longer
+// ones are pictures and keys, or are reported as cut).
+class VCardReading {
+public:
+    VCardReading(ContactList &list) : m_list(list), m_problems(list.Problems) {}
+
+    void Read(QByteArrayView bytes)
+    {
+        // The logical line being gathered: a view of the text while it is one physical line, a
+        // copy once a continuation is joined to it.
+        QByteArrayView single;
+        QByteArray joined;
+        bool isJoined = false;
+        int logicalNumber = 0;
+        bool logicalCut = false;
+        bool quotedPrintable = false;
+        bool have = false;
+        int number = 0;
+        qsizetype pos = 0;
+        const qsizetype n = bytes.size();
+        auto append = [&](QByteArrayView part) {
+            if (!isJoined) {
+                joined.resize(0);
+                joined.append(single);
+                isJoined = true;
+            }
+            const qsizetype room = MaxLineBytes - joined.size();
+            if (part.size() > room) {
+                part = part.first(std::max<qsizetype>(room, 0));
+                logicalCut = true;
+            }
+            joined.append(part);
+        };
+        auto logical = [&]() { return isJoined ? QByteArrayView(joined) : single; };
+        while (pos < n && !m_stopped) {
+            qsizetype end = bytes.indexOf('\n', pos);
+            if (end < 0)
+                end = n;
+            QByteArrayView physical = bytes.sliced(pos, end - pos);
+            pos = end + 1;
+            ++number;
+            if (physical.endsWith('\r'))
+                physical.chop(1);
+            // A physical line starting with a blank or a tab continues the one before; a
+            // quoted-printable value ending in "=" continues on the next line whatever it starts with.
+            if (have && (physical.startsWith(' ') || physical.startsWith('\t'))) {
+                append(physical.sliced(1));
+                continue;
+            }
+            if (have && quotedPrintable && logical().endsWith('=')) {
+                if (!isJoined)
+                    append({});
+                joined.chop(1);
+                append(physical);
+                continue;
+            }
+            if (have)
+                Line(logical(), logicalNumber, logicalCut);
+            // Files joined together keep each one's byte order mark in front of its BEGIN.
+            if (physical.startsWith("\xEF\xBB\xBF"))
+                physical = physical.sliced(3);
+            logicalCut = physical.size() > MaxLineBytes;
+            single = logicalCut ? physical.first(MaxLineBytes) : physical;
+            isJoined = false;
+            logicalNumber = number;
+            quotedPrintable = single.endsWith('=') && IsQuotedPrintableHead(single);
+            have = true;
+        }
+        if (have && !m_stopped)
+            Line(logical(), logicalNumber, logicalCut);
+        if (m_current && !m_stopped) {
+            m_problems.Add(ContactReader::tr("line %1: the vCard has no END:VCARD").arg(m_current->FirstLine));
+            Close();
+        }
+    }
+
+private:
+    // Longer than any text a card shows, well within memory: a line beyond it is a picture or key.
+    static constexpr qsizetype MaxLineBytes = qsizetype(1) << 20;
+
+    void Line(QByteArrayView line, int number, bool lineCut)
+    {
+        const QByteArrayView trimmed = line.trimmed();
+        if (trimmed.isEmpty())
+            return;
+        const bool agentPending = m_agentPending;
+        const bool agentOpened = m_agentOpened;
+        m_agentPending = m_agentOpened = false;
+        // BEGIN and END as nearly every writer writes them need no parsing.
+        auto is = [&trimmed](const char *what) {
+            const qsizetype size = qsizetype(qstrlen(what));
+            return trimmed.size() == size && qstrnicmp(trimmed.data(), what, size) == 0;
+        };
+        if (is("BEGIN:VCARD")) {
+            Begin(number, agentPending, agentOpened);
+            return;
+        }
+        if (is("END:VCARD")) {
+            End();
+            return;
+        }
+        if (m_current && m_depth == 1 && m_current->Saturated && SkippedUnparsed(line, number))
+            return;
+        const std::optional<Property> property = ParseLine(line);
+        if (!property) {
+            if (m_current)
+                m_problems.Note([number] { return ContactReader::tr("line %1: not a vCard property").arg(number); });
+            return;
+        }
+        if (IsBeginOrEnd(*property, "BEGIN")) {
+            Begin(number, agentPending, agentOpened);
+            return;
+        }
+        if (IsBeginOrEnd(*property, "END")) {
+            End();
+            return;
+        }
+        if (!m_current)
+            return;
+        if (property->Name == "AGENT") {
+            // 2.1 writes the agent's vCard after an AGENT property with no value; some writers
+            // put its BEGIN on the AGENT line itself.
+            const QByteArray value = property->Value.trimmed().toUpper();
+            if (value == "BEGIN:VCARD") {
+                ++m_depth;
+                m_agentOpened = true; // a BEGIN on the next line is the same one
+            } else if (value.isEmpty()) {
+                m_agentPending = true;
+            }
+            return;
+        }
+        if (m_depth != 1)
+            return;
+        if (++m_current->Lines > MaxVCardLines) {
+            if (!m_current->LinesReported)
+                m_problems.Add(ContactReader::tr("line %1: the vCard has more than %2 lines: the rest of it was not read")
+                                   .arg(m_current->FirstLine).arg(MaxVCardLines));
+            m_current->LinesReported = true;
+            return;
+        }
+        const QByteArray &name = property->Name;
+        const qsizetype held = name == "TEL"     ? m_current->Phones.size()
+                               : name == "EMAIL" ? m_current->Emails.size()
+                               : name == "URL"   ? m_current->Made.Urls.size()
+                               : name == "NOTE"  ? m_current->Made.Notes.size()
+                                                 : 0;
+        m_current->Used = true;
+        const bool whole = held >= MaxContactValues ? (m_current->TooMany = true)
+                                                    : Apply(*m_current, *property) && !(lineCut && IsUsedProperty(name));
+        const CardInReading &card = *m_current;
+        m_current->Saturated = card.Lines >= MaxVCardLines || card.Phones.size() >= MaxContactValues
+                               || card.Emails.size() >= MaxContactValues || card.Made.Urls.size() >= MaxContactValues
+                               || card.Made.Notes.size() >= MaxContactValues;
+        if (m_current->TooMany)
+            ReportTooMany(number);
+        if (!whole)
+            m_problems.Note([&] {
+                return ContactReader::tr("line %1: %2 was cut to %3 characters")
+                    .arg(number).arg(QString::fromLatin1(property->Name)).arg(MaxContactFieldChars);
+            });
+    }
+
+    // A line of a card that can take nothing more of its kind (or nothing more at all) is passed
+    // over before it is parsed: a file of millions of such lines costs little more than reading.
+    bool SkippedUnparsed(QByteArrayView line, int number)
+    {
+        qsizetype stop = 0;
+        while (stop < line.size() && line[stop] != ':' && line[stop] != ';')
+            ++stop;
+        QByteArrayView name = line.first(stop).trimmed();
+        if (const qsizetype dot = name.lastIndexOf('.'); dot >= 0)
+            name = name.sliced(dot + 1);
+        auto is = [&name](const char *what) {
+            const qsizetype size = qsizetype(qstrlen(what));
+            return name.size() == size && qstrnicmp(name.data(), what, size) == 0;
+        };
+        if (is("BEGIN") || is("END") || is("AGENT"))
+            return false;
+        CardInReading &card = *m_current;
+        if (card.Lines >= MaxVCardLines) {
+            ++card.Lines;
+            if (!card.LinesReported)
+                m_problems.Add(ContactReader::tr("line %1: the vCard has more than %2 lines: the rest of it was not read")
+                                   .arg(card.FirstLine).arg(MaxVCardLines));
+            card.LinesReported = true;
+            return true;
+        }
+        const bool full = (is("TEL") && card.Phones.size() >= MaxContactValues)
+                          || (is("EMAIL") && card.Emails.size() >= MaxContactValues)
+                          || (is("URL") && card.Made.Urls.size() >= MaxContactValues)
+                          || (is("NOTE") && card.Made.Notes.size() >= MaxContactValues);
+        if (!full)
+            return false;
+        ++card.Lines;
+        card.TooMany = true;
+        ReportTooMany(number);
+        return true;
+    }
+
+    void ReportTooMany(int number)
+    {
+        if (m_current->TooManyReported)
+            return;
+        m_current->TooManyReported = true;
+        m_problems.Note([number] {
+            return ContactReader::tr("line %1: more than %2 phones, e-mail addresses, web addresses or notes: "
+                                     "the rest were not read").arg(number).arg(MaxContactValues);
+        });
+    }
+
+    void Begin(int number, bool agentPending, bool agentOpened)
+    {
+        if (agentOpened)
+            return;
+        if (m_current && !agentPending) {
+            // A BEGIN that no AGENT introduced: the card before lost its END.
+            const int first = m_current->FirstLine;
+            m_problems.Note([first] { return ContactReader::tr("line %1: the vCard has no END:VCARD").arg(first); });
+            Close();
+            if (m_stopped)
+                return;
+        }
+        if (m_depth++ == 0) {
+            m_current.emplace();
+            m_current->FirstLine = number;
+        }
+    }
+
+    void End()
+    {
+        if (m_depth > 0 && --m_depth == 0 && m_current)
+            Close();
+    }
+
+    void Close()
+    {
+        if (m_list.Contacts.size() >= MaxContacts) {
+            m_problems.Add(ContactReader::tr("more than %1 contacts: the rest was not read").arg(MaxContacts));
+            m_stopped = true;
+        } else if (m_current->Used) {
+            const Contact contact = m_current->Finish();
+            if (!contact.IsEmpty())
+                m_list.Contacts.append(contact);
+        }
+        m_current.reset();
+        m_depth = 0;
+    }
+
+    ContactList &m_list;
+    ContactProblems m_problems;
+    std::optional<CardInReading> m_current;
+    int m_depth = 0; // a vCard inside a vCard (2.1's AGENT) is skipped
+    bool m_agentPending = false;
+    bool m_agentOpened = false;
+    bool m_stopped = false;
+};
 
 } // namespace
 
 ContactList ReadVCards(QByteArrayView data)
 {
     ContactList list;
-    QByteArray bytes = data.toByteArray();
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3);
-
-    // Logical lines: a physical line starting with a blank or a tab continues the one before; a
-    // quoted-printable value ending in "=" continues on the next line whatever it starts with.
-    QList<QByteArray> lines;
-    QList<int> lineNumbers;
-    int number = 0;
-    for (QByteArray physical : bytes.split('\n')) {
-        ++number;
-        if (physical.endsWith('\r'))
-            physical.chop(1);
-        if (!lines.isEmpty() && (physical.startsWith(' ') || physical.startsWith('\t'))) {
-            lines.back() += physical.mid(1);
-            continue;
-        }
-        if (!lines.isEmpty() && lines.back().endsWith('=') && IsQuotedPrintableHead(lines.back())) {
-            lines.back().chop(1);
-            lines.back() += physical;
-            continue;
-        }
-        lines.append(physical);
-        lineNumbers.append(number);
-    }
-
-    std::optional<Contact> current;
-    int depth = 0; // a vCard inside a vCard (2.1's AGENT) is skipped
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QByteArray &line = lines[i];
-        if (line.trimmed().isEmpty())
-            continue;
-        const std::optional<Property> property = ParseLine(line);
-        if (!property) {
-            if (current)
-                list.Problems.append(QStringLiteral("line %1: not a vCard property").arg(lineNumbers[i]));
-            continue;
-        }
-        const QByteArray value = property->Value.trimmed().toUpper();
-        if (property->Name == "BEGIN" && value == "VCARD") {
-            if (depth++ == 0)
-                current = Contact{};
-            continue;
-        }
-        if (property->Name == "END" && value == "VCARD") {
-            if (depth > 0 && --depth == 0 && current) {
-                if (list.Contacts.size() >= MaxContacts) {
-                    list.Problems.append(QStringLiteral("more than %1 contacts: the rest was not read").arg(MaxContacts));
-                    return list;
-                }
-                if (!current->IsEmpty())
-                    list.Contacts.append(*current);
-                current.reset();
-            }
-            continue;
-        }
-        if (current && depth == 1)
-            Apply(*current, *property);
-    }
-    if (current)
-        list.Problems.append(QStringLiteral("the last vCard has no END:VCARD"));
-    if (current && !current->IsEmpty() && list.Contacts.size() < MaxContacts)
-        list.Contacts.append(*current);
+    VCardReading(list).Read(data);
     return list;
 }
 
@@ -431,31 +723,45 @@ ContactList ReadContactsFile(const QString &path)
     QFile file(path);
     const QFileInfo info(path);
     if (!info.isFile()) {
-        list.Problems.append(QStringLiteral("%1: no such file").arg(path));
+        list.Problems.append(ContactReader::tr("%1: no such file").arg(path));
         return list;
     }
+    const auto tooLarge = [&path] {
+        return ContactReader::tr("%1: larger than a contacts file may be (%2 MB)").arg(path).arg(MaxContactFileBytes >> 20);
+    };
     if (info.size() > MaxContactFileBytes) {
-        list.Problems.append(QStringLiteral("%1: larger than a contacts file may be (%2 MB)")
-                                 .arg(path).arg(MaxContactFileBytes >> 20));
+        list.Problems.append(tooLarge());
         return list;
     }
     if (!file.open(QIODevice::ReadOnly)) {
         list.Problems.append(QStringLiteral("%1: %2").arg(path, file.errorString()));
         return list;
     }
-    const QByteArray bytes = file.read(MaxContactFileBytes + 1);
-    if (bytes.size() > MaxContactFileBytes) {
-        list.Problems.append(QStringLiteral("%1: larger than a contacts file may be (%2 MB)")
-                                 .arg(path).arg(MaxContactFileBytes >> 20));
+    try {
+        QByteArray bytes = file.read(MaxContactFileBytes + 1);
+        if (bytes.size() > MaxContactFileBytes) {
+            list.Problems.append(tooLarge());
+            return list;
+        }
+        // Windows programs export "Unicode" text as UTF-16 with a byte order mark.
+        const bool littleEndian = bytes.startsWith("\xFF\xFE");
+        if (littleEndian || bytes.startsWith("\xFE\xFF")) {
+            QStringDecoder decoder(littleEndian ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
+            const QString text = decoder.decode(bytes);
+            bytes = text.toUtf8();
+        }
+        QByteArray head = bytes.left(64).trimmed();
+        if (head.startsWith("\xEF\xBB\xBF"))
+            head = head.mid(3).trimmed();
+        const bool vcard = head.toUpper().startsWith("BEGIN:VCARD")
+                           || path.endsWith(QLatin1String(".vcf"), Qt::CaseInsensitive)
+                           || path.endsWith(QLatin1String(".vcard"), Qt::CaseInsensitive);
+        list = vcard ? ReadVCards(bytes) : ReadCsvContacts(bytes);
+    } catch (const std::bad_alloc &) {
+        list = ContactList{};
+        list.Problems.append(ContactReader::tr("%1: there is not enough memory to read it").arg(path));
         return list;
     }
-    QByteArray head = bytes.left(64).trimmed();
-    if (head.startsWith("\xEF\xBB\xBF"))
-        head = head.mid(3).trimmed();
-    const bool vcard = head.toUpper().startsWith("BEGIN:VCARD")
-                       || path.endsWith(QLatin1String(".vcf"), Qt::CaseInsensitive)
-                       || path.endsWith(QLatin1String(".vcard"), Qt::CaseInsensitive);
-    list = vcard ? ReadVCards(bytes) : ReadCsvContacts(bytes);
     for (QString &problem : list.Problems)
         problem = QStringLiteral("%1: %2").arg(path, problem);
     return list;

@@ -1,12 +1,21 @@
 // Runs the vCard and CSV contact readers over any bytes, then writes every contact read as a
 // vCard of each version and reads it again: after one round the contact must come back the same.
+// For some inputs the first few contacts are then made into cards in a temporary folder, as
+// oqctool merge makes them: every card reported must be a file in that folder, and every contact
+// a card or a reason.
 
+#include "card/CardModel.h"
 #include "contacts/Contact.h"
+#include "contacts/MergeCards.h"
 
 #include <QByteArray>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <cstddef>
 #include <cstdint>
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -26,6 +35,37 @@ void RoundTrips(const oq::Contact &contact)
     }
 }
 
+// Cards for a handful of contacts: enough to meet names taken twice, not so many that writing
+// files slows the fuzzing down.
+void MakesCards(const QList<oq::Contact> &contacts)
+{
+    if (contacts.isEmpty())
+        return;
+    const QTemporaryDir dir;
+    if (!dir.isValid())
+        return;
+    oq::MergeRequest request;
+    request.Template.Measure = [](const QByteArray &text, const oq::FontSpec &, std::int32_t &w, std::int32_t &h) {
+        w = std::int32_t(std::min<qsizetype>(text.size(), 100000)) * 7;
+        h = 16;
+    };
+    int y = 4;
+    for (const char *caption : {"{FN}", "{ORG} {TITLE}", "Mobile: {TEL.cell}", "{EMAIL}", "{URL}", "{ADR}"})
+        request.Template.CreateLabel(4, y += 18, oq::PanelId::Card, caption, oq::FontSpec{});
+    request.Contacts = contacts.mid(0, 4);
+    request.Folder = dir.filePath(QStringLiteral("out"));
+    const oq::MergeOutcome made = oq::MergeCards(request);
+    const QString folder = QDir(request.Folder).canonicalPath();
+    for (const QString &path : made.Written) {
+        const QFileInfo card(path);
+        if (!card.isFile() || card.isSymLink() || card.absoluteDir().canonicalPath() != folder)
+            std::abort();
+    }
+    if (made.FolderError.isEmpty() && !made.Cancelled
+        && made.Written.size() + made.Existing.size() + made.Skipped.size() != request.Contacts.size())
+        std::abort();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -37,5 +77,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const oq::ContactList rows = oq::ReadCsvContacts(bytes);
     for (const oq::Contact &contact : rows.Contacts)
         RoundTrips(contact);
+    // Writing cards costs milliseconds (the files are made safe on disk): one input in eight,
+    // by its length, takes that path, and the fuzzing keeps its pace.
+    if (size % 8 == 0)
+        MakesCards(vcards.Contacts + rows.Contacts);
     return 0;
 }

@@ -52,6 +52,8 @@ printf 'BEGIN:VCARD\nVERSION:2.1\nN;CHARSET=ISO-8859-1;ENCODING=QUOTED-PRINTABLE
   >"$run/contacts/v21.vcf"
 printf '\357\273\277First Name;Last Name;Company;"E-mail Address";Mobile Phone\r\nAna;"N\303\272\303\261ez ""N""";"A, B\nC";a@b.example;+34 600\r\n' \
   >"$run/contacts/export.csv"
+# The exports of address books the tests read: webmail, Outlook in German and French, Thunderbird.
+cp "$here/tests/contacts/data/"*.csv "$run/contacts/"
 # Pictures: the first byte names the kind claimed (0 PNG, 4 SVG, 5 bitmap), the file follows. A
 # 2 x 1 PNG with transparency, an SVG using a gradient, a reference and text, one holding that PNG
 # and an SVG as data, and a 1 x 1 bitmap.
@@ -71,7 +73,7 @@ failed=0
 # within it, with the address checker's own share.
 limits=(-timeout=10 -rss_limit_mb=1536 -malloc_limit_mb=512)
 # fuzz NAME SECONDS [INPUT...]: runs one target on its corpus (or once over the inputs named)
-# and checks both its status and its log.
+# and checks both its status and its log; max_len, when set, is the largest input it makes.
 fuzz() {
   local name="$1" time="$2" log="$run/$1.log" status=0
   shift 2
@@ -84,7 +86,7 @@ fuzz() {
     echo "fuzz.sh: running $name for $time s"
   fi
   "$build/bin/$name" "${inputs[@]}" \
-    -max_total_time="$time" "${limits[@]}" \
+    -max_total_time="$time" "${limits[@]}" ${max_len:+-max_len="$max_len"} \
     -detect_leaks=1 -print_final_stats=1 -artifact_prefix="$run/artifacts/$name-" \
     >"$log" 2>&1 || status=$?
   tail -n 25 "$log"
@@ -101,6 +103,7 @@ fuzz fuzz_cardfile 0 "$build/fuzz/corpus/large/"*
 fuzz fuzz_cardfile "$seconds"
 fuzz fuzz_ini "$ini_seconds"
 fuzz fuzz_registry "$reg_seconds"
-fuzz fuzz_contacts "$reg_seconds"
+# Inputs large enough to reach the readers' limits: columns a row, lines a vCard, a field's length.
+max_len=262144 fuzz fuzz_contacts "$reg_seconds"
 fuzz fuzz_picture "$pic_seconds"
 exit "$failed"

@@ -363,6 +363,73 @@
     </message>
 </context>
 <context>
+    <name>ContactReader</name>
+    <message>
+        <source>line %1: more than %2 phones, e-mail addresses, web addresses or notes: the rest were not read</source>
+        <translation>Zeile %1: mehr als %2 Telefonnummern, E-Mail-Adressen, Webadressen oder Notizen: der Rest wurde nicht gelesen</translation>
+    </message>
+    <message>
+        <source>... and %1 more problems</source>
+        <translation>... und %1 weitere Probleme</translation>
+    </message>
+    <message>
+        <source>no header row</source>
+        <translation>keine Kopfzeile</translation>
+    </message>
+    <message>
+        <source>line %1: more than %2 columns: the rest were not read</source>
+        <translation>Zeile %1: mehr als %2 Spalten: der Rest wurde nicht gelesen</translation>
+    </message>
+    <message>
+        <source>line %1: a quote is not closed; reading goes on from the next line</source>
+        <translation>Zeile %1: ein Anführungszeichen wird nicht geschlossen; weitergelesen wird ab der nächsten Zeile</translation>
+    </message>
+    <message>
+        <source>line 1: the header row names no columns</source>
+        <translation>Zeile 1: die Kopfzeile benennt keine Spalten</translation>
+    </message>
+    <message>
+        <source>line 1: no column of the header row names a contact field; its columns are %1</source>
+        <translation>Zeile 1: keine Spalte der Kopfzeile benennt ein Kontaktfeld; ihre Spalten sind %1</translation>
+    </message>
+    <message>
+        <source>more than %1 contacts: the rest was not read</source>
+        <translation>mehr als %1 Kontakte: der Rest wurde nicht gelesen</translation>
+    </message>
+    <message>
+        <source>line %1: the field &quot;%2&quot; was cut to %3 characters</source>
+        <translation>Zeile %1: das Feld „%2“ wurde auf %3 Zeichen gekürzt</translation>
+    </message>
+    <message>
+        <source>line %1: the vCard has no END:VCARD</source>
+        <translation>Zeile %1: der vCard fehlt END:VCARD</translation>
+    </message>
+    <message>
+        <source>line %1: not a vCard property</source>
+        <translation>Zeile %1: keine vCard-Eigenschaft</translation>
+    </message>
+    <message>
+        <source>line %1: the vCard has more than %2 lines: the rest of it was not read</source>
+        <translation>Zeile %1: die vCard hat mehr als %2 Zeilen: ihr Rest wurde nicht gelesen</translation>
+    </message>
+    <message>
+        <source>line %1: %2 was cut to %3 characters</source>
+        <translation>Zeile %1: %2 wurde auf %3 Zeichen gekürzt</translation>
+    </message>
+    <message>
+        <source>%1: no such file</source>
+        <translation>%1: keine solche Datei</translation>
+    </message>
+    <message>
+        <source>%1: larger than a contacts file may be (%2 MB)</source>
+        <translation>%1: größer, als eine Kontaktdatei sein darf (%2 MB)</translation>
+    </message>
+    <message>
+        <source>%1: there is not enough memory to read it</source>
+        <translation>%1: zum Lesen reicht der Speicher nicht</translation>
+    </message>
+</context>
+<context>
     <name>ContactCommands</name>
     <message>
         <source>oqctool %1: --version needs 3 or 4</source>

@@ -363,6 +363,73 @@
     </message>
 </context>
 <context>
+    <name>ContactReader</name>
+    <message>
+        <source>line %1: more than %2 phones, e-mail addresses, web addresses or notes: the rest were not read</source>
+        <translation>ligne %1 : plus de %2 numéros de téléphone, adresses e-mail, adresses web ou notes : le reste n’a pas été lu</translation>
+    </message>
+    <message>
+        <source>... and %1 more problems</source>
+        <translation>... et %1 autres problèmes</translation>
+    </message>
+    <message>
+        <source>no header row</source>
+        <translation>pas de ligne d’en-tête</translation>
+    </message>
+    <message>
+        <source>line %1: more than %2 columns: the rest were not read</source>
+        <translation>ligne %1 : plus de %2 colonnes : le reste n’a pas été lu</translation>
+    </message>
+    <message>
+        <source>line %1: a quote is not closed; reading goes on from the next line</source>
+        <translation>ligne %1 : un guillemet n’est pas fermé ; la lecture reprend à la ligne suivante</translation>
+    </message>
+    <message>
+        <source>line 1: the header row names no columns</source>
+        <translation>ligne 1 : la ligne d’en-tête ne nomme aucune colonne</translation>
+    </message>
+    <message>
+        <source>line 1: no column of the header row names a contact field; its columns are %1</source>
+        <translation>ligne 1 : aucune colonne de la ligne d’en-tête ne nomme un champ de contact ; ses colonnes sont %1</translation>
+    </message>
+    <message>
+        <source>more than %1 contacts: the rest was not read</source>
+        <translation>plus de %1 contacts : le reste n’a pas été lu</translation>
+    </message>
+    <message>
+        <source>line %1: the field &quot;%2&quot; was cut to %3 characters</source>
+        <translation>ligne %1 : le champ « %2 » a été coupé à %3 caractères</translation>
+    </message>
+    <message>
+        <source>line %1: the vCard has no END:VCARD</source>
+        <translation>ligne %1 : la vCard n’a pas de END:VCARD</translation>
+    </message>
+    <message>
+        <source>line %1: not a vCard property</source>
+        <translation>ligne %1 : pas une propriété vCard</translation>
+    </message>
+    <message>
+        <source>line %1: the vCard has more than %2 lines: the rest of it was not read</source>
+        <translation>ligne %1 : la vCard a plus de %2 lignes : le reste n’en a pas été lu</translation>
+    </message>
+    <message>
+        <source>line %1: %2 was cut to %3 characters</source>
+        <translation>ligne %1 : %2 a été coupé à %3 caractères</translation>
+    </message>
+    <message>
+        <source>%1: no such file</source>
+        <translation>%1 : fichier introuvable</translation>
+    </message>
+    <message>
+        <source>%1: larger than a contacts file may be (%2 MB)</source>
+        <translation>%1 : plus grand qu’un fichier de contacts ne peut l’être (%2 Mio)</translation>
+    </message>
+    <message>
+        <source>%1: there is not enough memory to read it</source>
+        <translation>%1 : la mémoire ne suffit pas pour le lire</translation>
+    </message>
+</context>
+<context>
     <name>ContactCommands</name>
     <message>
         <source>oqctool %1: --version needs 3 or 4</source>
