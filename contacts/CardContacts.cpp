@@ -243,7 +243,12 @@ ContactCard MakeContactCard(const CardModel &templateCard, const Contact &contac
             drop[size_t(index - card.BaseIndex())] = true;
             continue;
         }
-        object.Caption = CutShort(FromQString(cardText(QCoreApplication::translate("CardContacts", "The text \"%1\"").arg(caption), filled)));
+        const QByteArray whole = FromQString(cardText(QCoreApplication::translate("CardContacts", "The text \"%1\"").arg(caption), filled));
+        object.Caption = CutShort(whole);
+        if (object.Caption.size() < whole.size())
+            made.Notes.append(QCoreApplication::translate("CardContacts", "\"%1\" cut to the %2 characters a text of a card holds")
+                                  .arg(caption.trimmed())
+                                  .arg(object.Caption.size()));
         const QString trimmed = caption.trimmed();
         if (trimmed == QLatin1String("{EMAIL}")) {
             const QString address = contact.Emails.value(0).trimmed();

@@ -241,6 +241,10 @@
         <translation>„%1“ reicht auch bei %2 Pixeln über den Rand der Karte</translation>
     </message>
     <message>
+        <source>&quot;%1&quot; cut to the %2 characters a text of a card holds</source>
+        <translation>„%1“ auf die %2 Zeichen gekürzt, die ein Text einer Karte fasst</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; made smaller to fit the card (%2 pixels instead of %3)</source>
         <translation>„%1“ verkleinert, damit es auf die Karte passt (%2 statt %3 Pixel)</translation>
     </message>

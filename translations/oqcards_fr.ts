@@ -241,6 +241,10 @@
         <translation>« %1 » dépasse le bord de la carte même à %2 pixels</translation>
     </message>
     <message>
+        <source>&quot;%1&quot; cut to the %2 characters a text of a card holds</source>
+        <translation>« %1 » coupé aux %2 caractères que peut contenir un texte de carte</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; made smaller to fit the card (%2 pixels instead of %3)</source>
         <translation>« %1 » réduit pour tenir sur la carte (%2 pixels au lieu de %3)</translation>
     </message>

@@ -274,6 +274,22 @@ TEST_F(ContactCardTest, FillsCaptionsLinksAndFilingNames)
     EXPECT_EQ(card.Object(base).Width, w);
 }
 
+// A text longer than a card's caption holds is cut, and the summary says so; a short one is not
+// mentioned.
+TEST_F(ContactCardTest, ATextCutToACardsLengthIsSaid)
+{
+    Contact c;
+    c.Formatted = QString(300, QLatin1Char('x'));
+    c.Title = QStringLiteral("Chef");
+    const ContactCard made = MakeContactCard(Template(), c);
+    ASSERT_TRUE(made.Ok) << made.Problems.join('\n').toStdString();
+    EXPECT_EQ(made.Card.Object(made.Card.BaseIndex()).Caption.size(), 255);
+    // (It also runs past the card's edge, which is said on a line of its own.)
+    const QStringList cut = made.Notes.filter(QStringLiteral("cut to the 255 characters"));
+    ASSERT_EQ(cut.size(), 1) << made.Notes.join('\n').toStdString();
+    EXPECT_TRUE(cut[0].startsWith(QStringLiteral("\"{FN}\""))) << cut[0].toStdString();
+}
+
 // Letters a card cannot hold become the nearest ones it can: the card says "Lukasz", the summary
 // keeps "Łukasz" beside it; only what has no nearest letter refuses the card, and is named.
 TEST_F(ContactCardTest, NamesACardCannotSpellGetTheNearestLetters)
