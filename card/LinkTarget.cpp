@@ -106,6 +106,14 @@ QByteArray WebLinkText(const QString &address)
     return scheme.toByteArray().toLower() + text.mid(scheme.size());
 }
 
+QString WithoutWebScheme(const QString &address)
+{
+    for (const char *scheme : {"http://", "https://"})
+        if (address.startsWith(QLatin1String(scheme), Qt::CaseInsensitive))
+            return address.mid(int(qstrlen(scheme)));
+    return address;
+}
+
 QByteArray LinkPrefaceOf(const CardObject &object)
 {
     if (object.Tag == LinkWWW && LinkTextOf(object).startsWith("https://"))

@@ -32,6 +32,9 @@ QUrl DocumentUrl(const QString &document);
 // "https://" (the scheme in lower case), "http://" before an address without one.
 QByteArray WebLinkText(const QString &address);
 
+// A web address without its "http://" or "https://" (in any case), as people compare addresses.
+QString WithoutWebScheme(const QString &address);
+
 // The preface a link type puts before the address: "http://", "mailto:" or nothing.
 QByteArray LinkPreface(std::int32_t linkType);
 // The preface an object's link shows: its type's, or "https://" for a web link that has it.

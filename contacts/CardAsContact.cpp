@@ -14,14 +14,6 @@ namespace oq {
 
 namespace {
 
-QString WithoutScheme(QString url)
-{
-    for (const char *scheme : {"http://", "https://"})
-        if (url.startsWith(QLatin1String(scheme), Qt::CaseInsensitive))
-            return url.mid(int(qstrlen(scheme)));
-    return url;
-}
-
 bool ContainsFolded(const QStringList &list, const QString &text)
 {
     return list.contains(text, Qt::CaseInsensitive);
@@ -364,7 +356,7 @@ Contact ContactFromCard(const CardModel &card, const CardNames &names, const QBy
         const CardObject &object = card.Object(index);
         const QString link = ToQString(LinkTextOf(object));
         if (object.Tag == LinkWWW && (link.startsWith(QLatin1String("http://")) || link.startsWith(QLatin1String("https://")))) {
-            if (!WithoutScheme(link).isEmpty() && !ContainsFolded(contact.Urls, link))
+            if (!WithoutWebScheme(link).isEmpty() && !ContainsFolded(contact.Urls, link))
                 contact.Urls.append(link);
         } else if (object.Tag == LinkEmail && link.startsWith(QLatin1String("mailto:"))) {
             const QString address = link.mid(7).section(QLatin1Char('?'), 0, 0).trimmed();
@@ -384,7 +376,7 @@ Contact ContactFromCard(const CardModel &card, const CardNames &names, const QBy
     auto knowMail = [&known](const QString &email) { known << email << QLatin1String("mailto:") + email; };
     auto knowWeb = [&known](const QString &url) {
         // A caption often spells the site without its scheme, its "www." or its path.
-        const QString bare = WithoutScheme(url);
+        const QString bare = WithoutWebScheme(url);
         const QString host = bare.section(QLatin1Char('/'), 0, 0);
         known << url << bare << host;
         if (host.startsWith(QLatin1String("www."), Qt::CaseInsensitive))
@@ -438,7 +430,7 @@ Contact ContactFromCard(const CardModel &card, const CardNames &names, const QBy
                 contact.Emails.append(email);
             knowMail(email);
         } else if (const QString web = AsWebAddress(line.Text); !web.isEmpty()) {
-            if (!ContainsFolded(known, WithoutScheme(web)) && !ContainsFolded(contact.Urls, web)) {
+            if (!ContainsFolded(known, WithoutWebScheme(web)) && !ContainsFolded(contact.Urls, web)) {
                 contact.Urls.append(web);
                 knowWeb(web);
             }

@@ -15,18 +15,6 @@
 
 namespace oq {
 
-namespace {
-
-QString WithoutScheme(QString url)
-{
-    for (const char *scheme : {"http://", "https://"})
-        if (url.startsWith(QLatin1String(scheme), Qt::CaseInsensitive))
-            return url.mid(int(qstrlen(scheme)));
-    return url;
-}
-
-} // namespace
-
 QStringList ContactPlaceholders()
 {
     return {QStringLiteral("{FN}"),       QStringLiteral("{N.given}"),  QStringLiteral("{N.family}"),
@@ -260,7 +248,7 @@ ContactCard MakeContactCard(const CardModel &templateCard, const Contact &contac
         } else if (trimmed == QLatin1String("{URL}")) {
             // The link keeps the address's scheme; one without a scheme is an http address.
             const QString url = contact.Urls.value(0).trimmed();
-            const QString address = WithoutScheme(url);
+            const QString address = WithoutWebScheme(url);
             object.Tag = address.isEmpty() ? LinkNone : LinkWWW;
             object.Hint = address.isEmpty() ? QByteArray() : CutShort(WebLinkText(url));
             if (const QString bad = Unrepresentable(address); !bad.isEmpty())
