@@ -17,7 +17,7 @@ namespace oq::cli {
 namespace {
 
 constexpr const char *Synopsis =
-    "[--product ID] [--copies N] [--start K] [--crop-marks] [--outline] [--offset X,Y] CARD... OUT.pdf";
+    "[--product ID] [--copies N] [--start K] [--crop-marks] [--outline] [--fit] [--offset X,Y] CARD... OUT.pdf";
 
 int Usage(const QString &why)
 {
@@ -49,6 +49,7 @@ int RunSheet(const QStringList &args)
     int start = 1;
     bool cropMarks = false;
     bool outline = false;
+    bool fit = false;
     QPointF offset;
     QStringList files;
     bool optionsEnded = false;
@@ -68,6 +69,10 @@ int RunSheet(const QStringList &args)
         }
         if (arg == QLatin1String("--outline")) {
             outline = true;
+            continue;
+        }
+        if (arg == QLatin1String("--fit")) {
+            fit = true;
             continue;
         }
         if (arg == QLatin1String("--list-products"))
@@ -121,6 +126,7 @@ int RunSheet(const QStringList &args)
     job.Start = start;
     job.CropMarks = cropMarks;
     job.Outline = outline;
+    job.Fit = fit;
     job.OffsetMm = offset;
     // The command line is checked whole before a card is read.
     {

@@ -71,7 +71,7 @@ _oqctool()
                 --copies | --start | --offset) return ;;
             esac
             if [[ $cur == -* ]]; then
-                COMPREPLY=($(compgen -W "--product --copies --start --crop-marks --outline --offset --list-products --help --" -- "$cur"))
+                COMPREPLY=($(compgen -W "--product --copies --start --crop-marks --outline --fit --offset --list-products --help --" -- "$cur"))
             else
                 _filedir '@(oqc|oqt|pdf)'
             fi

@@ -85,7 +85,74 @@ QString SheetLayout::Problem() const
     if (!std::isfinite(grid.width()) || !std::isfinite(grid.height())
         || !paper.adjusted(-0.01, -0.01, 0.01, 0.01).contains(grid))
         return QStringLiteral("The cards do not fit on the paper.");
+    constexpr qreal m = SheetPrintableMargin - 0.01;
+    if (!paper.adjusted(m, m, -m, -m).contains(grid))
+        return tr("The cards come nearer than %1 mm to the paper's edge, where most printers cannot print.")
+            .arg(qRound(SheetPrintableMargin / Mm));
     return {};
+}
+
+QString SheetLayout::OffsetProblem(const QPointF &offsetMm) const
+{
+    if (!std::isfinite(offsetMm.x()) || !std::isfinite(offsetMm.y()))
+        return tr("The printer offset must be a number of millimetres.");
+    if (CardsPerSheet() < 1)
+        return {};
+    const QRectF paper(QPointF(0, 0), PaperSize());
+    const QRectF grid = SlotRect(0).united(SlotRect(CardsPerSheet() - 1));
+    // A card that overhangs by less than this is the paper's own edge: the bounds the message
+    // gives, rounded to 0.1 mm, are allowed.
+    constexpr qreal Slack = 0.06 * Mm;
+    if (paper.adjusted(-Slack, -Slack, Slack, Slack).contains(grid.translated(offsetMm * Mm)))
+        return {};
+    const auto mm = [](qreal points) { return QString::number(qRound(points / Mm * 10) / 10.0, 'f', 1); };
+    return tr("The printer offset %1, %2 mm moves cards off the paper: this sheet can be moved from %3 to %4 mm "
+              "across and from %5 to %6 mm down.")
+        .arg(QString::number(offsetMm.x()), QString::number(offsetMm.y()), mm(-grid.left()),
+             mm(paper.right() - grid.right()), mm(-grid.top()), mm(paper.bottom() - grid.bottom()));
+}
+
+std::optional<SheetLayout> LayoutOnPaper(const SheetLayout &layout, const QPageSize &paper)
+{
+    if (!paper.isValid())
+        return std::nullopt;
+    if (paper.isEquivalentTo(layout.Paper))
+        return layout;
+    // Only a grid placed from the paper's middle can move to other paper: the stock's cards lie
+    // where its maker cut them.
+    if (!layout.Centred)
+        return std::nullopt;
+    SheetLayout moved = layout;
+    moved.Paper = paper;
+    if (!moved.Problem().isEmpty())
+        return std::nullopt;
+    return moved;
+}
+
+QString PaperMismatchText(const SheetLayout &layout, const QPageSize &chosen)
+{
+    const QString sheet = layout.Id == QLatin1String("custom") ? SheetLayout::tr("Your own layout") : layout.Id;
+    return SheetLayout::tr("%1 needs %2 paper, and the print dialog was set to %3. Print on %2?")
+        .arg(sheet, layout.Paper.name(), chosen.name());
+}
+
+int ShownDecimals(bool inches)
+{
+    return inches ? 3 : 1;
+}
+
+double ShownLength(qreal points, bool inches)
+{
+    const double scale = std::pow(10.0, ShownDecimals(inches));
+    return std::round(points / (inches ? Inch : Mm) * scale) / scale;
+}
+
+qreal KeptLength(double shown, qreal exactPoints, bool inches)
+{
+    // The fields compare equal to what they were set to: both are rounded the same way.
+    if (std::abs(shown - ShownLength(exactPoints, inches)) < 1e-9)
+        return exactPoints;
+    return shown * (inches ? Inch : Mm);
 }
 
 const std::vector<SheetLayout> &SheetProducts()
@@ -98,8 +165,10 @@ const std::vector<SheetLayout> &SheetProducts()
               QSizeF(255.1, 147.4), 2, 5, QPointF(42.51, 52.44), QSizeF(255.1, 147.4)),
         Stock("avery-j8414", "Business cards 87 x 50.8 mm, A4, 10 a sheet", QPageSize::A4,
               QSizeF(246.6, 144), 2, 5, QPointF(42, 57.89), QSizeF(264, 144)),
+        // The cards touch, so that one cut parts two of them; five rows leave 11 mm at the top and
+        // the bottom for the crop marks, inside what printers can print.
         Cut("a4-85x55", "Plain A4 paper to cut, 85 x 55 mm cards", QPageSize::A4, QSizeF(85 * Mm, 55 * Mm), 2, 5,
-            5 * Mm),
+            0),
         Cut("letter-3.5x2", "Plain US Letter paper to cut, 3.5 x 2 in cards", QPageSize::Letter,
             QSizeF(3.5 * Inch, 2 * Inch), 2, 4, 0.25 * Inch),
     };

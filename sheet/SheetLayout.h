@@ -3,6 +3,7 @@
 // paper cut by hand, and the arithmetic that places the N-th card of a job on its page. Lengths
 // are in points (1/72 inch), measured from the paper's top-left corner. Qt Gui only.
 
+#include <QCoreApplication>
 #include <QList>
 #include <QPageSize>
 #include <QPointF>
@@ -36,10 +37,32 @@ struct SheetLayout {
     // Where the card in `slot` (0 .. CardsPerSheet()-1, counted row by row) lies on the page.
     QRectF SlotRect(int slot) const;
     // Why the layout cannot be printed (no cards, cards overlapping one another, a card beyond
-    // the paper), or empty when it can.
+    // the paper or within its unprintable margin), or empty when it can.
     QString Problem() const;
+    // Why the printer's offset cannot be used with this layout (it would move a card off the
+    // paper), or empty.
+    QString OffsetProblem(const QPointF &offsetMm) const;
     bool operator==(const SheetLayout &) const = default;
+
+    Q_DECLARE_TR_FUNCTIONS(SheetLayout)
 };
+
+// Office printers cannot print within 4-5 mm of the paper's edge: no card and no crop mark of a
+// layout comes nearer to it than this.
+inline constexpr qreal SheetPrintableMargin = 5.0 * 72.0 / 25.4;
+
+// The layout to print on the paper the print dialog was left on: the layout itself on its own
+// paper; a layout to cut, centred anew, on other paper it fits inside the margins of; nothing when
+// the cards cannot be placed on that paper as the layout places them (stock is sold in one size).
+std::optional<SheetLayout> LayoutOnPaper(const SheetLayout &layout, const QPageSize &paper);
+// What to tell the user when LayoutOnPaper gives nothing: the layout needs its own paper.
+QString PaperMismatchText(const SheetLayout &layout, const QPageSize &chosen);
+
+// Lengths as the sheet dialog shows them: millimetres to 0.1 mm, inches to 0.001 in, while the
+// layout keeps its exact points. A field still showing the rounded length stands for the exact one.
+int ShownDecimals(bool inches);
+double ShownLength(qreal points, bool inches);
+qreal KeptLength(double shown, qreal exactPoints, bool inches);
 
 // The products the program ships, in the order the product list shows them.
 const std::vector<SheetLayout> &SheetProducts();

@@ -56,6 +56,7 @@ SheetOptions ReadSheetOptions(const IniFile &ini)
     o.Start = std::max(1, ini.ReadInteger(Section, "Start", 1));
     o.CropMarks = ini.ReadBool(Section, "CropMarks", false);
     o.Outline = ini.ReadBool(Section, "Outline", false);
+    o.Fit = ini.ReadBool(Section, "Fit", false);
     o.WholeGroup = ini.ReadBool(Section, "WholeGroup", false);
     o.OffsetMm = QPointF(ReadLength(ini, "OffsetX", 0) / Mm, ReadLength(ini, "OffsetY", 0) / Mm);
     SheetLayout &c = o.Custom;
@@ -84,6 +85,7 @@ void WriteSheetOptions(IniFile &ini, const SheetOptions &o)
     ini.WriteInteger(Section, "Start", o.Start);
     ini.WriteBool(Section, "CropMarks", o.CropMarks);
     ini.WriteBool(Section, "Outline", o.Outline);
+    ini.WriteBool(Section, "Fit", o.Fit);
     ini.WriteBool(Section, "WholeGroup", o.WholeGroup);
     WriteLength(ini, "OffsetX", o.OffsetMm.x() * Mm);
     WriteLength(ini, "OffsetY", o.OffsetMm.y() * Mm);

@@ -23,6 +23,7 @@ struct SheetOptions {
     int Start = 1;          // the first card's place on the first sheet, row by row from 1
     bool CropMarks = false;
     bool Outline = false;
+    bool Fit = false;       // each card in its own proportions, white paper beside it
     QPointF OffsetMm;       // moves everything on the page, for a printer that places it off
     bool WholeGroup = false; // the Filer's choice: every card of the open group
 

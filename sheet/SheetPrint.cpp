@@ -2,6 +2,7 @@
 
 #include "card/CardRenderer.h"
 #include "card/PictureImport.h"
+#include "card/TextMetrics.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -50,6 +51,8 @@ QString SheetJob::Problem() const
 {
     if (QString problem = Layout.Problem(); !problem.isEmpty())
         return problem;
+    if (QString problem = Layout.OffsetProblem(OffsetMm); !problem.isEmpty())
+        return problem;
     return Plan().Problem();
 }
 
@@ -67,12 +70,21 @@ void PaintCardFace(QPainter &painter, const CardModel &card, const QRectF &targe
     painter.restore();
 }
 
+void PaintCardInPlace(QPainter &painter, const CardModel &card, const QRectF &place, bool fit)
+{
+    if (!fit && !place.isEmpty())
+        painter.fillRect(place, ToQColor(card.Color));
+    PaintCardFace(painter, card, place);
+}
+
 std::vector<QLineF> SheetCropMarks(const SheetLayout &layout)
 {
     std::vector<QRectF> keepOff;
     for (int slot = 0; slot < layout.CardsPerSheet(); ++slot)
         keepOff.push_back(layout.SlotRect(slot).adjusted(-MarkClearance, -MarkClearance, MarkClearance, MarkClearance));
-    const QRectF paper(QPointF(0, 0), layout.PaperSize());
+    const QRectF paper = QRectF(QPointF(0, 0), layout.PaperSize())
+                             .adjusted(SheetPrintableMargin, SheetPrintableMargin, -SheetPrintableMargin,
+                                       -SheetPrintableMargin);
     std::vector<QLineF> marks;
     // A mark along y = at (horizontal) or x = at (vertical), from lo to hi along it.
     auto add = [&](bool horizontal, qreal at, qreal lo, qreal hi) {
@@ -124,7 +136,7 @@ void PaintSheetPage(QPainter &painter, const SheetJob &job, int page)
         const CardModel *card = job.Cards[std::size_t(plan.CardOf(n))];
         const QRectF place = job.Layout.SlotRect(plan.Place(n).Slot);
         if (card)
-            PaintCardFace(painter, *card, place);
+            PaintCardInPlace(painter, *card, place, job.Fit);
         if (job.Outline) {
             painter.setPen(QPen(QColor(128, 128, 128), MarkWidth / 2));
             painter.setBrush(Qt::NoBrush);

@@ -26,20 +26,26 @@ struct SheetJob {
     int Start = 1;
     bool CropMarks = false;
     bool Outline = false;
+    // Each card drawn with its own proportions and the paper left white beside it, instead of its
+    // surface filling the whole place.
+    bool Fit = false;
     QPointF OffsetMm;
 
     SheetPlan Plan() const { return SheetPlan(Layout, int(Cards.size()), Copies, Start); }
-    // Why the job cannot be printed (the layout's or the plan's problem), or empty.
+    // Why the job cannot be printed (the layout's, the offset's or the plan's problem), or empty.
     QString Problem() const;
 };
 
 // The card's face (no frame) scaled by one factor to fit `target` with its proportions kept,
 // centred in it and cut to it. The painter's units are points.
 void PaintCardFace(QPainter &painter, const CardModel &card, const QRectF &target);
+// A card on its place of the sheet: the face as PaintCardFace draws it, and unless `fit` the
+// card's surface colour over the rest of the place, so that no white band shows after cutting.
+void PaintCardInPlace(QPainter &painter, const CardModel &card, const QRectF &place, bool fit);
 
 // The crop marks of a layout: short lines that continue the cards' edges outward from their
-// corners, with every part that would come near any place of the sheet left out, and kept on the
-// paper. In points, before the printer's offset.
+// corners, with every part that would come near any place of the sheet left out, and kept inside
+// the paper's printable margin. In points, before the printer's offset.
 std::vector<QLineF> SheetCropMarks(const SheetLayout &layout);
 
 // One page of the job, the painter's units being points from the paper's top-left corner

@@ -26,7 +26,6 @@ namespace oq {
 namespace {
 
 constexpr int PreviewWidth = 300;
-constexpr qreal PointsPerMm = 72.0 / 25.4;
 
 QDoubleSpinBox *LengthBox(QWidget *parent, const char *name, qreal minimum)
 {
@@ -115,6 +114,10 @@ TSheetDialog::TSheetDialog(QWidget *parent, const SheetDialogInput &input)
     CropMarks->setObjectName(QStringLiteral("CropMarks"));
     Outline = new QCheckBox(tr("&Outline of each card, for a test print"), options);
     Outline->setObjectName(QStringLiteral("Outline"));
+    Fit = new QCheckBox(tr("&Fit each card, keeping its proportions"), options);
+    Fit->setObjectName(QStringLiteral("Fit"));
+    Fit->setToolTip(tr("Without it, a card of other proportions than its place is centred and its colour fills the "
+                       "place, so that no white band shows after cutting."));
     OffsetX = LengthBox(options, "OffsetX", -50);
     OffsetY = LengthBox(options, "OffsetY", -50);
     OffsetX->setRange(-50, 50);
@@ -128,6 +131,7 @@ TSheetDialog::TSheetDialog(QWidget *parent, const SheetDialogInput &input)
     optionsForm->addRow(tr("S&tart at place:"), Start);
     optionsForm->addRow(CropMarks);
     optionsForm->addRow(Outline);
+    optionsForm->addRow(Fit);
     optionsForm->addRow(tr("Printer offset (x, y):"), pair(OffsetX, OffsetY));
 
     PreviewLabel = new QLabel(this);
@@ -182,6 +186,7 @@ TSheetDialog::TSheetDialog(QWidget *parent, const SheetDialogInput &input)
     Start->setValue(o.Start);
     CropMarks->setChecked(o.CropMarks);
     Outline->setChecked(o.Outline);
+    Fit->setChecked(o.Fit);
     OffsetX->setValue(o.OffsetMm.x());
     OffsetY->setValue(o.OffsetMm.y());
     ShowCustom(layout);
@@ -213,7 +218,7 @@ TSheetDialog::TSheetDialog(QWidget *parent, const SheetDialogInput &input)
         connect(box, &QDoubleSpinBox::valueChanged, this, refresh);
     for (QSpinBox *box : {Columns, Rows, Copies, Start})
         connect(box, &QSpinBox::valueChanged, this, refresh);
-    for (QCheckBox *box : {CropMarks, Outline})
+    for (QCheckBox *box : {CropMarks, Outline, Fit})
         connect(box, &QCheckBox::toggled, this, refresh);
     connect(WholeGroup, &QRadioButton::toggled, this, refresh);
     Refresh();
@@ -222,8 +227,8 @@ TSheetDialog::TSheetDialog(QWidget *parent, const SheetDialogInput &input)
 void TSheetDialog::ShowCustom(const SheetLayout &layout)
 {
     const bool custom = layout.Id == QLatin1String(CustomSheetId);
-    const qreal unit = Unit->currentIndex() == 1 ? 72.0 : PointsPerMm;
-    const QString suffix = Unit->currentIndex() == 1 ? QStringLiteral(" in") : QStringLiteral(" mm");
+    const bool inches = Unit->currentIndex() == 1;
+    const QString suffix = inches ? QStringLiteral(" in") : QStringLiteral(" mm");
     const int paper = Paper->findData(int(layout.Paper.id()));
     Paper->setCurrentIndex(paper >= 0 ? paper : Paper->findData(int(QPageSize::A4)));
     const QPointF origin = layout.Origin();
@@ -232,8 +237,8 @@ void TSheetDialog::ShowCustom(const SheetLayout &layout)
         {Top, origin.y()}, {PitchX, layout.Pitch.width()}, {PitchY, layout.Pitch.height()}};
     for (const auto &[box, points] : lengths) {
         box->setSuffix(suffix);
-        box->setDecimals(unit == 72.0 ? 3 : 2);
-        box->setValue(points / unit);
+        box->setDecimals(ShownDecimals(inches));
+        box->setValue(ShownLength(points, inches));
     }
     Columns->setValue(layout.Columns);
     Rows->setValue(layout.Rows);
@@ -256,14 +261,17 @@ void TSheetDialog::UnitChanged()
 
 SheetLayout TSheetDialog::CustomLayout() const
 {
-    const qreal unit = Unit->currentIndex() == 1 ? 72.0 : PointsPerMm;
+    // The fields show the layout rounded; a length the user left alone keeps its exact points.
+    const bool inches = Unit->currentIndex() == 1;
+    const SheetLayout &was = LastCustom;
+    auto kept = [inches](const QDoubleSpinBox *box, qreal exact) { return KeptLength(box->value(), exact, inches); };
     SheetLayout l = SheetOptions::DefaultCustomLayout();
     l.Paper = QPageSize(QPageSize::PageSizeId(Paper->currentData().toInt()));
-    l.Card = QSizeF(CardWidth->value(), CardHeight->value()) * unit;
+    l.Card = QSizeF(kept(CardWidth, was.Card.width()), kept(CardHeight, was.Card.height()));
     l.Columns = Columns->value();
     l.Rows = Rows->value();
-    l.First = QPointF(Left->value(), Top->value()) * unit;
-    l.Pitch = QSizeF(PitchX->value(), PitchY->value()) * unit;
+    l.First = QPointF(kept(Left, was.Origin().x()), kept(Top, was.Origin().y()));
+    l.Pitch = QSizeF(kept(PitchX, was.Pitch.width()), kept(PitchY, was.Pitch.height()));
     return l;
 }
 
@@ -277,6 +285,7 @@ SheetOptions TSheetDialog::Chosen() const
     o.Start = Start->value();
     o.CropMarks = CropMarks->isChecked();
     o.Outline = Outline->isChecked();
+    o.Fit = Fit->isChecked();
     o.OffsetMm = QPointF(OffsetX->value(), OffsetY->value());
     // Only a choice that was offered is remembered.
     if (!Input.Group.empty())
@@ -297,6 +306,7 @@ SheetJob TSheetDialog::Job() const
     job.Start = o.Start;
     job.CropMarks = o.CropMarks;
     job.Outline = o.Outline;
+    job.Fit = o.Fit;
     job.OffsetMm = o.OffsetMm;
     return job;
 }
@@ -330,13 +340,24 @@ void TSheetDialog::SetUpPrinter(QPrinter &printer, const SheetJob &job) const
 
 void TSheetDialog::PrintClick()
 {
-    const SheetJob job = Job();
+    SheetJob job = Job();
     if (!job.Problem().isEmpty())
         return;
     QPrinter printer(QPrinter::HighResolution);
     SetUpPrinter(printer, job);
     if (!ThePlatform().PrintDialog || !ThePlatform().PrintDialog(this, printer))
         return;
+    // Other paper chosen in the print dialog: a sheet to cut moves onto it when it fits; stock is
+    // printed on its own paper only when the user says so.
+    const QPageSize chosen = printer.pageLayout().pageSize();
+    if (std::optional<SheetLayout> onPaper = LayoutOnPaper(job.Layout, chosen)) {
+        job.Layout = *onPaper;
+    } else if (!ThePlatform().Ask
+               || ThePlatform().Ask(this, windowTitle(), PaperMismatchText(job.Layout, chosen), QString(),
+                                    {tr("Print on %1").arg(job.Layout.Paper.name()), tr("Cancel")})
+                      != 0) {
+        return;
+    }
     if (const QString error = PrintSheetJob(printer, job); !error.isEmpty()) {
         ThePlatform().ErrorBox(this, tr("The sheet could not be printed on %1: %2")
                                          .arg(printer.printerName().isEmpty() ? printer.outputFileName()

@@ -47,7 +47,7 @@ public:
     QSpinBox *Columns = nullptr, *Rows = nullptr;
     QRadioButton *CardShown = nullptr, *WholeGroup = nullptr;
     QSpinBox *Copies = nullptr, *Start = nullptr;
-    QCheckBox *CropMarks = nullptr, *Outline = nullptr;
+    QCheckBox *CropMarks = nullptr, *Outline = nullptr, *Fit = nullptr;
     QDoubleSpinBox *OffsetX = nullptr, *OffsetY = nullptr;
     QLabel *PreviewLabel = nullptr, *PageCount = nullptr, *ProblemLabel = nullptr;
     QPushButton *PrintButton = nullptr, *PdfButton = nullptr, *PreviewButton = nullptr,

@@ -2344,6 +2344,22 @@ Aufruf: oqctool sheet %2
         <source>PDF files (*.pdf)</source>
         <translation>PDF-Dateien (*.pdf)</translation>
     </message>
+    <message>
+        <source>&amp;Fit each card, keeping its proportions</source>
+        <translation>&amp;Karten einpassen, Seitenverhältnis behalten</translation>
+    </message>
+    <message>
+        <source>Without it, a card of other proportions than its place is centred and its colour fills the place, so that no white band shows after cutting.</source>
+        <translation>Ohne diese Wahl wird eine Karte, deren Seitenverhältnis von ihrem Platz abweicht, zentriert und ihre Farbe füllt den Platz, damit nach dem Schneiden kein weißer Streifen bleibt.</translation>
+    </message>
+    <message>
+        <source>Print on %1</source>
+        <translation>Auf %1 drucken</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>oq::TSplashForm</name>
@@ -2424,6 +2440,29 @@ Befehle:
     <message>
         <source>there is not enough memory to make the sheet</source>
         <translation>für den Bogen ist nicht genug Speicher frei</translation>
+    </message>
+</context>
+<context>
+    <name>SheetLayout</name>
+    <message>
+        <source>The cards come nearer than %1 mm to the paper&apos;s edge, where most printers cannot print.</source>
+        <translation>Die Karten kommen dem Papierrand näher als %1 mm, wo die meisten Drucker nicht drucken können.</translation>
+    </message>
+    <message>
+        <source>The printer offset must be a number of millimetres.</source>
+        <translation>Der Druckerversatz muss eine Zahl in Millimetern sein.</translation>
+    </message>
+    <message>
+        <source>The printer offset %1, %2 mm moves cards off the paper: this sheet can be moved from %3 to %4 mm across and from %5 to %6 mm down.</source>
+        <translation>Der Druckerversatz %1, %2 mm schiebt Karten über das Papier hinaus: dieser Bogen lässt sich waagrecht um %3 bis %4 mm und senkrecht um %5 bis %6 mm verschieben.</translation>
+    </message>
+    <message>
+        <source>Your own layout</source>
+        <translation>Ihre eigene Aufteilung</translation>
+    </message>
+    <message>
+        <source>%1 needs %2 paper, and the print dialog was set to %3. Print on %2?</source>
+        <translation>%1 braucht Papier im Format %2, im Druckdialog ist %3 eingestellt. Auf %2 drucken?</translation>
     </message>
 </context>
 </TS>

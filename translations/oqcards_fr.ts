@@ -2344,6 +2344,22 @@ Utilisation : oqctool sheet %2
         <source>PDF files (*.pdf)</source>
         <translation>Fichiers PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>&amp;Fit each card, keeping its proportions</source>
+        <translation>Ajuster chaque carte en gardant ses pr&amp;oportions</translation>
+    </message>
+    <message>
+        <source>Without it, a card of other proportions than its place is centred and its colour fills the place, so that no white band shows after cutting.</source>
+        <translation>Sans cette option, une carte dont les proportions diffèrent de sa place est centrée et sa couleur remplit la place, pour qu&apos;aucune bande blanche ne reste après la découpe.</translation>
+    </message>
+    <message>
+        <source>Print on %1</source>
+        <translation>Imprimer sur %1</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
 </context>
 <context>
     <name>oq::TSplashForm</name>
@@ -2424,6 +2440,29 @@ Commandes :
     <message>
         <source>there is not enough memory to make the sheet</source>
         <translation>il n&apos;y a pas assez de mémoire pour faire la planche</translation>
+    </message>
+</context>
+<context>
+    <name>SheetLayout</name>
+    <message>
+        <source>The cards come nearer than %1 mm to the paper&apos;s edge, where most printers cannot print.</source>
+        <translation>Les cartes s&apos;approchent à moins de %1 mm du bord du papier, où la plupart des imprimantes ne peuvent pas imprimer.</translation>
+    </message>
+    <message>
+        <source>The printer offset must be a number of millimetres.</source>
+        <translation>Le décalage de l&apos;imprimante doit être un nombre de millimètres.</translation>
+    </message>
+    <message>
+        <source>The printer offset %1, %2 mm moves cards off the paper: this sheet can be moved from %3 to %4 mm across and from %5 to %6 mm down.</source>
+        <translation>Le décalage de l&apos;imprimante %1, %2 mm fait sortir des cartes du papier : cette planche peut être décalée de %3 à %4 mm en largeur et de %5 à %6 mm en hauteur.</translation>
+    </message>
+    <message>
+        <source>Your own layout</source>
+        <translation>Votre disposition personnalisée</translation>
+    </message>
+    <message>
+        <source>%1 needs %2 paper, and the print dialog was set to %3. Print on %2?</source>
+        <translation>%1 demande du papier %2, et la boîte d&apos;impression est réglée sur %3. Imprimer sur %2 ?</translation>
     </message>
 </context>
 </TS>

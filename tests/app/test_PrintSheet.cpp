@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListView>
@@ -100,6 +101,8 @@ private slots:
     void previewFollowsProductStartAndOptions();
     void savePdfAndPrintWriteWhatTheToolWrites();
     void cancelAndRefusedChoicesDoNothing();
+    void otherPaperChosenInThePrintDialog();
+    void sizesShownRoundedAndKeptExact();
     void windowCommandInBuilderLeavesTheCardAlone();
     void windowCommandInFilerOffersTheGroup();
     void screenshots();
@@ -137,6 +140,20 @@ void PrintSheetTest::previewFollowsProductStartAndOptions()
     const QImage withoutMarks = d.PreviewImage();
     d.CropMarks->setChecked(true);
     QVERIFY(d.PreviewImage() != withoutMarks);
+    // A card of other proportions (394 x 150) fills its place with its colour; fitted, it leaves
+    // the paper white above and below it.
+    CardModel narrow = MakeCard("Ada Lindqvist", 0xF0E0D0);
+    narrow.Height = 150;
+    TSheetDialog n(nullptr, InputFor(&narrow));
+    SelectProduct(n, "letter-3.5x2");
+    const QRectF place = n.Job().Layout.SlotRect(0);
+    const QPoint nearTop = ((place.topLeft() + QPointF(place.width() / 2, 3)) * scale).toPoint();
+    QVERIFY(!n.Job().Fit);
+    QCOMPARE(n.PreviewImage().pixelColor(nearTop), QColor(0xD0, 0xE0, 0xF0));
+    n.Fit->setChecked(true);
+    QVERIFY(n.Job().Fit);
+    QVERIFY(n.Chosen().Fit);
+    QCOMPARE(n.PreviewImage().pixelColor(nearTop), QColor(Qt::white));
 
     // A layout of one's own: the fields open up and the preview follows them.
     SelectProduct(d, "custom");
@@ -255,6 +272,19 @@ void PrintSheetTest::cancelAndRefusedChoicesDoNothing()
     QVERIFY(!broken.PrintButton->isEnabled());
     QVERIFY(!broken.PdfButton->isEnabled());
     QVERIFY(!broken.ProblemLabel->text().isEmpty());
+    // So does an offset that moves the right column off the paper, until it is taken back.
+    TSheetDialog offset(nullptr, InputFor(&card));
+    QVERIFY(offset.PrintButton->isEnabled());
+    offset.OffsetX->setValue(30);
+    QVERIFY(!offset.PrintButton->isEnabled());
+    QVERIFY(!offset.PdfButton->isEnabled());
+    QVERIFY(!offset.PreviewButton->isEnabled());
+    QVERIFY2(offset.ProblemLabel->text().contains(QStringLiteral("off the paper")), qPrintable(offset.ProblemLabel->text()));
+    offset.PrintButton->click();
+    QCOMPARE(asked, 2);
+    offset.OffsetX->setValue(3);
+    QVERIFY(offset.PrintButton->isEnabled());
+    QVERIFY(offset.ProblemLabel->isHidden());
     // A file that cannot be written is reported, and the dialog stays.
     ThePlatform().GetSaveFileName = [&](QWidget *, const QString &, const QString &, const QString &,
                                         const QString &) { return dir.filePath(QStringLiteral("missing/out.pdf")); };
@@ -265,6 +295,110 @@ void PrintSheetTest::cancelAndRefusedChoicesDoNothing()
     QCOMPARE(errors.size(), 1);
     QVERIFY(errors.front().contains(QStringLiteral("out.pdf")));
     QVERIFY(!unwritable.Accepted());
+}
+
+// The print dialog left on other paper than the sheet's: stock asks before it is printed on its
+// own paper; a sheet to cut is printed on the paper chosen, its cards centred there.
+void PrintSheetTest::otherPaperChosenInThePrintDialog()
+{
+    QTemporaryDir dir;
+    const CardModel card = MakeCard("Cy Castro", 0xF0E0D0);
+    const QString pdf = dir.filePath(QStringLiteral("printed.pdf"));
+    QPageSize::PageSizeId paper = QPageSize::Letter;
+    ThePlatform().PrintDialog = [&](QWidget *, QPrinter &printer) {
+        printer.setPageSize(QPageSize(paper));
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    };
+    QStringList asked;
+    int answer = 1;
+    ThePlatform().Ask = [&](QWidget *, const QString &, const QString &text, const QString &,
+                            const QStringList &buttons) {
+        asked << text << buttons;
+        return answer;
+    };
+    const struct {
+        const char *product;
+        QPageSize::PageSizeId chosen;
+        int answer;
+        bool asks, prints;
+        QPageSize::PageSizeId printedOn;
+    } cases[] = {
+        {"avery-l7414", QPageSize::Letter, 1, true, false, QPageSize::A4},
+        {"avery-l7414", QPageSize::Letter, 0, true, true, QPageSize::A4},
+        {"avery-l7414", QPageSize::A4, 1, false, true, QPageSize::A4},
+        {"avery-5371", QPageSize::A4, 0, true, true, QPageSize::Letter},
+        {"letter-3.5x2", QPageSize::A4, 1, false, true, QPageSize::A4},
+        {"a4-85x55", QPageSize::Letter, 0, true, true, QPageSize::A4},
+    };
+    for (const auto &c : cases) {
+        const QString name = QStringLiteral("%1 on %2").arg(QLatin1String(c.product), QPageSize::name(c.chosen));
+        QFile::remove(pdf);
+        asked.clear();
+        paper = c.chosen;
+        answer = c.answer;
+        TSheetDialog d(nullptr, InputFor(&card));
+        SelectProduct(d, c.product);
+        d.PrintButton->click();
+        QVERIFY2(asked.isEmpty() != c.asks, qPrintable(name));
+        if (c.asks) {
+            const QString needed = QPageSize::name(d.Job().Layout.Paper.id());
+            QVERIFY2(asked.front().contains(QLatin1String(c.product)) && asked.front().contains(needed)
+                         && asked.front().contains(QPageSize::name(c.chosen)),
+                     qPrintable(asked.front()));
+            QCOMPARE(asked.mid(1), (QStringList{QStringLiteral("Print on %1").arg(needed), QStringLiteral("Cancel")}));
+        }
+        QCOMPARE(QFileInfo::exists(pdf), c.prints);
+        QCOMPARE(bool(d.Accepted()), c.prints);
+        if (!c.prints)
+            continue;
+        const QImage page = oq::test::PdfPage(pdf, 1, 72);
+        const QSize expected = QPageSize(c.printedOn).sizePoints();
+        QVERIFY2(qAbs(page.width() - expected.width()) <= 1 && qAbs(page.height() - expected.height()) <= 1,
+                 qPrintable(name));
+        if (QLatin1String(c.product) == QLatin1String("letter-3.5x2")) {
+            // Centred on A4: the middle of the paper lies where the four middle cards meet.
+            const QPoint middle(expected.width() / 2, expected.height() / 2);
+            for (const QPoint &d : {QPoint(-20, 0), QPoint(20, 0)})
+                QCOMPARE(page.pixelColor(middle + d + QPoint(0, 30)), QColor(0xD0, 0xE0, 0xF0));
+            QCOMPARE(page.pixelColor(middle + QPoint(0, 30)), QColor(Qt::white)); // the gap between the columns
+        }
+    }
+}
+
+// A product of 255.1 x 147.4 pt shows 90.0 x 52.0 mm, and a layout of one's own keeps its exact
+// lengths until the user changes them.
+void PrintSheetTest::sizesShownRoundedAndKeptExact()
+{
+    const CardModel card = MakeCard("Bo Berg", 0xFFFFFF);
+    SheetDialogInput in = InputFor(&card);
+    TSheetDialog d(nullptr, in);
+    SelectProduct(d, "avery-l7414");
+    QCOMPARE(d.CardWidth->decimals(), 1);
+    QCOMPARE(d.CardWidth->value(), 90.0);
+    QCOMPARE(d.CardHeight->value(), 52.0);
+    QCOMPARE(d.Left->value(), 15.0);
+    QVERIFY2(d.CardWidth->text().startsWith(QStringLiteral("90")), qPrintable(d.CardWidth->text()));
+    QCOMPARE(d.Job().Layout.Card, QSizeF(255.1, 147.4));
+    d.Unit->setCurrentIndex(1);
+    QCOMPARE(d.CardWidth->decimals(), 3);
+    QCOMPARE(d.CardWidth->value(), 3.543);
+    d.Unit->setCurrentIndex(0);
+
+    in.Options.ProductId = QStringLiteral("custom");
+    in.Options.Custom.Card = QSizeF(255.1, 147.4);
+    in.Options.Custom.Pitch = QSizeF(255.1, 147.4);
+    in.Options.Custom.First = QPointF(42.51, 52.44);
+    TSheetDialog custom(nullptr, in);
+    QCOMPARE(custom.CardWidth->value(), 90.0);
+    custom.Rows->setValue(4); // another field changed: the lengths stay as they were
+    QCOMPARE(custom.Chosen().Custom.Card, QSizeF(255.1, 147.4));
+    QCOMPARE(custom.Chosen().Custom.First, QPointF(42.51, 52.44));
+    QCOMPARE(custom.Chosen().Custom.Rows, 4);
+    custom.CardWidth->setValue(85); // a length typed is taken as typed
+    QVERIFY(qAbs(custom.Chosen().Custom.Card.width() - 85 * 72 / 25.4) < 1e-9);
+    QCOMPARE(custom.Chosen().Custom.Card.height(), 147.4);
 }
 
 void PrintSheetTest::windowCommandInBuilderLeavesTheCardAlone()

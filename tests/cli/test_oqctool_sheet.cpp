@@ -11,6 +11,9 @@
 #include <QImage>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QtMath>
+
+#include <array>
 
 #include <gtest/gtest.h>
 
@@ -174,6 +177,108 @@ TEST_F(OqcToolSheet, SeveralCardsCopiesStartAndOffsetMakeThePages)
                            + QPointF(5, -3) / 25.4 * Dpi;
     EXPECT_TRUE(IsSurface(page.pixel((corner + QPointF(3, 3)).toPoint())));
     EXPECT_FALSE(IsSurface(page.pixel((corner - QPointF(3, 3)).toPoint())));
+}
+
+// How far the ink keeps from each edge of a page (left, top, right, bottom) in millimetres:
+// anything darker than the paper counts, antialiased ends too.
+std::array<double, 4> InkMarginsMm(const QImage &page)
+{
+    int left = page.width(), top = page.height(), right = -1, bottom = -1;
+    for (int y = 0; y < page.height(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(page.constScanLine(y));
+        for (int x = 0; x < page.width(); ++x)
+            if (std::min({qRed(line[x]), qGreen(line[x]), qBlue(line[x])}) < 250) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    }
+    const double mmPerPx = 25.4 / Dpi;
+    return {left * mmPerPx, top * mmPerPx, (page.width() - 1 - right) * mmPerPx,
+            (page.height() - 1 - bottom) * mmPerPx};
+}
+
+// Office printers lose what lies within 4-5 mm of the paper's edge: on every product, with crop
+// marks and outlines, nothing is drawn there.
+TEST_F(OqcToolSheet, NothingIsDrawnWhereAPrinterCannotPrint)
+{
+    const QString card = WriteCardFile(QStringLiteral("card.oqc"), 394, 225, "Margins");
+    for (const SheetLayout &product : SheetProducts()) {
+        SCOPED_TRACE(product.Id.toStdString());
+        const QString pdf = Path(product.Id + QStringLiteral(".pdf"));
+        const auto run = oq::test::RunTool({QStringLiteral("sheet"), QStringLiteral("--product"), product.Id,
+                                            QStringLiteral("--crop-marks"), QStringLiteral("--outline"), card, pdf});
+        ASSERT_EQ(run.Exit, 0) << run.Err.constData();
+        const QImage page = oq::test::PdfPage(pdf, 1, Dpi);
+        ASSERT_FALSE(page.isNull());
+        const std::array<double, 4> margins = InkMarginsMm(page);
+        const char *edges[] = {"left", "top", "right", "bottom"};
+        for (int i = 0; i < 4; ++i)
+            EXPECT_GE(margins[i], 5.0 - 25.4 / Dpi) << edges[i] << " edge: ink " << margins[i] << " mm from it";
+    }
+}
+
+// A card whose proportions are not its place's (394 x 225 in 85 x 55 mm) fills the place with its
+// surface; --fit keeps the card's own proportions and leaves the paper white above and below it.
+TEST_F(OqcToolSheet, ACardFillsItsPlaceUnlessItIsFitted)
+{
+    const QString card = WriteCardFile(QStringLiteral("card.oqc"), 394, 225, "Fill");
+    const SheetLayout layout = *FindSheetProduct(QStringLiteral("a4-85x55"));
+    const QRectF place(layout.SlotRect(0).topLeft() * PxPerPt, layout.SlotRect(0).size() * PxPerPt);
+    // Down the middle of the first place, two pixels in from its edges: the longest run of paper.
+    auto whiteBandMm = [&](const QString &pdf) {
+        const QImage page = oq::test::PdfPage(pdf, 1, Dpi);
+        EXPECT_FALSE(page.isNull());
+        const int x = qRound(place.center().x());
+        int run = 0, longest = 0, surface = 0;
+        for (int y = qCeil(place.top()) + 2; y < qFloor(place.bottom()) - 2; ++y) {
+            const QRgb p = page.pixel(x, y);
+            surface += IsSurface(p);
+            run = qRed(p) > 245 && qGreen(p) > 245 && qBlue(p) > 245 ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+        EXPECT_GT(surface, 0);
+        return longest * 25.4 / Dpi;
+    };
+    const QString filled = Path(QStringLiteral("filled.pdf")), fitted = Path(QStringLiteral("fitted.pdf"));
+    auto run = oq::test::RunTool({QStringLiteral("sheet"), QStringLiteral("--product=a4-85x55"), card, filled});
+    ASSERT_EQ(run.Exit, 0) << run.Err.constData();
+    run = oq::test::RunTool({QStringLiteral("sheet"), QStringLiteral("--product=a4-85x55"), QStringLiteral("--fit"),
+                             card, fitted});
+    ASSERT_EQ(run.Exit, 0) << run.Err.constData();
+    EXPECT_EQ(whiteBandMm(filled), 0.0);
+    // (55 - 85 * 225 / 394) / 2 = 3.23 mm above and below the fitted face, less the two pixels.
+    EXPECT_NEAR(whiteBandMm(fitted), 3.23 - 2 * 25.4 / Dpi, 0.2);
+    // Both print the card's text once a place.
+    EXPECT_EQ(oq::test::PdfText(filled).count(QStringLiteral("Fill")), 10);
+    EXPECT_EQ(oq::test::PdfText(fitted).count(QStringLiteral("Fill")), 10);
+}
+
+// An offset that would move a card off the paper is refused before anything is written; the
+// message says how far this sheet can be moved.
+TEST_F(OqcToolSheet, AnOffsetThatMovesACardOffThePaperIsRefused)
+{
+    const QString card = WriteCardFile(QStringLiteral("card.oqc"), 394, 225, "x");
+    const QString out = Path(QStringLiteral("out.pdf"));
+    // avery-l7414 has 15 mm of paper left and 14.9 mm right of its cards (A4 being 595 pt wide),
+    // 18.5 mm above and below.
+    const struct {
+        const char *offset;
+        int exit;
+    } cases[] = {{"30,0", 2}, {"-15.1,0", 2}, {"15,0", 2}, {"0,18.7", 2}, {"0,-19", 2},
+                   {"14.9,-18.5", 0}, {"-15,18.5", 0}};
+    for (const auto &c : cases) {
+        QFile::remove(out);
+        const auto run = oq::test::RunTool({QStringLiteral("sheet"), QStringLiteral("--product"),
+                                            QStringLiteral("avery-l7414"), QStringLiteral("--offset"),
+                                            QLatin1String(c.offset), card, out});
+        EXPECT_EQ(run.Exit, c.exit) << c.offset << ": " << run.Err.constData();
+        EXPECT_EQ(QFileInfo::exists(out), c.exit == 0) << c.offset;
+        if (c.exit != 0) {
+            EXPECT_TRUE(run.Err.contains("off the paper") && run.Err.contains("from -15.0 to 14.9 mm across")
+                        && run.Err.contains("from -18.5 to 18.5 mm down"))
+                << c.offset << ": " << run.Err.constData();
+        }
+    }
 }
 
 TEST_F(OqcToolSheet, ListsTheProductsOneALine)

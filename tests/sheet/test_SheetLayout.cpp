@@ -49,9 +49,10 @@ INSTANTIATE_TEST_SUITE_P(
         SlotCase{"avery-l7414", 5, QRectF(297.61, 52.44 + 2 * 147.4, 255.1, 147.4)},
         SlotCase{"avery-j8414", 3, QRectF(42 + 264, 57.89 + 144, 246.6, 144)},
         SlotCase{"avery-j8414", 8, QRectF(42, 57.89 + 4 * 144, 246.6, 144)},
-        // Centred on A4 as Qt measures it (595 x 842 pt): 2 x 85 mm + 5 mm across, 5 x 55 + 4 x 5 down.
-        SlotCase{"a4-85x55", 0, QRectF((595 - 175 * Mm) / 2, (842 - 295 * Mm) / 2, 85 * Mm, 55 * Mm)},
-        SlotCase{"a4-85x55", 9, QRectF((595 - 175 * Mm) / 2 + 90 * Mm, (842 - 295 * Mm) / 2 + 240 * Mm, 85 * Mm, 55 * Mm)},
+        // Centred on A4 as Qt measures it (595 x 842 pt), the cards touching: 2 x 85 mm across,
+        // 5 x 55 mm down.
+        SlotCase{"a4-85x55", 0, QRectF((595 - 170 * Mm) / 2, (842 - 275 * Mm) / 2, 85 * Mm, 55 * Mm)},
+        SlotCase{"a4-85x55", 9, QRectF((595 - 170 * Mm) / 2 + 85 * Mm, (842 - 275 * Mm) / 2 + 220 * Mm, 85 * Mm, 55 * Mm)},
         SlotCase{"letter-3.5x2", 0, QRectF(0.625 * Inch, 1.125 * Inch, 3.5 * Inch, 2 * Inch)},
         SlotCase{"letter-3.5x2", 7, QRectF(4.375 * Inch, 7.875 * Inch, 3.5 * Inch, 2 * Inch)}));
 
@@ -145,6 +146,10 @@ TEST(SheetLayouts, CustomLayoutsThatCannotBePrintedAreRefused)
     EXPECT_TRUE(broken([](SheetLayout &l) { l.Card = QSizeF(0, 50); }));
     EXPECT_TRUE(broken([](SheetLayout &l) { l.Pitch.setWidth(l.Card.width() - 1); }));
     EXPECT_TRUE(broken([](SheetLayout &l) { l.First.setX(400); }));
+    // On the paper, but where printers cannot print.
+    EXPECT_TRUE(broken([](SheetLayout &l) { l.First.setY(4.9 * Mm); }));
+    EXPECT_TRUE(broken([](SheetLayout &l) { l.First.setX(595 - 2 * l.Pitch.width() - 4.9 * Mm); }));
+    EXPECT_FALSE(broken([](SheetLayout &l) { l.First = QPointF(5 * Mm, 5 * Mm); }));
     EXPECT_TRUE(broken([](SheetLayout &l) { l.Card.setWidth(qQNaN()); }));
     EXPECT_FALSE(broken([](SheetLayout &l) { l.Columns = 1; l.Pitch.setWidth(0); }));
 }
@@ -157,9 +162,11 @@ TEST(SheetCropMarks, OutsideEveryCardAndAtEveryOuterEdge)
         SCOPED_TRACE(layout.Id.toStdString());
         const std::vector<QLineF> marks = SheetCropMarks(layout);
         ASSERT_FALSE(marks.empty());
-        const QRectF paper(QPointF(0, 0), layout.PaperSize());
+        // Inside the margin printers can print, with rounding's room.
+        const QRectF printable = QRectF(QPointF(0, 0), layout.PaperSize()).adjusted(4.99 * Mm, 4.99 * Mm, -4.99 * Mm, -4.99 * Mm);
         for (const QLineF &m : marks) {
-            EXPECT_TRUE(paper.contains(m.p1()) && paper.contains(m.p2()));
+            EXPECT_TRUE(printable.contains(m.p1()) && printable.contains(m.p2()))
+                << m.x1() << "," << m.y1() << " - " << m.x2() << "," << m.y2();
             EXPECT_TRUE(m.dx() == 0 || m.dy() == 0);
             for (int slot = 0; slot < layout.CardsPerSheet(); ++slot) {
                 const QRectF near = layout.SlotRect(slot).adjusted(-0.5 * Mm, -0.5 * Mm, 0.5 * Mm, 0.5 * Mm);
@@ -182,6 +189,157 @@ TEST(SheetCropMarks, OutsideEveryCardAndAtEveryOuterEdge)
     }
 }
 
+// Cards touching one another are cut apart along one line: the marks for it lie in the margins
+// only, beside the outer cards, and there is one for each line a cut follows.
+TEST(SheetCropMarks, CardsThatTouchAreMarkedInTheMarginsOnly)
+{
+    const SheetLayout layout = *FindSheetProduct(QStringLiteral("a4-85x55"));
+    const QRectF grid = layout.SlotRect(0).united(layout.SlotRect(layout.CardsPerSheet() - 1));
+    const std::vector<QLineF> marks = SheetCropMarks(layout);
+    for (const QLineF &m : marks)
+        for (double t = 0; t <= 1.0; t += 0.1)
+            EXPECT_FALSE(grid.adjusted(-0.5 * Mm, -0.5 * Mm, 0.5 * Mm, 0.5 * Mm).contains(m.pointAt(t)));
+    // Three cuts down (left edge, between the columns, right edge), six across; each marked
+    // above and below or left and right of the grid.
+    for (int column = 0; column <= layout.Columns; ++column) {
+        const qreal x = grid.left() + column * layout.Pitch.width();
+        for (const bool above : {true, false})
+            EXPECT_TRUE(std::any_of(marks.begin(), marks.end(), [&](const QLineF &m) {
+                return m.dx() == 0 && qAbs(m.x1() - x) < 0.01 && (above ? m.y1() < grid.top() : m.y1() > grid.bottom());
+            })) << "x " << x << (above ? " above" : " below");
+    }
+    for (int row = 0; row <= layout.Rows; ++row) {
+        const qreal y = grid.top() + row * layout.Pitch.height();
+        for (const bool before : {true, false})
+            EXPECT_TRUE(std::any_of(marks.begin(), marks.end(), [&](const QLineF &m) {
+                return m.dy() == 0 && qAbs(m.y1() - y) < 0.01 && (before ? m.x1() < grid.left() : m.x1() > grid.right());
+            })) << "y " << y << (before ? " left" : " right");
+    }
+}
+
+struct OffsetCase {
+    const char *Name;
+    const char *Product;
+    QPointF OffsetMm;
+    bool Allowed;
+};
+
+void PrintTo(const OffsetCase &c, std::ostream *os) { *os << c.Name; }
+
+class SheetOffsets : public ::testing::TestWithParam<OffsetCase> {};
+
+// The offset moves every card; none may leave the paper (the places a job leaves empty neither:
+// the offset belongs to the printer, not to one job).
+TEST_P(SheetOffsets, NoCardLeavesThePaper)
+{
+    const OffsetCase &c = GetParam();
+    const SheetLayout layout = *FindSheetProduct(QLatin1String(c.Product));
+    const QString problem = layout.OffsetProblem(c.OffsetMm);
+    EXPECT_EQ(problem.isEmpty(), c.Allowed) << problem.toStdString();
+    SheetJob job;
+    job.Layout = layout;
+    job.Cards = {nullptr};
+    job.OffsetMm = c.OffsetMm;
+    EXPECT_EQ(job.Problem(), problem);
+}
+
+// avery-5371: 0.75 in (19.05 mm) beside the cards, 0.5 in (12.7 mm) above and below.
+INSTANTIATE_TEST_SUITE_P(
+    Offsets, SheetOffsets,
+    ::testing::Values(OffsetCase{"None", "avery-5371", {0, 0}, true},
+                      OffsetCase{"SmallCorrection", "avery-5371", {-1.5, 0.75}, true},
+                      OffsetCase{"UpToTheRightEdge", "avery-5371", {19.05, 0}, true},
+                      OffsetCase{"UpToTheTopEdge", "avery-5371", {0, -12.7}, true},
+                      OffsetCase{"RightColumnOffThePaper", "avery-5371", {30, 0}, false},
+                      OffsetCase{"LeftColumnOffThePaper", "avery-5371", {-19.2, 0}, false},
+                      OffsetCase{"LastRowOffThePaper", "avery-5371", {0, 12.8}, false},
+                      OffsetCase{"TouchingCardsToCut", "a4-85x55", {19.9, -11}, true},
+                      OffsetCase{"TouchingCardsOffThePaper", "a4-85x55", {0, 11.1}, false},
+                      OffsetCase{"NotANumber", "a4-85x55", {qQNaN(), 0}, false}));
+
+struct PaperCase {
+    const char *Name;
+    const char *Product;
+    QPageSize::PageSizeId Chosen;
+    bool Printable;
+};
+
+void PrintTo(const PaperCase &c, std::ostream *os) { *os << c.Name; }
+
+class SheetPapers : public ::testing::TestWithParam<PaperCase> {};
+
+// Another paper than the product's, chosen in the print dialog: a sheet to cut is centred on it
+// when its cards fit inside that paper's margins; stock and a grid too large for it need their own.
+TEST_P(SheetPapers, OtherPaperWhenTheLayoutAllowsIt)
+{
+    const PaperCase &c = GetParam();
+    const SheetLayout layout = *FindSheetProduct(QLatin1String(c.Product));
+    const QPageSize chosen(c.Chosen);
+    const std::optional<SheetLayout> onPaper = LayoutOnPaper(layout, chosen);
+    ASSERT_EQ(onPaper.has_value(), c.Printable);
+    if (!onPaper) {
+        const QString text = PaperMismatchText(layout, chosen);
+        EXPECT_TRUE(text.contains(layout.Id) && text.contains(layout.Paper.name()) && text.contains(chosen.name()))
+            << text.toStdString();
+        return;
+    }
+    EXPECT_TRUE(onPaper->Paper.isEquivalentTo(chosen));
+    EXPECT_TRUE(onPaper->Problem().isEmpty()) << onPaper->Problem().toStdString();
+    EXPECT_EQ(onPaper->Card, layout.Card);
+    EXPECT_EQ(onPaper->CardsPerSheet(), layout.CardsPerSheet());
+    if (!layout.Centred) {
+        EXPECT_EQ(*onPaper, layout); // stock on its own paper, as it is
+        return;
+    }
+    // Centred on the paper chosen.
+    const QRectF grid = onPaper->SlotRect(0).united(onPaper->SlotRect(onPaper->CardsPerSheet() - 1));
+    EXPECT_NEAR(grid.center().x(), onPaper->PaperSize().width() / 2, 0.01);
+    EXPECT_NEAR(grid.center().y(), onPaper->PaperSize().height() / 2, 0.01);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Papers, SheetPapers,
+    ::testing::Values(PaperCase{"StockOnItsOwnPaper", "avery-l7414", QPageSize::A4, true},
+                      PaperCase{"A4StockOnLetter", "avery-l7414", QPageSize::Letter, false},
+                      PaperCase{"LetterStockOnA4", "avery-5371", QPageSize::A4, false},
+                      PaperCase{"LetterCutOnA4", "letter-3.5x2", QPageSize::A4, true},
+                      // 5 x 55 mm is more than Letter's 279.4 mm less its margins.
+                      PaperCase{"A4CutOnLetter", "a4-85x55", QPageSize::Letter, false},
+                      PaperCase{"A4CutOnA3", "a4-85x55", QPageSize::A3, true},
+                      PaperCase{"A4CutOnA5", "a4-85x55", QPageSize::A5, false}));
+
+TEST(SheetPapers, ALayoutOfOnesOwnKeepsItsPaper)
+{
+    const SheetLayout custom = SheetOptions::DefaultCustomLayout();
+    EXPECT_TRUE(LayoutOnPaper(custom, QPageSize(QPageSize::A4)));
+    EXPECT_FALSE(LayoutOnPaper(custom, QPageSize(QPageSize::A3)));
+    EXPECT_TRUE(PaperMismatchText(custom, QPageSize(QPageSize::A3)).startsWith(QStringLiteral("Your own layout")));
+    // A paper of the same size under another name is the same paper.
+    EXPECT_TRUE(LayoutOnPaper(custom, QPageSize(QPageSize(QPageSize::A4).size(QPageSize::Millimeter),
+                                                QPageSize::Millimeter, QStringLiteral("Printer's A4"))));
+}
+
+// The dialog shows 90.0 mm for a card of 255.1 pt (89.994 mm) and keeps the 255.1 pt while the
+// field shows 90.0; what the user types is taken as typed.
+TEST(SheetLengths, ShownRoundedAndKeptExact)
+{
+    const struct {
+        double points;
+        bool inches;
+        double shown;
+    } shown[] = {{255.1, false, 90.0}, {147.4, false, 52.0}, {246.6, false, 87.0}, {144, false, 50.8},
+                 {42.51, false, 15.0}, {85 * Mm, false, 85.0}, {0.25 * Inch, true, 0.25},
+                 {255.1, true, 3.543}, {-1.5 * Mm, false, -1.5}};
+    for (const auto &c : shown) {
+        EXPECT_DOUBLE_EQ(ShownLength(c.points, c.inches), c.shown) << c.points;
+        EXPECT_EQ(KeptLength(c.shown, c.points, c.inches), c.points) << c.points;
+    }
+    EXPECT_EQ(ShownDecimals(false), 1);
+    EXPECT_EQ(ShownDecimals(true), 3);
+    EXPECT_NEAR(KeptLength(89.9, 255.1, false), 89.9 * Mm, 1e-9);
+    EXPECT_NEAR(KeptLength(3.5, 255.1, true), 3.5 * Inch, 1e-9);
+}
+
 TEST(SheetOptionsFile, TheLastChoiceReadsBackAndBadValuesGiveDefaults)
 {
     SheetOptions o;
@@ -197,6 +355,7 @@ TEST(SheetOptionsFile, TheLastChoiceReadsBackAndBadValuesGiveDefaults)
     o.Start = 3;
     o.CropMarks = true;
     o.Outline = true;
+    o.Fit = true;
     o.OffsetMm = QPointF(-1.5, 0.75);
     o.WholeGroup = true;
     IniFile ini(QString{});
@@ -212,7 +371,7 @@ TEST(SheetOptionsFile, TheLastChoiceReadsBackAndBadValuesGiveDefaults)
     EXPECT_NEAR(read.Custom.First.y(), o.Custom.First.y(), 0.01);
     EXPECT_NEAR(read.Custom.Pitch.height(), o.Custom.Pitch.height(), 0.01);
     EXPECT_EQ(read.Custom.Rows, 3);
-    EXPECT_TRUE(read.CustomInches && read.CropMarks && read.Outline && read.WholeGroup);
+    EXPECT_TRUE(read.CustomInches && read.CropMarks && read.Outline && read.Fit && read.WholeGroup);
     EXPECT_EQ(read.Copies, 7);
     EXPECT_EQ(read.Start, 3);
     EXPECT_NEAR(read.OffsetMm.x(), -1.5, 1e-6);
@@ -224,6 +383,7 @@ TEST(SheetOptionsFile, TheLastChoiceReadsBackAndBadValuesGiveDefaults)
     const SheetOptions d = ReadSheetOptions(junk);
     EXPECT_EQ(d.Copies, 0);
     EXPECT_EQ(d.Start, 1);
+    EXPECT_FALSE(d.Fit);
     EXPECT_EQ(d.OffsetMm, QPointF());
     EXPECT_EQ(d.Custom.Card, SheetOptions::DefaultCustomLayout().Card);
     EXPECT_EQ(d.Custom.Paper.id(), QPageSize::A4);
