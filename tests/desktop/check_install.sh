@@ -212,6 +212,9 @@ for d in libqt6widgets6 libqt6gui6 libqt6help6 qt6-qpa-plugins libqt6sql6-sqlite
          libqt6svg6 qt6-image-formats-plugins libqrencode4; do
   grep -q "$d" <<<"$depends" || fail "the package does not depend on $d: $depends"
 done
+# Each package once: a library both named and found by the library scan would be listed twice.
+twice="$(tr ',' '\n' <<<"$depends" | sed -E 's/^ *//; s/[ (].*$//' | sort | uniq -d)"
+[ -z "$twice" ] || fail "the package depends twice on: $twice ($depends)"
 [ "$(dpkg-deb -f "$deb" Recommends)" = xdg-utils ] || fail "the package does not recommend xdg-utils"
 [ "$(dpkg-deb -f "$deb" Description | wc -l)" -gt 3 ] || fail "the package has no long description"
 dpkg-deb -x "$deb" "$work/unpacked"
