@@ -194,6 +194,26 @@ expected="$(printf '%s\n' "info check upgrade export thumbnail sheet qr vcard me
   "a.oqc " "add rename remove move sort " "avery-l7414 ")"
 [ "$(sed 's/-- $//; s/--help //' <<<"$completion")" = "$expected" ] || fail "completion: $completion"
 
+# The group of a filer command is completed from the store the tool works on: the home's, or the
+# one --program-dir names; a name with a space comes quoted.
+"$dest/usr/bin/oqctool" filer groups add "Sales Team" >/dev/null
+portable="$work/portable"
+mkdir -p "$portable"/{Work,Template,Images,Cards,help}
+"$dest/usr/bin/oqctool" filer --program-dir "$portable" groups add Elsewhere >/dev/null
+completion="$(PATH="$dest/usr/bin:$PATH" bash -c '
+  source /usr/share/bash-completion/bash_completion
+  source "$1"
+  complete_words() { COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); COMP_LINE="$*"; COMP_POINT=${#COMP_LINE}
+                     COMPREPLY=(); _oqctool; printf "%s|" "${COMPREPLY[@]}"; echo; }
+  complete_words oqctool filer list Sa
+  complete_words oqctool filer add ""
+  complete_words oqctool filer --program-dir "$2" list E
+  complete_words oqctool filer vcard Sa
+' _ "$share/bash-completion/completions/oqctool" "$portable")"
+groups_line="$("$dest/usr/bin/oqctool" filer groups | sed 's/ /\\ /g' | tr '\n' '|')"
+expected="$(printf '%s\n' 'Sales\ Team|' "$groups_line" 'Elsewhere|' 'Sales\ Team|')"
+[ "$completion" = "$expected" ] || fail "completion of groups: $completion (expected $expected)"
+
 # The Debian package.
 (cd "$work" && cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/deb" >/dev/null) \
   || fail "cpack failed"
