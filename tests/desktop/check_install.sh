@@ -6,10 +6,11 @@
 # byte for byte as it was after a run with the help opened, the thumbnailer in a sandbox leaving
 # nothing behind, the manual pages and the bash completion, and the Debian package with its files,
 # its dependencies and a clean lintian report.
-#   check_install.sh BUILD_DIR MIME_PROBE
+#   check_install.sh BUILD_DIR MIME_PROBE SOURCE_DIR
 set -euo pipefail
 build="$1"
 probe="$2"
+src="$3"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 fail() { echo "check_install: $*" >&2; exit 1; }
@@ -35,8 +36,23 @@ done
 out="$(desktop-file-validate "$share/applications/com.vorn.OQCards.desktop" 2>&1)"
 [ -z "$out" ] || fail "desktop-file-validate: $out"
 grep -qx 'StartupWMClass=OQCards' "$share/applications/com.vorn.OQCards.desktop" || fail "no StartupWMClass"
-appstreamcli validate --no-net "$share/metainfo/com.vorn.OQCards.metainfo.xml" >/dev/null \
-  || fail "the metainfo does not validate"
+# Pedantic too, but for the id's capitals: the id is the desktop entry's name, which users' menus
+# and file associations already hold.
+metainfo="$share/metainfo/com.vorn.OQCards.metainfo.xml"
+report="$(appstreamcli validate --no-net --pedantic "$metainfo" 2>&1)" || fail "the metainfo does not validate: $report"
+report="$(grep -E '^[EWIP]: ' <<<"$report" | grep -v ': cid-contains-uppercase-letter ' || true)"
+[ -z "$report" ] || fail "appstreamcli: $report"
+# No address that does not exist: the project has no public homepage or pictures online.
+! grep -nE '(https?|ftp)://' "$metainfo" || fail "the metainfo names an address"
+# One release entry per version of the release notes, with its date, in the metainfo and in the
+# changelog.
+news="$(sed -nE 's/^([0-9][0-9.]*) \(([0-9-]+)\)$/\1 \2/p' "$src/NEWS")"
+[ -n "$news" ] || fail "NEWS has no release"
+grep -q "^$version " <<<"$news" || fail "NEWS has no entry for $version"
+releases="$(sed -nE 's/.*<release version="([^"]+)" date="([^"]+)".*/\1 \2/p' "$metainfo")"
+[ "$releases" = "$news" ] || fail "the metainfo's releases ($releases) are not those of NEWS ($news)"
+changelog="$(gzip -dc "$dest/usr/share/doc/oqcards/changelog.gz" | sed -nE 's/^oqcards \(([^)]+)\) .*/\1/p')"
+[ "$changelog" = "$(cut -d' ' -f1 <<<"$news")" ] || fail "the changelog's versions: $changelog"
 
 # The manual pages read without a warning and name every command of the tool.
 for page in oqcards oqctool; do
@@ -237,6 +253,19 @@ twice="$(tr ',' '\n' <<<"$depends" | sed -E 's/^ *//; s/[ (].*$//' | sort | uniq
 [ -z "$twice" ] || fail "the package depends twice on: $twice ($depends)"
 [ "$(dpkg-deb -f "$deb" Recommends)" = xdg-utils ] || fail "the package does not recommend xdg-utils"
 [ "$(dpkg-deb -f "$deb" Description | wc -l)" -gt 3 ] || fail "the package has no long description"
+# The release notes, the changelog, the package and the software centre's listing tell of what
+# ships, not only of the first parts written.
+for text in "$src/NEWS" "$dest/usr/share/doc/oqcards/changelog.gz" "$deb" "$metainfo"; do
+  case "$text" in
+    *.gz) words="$(gzip -dc "$text")" ;;
+    *.deb) words="$(dpkg-deb -f "$text" Description)" ;;
+    *.xml) words="$(grep -v 'xml:lang=' "$text")" ;;
+    *) words="$(cat "$text")" ;;
+  esac
+  for what in Builder template Filer sheet picture "QR code" vCard contact search German French; do
+    grep -qi -- "$what" <<<"$words" || fail "${text##*/} does not tell of: $what"
+  done
+done
 dpkg-deb -x "$deb" "$work/unpacked"
 file "$work/unpacked/usr/bin/oqcards" "$work/unpacked/usr/bin/oqctool" | grep -q 'not stripped' \
   && fail "the package's binaries are not stripped"
