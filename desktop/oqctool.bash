@@ -6,6 +6,19 @@ _oqctool_products()
     oqctool sheet --list-products 2>/dev/null | awk '{ print $1 }'
 }
 
+# The filer's groups, one a line as `oqctool filer groups` prints them, of the store the command
+# line names (--program-dir DIR) or of the program's home; a name with spaces is quoted.
+_oqctool_groups()
+{
+    local dir=$1 group
+    local -a store=()
+    [[ -n $dir ]] && store=(--program-dir "$dir")
+    COMPREPLY=()
+    while IFS= read -r group; do
+        [[ -n $group && $group == "$cur"* ]] && COMPREPLY+=("$(printf '%q' "$group")")
+    done < <(oqctool filer "${store[@]}" groups 2>/dev/null)
+}
+
 _oqctool()
 {
     local cur prev words cword
@@ -123,11 +136,14 @@ _oqctool()
                 _filedir -d
                 return
             fi
-            # The subcommand and what follows it.
-            local sub="" j
+            # The subcommand and what follows it; the store a --program-dir names.
+            local sub="" j dir=""
             for ((j = i + 1; j < cword; j++)); do
                 case ${words[j]} in
-                    --program-dir) ((j++)) ;;
+                    --program-dir)
+                        ((j++))
+                        dir=${words[j]}
+                        ;;
                     -*) ;;
                     *)
                         sub=${words[j]}
@@ -152,11 +168,19 @@ _oqctool()
                     fi
                     ;;
                 list)
-                    [[ $cur == -* ]] && COMPREPLY=($(compgen -W "--sort" -- "$cur"))
+                    if [[ $cur == -* ]]; then
+                        COMPREPLY=($(compgen -W "--sort" -- "$cur"))
+                    elif [[ $prev != --sort ]]; then
+                        _oqctool_groups "$dir"
+                    fi
                     ;;
                 add | remove)
                     # The group, then the card files.
-                    ((cword > j + 1)) && _filedir '@(oqc|oqt)'
+                    if ((cword > j + 1)); then
+                        _filedir '@(oqc|oqt)'
+                    else
+                        _oqctool_groups "$dir"
+                    fi
                     ;;
                 vcard)
                     if [[ $prev == --version ]]; then
@@ -165,6 +189,8 @@ _oqctool()
                         COMPREPLY=($(compgen -W "--version" -- "$cur"))
                     elif ((cword > j + 1)); then
                         _filedir vcf
+                    else
+                        _oqctool_groups "$dir"
                     fi
                     ;;
             esac

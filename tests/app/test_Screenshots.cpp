@@ -157,6 +157,12 @@ void ScreenshotTest::dialogs()
     QVERIFY(Shoot(PasswordDlg, QStringLiteral("password-confirm")));
     CardInfo->hide();
     QVERIFY(Shoot(&Parts(w).SplashForm(), QStringLiteral("splash")));
+    // The folders of an installed program's user rather than the fixture's temporary folder, whose
+    // name changes from run to run: the picture has to come out the same each time.
+    Preferences->CardDir->setText(QStringLiteral("/home/ann/Documents/OQCards/Cards"));
+    Preferences->WorkDir->setText(QStringLiteral("/home/ann/Documents/OQCards/Work"));
+    Preferences->TempDir->setText(QStringLiteral("/home/ann/.local/share/OQCards/Template"));
+    Preferences->ImagDir->setText(QStringLiteral("/home/ann/.local/share/OQCards/Images"));
     const char *pages[] = {"preferences-appearance", "preferences-builder", "preferences-directories"};
     for (int page = 0; page < 3; ++page) {
         Preferences->PageControl1->setCurrentIndex(page);

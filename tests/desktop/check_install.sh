@@ -6,10 +6,11 @@
 # byte for byte as it was after a run with the help opened, the thumbnailer in a sandbox leaving
 # nothing behind, the manual pages and the bash completion, and the Debian package with its files,
 # its dependencies and a clean lintian report.
-#   check_install.sh BUILD_DIR MIME_PROBE
+#   check_install.sh BUILD_DIR MIME_PROBE SOURCE_DIR
 set -euo pipefail
 build="$1"
 probe="$2"
+src="$3"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 fail() { echo "check_install: $*" >&2; exit 1; }
@@ -35,8 +36,23 @@ done
 out="$(desktop-file-validate "$share/applications/com.vorn.OQCards.desktop" 2>&1)"
 [ -z "$out" ] || fail "desktop-file-validate: $out"
 grep -qx 'StartupWMClass=OQCards' "$share/applications/com.vorn.OQCards.desktop" || fail "no StartupWMClass"
-appstreamcli validate --no-net "$share/metainfo/com.vorn.OQCards.metainfo.xml" >/dev/null \
-  || fail "the metainfo does not validate"
+# Pedantic too, but for the id's capitals: the id is the desktop entry's name, which users' menus
+# and file associations already hold.
+metainfo="$share/metainfo/com.vorn.OQCards.metainfo.xml"
+report="$(appstreamcli validate --no-net --pedantic "$metainfo" 2>&1)" || fail "the metainfo does not validate: $report"
+report="$(grep -E '^[EWIP]: ' <<<"$report" | grep -v ': cid-contains-uppercase-letter ' || true)"
+[ -z "$report" ] || fail "appstreamcli: $report"
+# No address that does not exist: the project has no public homepage or pictures online.
+! grep -nE '(https?|ftp)://' "$metainfo" || fail "the metainfo names an address"
+# One release entry per version of the release notes, with its date, in the metainfo and in the
+# changelog.
+news="$(sed -nE 's/^([0-9][0-9.]*) \(([0-9-]+)\)$/\1 \2/p' "$src/NEWS")"
+[ -n "$news" ] || fail "NEWS has no release"
+grep -q "^$version " <<<"$news" || fail "NEWS has no entry for $version"
+releases="$(sed -nE 's/.*<release version="([^"]+)" date="([^"]+)".*/\1 \2/p' "$metainfo")"
+[ "$releases" = "$news" ] || fail "the metainfo's releases ($releases) are not those of NEWS ($news)"
+changelog="$(gzip -dc "$dest/usr/share/doc/oqcards/changelog.gz" | sed -nE 's/^oqcards \(([^)]+)\) .*/\1/p')"
+[ "$changelog" = "$(cut -d' ' -f1 <<<"$news")" ] || fail "the changelog's versions: $changelog"
 
 # The manual pages read without a warning and name every command of the tool.
 for page in oqcards oqctool; do
@@ -194,6 +210,26 @@ expected="$(printf '%s\n' "info check upgrade export thumbnail sheet qr vcard me
   "a.oqc " "add rename remove move sort " "avery-l7414 ")"
 [ "$(sed 's/-- $//; s/--help //' <<<"$completion")" = "$expected" ] || fail "completion: $completion"
 
+# The group of a filer command is completed from the store the tool works on: the home's, or the
+# one --program-dir names; a name with a space comes quoted.
+"$dest/usr/bin/oqctool" filer groups add "Sales Team" >/dev/null
+portable="$work/portable"
+mkdir -p "$portable"/{Work,Template,Images,Cards,help}
+"$dest/usr/bin/oqctool" filer --program-dir "$portable" groups add Elsewhere >/dev/null
+completion="$(PATH="$dest/usr/bin:$PATH" bash -c '
+  source /usr/share/bash-completion/bash_completion
+  source "$1"
+  complete_words() { COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); COMP_LINE="$*"; COMP_POINT=${#COMP_LINE}
+                     COMPREPLY=(); _oqctool; printf "%s|" "${COMPREPLY[@]}"; echo; }
+  complete_words oqctool filer list Sa
+  complete_words oqctool filer add ""
+  complete_words oqctool filer --program-dir "$2" list E
+  complete_words oqctool filer vcard Sa
+' _ "$share/bash-completion/completions/oqctool" "$portable")"
+groups_line="$("$dest/usr/bin/oqctool" filer groups | sed 's/ /\\ /g' | tr '\n' '|')"
+expected="$(printf '%s\n' 'Sales\ Team|' "$groups_line" 'Elsewhere|' 'Sales\ Team|')"
+[ "$completion" = "$expected" ] || fail "completion of groups: $completion (expected $expected)"
+
 # The Debian package.
 (cd "$work" && cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/deb" >/dev/null) \
   || fail "cpack failed"
@@ -212,8 +248,24 @@ for d in libqt6widgets6 libqt6gui6 libqt6help6 qt6-qpa-plugins libqt6sql6-sqlite
          libqt6svg6 qt6-image-formats-plugins libqrencode4; do
   grep -q "$d" <<<"$depends" || fail "the package does not depend on $d: $depends"
 done
+# Each package once: a library both named and found by the library scan would be listed twice.
+twice="$(tr ',' '\n' <<<"$depends" | sed -E 's/^ *//; s/[ (].*$//' | sort | uniq -d)"
+[ -z "$twice" ] || fail "the package depends twice on: $twice ($depends)"
 [ "$(dpkg-deb -f "$deb" Recommends)" = xdg-utils ] || fail "the package does not recommend xdg-utils"
 [ "$(dpkg-deb -f "$deb" Description | wc -l)" -gt 3 ] || fail "the package has no long description"
+# The release notes, the changelog, the package and the software centre's listing tell of what
+# ships, not only of the first parts written.
+for text in "$src/NEWS" "$dest/usr/share/doc/oqcards/changelog.gz" "$deb" "$metainfo"; do
+  case "$text" in
+    *.gz) words="$(gzip -dc "$text")" ;;
+    *.deb) words="$(dpkg-deb -f "$text" Description)" ;;
+    *.xml) words="$(grep -v 'xml:lang=' "$text")" ;;
+    *) words="$(cat "$text")" ;;
+  esac
+  for what in Builder template Filer sheet picture "QR code" vCard contact search German French; do
+    grep -qi -- "$what" <<<"$words" || fail "${text##*/} does not tell of: $what"
+  done
+done
 dpkg-deb -x "$deb" "$work/unpacked"
 file "$work/unpacked/usr/bin/oqcards" "$work/unpacked/usr/bin/oqctool" | grep -q 'not stripped' \
   && fail "the package's binaries are not stripped"
