@@ -2,11 +2,17 @@
 
 #include "platform/ShortString.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 namespace oq {
 
 namespace {
+
+// The translation context of the problems a CSV file can have.
+class CsvContacts {
+    Q_DECLARE_TR_FUNCTIONS(CsvContacts)
+};
 
 enum class Field {
     None, Formatted, Given, Family, Org, Title, Role, Phone, WorkPhone, CellPhone, HomePhone, Fax,
@@ -198,7 +204,7 @@ ContactList ReadCsvContacts(QByteArrayView data)
         bytes.isValidUtf8() ? QString::fromUtf8(bytes) : ToQString(bytes.toByteArray());
     const QList<QStringList> records = ParseRecords(text, DetectSeparator(text));
     if (records.isEmpty()) {
-        list.Problems.append(QStringLiteral("no header row"));
+        list.Problems.append(CsvContacts::tr("no header row"));
         return list;
     }
 
@@ -210,12 +216,12 @@ ContactList ReadCsvContacts(QByteArrayView data)
         any = any || field != Field::None;
     }
     if (!any) {
-        list.Problems.append(QStringLiteral("line 1: no column of the header row names a contact field"));
+        list.Problems.append(CsvContacts::tr("line 1: no column of the header row names a contact field"));
         return list;
     }
     for (qsizetype r = 1; r < records.size(); ++r) {
         if (list.Contacts.size() >= MaxContacts) {
-            list.Problems.append(QStringLiteral("more than %1 contacts: the rest was not read").arg(MaxContacts));
+            list.Problems.append(CsvContacts::tr("more than %1 contacts: the rest was not read").arg(MaxContacts));
             break;
         }
         const QStringList &record = records[r];

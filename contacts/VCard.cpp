@@ -2,11 +2,19 @@
 
 #include "platform/ShortString.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
 
 namespace oq {
+
+namespace {
+// The translation context of the problems a contacts file can have.
+class VCard {
+    Q_DECLARE_TR_FUNCTIONS(VCard)
+};
+} // namespace
 
 QString Contact::DisplayName() const
 {
@@ -394,7 +402,7 @@ ContactList ReadVCards(QByteArrayView data)
         const std::optional<Property> property = ParseLine(line);
         if (!property) {
             if (current)
-                list.Problems.append(QStringLiteral("line %1: not a vCard property").arg(lineNumbers[i]));
+                list.Problems.append(VCard::tr("line %1: not a vCard property").arg(lineNumbers[i]));
             continue;
         }
         const QByteArray value = property->Value.trimmed().toUpper();
@@ -406,7 +414,7 @@ ContactList ReadVCards(QByteArrayView data)
         if (property->Name == "END" && value == "VCARD") {
             if (depth > 0 && --depth == 0 && current) {
                 if (list.Contacts.size() >= MaxContacts) {
-                    list.Problems.append(QStringLiteral("more than %1 contacts: the rest was not read").arg(MaxContacts));
+                    list.Problems.append(VCard::tr("more than %1 contacts: the rest was not read").arg(MaxContacts));
                     return list;
                 }
                 if (!current->IsEmpty())
@@ -419,7 +427,7 @@ ContactList ReadVCards(QByteArrayView data)
             Apply(*current, *property);
     }
     if (current)
-        list.Problems.append(QStringLiteral("the last vCard has no END:VCARD"));
+        list.Problems.append(VCard::tr("the last vCard has no END:VCARD"));
     if (current && !current->IsEmpty() && list.Contacts.size() < MaxContacts)
         list.Contacts.append(*current);
     return list;
@@ -431,21 +439,21 @@ ContactList ReadContactsFile(const QString &path)
     QFile file(path);
     const QFileInfo info(path);
     if (!info.isFile()) {
-        list.Problems.append(QStringLiteral("%1: no such file").arg(path));
+        list.Problems.append(VCard::tr("%1: no such file").arg(path));
         return list;
     }
     if (info.size() > MaxContactFileBytes) {
-        list.Problems.append(QStringLiteral("%1: larger than a contacts file may be (%2 MB)")
+        list.Problems.append(VCard::tr("%1: larger than a contacts file may be (%2 MB)")
                                  .arg(path).arg(MaxContactFileBytes >> 20));
         return list;
     }
     if (!file.open(QIODevice::ReadOnly)) {
-        list.Problems.append(QStringLiteral("%1: %2").arg(path, file.errorString()));
+        list.Problems.append(VCard::tr("%1: %2").arg(path, file.errorString()));
         return list;
     }
     const QByteArray bytes = file.read(MaxContactFileBytes + 1);
     if (bytes.size() > MaxContactFileBytes) {
-        list.Problems.append(QStringLiteral("%1: larger than a contacts file may be (%2 MB)")
+        list.Problems.append(VCard::tr("%1: larger than a contacts file may be (%2 MB)")
                                  .arg(path).arg(MaxContactFileBytes >> 20));
         return list;
     }
@@ -457,7 +465,7 @@ ContactList ReadContactsFile(const QString &path)
                        || path.endsWith(QLatin1String(".vcard"), Qt::CaseInsensitive);
     list = vcard ? ReadVCards(bytes) : ReadCsvContacts(bytes);
     for (QString &problem : list.Problems)
-        problem = QStringLiteral("%1: %2").arg(path, problem);
+        problem = VCard::tr("%1: %2").arg(path, problem);
     return list;
 }
 

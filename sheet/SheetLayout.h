@@ -3,6 +3,7 @@
 // paper cut by hand, and the arithmetic that places the N-th card of a job on its page. Lengths
 // are in points (1/72 inch), measured from the paper's top-left corner. Qt Gui only.
 
+#include <QCoreApplication>
 #include <QList>
 #include <QPageSize>
 #include <QPointF>
@@ -38,7 +39,11 @@ struct SheetLayout {
     // Why the layout cannot be printed (no cards, cards overlapping one another, a card beyond
     // the paper), or empty when it can.
     QString Problem() const;
+    // The description in the user's language (Description stays the English one).
+    QString DescriptionText() const;
     bool operator==(const SheetLayout &) const = default;
+
+    Q_DECLARE_TR_FUNCTIONS(SheetLayout)
 };
 
 // The products the program ships, in the order the product list shows them.
@@ -66,6 +71,8 @@ struct SheetPlace {
 // A job's cards placed in order: card after card, each `copies` times, starting at `start`
 // (1-based, row by row) on the first sheet and at the first place on every sheet after it.
 class SheetPlan {
+    Q_DECLARE_TR_FUNCTIONS(SheetPlan)
+
 public:
     // `copies` 0 fills the rest of the first sheet when there is one card and means once each
     // when there are several.

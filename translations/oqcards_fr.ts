@@ -363,6 +363,41 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Start in the Builder with a new card.</source>
+        <translation>Commencer dans l&apos;Atelier avec une nouvelle carte.</translation>
+    </message>
+    <message>
+        <source>Design, view and file electronic business cards.</source>
+        <translation>Concevoir, afficher et classer des cartes de visite électroniques.</translation>
+    </message>
+    <message>
+        <source>The card file (.oqc) to open.</source>
+        <translation>Le fichier de carte (.oqc) à ouvrir.</translation>
+    </message>
+    <message>
+        <source>oqcards: %1
+Try &apos;oqcards --help&apos; for more information.
+</source>
+        <translation>oqcards : %1
+Pour en savoir plus, essayez « oqcards --help ».
+</translation>
+    </message>
+    <message>
+        <source>one card file at most, not %1</source>
+        <translation>un fichier de carte au plus, pas %1</translation>
+    </message>
+    <message>
+        <source>--new starts without a card file</source>
+        <translation>--new démarre sans fichier de carte</translation>
+    </message>
+    <message>
+        <source>The same; Qt&apos;s own options (-platform, -style, ...) also apply.</source>
+        <translation>Idem ; les options propres à Qt (-platform, -style, ...) s&apos;appliquent aussi.</translation>
+    </message>
+</context>
+<context>
     <name>ContactCommands</name>
     <message>
         <source>oqctool %1: --version needs 3 or 4</source>
@@ -387,10 +422,6 @@
     <message>
         <source>Usage: oqctool merge TEMPLATE CONTACTS.vcf|.csv OUTDIR [--group G [--create-group]] [--program-dir DIR]</source>
         <translation>Utilisation : oqctool merge TEMPLATE CONTACTS.vcf|.csv OUTDIR [--group G [--create-group]] [--program-dir DIR]</translation>
-    </message>
-    <message>
-        <source>%1: no such folder</source>
-        <translation>%1 : dossier introuvable</translation>
     </message>
     <message>
         <source>%1: no contacts</source>
@@ -435,6 +466,21 @@
     <message>
         <source>oqctool merge: %1</source>
         <translation>oqctool merge : %1</translation>
+    </message>
+</context>
+<context>
+    <name>CsvContacts</name>
+    <message>
+        <source>no header row</source>
+        <translation>pas de ligne d&apos;en-tête</translation>
+    </message>
+    <message>
+        <source>line 1: no column of the header row names a contact field</source>
+        <translation>ligne 1 : aucune colonne de la ligne d&apos;en-tête ne désigne un champ de contact</translation>
+    </message>
+    <message>
+        <source>more than %1 contacts: the rest was not read</source>
+        <translation>plus de %1 contacts : le reste n&apos;a pas été lu</translation>
     </message>
 </context>
 <context>
@@ -1033,6 +1079,36 @@ Oui : chercher le fichier de la carte là où il se trouve maintenant.  Non : re
     </message>
 </context>
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Affiche l&apos;aide sur les options de la ligne de commande.</translation>
+    </message>
+</context>
+<context>
+    <name>QrCode</name>
+    <message>
+        <source>The module size must be %1 to %2 pixels.</source>
+        <translation>La taille d&apos;un module doit être de %1 à %2 pixels.</translation>
+    </message>
+    <message>
+        <source>There is no text for the QR code.</source>
+        <translation>Il n&apos;y a pas de texte pour le code QR.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for the QR code.</source>
+        <translation>Il n&apos;y a pas assez de mémoire pour le code QR.</translation>
+    </message>
+    <message>
+        <source>The text is too long for a QR code at level %1: it has %2 characters, and at most %3 of them fit.</source>
+        <translation>Le texte est trop long pour un code QR de niveau %1 : il compte %2 caractères, et %3 au plus y tiennent.</translation>
+    </message>
+    <message>
+        <source>The QR code&apos;s bitmap could not be made.</source>
+        <translation>Le bitmap du code QR n&apos;a pas pu être créé.</translation>
+    </message>
+</context>
+<context>
     <name>QrCommand</name>
     <message>
         <source>oqctool qr: %1
@@ -1141,10 +1217,138 @@ Utilisation : oqctool sheet %2
     </message>
 </context>
 <context>
+    <name>SheetLayout</name>
+    <message>
+        <source>The sheet needs 1 to %1 columns and rows.</source>
+        <translation>La planche doit avoir de 1 à %1 colonnes et rangées.</translation>
+    </message>
+    <message>
+        <source>The paper size is not known.</source>
+        <translation>Le format du papier est inconnu.</translation>
+    </message>
+    <message>
+        <source>The card needs a width and a height.</source>
+        <translation>La carte doit avoir une largeur et une hauteur.</translation>
+    </message>
+    <message>
+        <source>The cards would overlap: the pitch is smaller than the card.</source>
+        <translation>Les cartes se chevaucheraient : le pas est plus petit que la carte.</translation>
+    </message>
+    <message>
+        <source>The cards do not fit on the paper.</source>
+        <translation>Les cartes ne tiennent pas sur le papier.</translation>
+    </message>
+    <message>
+        <source>Business cards, US Letter, 10 a sheet (and stock of the same layout)</source>
+        <translation>Cartes de visite, US Letter, 10 par planche (et planches de même disposition)</translation>
+    </message>
+    <message>
+        <source>Business cards 90 x 52 mm, A4, 10 a sheet</source>
+        <translation>Cartes de visite 90 x 52 mm, A4, 10 par planche</translation>
+    </message>
+    <message>
+        <source>Business cards 87 x 50.8 mm, A4, 10 a sheet</source>
+        <translation>Cartes de visite 87 x 50,8 mm, A4, 10 par planche</translation>
+    </message>
+    <message>
+        <source>Plain A4 paper to cut, 85 x 55 mm cards</source>
+        <translation>Papier A4 ordinaire à découper, cartes de 85 x 55 mm</translation>
+    </message>
+    <message>
+        <source>Plain US Letter paper to cut, 3.5 x 2 in cards</source>
+        <translation>Papier US Letter ordinaire à découper, cartes de 3,5 x 2 po</translation>
+    </message>
+    <message>
+        <source>%1  %2  card %3 x %4 %5  %6 x %7  first at %8, %9 %5  pitch %10, %11 %5%12</source>
+        <translation>%1  %2  carte %3 x %4 %5  %6 x %7  première à %8, %9 %5  pas %10, %11 %5%12</translation>
+    </message>
+    <message>
+        <source>  (centred, to cut)</source>
+        <translation>  (centrées, à découper)</translation>
+    </message>
+    <message>
+        <source>A layout of your own</source>
+        <translation>Disposition personnalisée</translation>
+    </message>
+</context>
+<context>
+    <name>SheetPlan</name>
+    <message>
+        <source>The first card&apos;s place must be from 1 to %1.</source>
+        <translation>La place de la première carte doit être comprise entre 1 et %1.</translation>
+    </message>
+    <message>
+        <source>There is no card to print.</source>
+        <translation>Il n&apos;y a aucune carte à imprimer.</translation>
+    </message>
+    <message>
+        <source>The number of copies cannot be negative.</source>
+        <translation>Le nombre d&apos;exemplaires ne peut pas être négatif.</translation>
+    </message>
+    <message>
+        <source>The job would take more than %1 pages.</source>
+        <translation>La tâche occuperait plus de %1 pages.</translation>
+    </message>
+</context>
+<context>
+    <name>SheetPrint</name>
+    <message>
+        <source>there is not enough memory to make the sheet</source>
+        <translation>il n&apos;y a pas assez de mémoire pour faire la planche</translation>
+    </message>
+    <message>
+        <source>The page could not be drawn on.</source>
+        <translation>Impossible de dessiner sur la page.</translation>
+    </message>
+    <message>
+        <source>A new page could not be started.</source>
+        <translation>Impossible de commencer une nouvelle page.</translation>
+    </message>
+    <message>
+        <source>The pages could not be finished.</source>
+        <translation>Impossible de terminer les pages.</translation>
+    </message>
+    <message>
+        <source>Business cards</source>
+        <translation>Cartes de visite</translation>
+    </message>
+    <message>
+        <source>The PDF could not be made.</source>
+        <translation>Le PDF n&apos;a pas pu être créé.</translation>
+    </message>
+</context>
+<context>
     <name>TOQCForm</name>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>VCard</name>
+    <message>
+        <source>line %1: not a vCard property</source>
+        <translation>ligne %1 : pas une propriété vCard</translation>
+    </message>
+    <message>
+        <source>more than %1 contacts: the rest was not read</source>
+        <translation>plus de %1 contacts : le reste n&apos;a pas été lu</translation>
+    </message>
+    <message>
+        <source>the last vCard has no END:VCARD</source>
+        <translation>la dernière vCard n&apos;a pas de END:VCARD</translation>
+    </message>
+    <message>
+        <source>%1: no such file</source>
+        <translation>%1 : fichier introuvable</translation>
+    </message>
+    <message>
+        <source>%1: larger than a contacts file may be (%2 MB)</source>
+        <translation>%1 : plus volumineux qu&apos;un fichier de contacts ne peut l&apos;être (%2 Mo)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>
@@ -2346,13 +2550,6 @@ Commandes :
     <message>
         <source>oqctool %1: cannot write the standard output: %2</source>
         <translation>oqctool %1 : impossible d&apos;écrire sur la sortie standard : %2</translation>
-    </message>
-</context>
-<context>
-    <name>SheetPrint</name>
-    <message>
-        <source>there is not enough memory to make the sheet</source>
-        <translation>il n&apos;y a pas assez de mémoire pour faire la planche</translation>
     </message>
 </context>
 </TS>
