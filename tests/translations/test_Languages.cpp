@@ -303,6 +303,32 @@ TEST(Languages, MessagesInGerman)
     }
 }
 
+// With a German or French desktop, Qt's own texts come in that language too: the help window's
+// search controls (Qt Help's catalogue) as well as the widgets' (Qt's base catalogue).
+TEST(Languages, QtsOwnCataloguesAreInstalled)
+{
+    const struct {
+        const char *Context;
+        const char *Source;
+        int N;
+    } texts[] = {
+        {"QHelpSearchQueryWidget", "Search", -1},
+        {"QHelpSearchResultWidget", "%1 - %2 of %n Hits", 9},
+        {"QCommandLineParser", "Displays version information.", -1},
+    };
+    for (const char *language : {"de", "fr"}) {
+        SCOPED_TRACE(language);
+        EXPECT_EQ(InstallTranslations(QStringLiteral(OQ_PROGRAM_FILE), QLocale(QLatin1String(language))),
+                  QLatin1String(language));
+        for (const auto &t : texts) {
+            const QString english = QString::fromLatin1(t.Source).replace(QLatin1String("%n"), QString::number(t.N));
+            EXPECT_NE(QCoreApplication::translate(t.Context, t.Source, nullptr, t.N), english) << t.Source;
+        }
+        qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator *>());
+        EXPECT_EQ(QCoreApplication::translate("QHelpSearchQueryWidget", "Search"), QStringLiteral("Search"));
+    }
+}
+
 // The language is the first of the desktop's the program has a catalogue for, English when the
 // desktop asks for English first or for none the program has.
 TEST(Languages, ChoosesTheDesktopsLanguage)
