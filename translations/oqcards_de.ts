@@ -764,6 +764,14 @@ Dort liegen noch %n weitere Karten dieser Gruppe.</numerusform>
         <source>File %1 was opened for reading only</source>
         <translation>Die Datei %1 wurde nur zum Lesen geöffnet</translation>
     </message>
+    <message>
+        <source>Group 1</source>
+        <translation>Gruppe 1</translation>
+    </message>
+    <message>
+        <source>Group 2</source>
+        <translation>Gruppe 2</translation>
+    </message>
 </context>
 <context>
     <name>GroupEditor</name>
@@ -1159,6 +1167,53 @@ Aufruf: oqctool qr %2</translation>
     <message>
         <source>write a QR code of a text or of a card&apos;s contact as a picture</source>
         <translation>einen QR-Code eines Textes oder des Kontakts einer Karte als Bild schreiben</translation>
+    </message>
+</context>
+<context>
+    <name>Samples</name>
+    <message>
+        <source>Double</source>
+        <extracomment>The picture placeholder&apos;s first line; with the next three it reads &quot;Double Click To Add An Image&quot;. Each line is drawn in a 65-pixel picture with a small pixel font: keep lines short.</extracomment>
+        <translation>Doppel-</translation>
+    </message>
+    <message>
+        <source>Click</source>
+        <extracomment>The picture placeholder&apos;s second line.</extracomment>
+        <translation>klick:</translation>
+    </message>
+    <message>
+        <source>To Add</source>
+        <extracomment>The picture placeholder&apos;s third line.</extracomment>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>An Image</source>
+        <extracomment>The picture placeholder&apos;s last line.</extracomment>
+        <translation>einfügen</translation>
+    </message>
+    <message>
+        <source>Your Name</source>
+        <translation>Ihr Name</translation>
+    </message>
+    <message>
+        <source>Your Title</source>
+        <translation>Ihre Position</translation>
+    </message>
+    <message>
+        <source>Company Name</source>
+        <translation>Firmenname</translation>
+    </message>
+    <message>
+        <source>Street and Number, Town</source>
+        <translation>Straße und Hausnummer, Ort</translation>
+    </message>
+    <message>
+        <source>Phone: +1 555 0100</source>
+        <translation>Telefon: +1 555 0100</translation>
+    </message>
+    <message>
+        <source>Your Title  |  Company Name</source>
+        <translation>Ihre Position  |  Firmenname</translation>
     </message>
 </context>
 <context>

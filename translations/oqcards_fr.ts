@@ -764,6 +764,14 @@ Oui : chercher le fichier de la carte là où il se trouve maintenant.  Non : re
         <source>File %1 was opened for reading only</source>
         <translation>Le fichier %1 a été ouvert en lecture seule</translation>
     </message>
+    <message>
+        <source>Group 1</source>
+        <translation>Groupe 1</translation>
+    </message>
+    <message>
+        <source>Group 2</source>
+        <translation>Groupe 2</translation>
+    </message>
 </context>
 <context>
     <name>GroupEditor</name>
@@ -1159,6 +1167,53 @@ Utilisation : oqctool qr %2</translation>
     <message>
         <source>write a QR code of a text or of a card&apos;s contact as a picture</source>
         <translation>écrit le code QR d&apos;un texte ou du contact d&apos;une carte sous forme d&apos;image</translation>
+    </message>
+</context>
+<context>
+    <name>Samples</name>
+    <message>
+        <source>Double</source>
+        <extracomment>The picture placeholder&apos;s first line; with the next three it reads &quot;Double Click To Add An Image&quot;. Each line is drawn in a 65-pixel picture with a small pixel font: keep lines short.</extracomment>
+        <translation>Double-</translation>
+    </message>
+    <message>
+        <source>Click</source>
+        <extracomment>The picture placeholder&apos;s second line.</extracomment>
+        <translation>clic :</translation>
+    </message>
+    <message>
+        <source>To Add</source>
+        <extracomment>The picture placeholder&apos;s third line.</extracomment>
+        <translation>ajouter</translation>
+    </message>
+    <message>
+        <source>An Image</source>
+        <extracomment>The picture placeholder&apos;s last line.</extracomment>
+        <translation>une image</translation>
+    </message>
+    <message>
+        <source>Your Name</source>
+        <translation>Votre nom</translation>
+    </message>
+    <message>
+        <source>Your Title</source>
+        <translation>Votre fonction</translation>
+    </message>
+    <message>
+        <source>Company Name</source>
+        <translation>Nom de l&apos;entreprise</translation>
+    </message>
+    <message>
+        <source>Street and Number, Town</source>
+        <translation>Numéro et rue, ville</translation>
+    </message>
+    <message>
+        <source>Phone: +1 555 0100</source>
+        <translation>Téléphone : +1 555 0100</translation>
+    </message>
+    <message>
+        <source>Your Title  |  Company Name</source>
+        <translation>Votre fonction  |  Nom de l&apos;entreprise</translation>
     </message>
 </context>
 <context>
