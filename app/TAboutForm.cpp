@@ -1,4 +1,5 @@
 #include "app/TAboutForm.h"
+#include "platform/DialogButtons.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -8,6 +9,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace oq {
 
@@ -40,11 +43,15 @@ QPushButton *Button(QWidget *parent, const char *name, const QString &text, QRec
 }
 
 // A caption longer than the English one (another language) widens its button by as much as it is
-// longer, the side it keeps staying in place; the English caption keeps the button as it is.
+// longer, and at least so far that it keeps room on either side; the side it keeps stays in place.
+// The English caption keeps the button as it is.
 void GrowForCaption(QPushButton *button, const char *english, Qt::AlignmentFlag keep)
 {
+    if (button->text() == QLatin1String(english))
+        return;
     const QFontMetrics metrics = button->fontMetrics();
-    const int longer = metrics.horizontalAdvance(button->text()) - metrics.horizontalAdvance(QLatin1String(english));
+    const int longer = std::max(metrics.horizontalAdvance(button->text()) - metrics.horizontalAdvance(QLatin1String(english)),
+                                CaptionWidth(*button) - button->width());
     if (longer > 0)
         button->setGeometry(button->geometry().adjusted(keep == Qt::AlignLeft ? 0 : -longer, 0,
                                                         keep == Qt::AlignLeft ? longer : 0, 0));

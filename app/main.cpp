@@ -2,10 +2,12 @@
 #include "app/FirstPaintProbe.h"
 #include "app/TOQCForm.h"
 #include "platform/Platform.h"
+#include "translations/Language.h"
 
 #include <QApplication>
 #include <QAction>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QTextBrowser>
 #include <QTimer>
 
@@ -19,17 +21,20 @@ namespace {
 // "--startup-probe-help" opens the help contents through the Help menu once the start-up is over,
 // says whether the help window shows a page, and ends the program; none shows the splash.
 struct CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+
+public:
     QCommandLineParser Parser;
     QCommandLineOption Help;
     QCommandLineOption Version;
-    QCommandLineOption New{QStringLiteral("new"), QStringLiteral("Start in the Builder with a new card.")};
+    QCommandLineOption New{QStringLiteral("new"), tr("Start in the Builder with a new card.")};
     QCommandLineOption ProbeWindow{QStringLiteral("startup-probe")};
     QCommandLineOption ProbeCard{QStringLiteral("startup-probe-card")};
     QCommandLineOption ProbeHelp{QStringLiteral("startup-probe-help")};
 
     CommandLine() : Help(Parser.addHelpOption()), Version(Parser.addVersionOption())
     {
-        Parser.setApplicationDescription(QStringLiteral("Design, view and file electronic business cards."));
+        Parser.setApplicationDescription(tr("Design, view and file electronic business cards."));
         // Qt's own options (-platform NAME, -style NAME, -reverse, ...) are taken by the
         // application object; they are known here so that the rest can be judged before it exists.
         Parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -52,7 +57,7 @@ struct CommandLine {
         Parser.addOption(ProbeCard);
         ProbeHelp.setFlags(QCommandLineOption::HiddenFromHelp);
         Parser.addOption(ProbeHelp);
-        Parser.addPositionalArgument(QStringLiteral("card"), QStringLiteral("The card file (.oqc) to open."),
+        Parser.addPositionalArgument(QStringLiteral("card"), tr("The card file (.oqc) to open."),
                                      QStringLiteral("[card]"));
     }
 };
@@ -64,9 +69,14 @@ void Print(std::FILE *stream, const QString &text)
     std::fflush(stream);
 }
 
+// Qt's French catalogue lacks the help option's line: the program's catalogues give it in Qt's
+// context, so that no line of the help is left in English.
+[[maybe_unused]] constexpr const char *QtHelpLine =
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help on commandline options.");
+
 int Usage(const QString &why)
 {
-    Print(stderr, QStringLiteral("oqcards: %1\nTry 'oqcards --help' for more information.\n").arg(why));
+    Print(stderr, CommandLine::tr("oqcards: %1\nTry 'oqcards --help' for more information.\n").arg(why));
     return 2;
 }
 
@@ -76,37 +86,51 @@ int main(int argc, char *argv[])
 {
     oq::SetUpApplicationNames();
     // The command line is read before any connection to a display is made: --help, --version and
-    // a wrong command line are answered on a machine without one too.
-    QStringList raw;
-    for (int i = 0; i < argc; ++i)
-        raw.append(QString::fromLocal8Bit(argv[i]));
-    CommandLine line;
-    const bool parsed = line.Parser.parse(raw);
-    if (line.Parser.isSet(line.Help) || line.Parser.isSet(QStringLiteral("help-all"))) {
-        QString help = line.Parser.helpText();
-        help.replace(QStringLiteral("<executable_name>"), QStringLiteral("oqcards"));
-        help.replace(QStringLiteral("Displays help including Qt specific options."),
-                     QStringLiteral("The same; Qt's own options (-platform, -style, ...) also apply."));
-        Print(stdout, help);
-        return 0;
+    // a wrong command line are answered on a machine without one too. They are answered in the
+    // desktop's language: a core application, which needs no display, carries the catalogues
+    // until the window's application replaces it.
+    QStringList cards;
+    bool probeWindow = false, probeCard = false, probeHelp = false;
+    {
+        QCoreApplication early(argc, argv);
+        oq::InstallTranslations(QCoreApplication::applicationFilePath());
+        QStringList raw;
+        for (int i = 0; i < argc; ++i)
+            raw.append(QString::fromLocal8Bit(argv[i]));
+        CommandLine line;
+        const bool parsed = line.Parser.parse(raw);
+        if (line.Parser.isSet(line.Help) || line.Parser.isSet(QStringLiteral("help-all"))) {
+            QString help = line.Parser.helpText();
+            // The program's name as the man page gives it, not as it was called.
+            const QString called = QCoreApplication::arguments().value(0);
+            if (const qsizetype at = called.isEmpty() ? -1 : help.indexOf(called); at >= 0)
+                help.replace(at, called.size(), QStringLiteral("oqcards"));
+            help.replace(QStringLiteral("<executable_name>"), QStringLiteral("oqcards"));
+            // Qt's own line, in the words of Qt's catalogue.
+            const QString same = CommandLine::tr("The same; Qt's own options (-platform, -style, ...) also apply.");
+            const char *qtHelpAll = "Displays help including Qt specific options.";
+            help.replace(QCoreApplication::translate("QCommandLineParser", qtHelpAll), same);
+            Print(stdout, help);
+            return 0;
+        }
+        if (line.Parser.isSet(line.Version)) {
+            Print(stdout, QStringLiteral("oqcards %1\n").arg(QCoreApplication::applicationVersion()));
+            return 0;
+        }
+        if (!parsed)
+            return Usage(line.Parser.errorText());
+        cards = line.Parser.positionalArguments();
+        if (cards.size() > 1)
+            return Usage(CommandLine::tr("one card file at most, not %1").arg(cards.size()));
+        if (line.Parser.isSet(line.New) && !cards.isEmpty())
+            return Usage(CommandLine::tr("--new starts without a card file"));
+        probeWindow = line.Parser.isSet(line.ProbeWindow);
+        probeCard = line.Parser.isSet(line.ProbeCard);
+        probeHelp = line.Parser.isSet(line.ProbeHelp);
     }
-    if (line.Parser.isSet(line.Version)) {
-        Print(stdout, QStringLiteral("oqcards %1\n").arg(QCoreApplication::applicationVersion()));
-        return 0;
-    }
-    if (!parsed)
-        return Usage(line.Parser.errorText());
-    const QStringList cards = line.Parser.positionalArguments();
-    if (cards.size() > 1)
-        return Usage(QStringLiteral("one card file at most, not %1").arg(cards.size()));
-    if (line.Parser.isSet(line.New) && !cards.isEmpty())
-        return Usage(QStringLiteral("--new starts without a card file"));
 
     QApplication app(argc, argv);
     oq::SetUpApplication();
-    const bool probeWindow = line.Parser.isSet(line.ProbeWindow);
-    const bool probeCard = line.Parser.isSet(line.ProbeCard);
-    const bool probeHelp = line.Parser.isSet(line.ProbeHelp);
     if (probeWindow || probeCard || probeHelp)
         oq::ThePlatform().ShowSplash = [](QDialog &) {};
 

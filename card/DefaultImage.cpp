@@ -3,6 +3,7 @@
 #include <QtEndian>
 
 #include <array>
+#include <vector>
 #include <cstdint>
 #include <string_view>
 
@@ -22,7 +23,7 @@ struct PixelGlyph {
     std::array<std::string_view, 9> rows; // unused rows stay empty
 };
 
-constexpr std::array<PixelGlyph, 19> Font{{
+constexpr std::array<PixelGlyph, 29> Font{{
     {'D', 0, {"XXXX.", "X...X", "X...X", "X...X", "X...X", "X...X", "XXXX."}},
     {'C', 0, {".XXX.", "X...X", "X....", "X....", "X....", "X...X", ".XXX."}},
     {'T', 0, {"XXXXX", "..X..", "..X..", "..X..", "..X..", "..X..", "..X.."}},
@@ -42,9 +43,20 @@ constexpr std::array<PixelGlyph, 19> Font{{
     {'a', 2, {".XXX.", "....X", ".XXXX", "X...X", ".XXXX"}},
     {'g', 2, {".XXXX", "X...X", "X...X", "X...X", ".XXXX", "....X", ".XXX."}},
     {' ', 0, {"...", "", "", "", "", "", ""}},
+    // For the placeholder's words in German and French.
+    {'B', 0, {"XXXX.", "X...X", "X...X", "XXXX.", "X...X", "X...X", "XXXX."}},
+    {'p', 2, {"XXXX.", "X...X", "X...X", "X...X", "XXXX.", "X....", "X...."}},
+    {'f', 0, {"..XX", ".X..", "XXXX", ".X..", ".X..", ".X..", ".X.."}},
+    {'j', 0, {"..X", "...", "..X", "..X", "..X", "..X", "..X", "X.X", ".X."}},
+    {'r', 2, {"X.XX", "XX..", "X...", "X...", "X..."}},
+    {'t', 0, {".X..", ".X..", "XXXX", ".X..", ".X..", ".X..", "..XX"}},
+    {'\xFC', 0, {"X...X", ".....", "X...X", "X...X", "X...X", "X..XX", ".XX.X"}}, // u with diaeresis
+    {'\xE9', 0, {"...X.", "..X..", ".XXX.", "X...X", "XXXXX", "X....", ".XXX."}}, // e with acute
+    {'-', 4, {"XXX"}},
+    {':', 2, {"X", ".", ".", ".", "X"}},
 }};
 
-constexpr std::array<std::string_view, 4> Lines{"Double", "Click", "To Add", "An Image"};
+constexpr std::array<std::string_view, 4> EnglishLines{"Double", "Click", "To Add", "An Image"};
 constexpr int LinePitch = 12; // rows from one cap line to the next
 constexpr int CapHeight = 7;
 
@@ -81,7 +93,11 @@ constexpr std::array<std::uint32_t, 16> Palette{
 constexpr std::uint8_t Black = 0;
 constexpr std::uint8_t White = 15;
 
-Canvas Draw()
+// The widest line the frame leaves room for, with a pixel of paper on either side.
+constexpr int MaxLineWidth = Side - 4;
+
+template <typename LineList>
+Canvas Draw(const LineList &lines)
 {
     Canvas c;
     for (auto &row : c)
@@ -92,9 +108,9 @@ Canvas Draw()
     }
     // Centre the block of four lines on the cap lines and baselines; the one descender hangs
     // below into the bottom margin.
-    const int blockHeight = (int(Lines.size()) - 1) * LinePitch + CapHeight;
+    const int blockHeight = (int(lines.size()) - 1) * LinePitch + CapHeight;
     int top = (Side - blockHeight) / 2;
-    for (std::string_view line : Lines) {
+    for (std::string_view line : lines) {
         int x = (Side - TextWidth(line)) / 2;
         for (char ch : line) {
             const PixelGlyph *g = FindGlyph(ch);
@@ -123,7 +139,8 @@ void PutLE32(QByteArray &out, int offset, std::uint32_t v)
 
 } // namespace
 
-QByteArray DefaultImageBitmap()
+template <typename LineList>
+QByteArray Bitmap(const LineList &lines)
 {
     // Written by hand rather than through QImage so the file is 4 bits per pixel with exactly
     // this header and palette whatever the Qt version does with indexed images.
@@ -162,7 +179,7 @@ QByteArray DefaultImageBitmap()
         out[at + 2] = char((rgb >> 16) & 0xFF); // red
     }
 
-    const Canvas c = Draw();
+    const Canvas c = Draw(lines);
     for (int y = 0; y < Side; ++y) {
         char *row = out.data() + PixelOffset + (Side - 1 - y) * RowBytes;
         for (int x = 0; x < Side; ++x) {
@@ -174,6 +191,31 @@ QByteArray DefaultImageBitmap()
         }
     }
     return out;
+}
+
+QByteArray DefaultImageBitmap()
+{
+    return Bitmap(EnglishLines);
+}
+
+QByteArray DefaultImageBitmap(const QStringList &lines)
+{
+    if (lines.isEmpty() || lines.size() > int(EnglishLines.size()))
+        return DefaultImageBitmap();
+    std::vector<QByteArray> latin;
+    for (const QString &line : lines) {
+        const QByteArray bytes = line.toLatin1();
+        for (char ch : bytes)
+            if (!FindGlyph(ch))
+                return DefaultImageBitmap();
+        if (TextWidth(std::string_view(bytes.constData(), std::size_t(bytes.size()))) > MaxLineWidth)
+            return DefaultImageBitmap();
+        latin.push_back(bytes);
+    }
+    std::vector<std::string_view> views;
+    for (const QByteArray &bytes : latin)
+        views.emplace_back(bytes.constData(), std::size_t(bytes.size()));
+    return Bitmap(views);
 }
 
 } // namespace oq

@@ -3,6 +3,7 @@
 // white with a black frame and the words "Double / Click / To Add / An Image" on four lines.
 
 #include <QByteArray>
+#include <QStringList>
 
 namespace oq {
 
@@ -10,5 +11,10 @@ namespace oq {
 // table and the 4-bit pixel rows). The same bytes on every machine and every run: card files
 // carry these bytes for image objects whose picture was never changed.
 QByteArray DefaultImageBitmap();
+
+// The same picture with other words, one line each (a translation of the four): at most four
+// lines of the letters the picture's pixel font has, each fitting inside the frame. Any other
+// text gives the English picture.
+QByteArray DefaultImageBitmap(const QStringList &lines);
 
 } // namespace oq

@@ -5,6 +5,7 @@
 #include "platform/ShortString.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImageWriter>
 
 #include <qrencode.h>
@@ -16,6 +17,11 @@
 namespace oq {
 
 namespace {
+
+// The translation context of the codes' messages.
+class QrCode {
+    Q_DECLARE_TR_FUNCTIONS(QrCode)
+};
 
 QRecLevel EncoderLevel(QrLevel level)
 {
@@ -105,23 +111,24 @@ QrPicture MakeQrCode(const QString &text, QrLevel level, int modulePixels)
 {
     QrPicture picture;
     if (modulePixels < MinQrModulePixels || modulePixels > MaxQrModulePixels) {
-        picture.Error = QStringLiteral("The module size must be %1 to %2 pixels.").arg(MinQrModulePixels).arg(MaxQrModulePixels);
+        picture.Error =
+            QrCode::tr("The module size must be %1 to %2 pixels.").arg(MinQrModulePixels).arg(MaxQrModulePixels);
         return picture;
     }
     if (text.isEmpty()) {
-        picture.Error = QStringLiteral("There is no text for the QR code.");
+        picture.Error = QrCode::tr("There is no text for the QR code.");
         return picture;
     }
     errno = 0;
     const Code code = Encode(text.toUtf8(), level);
     if (!code) {
         if (errno == ENOMEM) {
-            picture.Error = QStringLiteral("There is not enough memory for the QR code.");
+            picture.Error = QrCode::tr("There is not enough memory for the QR code.");
             return picture;
         }
         const int fit = QrCharactersThatFit(text, level);
-        picture.Error = QStringLiteral("The text is too long for a QR code at level %1: it has %2 characters, "
-                                       "and at most %3 of them fit.")
+        picture.Error = QrCode::tr("The text is too long for a QR code at level %1: it has %2 characters, "
+                                   "and at most %3 of them fit.")
                             .arg(QrLevelName(level))
                             .arg(text.toUcs4().size())
                             .arg(fit);
@@ -131,7 +138,7 @@ QrPicture MakeQrCode(const QString &text, QrLevel level, int modulePixels)
     const int side = (modules + 2 * QrQuietModules) * modulePixels;
     QImage image(side, side, QImage::Format_Mono);
     if (image.isNull()) {
-        picture.Error = QStringLiteral("There is not enough memory for the QR code.");
+        picture.Error = QrCode::tr("There is not enough memory for the QR code.");
         return picture;
     }
     // Index 0 white, 1 black: the white is the quiet zone, the modules are set on it. The whole
@@ -154,7 +161,7 @@ QrPicture MakeQrCode(const QString &text, QrLevel level, int modulePixels)
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "bmp");
     if (!writer.write(image)) {
-        picture.Error = QStringLiteral("The QR code's bitmap could not be made.");
+        picture.Error = QrCode::tr("The QR code's bitmap could not be made.");
         picture.BitmapFile.clear();
         return picture;
     }

@@ -58,18 +58,6 @@ TCardInfo::TCardInfo(QWidget *parent) : QDialog(parent)
                         QRect(8, 68, 248, 21));
     Password = Field(this, QStringLiteral("Password"),
                      tr("Write Reservation &Password: (optional)"), QRect(8, 112, 248, 21));
-    // A language whose captions are longer than the English ones widens the dialog and its long
-    // fields so that no caption is cut off; the English ones fit as they are.
-    int needed = width();
-    for (QLabel *caption : findChildren<QLabel *>())
-        needed = std::max(needed, caption->x() + caption->sizeHint().width() + 8);
-    if (needed > width()) {
-        setFixedSize(needed, height());
-        for (QLineEdit *field : {Affiliation, Password})
-            field->resize(needed - 16, field->height());
-        for (QLabel *caption : findChildren<QLabel *>())
-            caption->resize(std::max(caption->width(), caption->sizeHint().width()), caption->height());
-    }
     Password->setEchoMode(QLineEdit::Password);
     Password->setStyleSheet(QStringLiteral("lineedit-password-character: 42;")); // shown as "*"
     const OkCancelHelp row = MakeOkCancelHelp(*this, {"OKBtn1", tr("&OK"), QRect(8, 148, 75, 25)},
@@ -79,10 +67,44 @@ TCardInfo::TCardInfo(QWidget *parent) : QDialog(parent)
     OKBtn1 = row.Ok;
     BitBtn2 = row.Cancel;
     HelpBtn = row.Help;
+    FitToTexts();
     setTabOrder(FName, LName);
     setTabOrder(LName, Affiliation);
     setTabOrder(Affiliation, Password);
     setTabOrder(Password, OKBtn1);
+}
+
+void TCardInfo::FitToTexts()
+{
+    // A title a window manager would cut, a caption longer than its place or a button caption
+    // that would touch the button's edges (another language) widens the dialog: the fields share
+    // the width as before and the buttons spread over it. What fits keeps its place.
+    constexpr int Margin = 8;
+    constexpr int ButtonWidth = 75;
+    int button = ButtonWidth;
+    for (const QPushButton *b : {OKBtn1, BitBtn2, HelpBtn})
+        button = std::max(button, CaptionWidth(*b));
+    int needed = std::max({width(), TitleBarWidth(*this), 2 * Margin + 3 * button + 2 * 11});
+    for (const QLabel *caption : findChildren<QLabel *>())
+        needed = std::max(needed, caption->x() + caption->sizeHint().width() + Margin);
+    if (needed == width() && button == ButtonWidth)
+        return;
+    setFixedSize(needed, height());
+    const int half = (needed - 3 * Margin) / 2;
+    FName->setGeometry(Margin, FName->y(), half, FName->height());
+    LName->setGeometry(2 * Margin + half, LName->y(), needed - 3 * Margin - half, LName->height());
+    for (QLineEdit *field : {Affiliation, Password})
+        field->setGeometry(Margin, field->y(), needed - 2 * Margin, field->height());
+    for (QLabel *caption : findChildren<QLabel *>())
+        if (const QWidget *field = caption->buddy())
+            caption->setGeometry(field->x(), caption->y(),
+                                 std::max(field->width(), caption->sizeHint().width()), caption->height());
+    const int gap = (needed - 2 * Margin - 3 * button) / 2;
+    int x = Margin;
+    for (QPushButton *b : {OKBtn1, BitBtn2, HelpBtn}) {
+        b->setGeometry(x, b->y(), button, b->height());
+        x += button + gap;
+    }
 }
 
 bool TCardInfo::ValidFields() const

@@ -46,6 +46,8 @@ signals:
     void HelpRequested(int context);
 
 private:
+    void FitToTexts();
+
     TPasswordDlg *Confirm = nullptr;
     std::optional<CardInfoValues> AcceptedValues;
 };

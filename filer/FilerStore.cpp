@@ -411,11 +411,22 @@ void FilerStore::WriteGroupNames(const QList<QByteArray> &names)
         m_ini.WriteString(GroupsSection, IndexedKey(GroupKey, i), ExactValue(names[i]));
 }
 
+QByteArray SeedGroupName(const char *seedGroup)
+{
+    const QString name = QCoreApplication::translate("FilerStore", seedGroup);
+    // A translation the store could not take as a group's name keeps the English one: group
+    // lists are split at commas, and "All" is the filer's own.
+    if (name.isEmpty() || name.size() > 255 || name.contains(QLatin1Char(',')) || IsAllGroup(name.toUtf8()))
+        return QByteArray(seedGroup);
+    return name.toUtf8();
+}
+
 bool FilerStore::Seed(const QString &cardDir)
 {
     if (GroupTotal() != 0)
         return false;
-    WriteGroupNames({SeedGroup1, SeedGroup2});
+    const QByteArray first = SeedGroupName(SeedGroup1);
+    WriteGroupNames({first, SeedGroupName(SeedGroup2)});
     // A store that lost its groups but still holds references keeps every one of them; the
     // samples belong to a first run only.
     if (CardTotal() > 0)
@@ -432,7 +443,7 @@ bool FilerStore::Seed(const QString &cardDir)
         SetNames(written, sample->Names);
         SetNotes(written, QByteArray());
         SetPath(written, path);
-        SetGroupList(written, SeedGroup1);
+        SetGroupList(written, first);
         ++written;
     }
     SetCardTotal(written);

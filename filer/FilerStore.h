@@ -38,6 +38,7 @@
 #include "platform/SafeFile.h"
 
 #include <QByteArray>
+#include <QtGlobal>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -81,9 +82,13 @@ struct SampleCard {
 // The first is the program's own card; the second a sample person's.
 const SampleCard &FirstSampleCard();
 const SampleCard &SecondSampleCard();
-// The seeded groups and the group the sample references are put in.
-inline constexpr char SeedGroup1[] = "Group 1";
-inline constexpr char SeedGroup2[] = "Group 2";
+// The seeded groups and the group the sample references are put in, as the sources spell them;
+// a first run writes them in the user's language (SeedGroupName), and once written they are the
+// user's data, never translated again.
+inline constexpr char SeedGroup1[] = QT_TRANSLATE_NOOP("FilerStore", "Group 1");
+inline constexpr char SeedGroup2[] = QT_TRANSLATE_NOOP("FilerStore", "Group 2");
+// A seeded group's name as the store holds it, in the catalogue's language.
+QByteArray SeedGroupName(const char *seedGroup);
 
 // ---- The crossings into the store's text ------------------------------------------------------
 
@@ -207,8 +212,8 @@ public:
     // Total = the count, Group + i = name i; keys of a higher index from earlier stay.
     void WriteGroupNames(const QList<QByteArray> &names);
     // The first run: runs only when Groups/Total reads 0. Writes the groups "Group 1" and
-    // "Group 2" and, when Cards holds no references, the sample references of the sample cards
-    // that exist in cardDir, in group "Group 1". References already in the store are kept as
+    // "Group 2" (in the user's language) and, when Cards holds no references, the sample
+    // references of the sample cards that exist in cardDir, in group "Group 1". References already in the store are kept as
     // they are. Returns true if it seeded.
     bool Seed(const QString &cardDir);
 

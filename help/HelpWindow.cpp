@@ -22,9 +22,12 @@
 #include <QHelpSearchResultWidget>
 #include <QPointer>
 #include <QSplitter>
+#include <QScreen>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace oq {
 
@@ -196,7 +199,10 @@ HelpWindow::HelpWindow(const QString &collectionFile, QWidget *parent)
 
     connect(contents, &QHelpContentWidget::linkActivated, this, &HelpWindow::Present);
     // The topics show opened out under the contents page.
-    connect(Engine->contentModel(), &QHelpContentModel::contentsCreated, contents, [contents] { contents->expandAll(); });
+    connect(Engine->contentModel(), &QHelpContentModel::contentsCreated, contents, [this, contents] {
+        contents->expandAll();
+        FitContents();
+    });
     connect(index, &QHelpIndexWidget::documentActivated, this,
             [this](const QHelpLink &link, const QString &) { Present(link.url); });
     connect(searchEngine->queryWidget(), &QHelpSearchQueryWidget::search, this, [searchEngine] {
@@ -208,6 +214,7 @@ HelpWindow::HelpWindow(const QString &collectionFile, QWidget *parent)
         searchEngine->scheduleIndexDocumentation();
 
     auto *split = new QSplitter(this);
+    Split = split;
     split->addWidget(Tabs);
     split->addWidget(Pane);
     split->setStretchFactor(1, 3);
@@ -251,6 +258,34 @@ QUrl HelpWindow::TopicUrl(int context) const
         return {};
     const QList<QHelpLink> links = Engine->documentsForIdentifier(QStringLiteral("context.%1").arg(context));
     return links.isEmpty() ? QUrl() : links.front().url;
+}
+
+void HelpWindow::FitContents()
+{
+    // The contents list as wide as its longest topic title, so that the titles (longer in German
+    // and French) are not cut: the window grows for it as far as the screen allows, and the page
+    // keeps a readable width.
+    QHelpContentWidget *contents = Engine->contentWidget();
+    contents->resizeColumnToContents(0);
+    const int wanted = contents->columnWidth(0) + 2 * contents->frameWidth()
+                       + contents->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8;
+    const QList<int> sizes = Split->sizes();
+    if (sizes.size() != 2 || wanted <= sizes[0])
+        return;
+    constexpr int PageWidth = 440;
+    int total = sizes[0] + sizes[1] > 0 ? sizes[0] + sizes[1] : width();
+    if (wanted + PageWidth > total) {
+        const QScreen *shown = screen();
+        const int room = shown ? shown->availableGeometry().width() * 9 / 10 : width();
+        const int grow = std::min(wanted + PageWidth - total, room - width());
+        if (grow > 0) {
+            resize(width() + grow, height());
+            total += grow;
+        }
+    }
+    const int left = std::min(wanted, total - PageWidth);
+    if (left > sizes[0])
+        Split->setSizes({left, total - left});
 }
 
 void HelpWindow::Present(const QUrl &url)

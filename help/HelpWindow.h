@@ -11,6 +11,8 @@ class QHelpEngine;
 class QHelpSearchEngine;
 class QTabWidget;
 
+class QSplitter;
+
 namespace oq {
 
 // The browser pane: reads its pages and pictures out of the help collection.
@@ -50,11 +52,13 @@ public:
 
 private:
     void Present(const QUrl &url);
+    void FitContents();
 
     QString Collection;
     QHelpEngine *Engine = nullptr;
     HelpBrowser *Pane = nullptr;
     QTabWidget *Tabs = nullptr;
+    QSplitter *Split = nullptr;
     QUrl ContentsPage;
     bool IsValid = false;
 };

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QShortcut>
 
@@ -29,6 +30,26 @@ OkCancelHelp MakeOkCancelHelp(QDialog &dialog, const DialogButton &ok, const Dia
     QObject::connect(row.Help, &QPushButton::clicked, &dialog, std::move(helpRequested));
     BindHelpKey(dialog, row.Help);
     return row;
+}
+
+int CaptionWidth(const QPushButton &button)
+{
+    QString caption = button.text();
+    caption.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    caption.remove(QLatin1Char('&'));
+    caption.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    constexpr int Room = 12; // on either side, past the button's frame
+    return QFontMetrics(button.font()).horizontalAdvance(caption) + 2 * Room;
+}
+
+int TitleBarWidth(const QWidget &window)
+{
+    QFont font = window.font();
+    font.setBold(true);
+    // The window icon, minimise, maximise and close, and the bar's margins: what common window
+    // managers put beside a dialog's title.
+    constexpr int Decorations = 128;
+    return QFontMetrics(font).horizontalAdvance(window.windowTitle()) + Decorations;
 }
 
 void BindHelpKey(QDialog &dialog, QAbstractButton *help)

@@ -2,6 +2,7 @@
 
 #include "platform/IniFile.h"
 #include "settings/Options.h"
+#include "translations/Language.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -109,6 +110,22 @@ ProgramHome FindProgramHome(const QString &programFile, const QString &userHome,
     return home;
 }
 
+namespace {
+// Where a folder of the home is seeded from: the templates in the user's language when the
+// installation has them (share/oqcards/translations/Template_LANG), else the installed folder.
+QString SeedFolder(const ProgramHome &home, const QString &sub)
+{
+    if (sub == QLatin1String("Template")) {
+        const QString translations = home.SharePath + QStringLiteral("translations");
+        const QString language = ChooseLanguage(QLocale(), {translations});
+        const QDir translated(translations + QStringLiteral("/Template_") + language);
+        if (language != QLatin1String("en") && !translated.entryList(QDir::Files).isEmpty())
+            return translated.path();
+    }
+    return home.SharePath + sub;
+}
+} // namespace
+
 Result LayOutProgramHome(const ProgramHome &home)
 {
     if (home.Portable)
@@ -138,7 +155,7 @@ Result LayOutProgramHome(const ProgramHome &home)
         const QDir &base = rootOf(sub);
         if (!LiesInside(base.filePath(sub), base.path()))
             continue;
-        const QDir from(home.SharePath + sub);
+        const QDir from(SeedFolder(home, sub));
         for (const QString &name : from.entryList(QDir::Files)) {
             const QString to = base.filePath(sub + QLatin1Char('/') + name);
             const QFileInfo target(to);

@@ -35,8 +35,8 @@ const QStringList &ProgramFolders();
 ProgramHome FindProgramHome(const QString &programFile, const QString &userHome = QString(),
                             const QString &documentsHome = QString());
 
-// Lays out a user home: its folders, and on the first start the installed samples, templates and
-// images. A file or link already there is never replaced nor has its mode changed, a folder that
+// Lays out a user home: its folders, and on the first start the installed samples, templates (in
+// the desktop's language when the installation has them in it) and images. A file or link already there is never replaced nor has its mode changed, a folder that
 // leads out of the home (a link to elsewhere) is not seeded, and once seeded nothing is copied
 // again, so what the user deletes stays deleted. A fresh home's preferences name its Work and
 // Cards folders. A portable home is left as it is.

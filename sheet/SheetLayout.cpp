@@ -71,20 +71,20 @@ QString SheetLayout::Problem() const
 {
     constexpr int MaxAcross = 100;
     if (Columns < 1 || Rows < 1 || Columns > MaxAcross || Rows > MaxAcross)
-        return QStringLiteral("The sheet needs 1 to %1 columns and rows.").arg(MaxAcross);
+        return tr("The sheet needs 1 to %1 columns and rows.").arg(MaxAcross);
     if (!Paper.isValid())
-        return QStringLiteral("The paper size is not known.");
+        return tr("The paper size is not known.");
     // NaN fails every comparison, so the tests are written to pass only for good numbers.
     if (!(Card.width() >= 1 && Card.height() >= 1))
-        return QStringLiteral("The card needs a width and a height.");
+        return tr("The card needs a width and a height.");
     if ((Columns > 1 && !(Pitch.width() >= Card.width() - 0.01))
         || (Rows > 1 && !(Pitch.height() >= Card.height() - 0.01)))
-        return QStringLiteral("The cards would overlap: the pitch is smaller than the card.");
+        return tr("The cards would overlap: the pitch is smaller than the card.");
     const QRectF paper(QPointF(0, 0), PaperSize());
     const QRectF grid = SlotRect(0).united(SlotRect(CardsPerSheet() - 1));
     if (!std::isfinite(grid.width()) || !std::isfinite(grid.height())
         || !paper.adjusted(-0.01, -0.01, 0.01, 0.01).contains(grid))
-        return QStringLiteral("The cards do not fit on the paper.");
+        return tr("The cards do not fit on the paper.");
     constexpr qreal m = SheetPrintableMargin - 0.01;
     if (!paper.adjusted(m, m, -m, -m).contains(grid))
         return tr("The cards come nearer than %1 mm to the paper's edge, where most printers cannot print.")
@@ -155,22 +155,28 @@ qreal KeptLength(double shown, qreal exactPoints, bool inches)
     return shown * (inches ? Inch : Mm);
 }
 
+QString SheetLayout::DescriptionText() const
+{
+    return tr(Description.toUtf8().constData());
+}
+
 const std::vector<SheetLayout> &SheetProducts()
 {
     static const std::vector<SheetLayout> products = {
-        Stock("avery-5371", "Business cards, US Letter, 10 a sheet (and stock of the same layout)",
+        Stock("avery-5371",
+              QT_TRANSLATE_NOOP("SheetLayout", "Business cards, US Letter, 10 a sheet (and stock of the same layout)"),
               QPageSize::Letter, QSizeF(3.5 * Inch, 2 * Inch), 2, 5, QPointF(0.75 * Inch, 0.5 * Inch),
               QSizeF(3.5 * Inch, 2 * Inch)),
-        Stock("avery-l7414", "Business cards 90 x 52 mm, A4, 10 a sheet", QPageSize::A4,
-              QSizeF(255.1, 147.4), 2, 5, QPointF(42.51, 52.44), QSizeF(255.1, 147.4)),
-        Stock("avery-j8414", "Business cards 87 x 50.8 mm, A4, 10 a sheet", QPageSize::A4,
-              QSizeF(246.6, 144), 2, 5, QPointF(42, 57.89), QSizeF(264, 144)),
+        Stock("avery-l7414", QT_TRANSLATE_NOOP("SheetLayout", "Business cards 90 x 52 mm, A4, 10 a sheet"),
+              QPageSize::A4, QSizeF(255.1, 147.4), 2, 5, QPointF(42.51, 52.44), QSizeF(255.1, 147.4)),
+        Stock("avery-j8414", QT_TRANSLATE_NOOP("SheetLayout", "Business cards 87 x 50.8 mm, A4, 10 a sheet"),
+              QPageSize::A4, QSizeF(246.6, 144), 2, 5, QPointF(42, 57.89), QSizeF(264, 144)),
         // The cards touch, so that one cut parts two of them; five rows leave 11 mm at the top and
         // the bottom for the crop marks, inside what printers can print.
-        Cut("a4-85x55", "Plain A4 paper to cut, 85 x 55 mm cards", QPageSize::A4, QSizeF(85 * Mm, 55 * Mm), 2, 5,
-            0),
-        Cut("letter-3.5x2", "Plain US Letter paper to cut, 3.5 x 2 in cards", QPageSize::Letter,
-            QSizeF(3.5 * Inch, 2 * Inch), 2, 4, 0.25 * Inch),
+        Cut("a4-85x55", QT_TRANSLATE_NOOP("SheetLayout", "Plain A4 paper to cut, 85 x 55 mm cards"), QPageSize::A4,
+            QSizeF(85 * Mm, 55 * Mm), 2, 5, 0),
+        Cut("letter-3.5x2", QT_TRANSLATE_NOOP("SheetLayout", "Plain US Letter paper to cut, 3.5 x 2 in cards"),
+            QPageSize::Letter, QSizeF(3.5 * Inch, 2 * Inch), 2, 4, 0.25 * Inch),
     };
     return products;
 }
@@ -188,14 +194,14 @@ QString ProductSummary(const SheetLayout &layout)
     const bool inches = layout.Paper.id() == QPageSize::Letter;
     const QString unit = inches ? QStringLiteral("in") : QStringLiteral("mm");
     const QPointF origin = layout.Origin();
-    return QStringLiteral("%1  %2  card %3 x %4 %5  %6 x %7  first at %8, %9 %5  pitch %10, %11 %5%12")
+    return SheetLayout::tr("%1  %2  card %3 x %4 %5  %6 x %7  first at %8, %9 %5  pitch %10, %11 %5%12")
         .arg(layout.Id, QPageSize::key(layout.Paper.id()), Length(layout.Card.width(), inches),
              Length(layout.Card.height(), inches), unit)
         .arg(layout.Columns)
         .arg(layout.Rows)
         .arg(Length(origin.x(), inches), Length(origin.y(), inches), Length(layout.Pitch.width(), inches),
              Length(layout.Pitch.height(), inches),
-             layout.Centred ? QStringLiteral("  (centred, to cut)") : QString());
+             layout.Centred ? SheetLayout::tr("  (centred, to cut)") : QString());
 }
 
 bool LocalePaperIsLetter()
@@ -225,15 +231,15 @@ SheetPlan::SheetPlan(const SheetLayout &layout, int cardCount, int copies, int s
     : m_perSheet(std::max(layout.CardsPerSheet(), 1)), m_start(start)
 {
     if (start < 1 || start > m_perSheet) {
-        m_problem = QStringLiteral("The first card's place must be from 1 to %1.").arg(m_perSheet);
+        m_problem = tr("The first card's place must be from 1 to %1.").arg(m_perSheet);
         return;
     }
     if (cardCount < 1) {
-        m_problem = QStringLiteral("There is no card to print.");
+        m_problem = tr("There is no card to print.");
         return;
     }
     if (copies < 0) {
-        m_problem = QStringLiteral("The number of copies cannot be negative.");
+        m_problem = tr("The number of copies cannot be negative.");
         return;
     }
     if (copies == 0)
@@ -241,7 +247,7 @@ SheetPlan::SheetPlan(const SheetLayout &layout, int cardCount, int copies, int s
     // Counted in 64 bits: a count that would overflow is one more job beyond the limit.
     const qint64 places = qint64(start - 1) + qint64(cardCount) * copies;
     if (places > qint64(MaxSheetPages) * m_perSheet) {
-        m_problem = QStringLiteral("The job would take more than %1 pages.").arg(MaxSheetPages);
+        m_problem = tr("The job would take more than %1 pages.").arg(MaxSheetPages);
         return;
     }
     m_copies = copies;

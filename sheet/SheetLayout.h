@@ -42,6 +42,8 @@ struct SheetLayout {
     // Why the printer's offset cannot be used with this layout (it would move a card off the
     // paper), or empty.
     QString OffsetProblem(const QPointF &offsetMm) const;
+    // The description in the user's language (Description stays the English one).
+    QString DescriptionText() const;
     bool operator==(const SheetLayout &) const = default;
 
     Q_DECLARE_TR_FUNCTIONS(SheetLayout)
@@ -89,6 +91,8 @@ struct SheetPlace {
 // A job's cards placed in order: card after card, each `copies` times, starting at `start`
 // (1-based, row by row) on the first sheet and at the first place on every sheet after it.
 class SheetPlan {
+    Q_DECLARE_TR_FUNCTIONS(SheetPlan)
+
 public:
     // `copies` 0 fills the rest of the first sheet when there is one card and means once each
     // when there are several.

@@ -31,7 +31,7 @@ SheetLayout SheetOptions::DefaultCustomLayout()
 {
     SheetLayout l = *FindSheetProduct(QStringLiteral("a4-85x55"));
     l.Id = QLatin1String(CustomSheetId);
-    l.Description = QStringLiteral("A layout of your own");
+    l.Description = QLatin1String(QT_TRANSLATE_NOOP("SheetLayout", "A layout of your own"));
     // The same cards, their first corner where the centred grid puts it, as a start to edit.
     l.First = l.Origin();
     l.Centred = false;

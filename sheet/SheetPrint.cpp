@@ -162,7 +162,7 @@ QString PrintSheetJob(QPagedPaintDevice &device, const SheetJob &job)
     auto owned = std::make_unique<QPainter>();
     QPainter &painter = *owned;
     if (!painter.begin(&device))
-        return QStringLiteral("The page could not be drawn on.");
+        return SheetJob::tr("The page could not be drawn on.");
     try {
         painter.setRenderHint(QPainter::LosslessImageRendering);
         painter.setRenderHint(QPainter::TextAntialiasing);
@@ -172,7 +172,7 @@ QString PrintSheetJob(QPagedPaintDevice &device, const SheetJob &job)
         for (int page = 0; page < pages; ++page) {
             if (page > 0 && !device.newPage()) {
                 painter.end();
-                return QStringLiteral("A new page could not be started.");
+                return SheetJob::tr("A new page could not be started.");
             }
             painter.save();
             painter.scale(device.logicalDpiX() / 72.0, device.logicalDpiY() / 72.0);
@@ -181,7 +181,7 @@ QString PrintSheetJob(QPagedPaintDevice &device, const SheetJob &job)
             painter.restore();
         }
         if (!painter.end())
-            return QStringLiteral("The pages could not be finished.");
+            return SheetJob::tr("The pages could not be finished.");
     } catch (const std::bad_alloc &) {
         // A painter still active ends itself when destroyed, which finishes the document and needs
         // memory again: an allocation failing there, in a destructor, would end the program. It is
@@ -194,7 +194,7 @@ QString PrintSheetJob(QPagedPaintDevice &device, const SheetJob &job)
 
 QString SheetNoMemoryText()
 {
-    return QCoreApplication::translate("SheetPrint", "there is not enough memory to make the sheet");
+    return SheetJob::tr("there is not enough memory to make the sheet");
 }
 
 QByteArray SheetPdf(const SheetJob &job, QString *error)
@@ -213,12 +213,12 @@ QByteArray SheetPdf(const SheetJob &job, QString *error)
             {
                 QPdfWriter pdf(&buffer);
                 pdf.setCreator(QStringLiteral("OQCards"));
-                pdf.setTitle(QStringLiteral("Business cards"));
+                pdf.setTitle(SheetJob::tr("Business cards"));
                 pdf.setResolution(1200);
                 problem = PrintSheetJob(pdf, job);
             }
             if (problem.isEmpty() && bytes.isEmpty())
-                problem = QStringLiteral("The PDF could not be made.");
+                problem = SheetJob::tr("The PDF could not be made.");
         } catch (const std::bad_alloc &) {
             problem = SheetNoMemoryText();
         }

@@ -8,6 +8,7 @@
 #include "sheet/SheetLayout.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QImage>
 #include <QLineF>
 #include <QPointF>
@@ -34,6 +35,8 @@ struct SheetJob {
     SheetPlan Plan() const { return SheetPlan(Layout, int(Cards.size()), Copies, Start); }
     // Why the job cannot be printed (the layout's, the offset's or the plan's problem), or empty.
     QString Problem() const;
+
+    Q_DECLARE_TR_FUNCTIONS(SheetPrint)
 };
 
 // The card's face (no frame) scaled by one factor to fit `target` with its proportions kept,

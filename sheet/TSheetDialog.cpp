@@ -49,7 +49,7 @@ TSheetDialog::TSheetDialog(QWidget *parent, const SheetDialogInput &input)
     Product = new QComboBox(product);
     Product->setObjectName(QStringLiteral("Product"));
     for (const SheetLayout &layout : SheetProducts())
-        Product->addItem(QStringLiteral("%1 \u2013 %2").arg(layout.Id, layout.Description), layout.Id);
+        Product->addItem(QStringLiteral("%1 \u2013 %2").arg(layout.Id, layout.DescriptionText()), layout.Id);
     Product->addItem(tr("Custom layout"), QLatin1String(CustomSheetId));
     Paper = new QComboBox(product);
     Paper->setObjectName(QStringLiteral("Paper"));

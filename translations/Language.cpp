@@ -10,6 +10,7 @@ namespace oq {
 
 namespace {
 const QString CatalogueName = QStringLiteral("oqcards");
+const QStringList QtCatalogues{QStringLiteral("qtbase_"), QStringLiteral("qt_help_")};
 
 // "de-DE" as a catalogue suffix ("de_DE"), then the language alone ("de").
 QStringList Candidates(const QString &uiLanguage)
@@ -56,13 +57,16 @@ QString InstallTranslations(const QString &programFile, const QLocale &locale)
     const QString language = ChooseLanguage(locale, folders);
     if (language == QLatin1String("en"))
         return language;
-    auto *qt = new QTranslator(QCoreApplication::instance());
-    if (qt->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath))
-        || qt->load(QStringLiteral("qtbase_") + language.section(QLatin1Char('_'), 0, 0),
-                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(qt);
-    else
-        delete qt;
+    // Qt's own texts: the widgets' and dialogs' (qtbase) and the help window's controls (qt_help).
+    const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    for (const QString &module : QtCatalogues) {
+        auto *qt = new QTranslator(QCoreApplication::instance());
+        if (qt->load(module + language, qtFolder)
+            || qt->load(module + language.section(QLatin1Char('_'), 0, 0), qtFolder))
+            QCoreApplication::installTranslator(qt);
+        else
+            delete qt;
+    }
     for (const QString &folder : folders) {
         if (!QFileInfo(CatalogueFile(folder, language)).isFile())
             continue;

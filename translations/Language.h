@@ -17,8 +17,8 @@ QStringList TranslationFolders(const QString &programFile);
 // of `folders` ("de", "fr", "pt_BR"); "en" when none has.
 QString ChooseLanguage(const QLocale &locale, const QStringList &folders);
 
-// Installs Qt's own catalogue (qtbase, from Qt's translations folder) and the program's for the
-// chosen language on the application object; installs nothing for English. Returns the language.
+// Installs Qt's own catalogues (qtbase and qt_help, from Qt's translations folder) and the
+// program's for the chosen language on the application object; installs nothing for English. Returns the language.
 QString InstallTranslations(const QString &programFile, const QLocale &locale = QLocale());
 
 } // namespace oq

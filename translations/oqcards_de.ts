@@ -434,6 +434,41 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Start in the Builder with a new card.</source>
+        <translation>Im Gestalter mit einer neuen Karte beginnen.</translation>
+    </message>
+    <message>
+        <source>Design, view and file electronic business cards.</source>
+        <translation>Elektronische Visitenkarten gestalten, ansehen und ablegen.</translation>
+    </message>
+    <message>
+        <source>The card file (.oqc) to open.</source>
+        <translation>Die zu öffnende Kartendatei (.oqc).</translation>
+    </message>
+    <message>
+        <source>oqcards: %1
+Try &apos;oqcards --help&apos; for more information.
+</source>
+        <translation>oqcards: %1
+Weitere Informationen mit „oqcards --help“.
+</translation>
+    </message>
+    <message>
+        <source>one card file at most, not %1</source>
+        <translation>höchstens eine Kartendatei, nicht %1</translation>
+    </message>
+    <message>
+        <source>--new starts without a card file</source>
+        <translation>--new beginnt ohne Kartendatei</translation>
+    </message>
+    <message>
+        <source>The same; Qt&apos;s own options (-platform, -style, ...) also apply.</source>
+        <translation>Ebenso; dazu gelten die Optionen von Qt selbst (-platform, -style, ...).</translation>
+    </message>
+</context>
+<context>
     <name>ContactCommands</name>
     <message>
         <source>oqctool %1: --version needs 3 or 4</source>
@@ -458,10 +493,6 @@
     <message>
         <source>Usage: oqctool merge TEMPLATE CONTACTS.vcf|.csv OUTDIR [--group G [--create-group]] [--program-dir DIR]</source>
         <translation>Aufruf: oqctool merge TEMPLATE CONTACTS.vcf|.csv OUTDIR [--group G [--create-group]] [--program-dir DIR]</translation>
-    </message>
-    <message>
-        <source>%1: no such folder</source>
-        <translation>%1: Ordner nicht gefunden</translation>
     </message>
     <message>
         <source>%1: no contacts</source>
@@ -789,6 +820,14 @@ Dort liegen noch %n weitere Karten dieser Gruppe.</numerusform>
         <source>File %1 was opened for reading only</source>
         <translation>Die Datei %1 wurde nur zum Lesen geöffnet</translation>
     </message>
+    <message>
+        <source>Group 1</source>
+        <translation>Gruppe 1</translation>
+    </message>
+    <message>
+        <source>Group 2</source>
+        <translation>Gruppe 2</translation>
+    </message>
 </context>
 <context>
     <name>GroupEditor</name>
@@ -1104,6 +1143,36 @@ Dort liegen noch %n weitere Karten dieser Gruppe.</numerusform>
     </message>
 </context>
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Zeigt Hilfe zu den Kommandozeilenoptionen an.</translation>
+    </message>
+</context>
+<context>
+    <name>QrCode</name>
+    <message>
+        <source>The module size must be %1 to %2 pixels.</source>
+        <translation>Die Modulgröße muss %1 bis %2 Pixel betragen.</translation>
+    </message>
+    <message>
+        <source>There is no text for the QR code.</source>
+        <translation>Für den QR-Code gibt es keinen Text.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for the QR code.</source>
+        <translation>Für den QR-Code ist nicht genug Speicher frei.</translation>
+    </message>
+    <message>
+        <source>The text is too long for a QR code at level %1: it has %2 characters, and at most %3 of them fit.</source>
+        <translation>Der Text ist für einen QR-Code der Stufe %1 zu lang: Er hat %2 Zeichen, und höchstens %3 davon passen hinein.</translation>
+    </message>
+    <message>
+        <source>The QR code&apos;s bitmap could not be made.</source>
+        <translation>Die Bitmap des QR-Codes konnte nicht erstellt werden.</translation>
+    </message>
+</context>
+<context>
     <name>QrCommand</name>
     <message>
         <source>oqctool qr: %1
@@ -1154,6 +1223,53 @@ Aufruf: oqctool qr %2</translation>
     <message>
         <source>write a QR code of a text or of a card&apos;s contact as a picture</source>
         <translation>einen QR-Code eines Textes oder des Kontakts einer Karte als Bild schreiben</translation>
+    </message>
+</context>
+<context>
+    <name>Samples</name>
+    <message>
+        <source>Double</source>
+        <extracomment>The picture placeholder&apos;s first line; with the next three it reads &quot;Double Click To Add An Image&quot;. Each line is drawn in a 65-pixel picture with a small pixel font: keep lines short.</extracomment>
+        <translation>Doppel-</translation>
+    </message>
+    <message>
+        <source>Click</source>
+        <extracomment>The picture placeholder&apos;s second line.</extracomment>
+        <translation>klick:</translation>
+    </message>
+    <message>
+        <source>To Add</source>
+        <extracomment>The picture placeholder&apos;s third line.</extracomment>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>An Image</source>
+        <extracomment>The picture placeholder&apos;s last line.</extracomment>
+        <translation>einfügen</translation>
+    </message>
+    <message>
+        <source>Your Name</source>
+        <translation>Ihr Name</translation>
+    </message>
+    <message>
+        <source>Your Title</source>
+        <translation>Ihre Position</translation>
+    </message>
+    <message>
+        <source>Company Name</source>
+        <translation>Firmenname</translation>
+    </message>
+    <message>
+        <source>Street and Number, Town</source>
+        <translation>Straße und Hausnummer, Ort</translation>
+    </message>
+    <message>
+        <source>Phone: +1 555 0100</source>
+        <translation>Telefon: +1 555 0100</translation>
+    </message>
+    <message>
+        <source>Your Title  |  Company Name</source>
+        <translation>Ihre Position  |  Firmenname</translation>
     </message>
 </context>
 <context>
@@ -1209,6 +1325,107 @@ Aufruf: oqctool sheet %2
     <message>
         <source>cards at their real size, many to a sheet of card stock or of plain paper, as a PDF (--list-products lists the sheets)</source>
         <translation>Karten in ihrer wirklichen Größe, viele auf einem Visitenkartenbogen oder auf Normalpapier, als PDF (--list-products zeigt die Bogen)</translation>
+    </message>
+</context>
+<context>
+    <name>SheetLayout</name>
+    <message>
+        <source>The sheet needs 1 to %1 columns and rows.</source>
+        <translation>Der Bogen braucht 1 bis %1 Spalten und Zeilen.</translation>
+    </message>
+    <message>
+        <source>The paper size is not known.</source>
+        <translation>Das Papierformat ist unbekannt.</translation>
+    </message>
+    <message>
+        <source>The card needs a width and a height.</source>
+        <translation>Die Karte braucht eine Breite und eine Höhe.</translation>
+    </message>
+    <message>
+        <source>The cards would overlap: the pitch is smaller than the card.</source>
+        <translation>Die Karten würden sich überlappen: Der Abstand ist kleiner als die Karte.</translation>
+    </message>
+    <message>
+        <source>The cards do not fit on the paper.</source>
+        <translation>Die Karten passen nicht auf das Papier.</translation>
+    </message>
+    <message>
+        <source>Business cards, US Letter, 10 a sheet (and stock of the same layout)</source>
+        <translation>Visitenkarten, US Letter, 10 pro Bogen (und Bögen gleicher Aufteilung)</translation>
+    </message>
+    <message>
+        <source>Business cards 90 x 52 mm, A4, 10 a sheet</source>
+        <translation>Visitenkarten 90 x 52 mm, A4, 10 pro Bogen</translation>
+    </message>
+    <message>
+        <source>Business cards 87 x 50.8 mm, A4, 10 a sheet</source>
+        <translation>Visitenkarten 87 x 50,8 mm, A4, 10 pro Bogen</translation>
+    </message>
+    <message>
+        <source>Plain A4 paper to cut, 85 x 55 mm cards</source>
+        <translation>Normales A4-Papier zum Schneiden, Karten 85 x 55 mm</translation>
+    </message>
+    <message>
+        <source>Plain US Letter paper to cut, 3.5 x 2 in cards</source>
+        <translation>Normales US-Letter-Papier zum Schneiden, Karten 3,5 x 2 Zoll</translation>
+    </message>
+    <message>
+        <source>%1  %2  card %3 x %4 %5  %6 x %7  first at %8, %9 %5  pitch %10, %11 %5%12</source>
+        <translation>%1  %2  Karte %3 x %4 %5  %6 x %7  erste bei %8, %9 %5  Abstand %10, %11 %5%12</translation>
+    </message>
+    <message>
+        <source>  (centred, to cut)</source>
+        <translation>  (zentriert, zum Schneiden)</translation>
+    </message>
+    <message>
+        <source>A layout of your own</source>
+        <translation>Eigene Aufteilung</translation>
+    </message>
+</context>
+<context>
+    <name>SheetPlan</name>
+    <message>
+        <source>The first card&apos;s place must be from 1 to %1.</source>
+        <translation>Der Platz der ersten Karte muss zwischen 1 und %1 liegen.</translation>
+    </message>
+    <message>
+        <source>There is no card to print.</source>
+        <translation>Es gibt keine Karte zu drucken.</translation>
+    </message>
+    <message>
+        <source>The number of copies cannot be negative.</source>
+        <translation>Die Anzahl der Exemplare darf nicht negativ sein.</translation>
+    </message>
+    <message>
+        <source>The job would take more than %1 pages.</source>
+        <translation>Der Auftrag würde mehr als %1 Seiten füllen.</translation>
+    </message>
+</context>
+<context>
+    <name>SheetPrint</name>
+    <message>
+        <source>there is not enough memory to make the sheet</source>
+        <translation>für den Bogen ist nicht genug Speicher frei</translation>
+    </message>
+    <message>
+        <source>The page could not be drawn on.</source>
+        <translation>Auf die Seite konnte nicht gezeichnet werden.</translation>
+    </message>
+    <message>
+        <source>A new page could not be started.</source>
+        <translation>Eine neue Seite konnte nicht begonnen werden.</translation>
+    </message>
+    <message>
+        <source>The pages could not be finished.</source>
+        <translation>Die Seiten konnten nicht abgeschlossen werden.</translation>
+    </message>
+    <message>
+        <source>Business cards</source>
+        <translation>Visitenkarten</translation>
+    </message>
+    <message>
+        <source>The PDF could not be made.</source>
+        <translation>Das PDF konnte nicht erstellt werden.</translation>
     </message>
 </context>
 <context>

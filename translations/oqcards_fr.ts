@@ -434,6 +434,41 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Start in the Builder with a new card.</source>
+        <translation>Commencer dans l&apos;Atelier avec une nouvelle carte.</translation>
+    </message>
+    <message>
+        <source>Design, view and file electronic business cards.</source>
+        <translation>Concevoir, afficher et classer des cartes de visite électroniques.</translation>
+    </message>
+    <message>
+        <source>The card file (.oqc) to open.</source>
+        <translation>Le fichier de carte (.oqc) à ouvrir.</translation>
+    </message>
+    <message>
+        <source>oqcards: %1
+Try &apos;oqcards --help&apos; for more information.
+</source>
+        <translation>oqcards : %1
+Pour en savoir plus, essayez « oqcards --help ».
+</translation>
+    </message>
+    <message>
+        <source>one card file at most, not %1</source>
+        <translation>un fichier de carte au plus, pas %1</translation>
+    </message>
+    <message>
+        <source>--new starts without a card file</source>
+        <translation>--new démarre sans fichier de carte</translation>
+    </message>
+    <message>
+        <source>The same; Qt&apos;s own options (-platform, -style, ...) also apply.</source>
+        <translation>Idem ; les options propres à Qt (-platform, -style, ...) s&apos;appliquent aussi.</translation>
+    </message>
+</context>
+<context>
     <name>ContactCommands</name>
     <message>
         <source>oqctool %1: --version needs 3 or 4</source>
@@ -458,10 +493,6 @@
     <message>
         <source>Usage: oqctool merge TEMPLATE CONTACTS.vcf|.csv OUTDIR [--group G [--create-group]] [--program-dir DIR]</source>
         <translation>Utilisation : oqctool merge TEMPLATE CONTACTS.vcf|.csv OUTDIR [--group G [--create-group]] [--program-dir DIR]</translation>
-    </message>
-    <message>
-        <source>%1: no such folder</source>
-        <translation>%1 : dossier introuvable</translation>
     </message>
     <message>
         <source>%1: no contacts</source>
@@ -789,6 +820,14 @@ Oui : chercher le fichier de la carte là où il se trouve maintenant.  Non : re
         <source>File %1 was opened for reading only</source>
         <translation>Le fichier %1 a été ouvert en lecture seule</translation>
     </message>
+    <message>
+        <source>Group 1</source>
+        <translation>Groupe 1</translation>
+    </message>
+    <message>
+        <source>Group 2</source>
+        <translation>Groupe 2</translation>
+    </message>
 </context>
 <context>
     <name>GroupEditor</name>
@@ -1104,6 +1143,36 @@ Oui : chercher le fichier de la carte là où il se trouve maintenant.  Non : re
     </message>
 </context>
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Affiche l&apos;aide sur les options de la ligne de commande.</translation>
+    </message>
+</context>
+<context>
+    <name>QrCode</name>
+    <message>
+        <source>The module size must be %1 to %2 pixels.</source>
+        <translation>La taille d&apos;un module doit être de %1 à %2 pixels.</translation>
+    </message>
+    <message>
+        <source>There is no text for the QR code.</source>
+        <translation>Il n&apos;y a pas de texte pour le code QR.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for the QR code.</source>
+        <translation>Il n&apos;y a pas assez de mémoire pour le code QR.</translation>
+    </message>
+    <message>
+        <source>The text is too long for a QR code at level %1: it has %2 characters, and at most %3 of them fit.</source>
+        <translation>Le texte est trop long pour un code QR de niveau %1 : il compte %2 caractères, et %3 au plus y tiennent.</translation>
+    </message>
+    <message>
+        <source>The QR code&apos;s bitmap could not be made.</source>
+        <translation>Le bitmap du code QR n&apos;a pas pu être créé.</translation>
+    </message>
+</context>
+<context>
     <name>QrCommand</name>
     <message>
         <source>oqctool qr: %1
@@ -1154,6 +1223,53 @@ Utilisation : oqctool qr %2</translation>
     <message>
         <source>write a QR code of a text or of a card&apos;s contact as a picture</source>
         <translation>écrit le code QR d&apos;un texte ou du contact d&apos;une carte sous forme d&apos;image</translation>
+    </message>
+</context>
+<context>
+    <name>Samples</name>
+    <message>
+        <source>Double</source>
+        <extracomment>The picture placeholder&apos;s first line; with the next three it reads &quot;Double Click To Add An Image&quot;. Each line is drawn in a 65-pixel picture with a small pixel font: keep lines short.</extracomment>
+        <translation>Double-</translation>
+    </message>
+    <message>
+        <source>Click</source>
+        <extracomment>The picture placeholder&apos;s second line.</extracomment>
+        <translation>clic :</translation>
+    </message>
+    <message>
+        <source>To Add</source>
+        <extracomment>The picture placeholder&apos;s third line.</extracomment>
+        <translation>ajouter</translation>
+    </message>
+    <message>
+        <source>An Image</source>
+        <extracomment>The picture placeholder&apos;s last line.</extracomment>
+        <translation>une image</translation>
+    </message>
+    <message>
+        <source>Your Name</source>
+        <translation>Votre nom</translation>
+    </message>
+    <message>
+        <source>Your Title</source>
+        <translation>Votre fonction</translation>
+    </message>
+    <message>
+        <source>Company Name</source>
+        <translation>Nom de l&apos;entreprise</translation>
+    </message>
+    <message>
+        <source>Street and Number, Town</source>
+        <translation>Numéro et rue, ville</translation>
+    </message>
+    <message>
+        <source>Phone: +1 555 0100</source>
+        <translation>Téléphone : +1 555 0100</translation>
+    </message>
+    <message>
+        <source>Your Title  |  Company Name</source>
+        <translation>Votre fonction  |  Nom de l&apos;entreprise</translation>
     </message>
 </context>
 <context>
@@ -1209,6 +1325,107 @@ Utilisation : oqctool sheet %2
     <message>
         <source>cards at their real size, many to a sheet of card stock or of plain paper, as a PDF (--list-products lists the sheets)</source>
         <translation>des cartes à leur taille réelle, plusieurs par planche de cartes de visite ou de papier ordinaire, en PDF (--list-products énumère les planches)</translation>
+    </message>
+</context>
+<context>
+    <name>SheetLayout</name>
+    <message>
+        <source>The sheet needs 1 to %1 columns and rows.</source>
+        <translation>La planche doit avoir de 1 à %1 colonnes et rangées.</translation>
+    </message>
+    <message>
+        <source>The paper size is not known.</source>
+        <translation>Le format du papier est inconnu.</translation>
+    </message>
+    <message>
+        <source>The card needs a width and a height.</source>
+        <translation>La carte doit avoir une largeur et une hauteur.</translation>
+    </message>
+    <message>
+        <source>The cards would overlap: the pitch is smaller than the card.</source>
+        <translation>Les cartes se chevaucheraient : le pas est plus petit que la carte.</translation>
+    </message>
+    <message>
+        <source>The cards do not fit on the paper.</source>
+        <translation>Les cartes ne tiennent pas sur le papier.</translation>
+    </message>
+    <message>
+        <source>Business cards, US Letter, 10 a sheet (and stock of the same layout)</source>
+        <translation>Cartes de visite, US Letter, 10 par planche (et planches de même disposition)</translation>
+    </message>
+    <message>
+        <source>Business cards 90 x 52 mm, A4, 10 a sheet</source>
+        <translation>Cartes de visite 90 x 52 mm, A4, 10 par planche</translation>
+    </message>
+    <message>
+        <source>Business cards 87 x 50.8 mm, A4, 10 a sheet</source>
+        <translation>Cartes de visite 87 x 50,8 mm, A4, 10 par planche</translation>
+    </message>
+    <message>
+        <source>Plain A4 paper to cut, 85 x 55 mm cards</source>
+        <translation>Papier A4 ordinaire à découper, cartes de 85 x 55 mm</translation>
+    </message>
+    <message>
+        <source>Plain US Letter paper to cut, 3.5 x 2 in cards</source>
+        <translation>Papier US Letter ordinaire à découper, cartes de 3,5 x 2 po</translation>
+    </message>
+    <message>
+        <source>%1  %2  card %3 x %4 %5  %6 x %7  first at %8, %9 %5  pitch %10, %11 %5%12</source>
+        <translation>%1  %2  carte %3 x %4 %5  %6 x %7  première à %8, %9 %5  pas %10, %11 %5%12</translation>
+    </message>
+    <message>
+        <source>  (centred, to cut)</source>
+        <translation>  (centrées, à découper)</translation>
+    </message>
+    <message>
+        <source>A layout of your own</source>
+        <translation>Disposition personnalisée</translation>
+    </message>
+</context>
+<context>
+    <name>SheetPlan</name>
+    <message>
+        <source>The first card&apos;s place must be from 1 to %1.</source>
+        <translation>La place de la première carte doit être comprise entre 1 et %1.</translation>
+    </message>
+    <message>
+        <source>There is no card to print.</source>
+        <translation>Il n&apos;y a aucune carte à imprimer.</translation>
+    </message>
+    <message>
+        <source>The number of copies cannot be negative.</source>
+        <translation>Le nombre d&apos;exemplaires ne peut pas être négatif.</translation>
+    </message>
+    <message>
+        <source>The job would take more than %1 pages.</source>
+        <translation>La tâche occuperait plus de %1 pages.</translation>
+    </message>
+</context>
+<context>
+    <name>SheetPrint</name>
+    <message>
+        <source>there is not enough memory to make the sheet</source>
+        <translation>il n&apos;y a pas assez de mémoire pour faire la planche</translation>
+    </message>
+    <message>
+        <source>The page could not be drawn on.</source>
+        <translation>Impossible de dessiner sur la page.</translation>
+    </message>
+    <message>
+        <source>A new page could not be started.</source>
+        <translation>Impossible de commencer une nouvelle page.</translation>
+    </message>
+    <message>
+        <source>The pages could not be finished.</source>
+        <translation>Impossible de terminer les pages.</translation>
+    </message>
+    <message>
+        <source>Business cards</source>
+        <translation>Cartes de visite</translation>
+    </message>
+    <message>
+        <source>The PDF could not be made.</source>
+        <translation>Le PDF n&apos;a pas pu être créé.</translation>
     </message>
 </context>
 <context>

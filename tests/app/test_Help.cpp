@@ -600,6 +600,14 @@ void HelpTest::helpFollowsTheDesktopsLanguage()
     QVERIFY(help && help->isVisible());
     QCOMPARE(help->ContentsUrl().host(), QStringLiteral("org.oqcards.help.fr"));
     QCOMPARE(help->Browser()->source(), help->ContentsUrl());
+    // The contents list is as wide as its longest (French) topic title.
+    auto *contents = help->findChild<QHelpContentWidget *>(QStringLiteral("HelpContents"));
+    QVERIFY(contents);
+    QTRY_VERIFY(contents->model()->rowCount() > 0);
+    QApplication::processEvents();
+    const QAbstractItemView *view = contents;
+    QVERIFY2(view->sizeHintForColumn(0) <= contents->viewport()->width(),
+             qPrintable(QStringLiteral("%1 > %2").arg(view->sizeHintForColumn(0)).arg(contents->viewport()->width())));
 }
 
 void HelpTest::contactPageOpensItsAddresses()

@@ -15,6 +15,7 @@
 #include "card/TPasswordDlg.h"
 #include "contacts/TMakeCardsDialog.h"
 #include "filer/TGroupForm.h"
+#include "platform/DialogButtons.h"
 #include "settings/TPreferences.h"
 #include "sheet/TSheetDialog.h"
 #include "../support/FormAccess.h"
@@ -32,6 +33,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPageSize>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QTranslator>
@@ -49,13 +51,15 @@ using oq::test::FormFixture;
 namespace {
 
 // One text a window shows; for a label or a button, whether it is cut off: the width it has and
-// the width it needs, measured while it is shown.
+// the width it needs, measured while it is shown. Cramped: a button caption without room on
+// either side, or a title wider than a window manager's title bar shows at the dialog's width.
 struct Shown {
     QString Text;
     bool Clipped = false;
     int Width = 0;
     int Needed = 0;
     QRect Geometry;
+    bool Cramped = false;
 };
 
 // What one window or dialog shows: its texts in the order of its widgets, and its access keys
@@ -105,6 +109,8 @@ QChar AccessKey(const QString &text)
 void CollectDialog(Scope &s, QWidget *dialog)
 {
     Add(s, dialog->windowTitle());
+    if (!s.Texts.empty() && !(dialog->windowFlags() & Qt::FramelessWindowHint))
+        s.Texts.back().Cramped = TitleBarWidth(*dialog) > dialog->width();
     for (QWidget *w : dialog->findChildren<QWidget *>()) {
         QString keyed;
         if (auto *label = qobject_cast<QLabel *>(w)) {
@@ -112,6 +118,8 @@ void CollectDialog(Scope &s, QWidget *dialog)
                 Add(s, keyed = label->text(), label);
         } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
             Add(s, keyed = button->text(), button);
+            if (auto *push = qobject_cast<QPushButton *>(button); push && push->isVisible() && !push->text().isEmpty())
+                s.Texts.back().Cramped = CaptionWidth(*push) > push->width();
         } else if (auto *group = qobject_cast<QGroupBox *>(w)) {
             Add(s, keyed = group->title());
         } else if (auto *tabs = qobject_cast<QTabWidget *>(w)) {
@@ -217,6 +225,9 @@ bool SameInEveryLanguage(const QString &text)
            || text.startsWith(QStringLiteral("Smith")) || text.startsWith(QStringLiteral("Acme"))
            || text.contains(QStringLiteral("Lindqvist")) || text.contains(QStringLiteral("Ada"));
 }
+
+// The dialogs that widen for a title or a caption another language needs.
+const std::set<QString> FittedToTheirTexts{QStringLiteral("card-info"), QStringLiteral("about")};
 
 class Language {
 public:
@@ -351,6 +362,12 @@ private slots:
         const QStringList got = listing.split(QLatin1Char('\n'));
         for (qsizetype i = 0; i < std::max(want.size(), got.size()); ++i)
             QCOMPARE(got.value(i), want.value(i));
+        // No dialog's title is cut by a window manager, in English either.
+        for (const Scope &scope : English)
+            for (const Shown &t : scope.Texts)
+                if (t.Text == scope.Texts.front().Text && &t == &scope.Texts.front())
+                    QVERIFY2(!t.Cramped, qPrintable(scope.Name + QStringLiteral(": the title \"") + t.Text
+                                                    + QStringLiteral("\" is cut")));
     }
 
     void german() { Check(QStringLiteral("de")); }
@@ -388,6 +405,9 @@ private:
                 if (t.Clipped && (!e.Clipped || t.Needed - t.Width > e.Needed - e.Width))
                     faults << QStringLiteral("%1: \"%2\" is cut off (%3 wide, needs %4)")
                                   .arg(en.Name, shown).arg(tr.Texts[j].Width).arg(tr.Texts[j].Needed);
+                // A window manager cuts the title; a button's caption touches its edges.
+                if (t.Cramped && !e.Cramped && FittedToTheirTexts.count(en.Name))
+                    faults << QStringLiteral("%1: \"%2\" has no room (%3 wide)").arg(en.Name, shown).arg(tr.Size.width());
             }
             for (const auto &[where, keyed] : tr.Keys) {
                 std::map<QChar, QString> seen;

@@ -131,3 +131,32 @@ TEST(DefaultImage, FourCentredLinesOfLettering)
     // The block of lines sits in the middle: the margins above and below differ by little.
     EXPECT_LE(std::abs(bands.front().top - (Side - 1 - bands.back().bottom)), 3);
 }
+
+// The placeholder in other words: the four English lines give the very same bytes; other lines
+// that the pixel font can draw inside the frame give another picture of the same kind; lines it
+// cannot draw, too wide or too many give the English one rather than a cut or wrong picture.
+TEST(DefaultImage, OtherWordsOrTheEnglishPicture)
+{
+    const QByteArray english = DefaultImageBitmap();
+    EXPECT_EQ(DefaultImageBitmap({"Double", "Click", "To Add", "An Image"}), english);
+    for (const QStringList &lines : {QStringList{"Doppel-", "klick:", QString::fromUtf8("Bild"), QString::fromUtf8("einfügen")},
+                                     QStringList{"Double-", "clic :", "ajouter", "une image"}}) {
+        const QByteArray other = DefaultImageBitmap(lines);
+        EXPECT_NE(other, english) << lines.join(' ').toStdString();
+        EXPECT_EQ(other.size(), english.size());
+        EXPECT_EQ(other.left(118), english.left(118)); // the same headers and palette
+        const QImage image = QImage::fromData(other, "BMP");
+        ASSERT_EQ(image.size(), QSize(65, 65));
+        EXPECT_EQ(image.pixel(0, 0), qRgb(0, 0, 0));
+        EXPECT_EQ(image.pixel(1, 1), qRgb(255, 255, 255));
+    }
+    const QStringList refused[] = {
+        {},
+        {"Double", "Click", "To Add", "An", "Image"},
+        {"Double-Double"},             // wider than the frame
+        {QString::fromUtf8("Дважды")}, // letters the font lacks
+        {"Double?"},
+    };
+    for (const QStringList &lines : refused)
+        EXPECT_EQ(DefaultImageBitmap(lines), english) << lines.join('|').toStdString();
+}

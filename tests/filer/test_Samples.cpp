@@ -10,7 +10,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QCoreApplication>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -138,3 +140,67 @@ TEST(Samples, FirstRunFilesBothSamples)
 }
 
 } // namespace
+
+// The templates in German and French: every text that says something is the language's (a card
+// can hold its letters), the picture placeholder speaks it too, and the layout is the English one.
+TEST(Samples, TemplatesInEachLanguage)
+{
+    const struct {
+        const char *Language;
+        const char *Name;
+        const char *Company;
+    } languages[] = {{"de", "Ihr Name", "Firmenname"}, {"fr", "Votre nom", "Nom de l'entreprise"}};
+    const QList<QByteArray> english{"Your Name", "Your Title", "Company Name", "Street and Number, Town",
+                                    "Phone: +1 555 0100", "Your Title  |  Company Name"};
+    for (const auto &l : languages) {
+        const QString folder = ProgramDir + "/translations/Template_" + QLatin1String(l.Language) + "/";
+        const QStringList names = QDir(ProgramDir + "/Template").entryList({"*.oqt"}, QDir::Files);
+        ASSERT_FALSE(names.isEmpty());
+        EXPECT_EQ(QDir(folder).entryList({"*.oqt"}, QDir::Files), names);
+        bool named = false, company = false;
+        for (const QString &name : names) {
+            SCOPED_TRACE((folder + name).toStdString());
+            const CardReadResult translated = Load(folder + name);
+            const CardReadResult original = Load(ProgramDir + "/Template/" + name);
+            ASSERT_TRUE(translated.Ok);
+            ASSERT_TRUE(original.Ok);
+            ExpectWellPlaced(translated, folder + name);
+            ASSERT_EQ(translated.Card.ObjectCount(), original.Card.ObjectCount());
+            for (int i = translated.Card.BaseIndex(); i < translated.Card.BaseIndex() + translated.Card.ObjectCount(); ++i) {
+                const CardObject &o = translated.Card.Object(i);
+                EXPECT_EQ(o.IsImage(), original.Card.Object(i).IsImage());
+                EXPECT_EQ(o.Top, original.Card.Object(i).Top);
+                if (o.IsImage()) {
+                    EXPECT_NE(o.Picture, DefaultImageBitmap()) << "object " << i;
+                    continue;
+                }
+                EXPECT_FALSE(english.contains(o.Caption)) << o.Caption.constData();
+                named = named || o.Caption == QByteArray(l.Name);
+                company = company || o.Caption.contains(QByteArray(l.Company));
+            }
+        }
+        EXPECT_TRUE(named);
+        EXPECT_TRUE(company);
+    }
+}
+
+// A first run in German names the seeded groups in German and files the samples in the first;
+// without a catalogue they are named as before.
+TEST(Samples, FirstRunNamesTheGroupsInTheUsersLanguage)
+{
+    QTranslator german;
+    ASSERT_TRUE(german.load(ProgramDir + "/translations/oqcards_de.qm"));
+    QCoreApplication::installTranslator(&german);
+    QTemporaryDir dir;
+    const QString programPath = dir.path() + "/";
+    const bool seeded = SeedStore(programPath, ProgramDir + "/Cards").ok;
+    QCoreApplication::removeTranslator(&german);
+    ASSERT_TRUE(seeded);
+    FilerStore store(programPath);
+    ASSERT_TRUE(store.Open().ok);
+    EXPECT_EQ(store.GroupNames(), (QList<QByteArray>{"Gruppe 1", "Gruppe 2"}));
+    ASSERT_EQ(store.CardTotal(), 2);
+    for (int i = 0; i < store.CardTotal(); ++i)
+        EXPECT_EQ(store.GroupList(i), "Gruppe 1");
+    EXPECT_EQ(SeedGroupName(SeedGroup1), "Group 1");
+}

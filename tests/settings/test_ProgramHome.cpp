@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -94,6 +95,35 @@ TEST_F(ProgramHomeTest, AnInstalledProgramLivesInTheUsersFoldersSeededOnce)
     EXPECT_EQ(oq::test::ReadAll(Path("Documents/OQCards/Cards/OQC.oqc")), QByteArray("mine"));
     EXPECT_FALSE(QFileInfo::exists(Path("user/OQCards/Template/Classic.oqt")));
     EXPECT_FALSE(QFileInfo::exists(Path("user/OQCards/Cards")));
+}
+
+// A first start under a desktop language the installation has templates in seeds the templates
+// in that language (the other folders as they are); any other language gets the English ones.
+TEST_F(ProgramHomeTest, AFirstStartSeedsTheTemplatesOfTheDesktopsLanguage)
+{
+    Install();
+    const QString share = Path("usr/share/oqcards/");
+    ASSERT_TRUE(QDir(share).mkpath("translations/Template_de"));
+    ASSERT_TRUE(oq::test::WriteAll(share + "translations/oqcards_de.qm", "catalogue"));
+    ASSERT_TRUE(oq::test::WriteAll(share + "translations/Template_de/Classic.oqt", "Klassisch"));
+    const struct {
+        const char *Locale;
+        QByteArray Template;
+    } cases[] = {{"de_DE", "Klassisch"}, {"de_AT", "Klassisch"}, {"fr_FR", "Template/Classic.oqt"},
+                 {"en_US", "Template/Classic.oqt"}};
+    const QLocale before;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Locale);
+        ASSERT_TRUE(QDir(Path("user")).removeRecursively() || !QFileInfo::exists(Path("user")));
+        ASSERT_TRUE(QDir(Path("Documents")).removeRecursively() || !QFileInfo::exists(Path("Documents")));
+        QLocale::setDefault(QLocale(QLatin1String(c.Locale)));
+        const ProgramHome home = Installed();
+        const bool laidOut = LayOutProgramHome(home).ok;
+        QLocale::setDefault(before);
+        ASSERT_TRUE(laidOut);
+        EXPECT_EQ(oq::test::ReadAll(Path("user/OQCards/Template/Classic.oqt")), c.Template);
+        EXPECT_EQ(oq::test::ReadAll(Path("Documents/OQCards/Cards/OQC.oqc")), QByteArray("Cards/OQC.oqc"));
+    }
 }
 
 TEST_F(ProgramHomeTest, AHomeOfAnEarlierVersionKeepsItsFolders)

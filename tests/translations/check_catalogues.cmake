@@ -1,9 +1,21 @@
 # Compiles each catalogue and fails when lrelease reports a text without its translation: an
-# unfinished one, or one left untranslated.
+# unfinished one, or one left untranslated. With LUPDATE, SOURCES (a file listing the sources,
+# one a line) and INCLUDE (the source tree), the catalogue is first brought up to date from the sources in a copy, so that a
+# text the program shows but the catalogue lacks is an unfinished one and fails too.
 file(MAKE_DIRECTORY ${WORK})
 foreach(ts ${CATALOGUES})
   get_filename_component(name ${ts} NAME_WE)
-  execute_process(COMMAND ${LRELEASE} ${ts} -qm ${WORK}/${name}.qm
+  set(checked ${ts})
+  if(LUPDATE AND SOURCES)
+    set(checked ${WORK}/${name}.ts)
+    file(COPY_FILE ${ts} ${checked})
+    execute_process(COMMAND ${LUPDATE} -silent -no-obsolete -locations none -I ${INCLUDE} @${SOURCES} -ts ${checked}
+                    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+      message(FATAL_ERROR "${name}: lupdate failed:\n${out}${err}")
+    endif()
+  endif()
+  execute_process(COMMAND ${LRELEASE} ${checked} -qm ${WORK}/${name}.qm
                   OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
   set(said "${out}${err}")
   if(NOT status EQUAL 0)
@@ -19,7 +31,19 @@ foreach(ts ${CATALOGUES})
     message(FATAL_ERROR "${name}: ${CMAKE_MATCH_3} unfinished translation(s):\n${said}")
   endif()
   if(said MATCHES "untranslated")
-    message(FATAL_ERROR "${name}: texts left untranslated:\n${said}")
+    file(READ ${checked} catalogue)
+    # The entities' semicolons would split the list below.
+    foreach(entity "apos|'" "quot|\"" "lt|<" "gt|>" "amp|&")
+      string(REPLACE "|" ";" entity "${entity}")
+      list(GET entity 0 name)
+      list(GET entity 1 character)
+      string(REPLACE "&${name};" "${character}" catalogue "${catalogue}")
+    endforeach()
+    string(REGEX MATCHALL "<source>[^<]*</source>[^<]*<translation type=\"unfinished\"></translation>"
+           missing "${catalogue}")
+    list(TRANSFORM missing REPLACE "<source>([^<]*)</source>.*" "  \\1")
+    list(JOIN missing "\n" missing)
+    message(FATAL_ERROR "${name}: texts left untranslated:\n${said}${missing}")
   endif()
   message(STATUS "${name}: ${CMAKE_MATCH_2} translations, all finished")
 endforeach()

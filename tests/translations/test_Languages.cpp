@@ -7,9 +7,11 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTranslator>
 #include <QXmlStreamReader>
 
@@ -29,8 +31,9 @@ struct ToolOutput {
     QByteArray Err;
 };
 
-// oqctool with the language settings of the desktop replaced by `settings` ("LANGUAGE=de", ...).
-ToolOutput Oqctool(const QStringList &args, const QStringList &settings)
+// A program of the project with the language settings of the desktop replaced by `settings`
+// ("LANGUAGE=de", ...).
+ToolOutput RunProgram(const QString &program, const QStringList &args, const QStringList &settings)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG", "DISPLAY", "WAYLAND_DISPLAY"})
@@ -39,10 +42,10 @@ ToolOutput Oqctool(const QStringList &args, const QStringList &settings)
         env.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
     QProcess process;
     process.setProcessEnvironment(env);
-    process.start(QStringLiteral(OQCTOOL), args);
+    process.start(program, args);
     ToolOutput run;
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
-        ADD_FAILURE() << "oqctool did not finish";
+        ADD_FAILURE() << program.toStdString() << " did not finish";
         process.kill();
         process.waitForFinished();
         return run;
@@ -51,6 +54,11 @@ ToolOutput Oqctool(const QStringList &args, const QStringList &settings)
     run.Out = process.readAllStandardOutput();
     run.Err = process.readAllStandardError();
     return run;
+}
+
+ToolOutput Oqctool(const QStringList &args, const QStringList &settings)
+{
+    return RunProgram(QStringLiteral(OQCTOOL), args, settings);
 }
 
 QByteArray ReadAll(const QString &path)
@@ -172,6 +180,93 @@ TEST(Languages, OqctoolSpeaksTheDesktopsLanguage)
     }
 }
 
+// What the core says through oqctool (a sheet's plan, a QR code, a contacts file, the product
+// list) is the catalogue's text under a German or French desktop, as the commands' own messages are.
+TEST(Languages, CoreTextsOfOqctoolAreTranslated)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString csv = dir.filePath(QStringLiteral("people.csv"));
+    {
+        QFile file(csv);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Colour,Shoe size\nred,42\n");
+    }
+    const QString out = dir.filePath(QStringLiteral("out"));
+    const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
+    const QString png = dir.filePath(QStringLiteral("out.png"));
+    const QString missing = dir.filePath(QStringLiteral("nobody.vcf"));
+    const struct {
+        QStringList Args;
+        const char *Context;
+        const char *Source;
+        QStringList Arguments; // for the text's %1, %2 ...
+        bool OnStdout = false;
+    } cases[] = {
+        {{QStringLiteral("sheet"), QStringLiteral("--product"), QStringLiteral("avery-l7414"), QStringLiteral("--start"),
+          QStringLiteral("11"), dir.filePath(QStringLiteral("a.oqc")), pdf},
+         "SheetPlan", "The first card's place must be from 1 to %1.", {QStringLiteral("10")}},
+        {{QStringLiteral("sheet"), QStringLiteral("--list-products")}, "SheetLayout", "  (centred, to cut)", {}, true},
+        {{QStringLiteral("qr"), QString(), png}, "QrCode", "There is no text for the QR code.", {}},
+        {{QStringLiteral("merge"), QStringLiteral(OQ_TEMPLATE), csv, out}, "ContactReader",
+         "line 1: no column of the header row names a contact field; its columns are %1",
+         {QStringLiteral("\"Colour\", \"Shoe size\"")}},
+        {{QStringLiteral("merge"), QStringLiteral(OQ_TEMPLATE), missing, out}, "ContactReader", "%1: no such file",
+         {missing}},
+    };
+    for (const char *language : {"de", "fr"}) {
+        const auto catalogue = Catalogue(QLatin1String(language));
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(language) + " " + c.Args.join(' ').toStdString());
+            const auto found = catalogue.find({QLatin1String(c.Context), QLatin1String(c.Source)});
+            ASSERT_NE(found, catalogue.end()) << c.Source;
+            ASSERT_NE(found->second, QLatin1String(c.Source));
+            QString expected = found->second;
+            for (const QString &argument : c.Arguments)
+                expected = expected.arg(argument);
+            const ToolOutput run = Oqctool(c.Args, {QStringLiteral("LANGUAGE=") + QLatin1String(language)});
+            const QString said = QString::fromUtf8(c.OnStdout ? run.Out : run.Err);
+            EXPECT_TRUE(said.contains(expected)) << said.toStdString();
+        }
+    }
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+    EXPECT_FALSE(QFileInfo::exists(png));
+}
+
+// The window program's --help, printed before any window exists, is in the desktop's language too:
+// its own texts from the catalogue, Qt's from Qt's; the English text under an English desktop.
+TEST(Languages, OqcardsHelpSpeaksTheDesktopsLanguage)
+{
+    const char *own[] = {"Design, view and file electronic business cards.", "Start in the Builder with a new card.",
+                         "The same; Qt's own options (-platform, -style, ...) also apply."};
+    const ToolOutput english = RunProgram(QStringLiteral(OQCARDS), {QStringLiteral("--help")}, {QStringLiteral("LANG=C.UTF-8")});
+    EXPECT_EQ(english.Exit, 0);
+    for (const char *text : own)
+        EXPECT_TRUE(english.Out.contains(text)) << english.Out.constData();
+    EXPECT_TRUE(english.Out.contains("Displays version information.")) << english.Out.constData();
+    EXPECT_TRUE(english.Out.startsWith("Usage: oqcards [options] [card]\n")) << english.Out.constData();
+    for (const char *language : {"de", "fr"}) {
+        SCOPED_TRACE(language);
+        const auto catalogue = Catalogue(QLatin1String(language));
+        const ToolOutput help = RunProgram(QStringLiteral(OQCARDS), {QStringLiteral("--help")},
+                                    {QStringLiteral("LANGUAGE=") + QLatin1String(language)});
+        EXPECT_EQ(help.Exit, 0);
+        const QString text = QString::fromUtf8(help.Out);
+        for (const char *source : own) {
+            const QString translation = catalogue.at({QStringLiteral("CommandLine"), QLatin1String(source)});
+            EXPECT_TRUE(text.contains(translation)) << text.toStdString();
+        }
+        // Qt's own lines come from Qt's catalogue.
+        EXPECT_FALSE(text.contains(QLatin1String("Displays"))) << text.toStdString();
+        const ToolOutput wrong = RunProgram(QStringLiteral(OQCARDS), {QStringLiteral("a.oqc"), QStringLiteral("b.oqc")},
+                                     {QStringLiteral("LANGUAGE=") + QLatin1String(language)});
+        EXPECT_EQ(wrong.Exit, 2);
+        EXPECT_TRUE(QString::fromUtf8(wrong.Err).contains(
+            catalogue.at({QStringLiteral("CommandLine"), QStringLiteral("one card file at most, not %1")}).arg(2)))
+            << wrong.Err.constData();
+    }
+}
+
 // The numbered messages in German: every text and caption translated, the caller's text where the
 // translation places it, still cut to a short string; English again once the catalogue is gone.
 TEST(Languages, MessagesInGerman)
@@ -207,6 +302,32 @@ TEST(Languages, MessagesInGerman)
     for (const auto &[n, m] : english) {
         EXPECT_EQ(ComposeAppMessage(n, "X")->Text, m.Text) << n;
         EXPECT_EQ(ComposeAppMessage(n, "X")->Caption, m.Caption) << n;
+    }
+}
+
+// With a German or French desktop, Qt's own texts come in that language too: the help window's
+// search controls (Qt Help's catalogue) as well as the widgets' (Qt's base catalogue).
+TEST(Languages, QtsOwnCataloguesAreInstalled)
+{
+    const struct {
+        const char *Context;
+        const char *Source;
+        int N;
+    } texts[] = {
+        {"QHelpSearchQueryWidget", "Search", -1},
+        {"QHelpSearchResultWidget", "%1 - %2 of %n Hits", 9},
+        {"QCommandLineParser", "Displays version information.", -1},
+    };
+    for (const char *language : {"de", "fr"}) {
+        SCOPED_TRACE(language);
+        EXPECT_EQ(InstallTranslations(QStringLiteral(OQ_PROGRAM_FILE), QLocale(QLatin1String(language))),
+                  QLatin1String(language));
+        for (const auto &t : texts) {
+            const QString english = QString::fromLatin1(t.Source).replace(QLatin1String("%n"), QString::number(t.N));
+            EXPECT_NE(QCoreApplication::translate(t.Context, t.Source, nullptr, t.N), english) << t.Source;
+        }
+        qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator *>());
+        EXPECT_EQ(QCoreApplication::translate("QHelpSearchQueryWidget", "Search"), QStringLiteral("Search"));
     }
 }
 

@@ -4,7 +4,9 @@
 //
 //   make_samples PROGRAM_FOLDER
 //
-// Writes PROGRAM_FOLDER/Cards/*.oqc, Template/*.oqt and Images/*.bmp (the folders are created).
+// Writes PROGRAM_FOLDER/Cards/*.oqc, Template/*.oqt and Images/*.bmp (the folders are created),
+// and the templates again in every language PROGRAM_FOLDER/translations has a catalogue for, into
+// translations/Template_LANG/, which a first start copies for a desktop in that language.
 // Needs a QGuiApplication for the fonts; it runs on the offscreen platform unless told otherwise.
 // The same input gives the same files, so a rebuild leaves them as they were.
 
@@ -13,9 +15,11 @@
 #include "card/DefaultImage.h"
 #include "card/TextMetrics.h"
 #include "filer/FilerStore.h"
+#include "platform/ShortString.h"
 #include "platform/SafeFile.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,6 +27,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTranslator>
 
 #include <algorithm>
 #include <cstdio>
@@ -179,6 +184,32 @@ FontSpec Font(int height, ColorValue colour, std::uint8_t style = 0)
     return font;
 }
 
+// A template's text in the language the templates are being written in: the catalogue's, when a
+// card can hold it, else the English text.
+QByteArray Say(const char *english)
+{
+    const QString said = QCoreApplication::translate("Samples", english);
+    return Unrepresentable(said).isEmpty() ? CutShort(FromQString(said)) : QByteArray(english);
+}
+
+// The picture placeholder of a template, its words in that language.
+QByteArray PicturePlaceholder()
+{
+    //: The picture placeholder's first line; with the next three it reads "Double Click To Add An
+    //: Image". Each line is drawn in a 65-pixel picture with a small pixel font: keep lines short.
+    const char *line1 = QT_TRANSLATE_NOOP("Samples", "Double");
+    //: The picture placeholder's second line.
+    const char *line2 = QT_TRANSLATE_NOOP("Samples", "Click");
+    //: The picture placeholder's third line.
+    const char *line3 = QT_TRANSLATE_NOOP("Samples", "To Add");
+    //: The picture placeholder's last line.
+    const char *line4 = QT_TRANSLATE_NOOP("Samples", "An Image");
+    QStringList lines;
+    for (const char *line : {line1, line2, line3, line4})
+        lines.append(QCoreApplication::translate("Samples", line));
+    return DefaultImageBitmap(lines);
+}
+
 class CardBuilder {
 public:
     explicit CardBuilder(ColorValue surface)
@@ -317,13 +348,13 @@ CardModel StudioCard(const QByteArray &mark, const QByteArray &bar, const QByteA
 CardModel ClassicTemplate(const QByteArray &rule)
 {
     CardBuilder b(clWhite);
-    b.Image(20, 20, DefaultImageBitmap());
-    b.Text(104, 26, "Your Name", Font(24, Ink, fsBold));
-    b.Text(105, 56, "Your Title", Font(13, Grey));
+    b.Image(20, 20, PicturePlaceholder());
+    b.Text(104, 26, Say(QT_TRANSLATE_NOOP("Samples", "Your Name")), Font(24, Ink, fsBold));
+    b.Text(105, 56, Say(QT_TRANSLATE_NOOP("Samples", "Your Title")), Font(13, Grey));
     b.Image(105, 80, rule);
-    b.Text(20, 112, "Company Name", Font(13, Teal, fsBold));
-    b.Text(20, 132, "Street and Number, Town", Font(12, Grey));
-    b.Text(20, 158, "Phone: +1 555 0100", Font(12, Ink));
+    b.Text(20, 112, Say(QT_TRANSLATE_NOOP("Samples", "Company Name")), Font(13, Teal, fsBold));
+    b.Text(20, 132, Say(QT_TRANSLATE_NOOP("Samples", "Street and Number, Town")), Font(12, Grey));
+    b.Text(20, 158, Say(QT_TRANSLATE_NOOP("Samples", "Phone: +1 555 0100")), Font(12, Ink));
     b.Text(20, 178, "name@example.com", Font(12, LinkBlue, fsUnderline), "mailto:name@example.com");
     b.Text(20, 198, "www.example.com", Font(12, LinkBlue, fsUnderline), "http://www.example.com");
     return b.card;
@@ -351,21 +382,21 @@ CardModel EveningTemplate()
     constexpr ColorValue Gold = Rgb(0xE8, 0xB9, 0x5A);
     constexpr ColorValue Mist = Rgb(0xC9, 0xD1, 0xDB);
     CardBuilder b(Night);
-    b.Text(28, 60, "Your Name", Font(28, clWhite, fsBold));
-    b.Text(30, 96, "Your Title  |  Company Name", Font(13, Gold));
+    b.Text(28, 60, Say(QT_TRANSLATE_NOOP("Samples", "Your Name")), Font(28, clWhite, fsBold));
+    b.Text(30, 96, Say(QT_TRANSLATE_NOOP("Samples", "Your Title  |  Company Name")), Font(13, Gold));
     b.Image(30, 124, BitmapFile(Rule(60, 2, QColor(0xE8, 0xB9, 0x5A))));
-    b.Text(30, 150, "Phone: +1 555 0100", Font(12, Mist));
+    b.Text(30, 150, Say(QT_TRANSLATE_NOOP("Samples", "Phone: +1 555 0100")), Font(12, Mist));
     b.Text(30, 170, "name@example.com", Font(12, Mist, fsUnderline), "mailto:name@example.com");
     b.Text(30, 190, "www.example.com", Font(12, Mist, fsUnderline), "http://www.example.com");
-    b.Image(310, 28, DefaultImageBitmap());
+    b.Image(310, 28, PicturePlaceholder());
     return b.card;
 }
 
 CardModel CentredTemplate()
 {
     CardBuilder b(Rgb(0xF3, 0xF6, 0xF4));
-    const int name = b.Text(0, 58, "Your Name", Font(26, Sage, fsBold));
-    const int title = b.Text(0, 94, "Your Title", Font(13, Grey, fsItalic));
+    const int name = b.Text(0, 58, Say(QT_TRANSLATE_NOOP("Samples", "Your Name")), Font(26, Sage, fsBold));
+    const int title = b.Text(0, 94, Say(QT_TRANSLATE_NOOP("Samples", "Your Title")), Font(13, Grey, fsItalic));
     const int rule = b.Image(0, 122, BitmapFile(Rule(120, 1, QColor(0x3E, 0x7C, 0x59))));
     const int contact = b.Text(0, 140, "+1 555 0100   |   name@example.com", Font(12, Ink),
                                "mailto:name@example.com");
@@ -415,10 +446,28 @@ int main(int argc, char **argv)
     out.Write(QStringLiteral("Cards/") + QLatin1String(second.FileName),
               WriteCard(StudioCard(mark, sageBar, phone, globe, envelope), second.Names, 0));
 
+    // The templates in English, then in each language of the catalogues beside the program.
     const CardNames none;
-    out.Write(QStringLiteral("Template/Classic.oqt"), WriteCard(ClassicTemplate(tealRule), none, 0));
-    out.Write(QStringLiteral("Template/Evening.oqt"), WriteCard(EveningTemplate(), none, 0));
-    out.Write(QStringLiteral("Template/Centred.oqt"), WriteCard(CentredTemplate(), none, 0));
-    out.Write(QStringLiteral("Template/Team.oqt"), WriteCard(TeamTemplate(tealRule, BitmapFile(TeamMark())), none, 0));
+    const auto writeTemplates = [&](const QString &folder) {
+        out.Write(folder + QStringLiteral("/Classic.oqt"), WriteCard(ClassicTemplate(tealRule), none, 0));
+        out.Write(folder + QStringLiteral("/Evening.oqt"), WriteCard(EveningTemplate(), none, 0));
+        out.Write(folder + QStringLiteral("/Centred.oqt"), WriteCard(CentredTemplate(), none, 0));
+        out.Write(folder + QStringLiteral("/Team.oqt"),
+                  WriteCard(TeamTemplate(tealRule, BitmapFile(TeamMark())), none, 0));
+    };
+    writeTemplates(QStringLiteral("Template"));
+    const QDir translations(out.folder + QStringLiteral("/translations"));
+    for (const QString &catalogue : translations.entryList({QStringLiteral("oqcards_*.qm")}, QDir::Files)) {
+        const QString language = catalogue.mid(8).chopped(3);
+        QTranslator translator;
+        if (!translator.load(translations.filePath(catalogue))) {
+            std::fprintf(stderr, "make_samples: cannot read %s\n", qPrintable(translations.filePath(catalogue)));
+            out.ok = false;
+            continue;
+        }
+        QCoreApplication::installTranslator(&translator);
+        writeTemplates(QStringLiteral("translations/Template_") + language);
+        QCoreApplication::removeTranslator(&translator);
+    }
     return out.ok ? 0 : 1;
 }
