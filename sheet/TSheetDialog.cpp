@@ -144,6 +144,9 @@ TSheetDialog::TSheetDialog(QWidget *parent, const SheetDialogInput &input)
     ProblemLabel->setObjectName(QStringLiteral("ProblemLabel"));
     ProblemLabel->setWordWrap(true);
     ProblemLabel->setStyleSheet(QStringLiteral("color: #b00020"));
+    // A wrapped label's height follows its width only when the width is known: without it a
+    // long problem was laid over the preview.
+    ProblemLabel->setFixedWidth(PreviewWidth);
 
     auto *buttons = new QDialogButtonBox(this);
     PrintButton = buttons->addButton(tr("&Print..."), QDialogButtonBox::AcceptRole);
@@ -318,6 +321,7 @@ void TSheetDialog::Refresh()
     Copies->setSpecialValueText(job.Cards.size() > 1 ? tr("Once each") : tr("Fill the sheet"));
     const QString problem = job.Problem();
     ProblemLabel->setText(problem);
+    ProblemLabel->setMinimumHeight(problem.isEmpty() ? 0 : ProblemLabel->heightForWidth(PreviewWidth));
     ProblemLabel->setVisible(!problem.isEmpty());
     const int pages = problem.isEmpty() ? job.Plan().Pages() : 0;
     PageCount->setText(pages == 1 ? tr("1 page, %1 cards").arg(job.Plan().Total())
