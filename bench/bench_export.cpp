@@ -58,11 +58,5 @@ BENCHMARK(BM_PdfPage)->Arg(600)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    InstallFontSubstitutes();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return oq::bench::RunBenchmarks<QGuiApplication>(argc, argv);
 }
