@@ -1,6 +1,7 @@
-#include "contacts/Contact.h"
+#include "contacts/VCard.h"
 
 #include "contacts/ContactReading.h"
+#include "contacts/CsvContacts.h"
 #include "platform/ShortString.h"
 
 #include <QFile>

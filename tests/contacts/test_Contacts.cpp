@@ -8,7 +8,9 @@
 #include "contacts/CardAsContact.h"
 #include "contacts/CardContacts.h"
 #include "contacts/Contact.h"
+#include "contacts/CsvContacts.h"
 #include "contacts/MergeCards.h"
+#include "contacts/VCard.h"
 #include "filer/FilerStore.h"
 #include "platform/ShortString.h"
 
