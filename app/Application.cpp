@@ -3,7 +3,6 @@
 #include "card/TextMetrics.h"
 #include "help/HelpWindow.h"
 #include "platform/Platform.h"
-#include "sheet/TSheetDialog.h"
 #include "translations/Language.h"
 
 #include <QApplication>
@@ -25,6 +24,5 @@ void SetUpApplication()
     InstallTranslations(QCoreApplication::applicationFilePath());
     InstallFontSubstitutes();
     SetDefaultHelpViewer(ShowHelpWindow);
-    SetDefaultSheetDialog(RunSheetDialog);
 }
 } // namespace oq

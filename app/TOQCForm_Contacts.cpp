@@ -14,6 +14,7 @@
 #include "contacts/CardContacts.h"
 #include "contacts/MergeCards.h"
 #include "contacts/TMakeCardsDialog.h"
+#include "contacts/VCard.h"
 #include "filer/FilerStore.h"
 #include "filer/FilerTableModel.h"
 #include "platform/Platform.h"

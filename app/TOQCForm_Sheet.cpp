@@ -6,7 +6,7 @@
 #include "card/CardFile.h"
 #include "card/DefaultImage.h"
 #include "platform/Platform.h"
-#include "sheet/SheetDialogInput.h"
+#include "sheet/TSheetDialog.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -55,9 +55,7 @@ void TOQCForm::PrintSheet1Click()
             input.Group.push_back(&group.back());
         }
     }
-    if (!ThePlatform().SheetDialog)
-        return;
-    const std::optional<SheetOptions> used = ThePlatform().SheetDialog(this, input);
+    const std::optional<SheetOptions> used = RunSheetDialog(this, input);
     if (!used)
         return;
     if (const Result saved = WriteSheetOptionsFile(SettingsStore->Home.OptionsFile, *used); !saved.ok)

@@ -1,6 +1,6 @@
 #include "card/FontCache.h"
 
-#include "card/TextMetrics.h"
+#include "card/CardFont.h"
 
 #include <QCoreApplication>
 #include <QFontDatabase>

@@ -1,7 +1,9 @@
 #pragma once
-// Fonts of card objects: the QFont a FontSpec stands for, and the size of an auto-sized text
-// object. Needs a QGuiApplication.
+// Text of card objects: captions as they show, their size when auto-sized and their drawing,
+// colours, and font choices as the font dialog shows them (the QFont of a card font itself is
+// in CardFont.h). Needs a QGuiApplication.
 
+#include "card/CardFont.h"
 #include "card/CardModel.h"
 #include "platform/FontChoice.h"
 
@@ -19,18 +21,6 @@ namespace oq {
 // the application object exists.
 void InstallFontSubstitutes();
 
-// The largest character or cell height in pixels a card font is shown with; card files may hold
-// any 32-bit height.
-constexpr std::int32_t LargestFontHeight = 2048;
-
-// A new QFont for a card font. Measuring and painting the card take theirs from CardFonts().
-QFont FontFromSpec(const FontSpec &spec);
-// The ratio of character height to cell height of a card font's face, measured at 100 pixels:
-// what a positive (cell) height is multiplied by. It depends on the face, the pitch, bold and
-// italic only.
-double CellRatio(const FontSpec &spec);
-// FontFromSpec with the ratio already known (unused for negative heights).
-QFont FontFromSpec(const FontSpec &spec, double cellRatio);
 // Colour value to QColor; a system colour gets its usual look.
 QColor ToQColor(ColorValue value);
 // A colour (from a colour or font dialog) as the colour value a card stores: its red, green and

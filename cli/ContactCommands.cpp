@@ -5,6 +5,7 @@
 #include "contacts/CardAsContact.h"
 #include "contacts/CardContacts.h"
 #include "contacts/MergeCards.h"
+#include "contacts/VCard.h"
 #include "filer/FilerStore.h"
 #include "platform/SafeFile.h"
 #include "platform/ShortString.h"

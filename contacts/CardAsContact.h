@@ -5,6 +5,7 @@
 
 #include "card/CardFile.h"
 #include "contacts/Contact.h"
+#include "contacts/VCard.h"
 
 #include <QByteArray>
 #include <QString>

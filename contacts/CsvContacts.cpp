@@ -1,4 +1,5 @@
-#include "contacts/Contact.h"
+#include "contacts/CsvContacts.h"
+
 #include "contacts/ContactReading.h"
 
 #include "platform/ShortString.h"

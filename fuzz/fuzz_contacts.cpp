@@ -6,7 +6,9 @@
 
 #include "card/CardModel.h"
 #include "contacts/Contact.h"
+#include "contacts/CsvContacts.h"
 #include "contacts/MergeCards.h"
+#include "contacts/VCard.h"
 
 #include <QByteArray>
 #include <QDir>

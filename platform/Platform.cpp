@@ -188,13 +188,6 @@ HelpViewer &DefaultHelpViewer()
     return viewer;
 }
 
-// The sheet dialog comes from outside this folder too; until it is set there is none.
-SheetDialogRunner &DefaultSheetDialog()
-{
-    static SheetDialogRunner runner;
-    return runner;
-}
-
 // A name typed without an extension takes the one of the chosen filter when that filter names
 // only one ("globe" under "Bitmap files (*.BMP)" is globe.bmp), so the dialog checks and asks
 // about that file; the first filter is the chosen one until the user picks another.
@@ -225,7 +218,6 @@ Platform MakeDefault()
         return dialog.exec() == QDialog::Accepted;
     };
     p.ShowHelp = DefaultHelpViewer();
-    p.SheetDialog = DefaultSheetDialog();
     p.ChooseFont = ChooseFontDialog;
     p.ChooseColor = [](QWidget *parent, const QColor &initial) -> std::optional<QColor> {
         const QColor chosen = QColorDialog::getColor(initial, parent);
@@ -306,12 +298,6 @@ void SetDefaultHelpViewer(HelpViewer viewer)
 {
     DefaultHelpViewer() = std::move(viewer);
     ThePlatform().ShowHelp = DefaultHelpViewer();
-}
-
-void SetDefaultSheetDialog(SheetDialogRunner runner)
-{
-    DefaultSheetDialog() = std::move(runner);
-    ThePlatform().SheetDialog = DefaultSheetDialog();
 }
 
 void ResetPlatform()

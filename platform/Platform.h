@@ -21,19 +21,14 @@ class QWidget;
 
 namespace oq {
 
-// The sheet dialog's values belong to the sheet folder; the platform only passes them on.
-struct SheetDialogInput;
-struct SheetOptions;
-
 using HelpViewer = std::function<bool(QWidget *parent, const QString &helpFile, int context)>;
-using SheetDialogRunner =
-    std::function<std::optional<SheetOptions>(QWidget *parent, const SheetDialogInput &input)>;
 
 struct Platform {
     // Shows a numbered message; returns its answer code (6 Yes, 7 No, 2 Cancel, 1 OK, 0 plain).
     std::function<int(QWidget *parent, const AppMessage &message)> MessageBox;
     // Runs one of the program's own dialogs modally (the password dialog, the filing information
-    // when another form asks for it); returns the dialog's result code (1 OK, 2 Cancel).
+    // when another form asks for it, the sheet dialog); returns the dialog's result code (1 OK,
+    // 2 Cancel).
     std::function<int(QDialog &dialog)> ExecDialog;
     // Opens a document or an address with the application the desktop associates with it.
     std::function<bool(const QUrl &url)> OpenUrl;
@@ -74,9 +69,6 @@ struct Platform {
     // The program's help window on the help collection `helpFile`: the contents for context 0,
     // else the topic with that help context. False when the file or the topic cannot be shown.
     HelpViewer ShowHelp;
-    // The sheet dialog on the cards given; the choice the sheet was printed or saved with, or
-    // nothing when it was cancelled.
-    SheetDialogRunner SheetDialog;
 };
 
 // The standard box for a numbered message, as the real message seam shows it.
@@ -86,8 +78,6 @@ std::unique_ptr<QMessageBox> MakeMessageBox(QWidget *parent, const AppMessage &m
 Platform &ThePlatform();
 // The help viewer the program brings (its help window): the default of ShowHelp from now on.
 void SetDefaultHelpViewer(HelpViewer viewer);
-// The sheet dialog the program brings: the default of SheetDialog from now on.
-void SetDefaultSheetDialog(SheetDialogRunner runner);
 // Puts every member back to the real dialogs.
 void ResetPlatform();
 

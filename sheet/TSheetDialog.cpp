@@ -419,7 +419,7 @@ void TSheetDialog::PreviewClick()
 std::optional<SheetOptions> RunSheetDialog(QWidget *parent, const SheetDialogInput &input)
 {
     TSheetDialog dialog(parent, input);
-    dialog.exec();
+    ThePlatform().ExecDialog(dialog);
     return dialog.Accepted();
 }
 

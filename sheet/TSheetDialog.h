@@ -31,6 +31,8 @@ class TSheetDialog : public QDialog {
 public:
     TSheetDialog(QWidget *parent, const SheetDialogInput &input);
 
+    // What the dialog was opened with.
+    const SheetDialogInput &Given() const { return Input; }
     // The choice as the dialog shows it now.
     SheetOptions Chosen() const;
     // The job the dialog would print now.
@@ -72,7 +74,8 @@ private:
     std::optional<SheetOptions> AcceptedValue;
 };
 
-// The dialog run modally: the platform object's default for the sheet dialog.
+// The dialog run modally through the platform object's dialog seam; the choice the sheet was
+// printed or saved with, or nothing when it was cancelled.
 std::optional<SheetOptions> RunSheetDialog(QWidget *parent, const SheetDialogInput &input);
 
 } // namespace oq

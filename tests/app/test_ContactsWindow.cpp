@@ -9,6 +9,7 @@
 #include "card/CardFile.h"
 #include "contacts/Contact.h"
 #include "contacts/TMakeCardsDialog.h"
+#include "contacts/VCard.h"
 #include "filer/FilerStore.h"
 #include "platform/ShortString.h"
 

@@ -420,26 +420,49 @@ void PrintSheetTest::windowCommandInBuilderLeavesTheCardAlone()
     const QByteArray before = WriteCard(Parts(w).Card(), CardNames{}, 0);
     const Undoable undoBefore = Parts(w).Edit().UndoKind();
 
+    // The dialog runs through the platform's dialog seam: the first time it saves a PDF of the
+    // sheet chosen, the second time it is cancelled.
     int shown = 0;
-    SheetOptions chosen;
-    chosen.ProductId = QStringLiteral("letter-3.5x2");
-    chosen.Start = 5;
-    chosen.CropMarks = true;
-    ThePlatform().SheetDialog = [&](QWidget *parent, const SheetDialogInput &in) -> std::optional<SheetOptions> {
+    std::optional<SheetOptions> chosen;
+    const QString pdf = f.Path(QStringLiteral("sheet.pdf"));
+    const auto script = [&](QDialog &dialog) -> int {
         ++shown;
+        auto *sheet = qobject_cast<TSheetDialog *>(&dialog);
         [&] {
-            QCOMPARE(parent, static_cast<QWidget *>(w));
-            QCOMPARE(in.Card, &Parts(w).Card());
-            QVERIFY(in.Group.empty()); // Builder mode prints the current card
+            QVERIFY(sheet);
+            QCOMPARE(sheet->parentWidget(), static_cast<QWidget *>(w));
+            QCOMPARE(sheet->Given().Card, &Parts(w).Card());
+            QVERIFY(sheet->Given().Group.empty()); // Builder mode prints the current card
         }();
-        // The last choice comes back the next time.
-        if (shown == 2)
-            [&] { QCOMPARE(in.Options, chosen); }();
-        return shown == 1 ? std::optional(chosen) : std::nullopt;
+        if (!sheet)
+            return mrCancel;
+        if (shown == 2) {
+            // The last choice comes back the next time.
+            [&] {
+                QVERIFY(chosen);
+                QCOMPARE(sheet->Given().Options, *chosen);
+                QCOMPARE(sheet->Start->value(), 5);
+            }();
+            return mrCancel;
+        }
+        SelectProduct(*sheet, "letter-3.5x2");
+        sheet->Start->setValue(5);
+        sheet->CropMarks->setChecked(true);
+        f.FileAnswers.push_back(pdf);
+        sheet->PdfButton->click();
+        chosen = sheet->Accepted();
+        return chosen ? mrOk : mrCancel;
     };
+    f.DialogScript.push_back(script);
+    f.DialogScript.push_back(script);
     action->trigger();
     QTest::keyClick(w, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(shown, 2);
+    QCOMPARE(f.Dialogs, (std::vector<QString>{QStringLiteral("SheetDialog"), QStringLiteral("SheetDialog")}));
+    QVERIFY(chosen);
+    QCOMPARE(chosen->ProductId, QStringLiteral("letter-3.5x2"));
+    QVERIFY(chosen->CropMarks);
+    QVERIFY(oq::test::ReadAll(pdf).startsWith("%PDF"));
     QVERIFY(!Parts(w).Edit().IsModified());
     QCOMPARE(Parts(w).Edit().UndoKind(), undoBefore);
     QCOMPARE(WriteCard(Parts(w).Card(), CardNames{}, 0), before);
@@ -479,11 +502,12 @@ void PrintSheetTest::windowCommandInFilerOffersTheGroup()
     QVERIFY(Find<QAction>(w, "PrintSheet1")->isEnabled());
 
     QStringList groupNames;
-    ThePlatform().SheetDialog = [&](QWidget *, const SheetDialogInput &in) -> std::optional<SheetOptions> {
-        for (const CardModel *card : in.Group)
-            groupNames << ToQString(card->Object(card->BaseIndex()).Caption);
-        return std::nullopt;
-    };
+    f.DialogScript.push_back([&](QDialog &dialog) -> int {
+        if (auto *sheet = qobject_cast<TSheetDialog *>(&dialog))
+            for (const CardModel *card : sheet->Given().Group)
+                groupNames << ToQString(card->Object(card->BaseIndex()).Caption);
+        return mrCancel;
+    });
     Find<QAction>(w, "PrintSheet1")->trigger();
     // In the grid's order.
     QStringList expected;

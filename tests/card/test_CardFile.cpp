@@ -516,6 +516,11 @@ protected:
         Card.Object(i).Font.Height = 14;
         Card.AutoSizeObject(i);
 
+        // A tooltip without a link: the hint is kept although nothing is opened.
+        i = Card.CreateLabel(60, 120, PanelId::Card, "just a hint", arial);
+        Card.Object(i).Hint = "see the back";
+        Card.AutoSizeObject(i);
+
         // Send the 24-bit image to the back: files follow the layers, not creation order.
         Card.MoveToLayer(Card.Layers()[5], 1);
     }
@@ -534,7 +539,7 @@ TEST_F(CardRoundTrip, WriteReadWriteGivesTheSameBytes)
     EXPECT_EQ(r.Card.Height, 250);
     EXPECT_EQ(r.Card.Color, 0x00FFFFu);
     EXPECT_EQ(r.Card.BaseIndex(), 57);
-    EXPECT_EQ(r.Card.TextCount(), 4);
+    EXPECT_EQ(r.Card.TextCount(), 5);
     EXPECT_EQ(r.Card.ImageCount(), 2);
 
     const QByteArray second = WriteCard(r.Card, r.Names, 42);

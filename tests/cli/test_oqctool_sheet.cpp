@@ -321,6 +321,11 @@ TEST_F(OqcToolSheet, BadOptionsAndBadFilesFailWithTheirCodes)
         EXPECT_FALSE(run.Err.isEmpty());
     }
     EXPECT_FALSE(QFileInfo::exists(out));
+    // The last place of the default ten-card sheet is a start that is taken.
+    const auto last = oq::test::RunTool({QStringLiteral("sheet"), QStringLiteral("--start"), QStringLiteral("10"), card, out});
+    EXPECT_EQ(last.Exit, 0) << last.Err.constData();
+    EXPECT_EQ(oq::test::PdfPageCount(out), 1);
+    ASSERT_TRUE(QFile::remove(out));
 
     // A file that is no card is named, and nothing is written.
     auto run = oq::test::RunTool({QStringLiteral("sheet"), card, junk, out});

@@ -6,6 +6,8 @@
 #include "../support/TestFiles.h"
 #include "card/CardFile.h"
 #include "contacts/Contact.h"
+#include "contacts/CsvContacts.h"
+#include "contacts/VCard.h"
 
 #include <QDir>
 #include <QFile>

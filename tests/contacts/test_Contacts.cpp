@@ -8,7 +8,9 @@
 #include "contacts/CardAsContact.h"
 #include "contacts/CardContacts.h"
 #include "contacts/Contact.h"
+#include "contacts/CsvContacts.h"
 #include "contacts/MergeCards.h"
+#include "contacts/VCard.h"
 #include "filer/FilerStore.h"
 #include "platform/ShortString.h"
 
@@ -55,20 +57,39 @@ TEST_P(VCardRoundTrip, WhatIsWrittenReadsBackFieldForField)
     EXPECT_EQ(read.Contacts.front(), written);
 }
 
+// A contact whose only long value is ASCII: every continuation line is filled to the limit.
+Contact LongAsciiUrl()
+{
+    Contact c;
+    c.Formatted = QStringLiteral("Web Only");
+    c.Urls = {QStringLiteral("https://example.org/") + QString(180, QLatin1Char('p'))};
+    return c;
+}
+
 TEST_P(VCardRoundTrip, LinesAreFoldedAt75OctetsWithoutSplittingACharacter)
 {
-    const QByteArray text = WriteVCard(Full(), GetParam());
-    ASSERT_TRUE(text.endsWith("END:VCARD\r\n"));
-    EXPECT_EQ(text.count('\n'), text.count("\r\n")) << "every line ends in CRLF";
-    const QList<QByteArray> lines = text.chopped(2).split('\n');
-    bool folded = false;
-    for (QByteArray line : lines) {
-        line.chop(line.endsWith('\r') ? 1 : 0);
-        EXPECT_LE(line.size(), 75) << line.toStdString();
-        EXPECT_TRUE(QByteArrayView(line).isValidUtf8()) << "a character split by the fold";
-        folded = folded || line.startsWith(' ');
+    const struct {
+        const char *Name;
+        Contact Written;
+    } contacts[] = {{"accented note", Full()}, {"200 character address", LongAsciiUrl()}};
+    for (const auto &c : contacts) {
+        SCOPED_TRACE(c.Name);
+        const QByteArray text = WriteVCard(c.Written, GetParam());
+        ASSERT_TRUE(text.endsWith("END:VCARD\r\n"));
+        EXPECT_EQ(text.count('\n'), text.count("\r\n")) << "every line ends in CRLF";
+        const QList<QByteArray> lines = text.chopped(2).split('\n');
+        bool folded = false;
+        for (QByteArray line : lines) {
+            line.chop(line.endsWith('\r') ? 1 : 0);
+            EXPECT_LE(line.size(), 75) << line.toStdString();
+            EXPECT_TRUE(QByteArrayView(line).isValidUtf8()) << "a character split by the fold";
+            folded = folded || line.startsWith(' ');
+        }
+        EXPECT_TRUE(folded);
+        const ContactList read = ReadVCards(text);
+        ASSERT_EQ(read.Contacts.size(), 1);
+        EXPECT_EQ(read.Contacts.front().Urls, c.Written.Urls);
     }
-    EXPECT_TRUE(folded);
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, VCardRoundTrip,
@@ -181,6 +202,18 @@ INSTANTIATE_TEST_SUITE_P(
         CsvCase{"Windows1252BytesAndMissingColumns",
                 "First Name,Last Name,Organization\r\nJos\xE9,M\xFCller\r\n\r\n",
                 1, "José", "Müller", "", "", "", "", ""},
+        // A quote that does not begin a field is a character of it; the rows after it stay rows.
+        CsvCase{"QuoteInsideAField",
+                "First Name,Last Name,E-mail Address\r\n"
+                "Bob,O\"Neil,bob@oneil.example\r\n"
+                "Cy,Oz,cy@oz.example\r\n"
+                "Di,Ma,di@ma.example\r\n",
+                3, "Bob", "O\"Neil", "", "bob@oneil.example", "", "", ""},
+        CsvCase{"QuoteEndingAField",
+                "First Name,Last Name,E-mail Address\r\n"
+                "Bob,O\",bob@oneil.example\r\n"
+                "Cy,Oz\",cy@oz.example\r\n",
+                2, "Bob", "O\"", "", "bob@oneil.example", "", "", ""},
         CsvCase{"NoKnownColumn", "Colour,Size\nred,10\n", 0, {}, {}, {}, {}, {}, {}, {}}));
 
 TEST(CsvReading, AHeaderOfNoContactFieldIsReported)

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -111,12 +112,29 @@ TEST_F(FilerSearch, CardTextsAreReadOnceAndAgainWhenTheFileChanges)
     EXPECT_TRUE(Cache.FoldedText(path).Plain.contains(QStringLiteral("spectroscopy")));
     EXPECT_EQ(Cache.FilesRead(), before) << "kept from the first build";
 
-    WriteCard(path, {"Optics bench, new text"});
-    // The same size could hide the change; the modification time tells it.
-    const utimbuf later{std::time(nullptr) + 10, std::time(nullptr) + 10};
-    ASSERT_EQ(utime(QFile::encodeName(path).constData(), &later), 0);
-    EXPECT_TRUE(Cache.FoldedText(path).Plain.contains(QStringLiteral("optics")));
-    EXPECT_EQ(Cache.FilesRead(), before + 1);
+    // Each rewrite is read once; one of the same size as the text before is told by its time alone.
+    const struct {
+        QByteArray Caption;
+        QString Word;
+    } rewrites[] = {{"Optics bench, new text", QStringLiteral("optics")},
+                    {"Optics bench, old text", QStringLiteral("old")}};
+    int reads = before;
+    std::time_t stamp = std::time(nullptr);
+    for (const auto &r : rewrites) {
+        SCOPED_TRACE(r.Caption.constData());
+        const qint64 sizeBefore = QFileInfo(path).size();
+        WriteCard(path, {r.Caption});
+        if (&r != &rewrites[0]) {
+            ASSERT_EQ(QFileInfo(path).size(), sizeBefore);
+        }
+        stamp += 10;
+        const utimbuf later{stamp, stamp};
+        ASSERT_EQ(utime(QFile::encodeName(path).constData(), &later), 0);
+        EXPECT_TRUE(Cache.FoldedText(path).Plain.contains(r.Word));
+        EXPECT_EQ(Cache.FilesRead(), ++reads);
+        EXPECT_TRUE(Cache.FoldedText(path).Plain.contains(r.Word));
+        EXPECT_EQ(Cache.FilesRead(), reads) << "kept while the file stays as it is";
+    }
     EXPECT_TRUE(Cache.FoldedText(Dir.filePath(QStringLiteral("not-a-card.oqc"))).Plain.isEmpty());
 }
 

@@ -115,7 +115,10 @@ INSTANTIATE_TEST_SUITE_P(
                                {{3, 0, 3, 0}, {4, 0, 4, 1}, {9, 0, 9, 2}, {10, 1, 0, 2}, {11, 1, 1, 2}}},
                       PlanCase{"StartAppliesToTheFirstSheetOnly", 1, 13, 9, 13, 3,
                                {{0, 0, 8, 0}, {1, 0, 9, 0}, {2, 1, 0, 0}, {11, 1, 9, 0}, {12, 2, 0, 0}}},
-                      PlanCase{"ExactlyFullPagesLeaveNoEmptyOne", 2, 10, 1, 20, 2, {{19, 1, 9, 1}}}));
+                      PlanCase{"ExactlyFullPagesLeaveNoEmptyOne", 2, 10, 1, 20, 2, {{19, 1, 9, 1}}},
+                      // The last place of the sheet is a start like any other.
+                      PlanCase{"TheLastPlaceIsAStart", 1, 0, 10, 1, 1, {{0, 0, 9, 0}}},
+                      PlanCase{"FromTheLastPlaceOntoTheNextSheet", 2, 1, 10, 2, 2, {{0, 0, 9, 0}, {1, 1, 0, 1}}}));
 
 TEST(SheetPlans, RefusesWhatCannotBePrinted)
 {
