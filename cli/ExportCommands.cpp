@@ -3,6 +3,7 @@
 #include "card/CardRenderer.h"
 #include "card/PictureImport.h"
 #include "cli/CardCommands.h"
+#include "cli/CommandLine.h"
 #include "platform/SafeFile.h"
 
 #include <QCoreApplication>
@@ -119,32 +120,26 @@ QByteArray PictureBytes(const CardModel &model, const QString &format, qreal sca
 
 int RunExport(const QStringList &args)
 {
-    qreal scale = 1.0;
-    bool cardOnly = false;
-    QStringList files;
-    bool optionsEnded = false;
-    for (int i = 0; i < args.size(); ++i) {
-        const QString &arg = args[i];
-        if (!optionsEnded && arg == QLatin1String("--")) {
-            optionsEnded = true;
-        } else if (!optionsEnded && arg == QLatin1String("--card-only")) {
-            cardOnly = true;
-        } else if (!optionsEnded && (arg == QLatin1String("--scale") || arg.startsWith(QLatin1String("--scale=")))) {
-            QString value;
-            if (arg.startsWith(QLatin1String("--scale=")))
-                value = arg.mid(8);
-            else if (i + 1 < args.size())
-                value = args[++i];
-            bool ok = false;
-            scale = value.toDouble(&ok);
-            if (!ok || !(scale >= 0.1 && scale <= 16))
-                return Usage(QCoreApplication::translate("ExportCommands", "--scale takes a number from 0.1 to 16"));
-        } else if (!optionsEnded && arg.startsWith(QLatin1String("--"))) {
-            return Usage(QCoreApplication::translate("ExportCommands", "unknown option %1").arg(arg));
-        } else {
-            files.append(arg);
-        }
+    CommandLine line(CommandLine::SingleDash::Argument);
+    line.AddFlag({QStringLiteral("card-only")});
+    line.AddValue({QStringLiteral("scale")});
+    const auto scaleProblem = [] {
+        return Usage(QCoreApplication::translate("ExportCommands", "--scale takes a number from 0.1 to 16"));
+    };
+    if (!line.Parse(args)) {
+        if (line.Failure() == CommandLine::Problem::MissingValue)
+            return scaleProblem();
+        return Usage(QCoreApplication::translate("ExportCommands", "unknown option %1").arg(line.Culprit()));
     }
+    qreal scale = 1.0;
+    if (line.IsSet(QStringLiteral("scale"))) {
+        bool ok = false;
+        scale = line.Value(QStringLiteral("scale")).toDouble(&ok);
+        if (!ok || !(scale >= 0.1 && scale <= 16))
+            return scaleProblem();
+    }
+    const bool cardOnly = line.IsSet(QStringLiteral("card-only"));
+    const QStringList files = line.Positional();
     if (files.size() != 2)
         return Usage(QCoreApplication::translate("ExportCommands", "a card file and an output file"));
     const QString &cardPath = files[0];

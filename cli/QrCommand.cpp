@@ -3,6 +3,7 @@
 #include "card/QrCode.h"
 #include "contacts/CardAsContact.h"
 #include "cli/CardCommands.h"
+#include "cli/CommandLine.h"
 #include "platform/SafeFile.h"
 
 #include <QCoreApplication>
@@ -22,58 +23,47 @@ int Usage(const QString &why)
     return ExitUsage;
 }
 
-// The value of an option given as "--name VALUE" or "--name=VALUE"; false when it is missing.
-bool OptionValue(const QStringList &args, int &i, const QString &name, QString &value)
-{
-    const QString &arg = args[i];
-    if (arg.startsWith(name + QLatin1Char('='))) {
-        value = arg.mid(name.size() + 1);
-        return true;
-    }
-    if (i + 1 >= args.size())
-        return false;
-    value = args[++i];
-    return true;
-}
-
 int RunQr(const QStringList &args)
 {
-    int module = DefaultQrModulePixels;
-    QrLevel level = QrLevel::M;
-    QString vcardPath;
-    QStringList rest;
-    bool optionsEnded = false;
-    for (int i = 0; i < args.size(); ++i) {
-        const QString &arg = args[i];
-        auto is = [&](const char *name) {
-            return arg == QLatin1String(name) || arg.startsWith(QLatin1String(name) + QLatin1Char('='));
-        };
-        QString value;
-        if (!optionsEnded && arg == QLatin1String("--")) {
-            optionsEnded = true;
-        } else if (!optionsEnded && is("--module")) {
-            bool ok = false;
-            if (OptionValue(args, i, QStringLiteral("--module"), value))
-                module = value.toInt(&ok);
-            if (!ok || module < MinQrModulePixels || module > MaxQrModulePixels)
-                return Usage(QCoreApplication::translate("QrCommand", "--module takes a whole number of pixels from %1 to %2")
-                                 .arg(MinQrModulePixels)
-                                 .arg(MaxQrModulePixels));
-        } else if (!optionsEnded && is("--level")) {
-            const bool given = OptionValue(args, i, QStringLiteral("--level"), value);
-            const std::optional<QrLevel> chosen = given ? QrLevelFromName(value) : std::nullopt;
-            if (!chosen)
-                return Usage(QCoreApplication::translate("QrCommand", "--level takes L, M, Q or H"));
-            level = *chosen;
-        } else if (!optionsEnded && is("--vcard")) {
-            if (!OptionValue(args, i, QStringLiteral("--vcard"), vcardPath) || vcardPath.isEmpty())
-                return Usage(QCoreApplication::translate("QrCommand", "--vcard takes a card file"));
-        } else if (!optionsEnded && arg.startsWith(QLatin1String("--"))) {
-            return Usage(QCoreApplication::translate("QrCommand", "unknown option %1").arg(arg));
-        } else {
-            rest.append(arg);
+    CommandLine line(CommandLine::SingleDash::Argument);
+    line.AddValue({QStringLiteral("module")});
+    line.AddValue({QStringLiteral("level")});
+    line.AddValue({QStringLiteral("vcard")});
+    const auto moduleProblem = [] {
+        return Usage(QCoreApplication::translate("QrCommand", "--module takes a whole number of pixels from %1 to %2")
+                         .arg(MinQrModulePixels)
+                         .arg(MaxQrModulePixels));
+    };
+    const auto levelProblem = [] { return Usage(QCoreApplication::translate("QrCommand", "--level takes L, M, Q or H")); };
+    const auto vcardProblem = [] { return Usage(QCoreApplication::translate("QrCommand", "--vcard takes a card file")); };
+    if (!line.Parse(args)) {
+        if (line.Failure() == CommandLine::Problem::MissingValue) {
+            if (line.Culprit() == QLatin1String("--module"))
+                return moduleProblem();
+            if (line.Culprit() == QLatin1String("--level"))
+                return levelProblem();
+            return vcardProblem();
         }
+        return Usage(QCoreApplication::translate("QrCommand", "unknown option %1").arg(line.Culprit()));
     }
+    int module = DefaultQrModulePixels;
+    if (line.IsSet(QStringLiteral("module"))) {
+        bool ok = false;
+        module = line.Value(QStringLiteral("module")).toInt(&ok);
+        if (!ok || module < MinQrModulePixels || module > MaxQrModulePixels)
+            return moduleProblem();
+    }
+    QrLevel level = QrLevel::M;
+    if (line.IsSet(QStringLiteral("level"))) {
+        const std::optional<QrLevel> chosen = QrLevelFromName(line.Value(QStringLiteral("level")));
+        if (!chosen)
+            return levelProblem();
+        level = *chosen;
+    }
+    const QString vcardPath = line.Value(QStringLiteral("vcard"));
+    if (line.IsSet(QStringLiteral("vcard")) && vcardPath.isEmpty())
+        return vcardProblem();
+    const QStringList rest = line.Positional();
     const int wanted = vcardPath.isEmpty() ? 2 : 1;
     if (rest.size() != wanted)
         return Usage(vcardPath.isEmpty() ? QCoreApplication::translate("QrCommand", "a text and an output file")

@@ -2,6 +2,7 @@
 
 #include "card/CardFile.h"
 #include "cli/CardCommands.h"
+#include "cli/CommandLine.h"
 #include "platform/SafeFile.h"
 #include "sheet/SheetPrint.h"
 
@@ -39,78 +40,56 @@ bool ParseCount(const QString &text, int maximum, int *value)
 
 int RunSheet(const QStringList &args)
 {
-    if (args.size() == 1 && args.front() == QLatin1String("--list-products")) {
+    CommandLine line(CommandLine::SingleDash::Argument);
+    line.AddFlag({QStringLiteral("list-products")});
+    line.AddFlag({QStringLiteral("crop-marks")});
+    line.AddFlag({QStringLiteral("outline")});
+    line.AddFlag({QStringLiteral("fit")});
+    line.AddValue({QStringLiteral("product")});
+    line.AddValue({QStringLiteral("copies")});
+    line.AddValue({QStringLiteral("start")});
+    line.AddValue({QStringLiteral("offset")});
+    if (!line.Parse(args)) {
+        if (line.Failure() == CommandLine::Problem::MissingValue)
+            return Usage(QCoreApplication::translate("SheetCommand", "%1 needs a value").arg(line.Culprit()));
+        return Usage(QCoreApplication::translate("SheetCommand", "unknown option %1").arg(line.Culprit()));
+    }
+    if (line.IsSet(QStringLiteral("list-products"))) {
+        if (args.size() != 1)
+            return Usage(QCoreApplication::translate("SheetCommand", "--list-products takes no other arguments"));
         for (const SheetLayout &product : SheetProducts())
             PrintOut(ProductSummary(product));
         return ExitOk;
     }
     QString productId = DefaultSheetProductId();
-    int copies = 0;
-    int start = 1;
-    bool cropMarks = false;
-    bool outline = false;
-    bool fit = false;
-    QPointF offset;
-    QStringList files;
-    bool optionsEnded = false;
-    for (int i = 0; i < args.size(); ++i) {
-        const QString &arg = args[i];
-        if (optionsEnded || !arg.startsWith(QLatin1String("--"))) {
-            files.append(arg);
-            continue;
-        }
-        if (arg == QLatin1String("--")) {
-            optionsEnded = true;
-            continue;
-        }
-        if (arg == QLatin1String("--crop-marks")) {
-            cropMarks = true;
-            continue;
-        }
-        if (arg == QLatin1String("--outline")) {
-            outline = true;
-            continue;
-        }
-        if (arg == QLatin1String("--fit")) {
-            fit = true;
-            continue;
-        }
-        if (arg == QLatin1String("--list-products"))
-            return Usage(QCoreApplication::translate("SheetCommand", "--list-products takes no other arguments"));
-        // The options with a value: "--name value" or "--name=value".
-        const QString name = arg.section(QLatin1Char('='), 0, 0);
-        if (name != QLatin1String("--product") && name != QLatin1String("--copies")
-            && name != QLatin1String("--start") && name != QLatin1String("--offset"))
-            return Usage(QCoreApplication::translate("SheetCommand", "unknown option %1").arg(arg));
-        QString value;
-        if (arg.contains(QLatin1Char('=')))
-            value = arg.section(QLatin1Char('='), 1);
-        else if (i + 1 < args.size())
-            value = args[++i];
-        else
-            return Usage(QCoreApplication::translate("SheetCommand", "%1 needs a value").arg(name));
-        if (name == QLatin1String("--product")) {
-            if (!FindSheetProduct(value))
-                return Usage(QCoreApplication::translate("SheetCommand", "unknown product %1 (oqctool sheet --list-products lists them)").arg(value));
-            productId = value;
-        } else if (name == QLatin1String("--copies")) {
-            // The page limit decides below; this only keeps the count a number.
-            if (!ParseCount(value, MaxSheetPages * 10000, &copies))
-                return Usage(QCoreApplication::translate("SheetCommand", "--copies takes a whole number from 1 up"));
-        } else if (name == QLatin1String("--start")) {
-            if (!ParseCount(value, 10000, &start))
-                return Usage(QCoreApplication::translate("SheetCommand", "--start takes a place on the sheet, from 1"));
-        } else {
-            const QStringList parts = value.split(QLatin1Char(','));
-            bool okX = false, okY = false;
-            const double x = parts.size() == 2 ? parts[0].toDouble(&okX) : 0;
-            const double y = parts.size() == 2 ? parts[1].toDouble(&okY) : 0;
-            constexpr double MaxOffsetMm = 50;
-            if (!okX || !okY || !(std::abs(x) <= MaxOffsetMm) || !(std::abs(y) <= MaxOffsetMm))
-                return Usage(QCoreApplication::translate("SheetCommand", "--offset takes X,Y in millimetres, each from -50 to 50"));
-            offset = QPointF(x, y);
-        }
+    if (line.IsSet(QStringLiteral("product"))) {
+        const QString value = line.Value(QStringLiteral("product"));
+        if (!FindSheetProduct(value))
+            return Usage(QCoreApplication::translate("SheetCommand", "unknown product %1 (oqctool sheet --list-products lists them)").arg(value));
+        productId = value;
     }
+    int copies = 0;
+    // The page limit decides below; this only keeps the count a number.
+    if (line.IsSet(QStringLiteral("copies")) && !ParseCount(line.Value(QStringLiteral("copies")), MaxSheetPages * 10000, &copies))
+        return Usage(QCoreApplication::translate("SheetCommand", "--copies takes a whole number from 1 up"));
+    int start = 1;
+    if (line.IsSet(QStringLiteral("start")) && !ParseCount(line.Value(QStringLiteral("start")), 10000, &start))
+        return Usage(QCoreApplication::translate("SheetCommand", "--start takes a place on the sheet, from 1"));
+    QPointF offset;
+    if (line.IsSet(QStringLiteral("offset"))) {
+        const QStringList parts = line.Value(QStringLiteral("offset")).split(QLatin1Char(','));
+        bool okX = false, okY = false;
+        const double x = parts.size() == 2 ? parts[0].toDouble(&okX) : 0;
+        const double y = parts.size() == 2 ? parts[1].toDouble(&okY) : 0;
+        constexpr double MaxOffsetMm = 50;
+        if (!okX || !okY || !(std::abs(x) <= MaxOffsetMm) || !(std::abs(y) <= MaxOffsetMm))
+            return Usage(QCoreApplication::translate("SheetCommand", "--offset takes X,Y in millimetres, each from -50 to 50"));
+        offset = QPointF(x, y);
+    }
+    const bool cropMarks = line.IsSet(QStringLiteral("crop-marks"));
+    const bool outline = line.IsSet(QStringLiteral("outline"));
+    const bool fit = line.IsSet(QStringLiteral("fit"));
+    QStringList files = line.Positional();
     if (files.size() < 2)
         return Usage(QCoreApplication::translate("SheetCommand", "one or more card files and the output file"));
     const QString outPath = files.takeLast();

@@ -1,5 +1,6 @@
 #include "cli/ToolCommand.h"
 
+#include "cli/CommandLine.h"
 #include "cli/NativeArguments.h"
 
 #include <cerrno>
@@ -70,18 +71,14 @@ QString Wrap(const QString &text, int indent, int firstColumn)
 bool TakeFileArguments(const QString &command, const QStringList &args, int minimum,
                        QStringList &files)
 {
-    files.clear();
-    bool options = true;
-    for (const QString &arg : args) {
-        if (options && arg == QLatin1String("--")) {
-            options = false;
-        } else if (options && arg.startsWith(QLatin1Char('-')) && arg != QLatin1String("-")) {
-            PrintErr(QCoreApplication::translate("oqctool", "oqctool %1: unknown option %2").arg(command, arg));
-            return false;
-        } else {
-            files.append(arg);
-        }
+    CommandLine line;
+    if (!line.Parse(args)) {
+        // Declaring no option, the first option is the fault: the files are those before it.
+        files = args.mid(0, args.indexOf(line.Culprit()));
+        PrintErr(QCoreApplication::translate("oqctool", "oqctool %1: unknown option %2").arg(command, line.Culprit()));
+        return false;
     }
+    files = line.Positional();
     if (files.size() < minimum) {
         PrintErr(QCoreApplication::translate("oqctool", "oqctool %1: no file given").arg(command));
         return false;

@@ -146,6 +146,13 @@ TEST_F(OqcToolExport, FailuresNameTheFileAndWriteNothing)
         {{card, Path(QStringLiteral("e.png")), QStringLiteral("--scale"), QStringLiteral("zero")}, 2,
          QStringLiteral("--scale"), Path(QStringLiteral("e.png"))},
         {{card}, 2, QStringLiteral("Usage"), QString()},
+        // The line's own faults: a flag given a value, an unknown option, a value missing at the end.
+        {{QStringLiteral("--card-only=yes"), card, Path(QStringLiteral("f.png"))}, 2,
+         QStringLiteral("unknown option --card-only=yes"), Path(QStringLiteral("f.png"))},
+        {{card, QStringLiteral("--frame"), Path(QStringLiteral("g.png"))}, 2, QStringLiteral("unknown option --frame"),
+         Path(QStringLiteral("g.png"))},
+        {{card, Path(QStringLiteral("h.png")), QStringLiteral("--scale")}, 2, QStringLiteral("--scale takes"),
+         Path(QStringLiteral("h.png"))},
     };
     const QByteArray before = Contents(card);
     for (const Case &c : cases) {

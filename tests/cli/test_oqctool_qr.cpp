@@ -95,11 +95,31 @@ TEST(OqcToolQr, RefusesWhatItCannotDo)
         {{QStringLiteral("t"), dir.filePath(QStringLiteral("code.gif"))}, 2, ".bmp or .png"},
         {{QStringLiteral("t")}, 2, "a text and an output file"},
         {{QStringLiteral("--vcard"), dir.filePath(QStringLiteral("none.oqc")), out}, 1, "none.oqc"},
+        // The line's own faults: a value missing at its end, an option quoted as given.
+        {{QStringLiteral("t"), out, QStringLiteral("--module")}, 2, "--module takes"},
+        {{QStringLiteral("--nope=1"), QStringLiteral("t"), out}, 2, "unknown option --nope=1"},
+        {{QStringLiteral("--vcard="), out}, 2, "--vcard takes a card file"},
+        {{QStringLiteral("--level=Q=H"), QStringLiteral("t"), out}, 2, "--level takes L, M, Q or H"},
     };
     for (const auto &c : cases) {
         const auto run = RunTool(QStringList{QStringLiteral("qr")} + c.Args);
         EXPECT_EQ(run.Exit, c.Exit) << c.Says;
         EXPECT_TRUE(run.Err.contains(c.Says)) << run.Err.toStdString();
         EXPECT_FALSE(QFile::exists(out)) << c.Says;
+    }
+}
+
+// A text of one dash is a text, and after "--" so is one of two.
+TEST(OqcToolQr, TextsThatLookLikeOptionsAreTexts)
+{
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("code.png"));
+    for (const QStringList &args : {QStringList{QStringLiteral("-x"), out},
+                                    QStringList{QStringLiteral("--level"), QStringLiteral("H"), QStringLiteral("--"),
+                                                QStringLiteral("--module"), out}}) {
+        QFile::remove(out);
+        const auto run = RunTool(QStringList{QStringLiteral("qr")} + args);
+        EXPECT_EQ(run.Exit, 0) << run.Err.toStdString();
+        EXPECT_TRUE(QFile::exists(out)) << args.join(QLatin1Char(' ')).toStdString();
     }
 }

@@ -321,6 +321,21 @@ TEST_F(OqcToolSheet, BadOptionsAndBadFilesFailWithTheirCodes)
         EXPECT_FALSE(run.Err.isEmpty());
     }
     EXPECT_FALSE(QFileInfo::exists(out));
+    // The line's own faults say which argument did it, as it was given.
+    const struct {
+        QStringList Args;
+        const char *Says;
+    } faults[] = {
+        {{QStringLiteral("--fit=yes"), card, out}, "unknown option --fit=yes"},
+        {{card, out, QStringLiteral("--start")}, "--start needs a value"},
+        {{QStringLiteral("--start=2"), QStringLiteral("--list-products")}, "--list-products takes no other arguments"},
+    };
+    for (const auto &fault : faults) {
+        const auto run = oq::test::RunTool(QStringList{QStringLiteral("sheet")} + fault.Args);
+        EXPECT_EQ(run.Exit, 2) << fault.Says;
+        EXPECT_TRUE(run.Err.contains(fault.Says)) << run.Err.constData();
+    }
+    EXPECT_FALSE(QFileInfo::exists(out));
     // The last place of the default ten-card sheet is a start that is taken.
     const auto last = oq::test::RunTool({QStringLiteral("sheet"), QStringLiteral("--start"), QStringLiteral("10"), card, out});
     EXPECT_EQ(last.Exit, 0) << last.Err.constData();
