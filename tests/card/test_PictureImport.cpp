@@ -5,6 +5,7 @@
 #include "card/CardFile.h"
 #include "card/DefaultImage.h"
 #include "card/PictureImport.h"
+#include "../support/AddressChecker.h"
 #include "../support/ChildProcess.h"
 
 #include <gtest/gtest.h>
@@ -381,13 +382,8 @@ TEST(PictureImport, SizesThatCannotBeMadeAreRefused)
 // first allocated what the file claims would fail there instead of passing.
 TEST(PictureImport, HostilePicturesStayWithinAMemoryLimit)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the address sanitizer reserves more address space than the limit allows";
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    GTEST_SKIP() << "the address sanitizer reserves more address space than the limit allows";
-#endif
-#endif
+    if (oq::test::UnderAddressChecker)
+        GTEST_SKIP() << "the address sanitizer reserves more address space than the limit allows";
     const test::ChildResult child = test::RunInChild([&]() -> Result {
         const rlimit limit{rlim_t(768) << 20, rlim_t(768) << 20};
         if (setrlimit(RLIMIT_AS, &limit) != 0)
@@ -447,13 +443,8 @@ QString WrittenTo(const QTemporaryDir &dir, const char *name, const QByteArray &
 // without end.
 TEST(PictureImport, ImportsUnderMemoryLimitsEndWithAnAnswer)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the address sanitizer reserves more address space than the limit allows";
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    GTEST_SKIP() << "the address sanitizer reserves more address space than the limit allows";
-#endif
-#endif
+    if (oq::test::UnderAddressChecker)
+        GTEST_SKIP() << "the address sanitizer reserves more address space than the limit allows";
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     QByteArray paths;

@@ -2,6 +2,7 @@
 // each run within a memory limit, and each either does its work or ends with exit 1 and a line
 // naming the file, never an abort. The huge files are sparse: a few kilobytes on disk.
 #include "CardFixtures.h"
+#include "../support/AddressChecker.h"
 #include "../support/RunTool.h"
 #include "../support/TestFiles.h"
 #include "card/CardFile.h"
@@ -20,11 +21,7 @@ namespace {
 
 // The address checker reserves terabytes of address space for itself, so under it the tool runs
 // without a memory limit and the runs that need one to mean anything are left out.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool UnderAddressChecker = true;
-#else
-constexpr bool UnderAddressChecker = false;
-#endif
+using oq::test::UnderAddressChecker;
 
 constexpr rlim_t MiB = rlim_t(1) << 20;
 constexpr rlim_t ThumbnailMemory = 512 * MiB; // the thumbnailer's whole process

@@ -1,5 +1,6 @@
 // oqctool sheet run as a user would: the PDF rasterised and measured where the stock has its
 // cards, the crop marks, the text, the options and the failures.
+#include "../support/AddressChecker.h"
 #include "../support/PdfPages.h"
 #include "../support/RunTool.h"
 #include "../support/TestFiles.h"
@@ -363,13 +364,8 @@ TEST_F(OqcToolSheet, BadOptionsAndBadFilesFailWithTheirCodes)
 // never by a signal, and a refused sheet leaves no file.
 TEST_F(OqcToolSheet, LargePicturesUnderAMemoryLimitEndWithAMessage)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the address sanitizer reserves more address space than the limit allows";
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    GTEST_SKIP() << "the address sanitizer reserves more address space than the limit allows";
-#endif
-#endif
+    if (oq::test::UnderAddressChecker)
+        GTEST_SKIP() << "the address sanitizer reserves more address space than the limit allows";
     CardModel model;
     model.Width = 394;
     model.Height = 225;

@@ -2,6 +2,7 @@
 // German and French kept as fixtures in data/), on files that lose contacts without a word, and
 // on hostile files of tiny fields and lines, which oqctool merge refuses within a memory limit.
 
+#include "../support/AddressChecker.h"
 #include "../support/RunTool.h"
 #include "../support/TestFiles.h"
 #include "card/CardFile.h"
@@ -331,11 +332,7 @@ TEST(ContactReading, AContactKeepsALimitedNumberOfValuesOfAKind)
         << Joined(cards.Problems);
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool UnderAddressChecker = true;
-#else
-constexpr bool UnderAddressChecker = false;
-#endif
+using oq::test::UnderAddressChecker;
 
 struct HostileCase {
     const char *Name;
