@@ -8,4 +8,4 @@ void SetUpApplicationNames();
 // The names, the translations, the font substitutes and the help viewer; needs the application
 // object.
 void SetUpApplication();
-}
+} // namespace oq

@@ -218,6 +218,8 @@ QCursor LinkCursor()
 
 QCursor ImageToolCursor()
 {
+    // One row of the cursor a line.
+    // clang-format off
     static constexpr std::string_view Arrow[] = {
         "X",
         "XX",
@@ -250,6 +252,7 @@ QCursor ImageToolCursor()
         "XXXXXXXXXXXXXXXX",
         "XXXXXXXXXXXXXXXX",
     };
+    // clang-format on
     return PatternCursor(Arrow, int(std::size(Arrow)), Picture, int(std::size(Picture)), QPoint(12, 15));
 }
 

@@ -33,8 +33,8 @@ ResizeResult ComputeResize(const ResizeInput &in)
     return r;
 }
 
-QByteArray BuildCaption(bool builder, const QString &cardFileName, const QByteArray &fName,
-                        const QByteArray &lName, const QByteArray &affil)
+QByteArray BuildCaption(bool builder, const QString &cardFileName, const QByteArray &fName, const QByteArray &lName,
+                        const QByteArray &affil)
 {
     QByteArray caption = FromQString(builder ? QCoreApplication::translate("MainLayout", "OQCard Builder")
                                              : QCoreApplication::translate("MainLayout", "OQCard Filer"));

@@ -40,7 +40,7 @@ ResizeResult ComputeResize(const ResizeInput &in);
 
 // "OQCard Builder --> [file.oqc]" (or Filer), then the quoted names when the first name is not
 // empty; Windows-1252, cut at 255 characters.
-QByteArray BuildCaption(bool builder, const QString &cardFileName, const QByteArray &fName,
-                        const QByteArray &lName, const QByteArray &affil);
+QByteArray BuildCaption(bool builder, const QString &cardFileName, const QByteArray &fName, const QByteArray &lName,
+                        const QByteArray &affil);
 
 } // namespace oq

@@ -18,8 +18,7 @@ namespace {
 
 const QColor Teal(0, 128, 128);
 
-QLabel *Line(QWidget *parent, const QString &text, int top, int pixelSize = 12, bool bold = false,
-             int height = 18)
+QLabel *Line(QWidget *parent, const QString &text, int top, int pixelSize = 12, bool bold = false, int height = 18)
 {
     auto *label = new QLabel(text, parent);
     QFont font(QStringLiteral("Liberation Sans"));
@@ -50,11 +49,12 @@ void GrowForCaption(QPushButton *button, const char *english, Qt::AlignmentFlag 
     if (button->text() == QLatin1String(english))
         return;
     const QFontMetrics metrics = button->fontMetrics();
-    const int longer = std::max(metrics.horizontalAdvance(button->text()) - metrics.horizontalAdvance(QLatin1String(english)),
-                                CaptionWidth(*button) - button->width());
+    const int longer =
+        std::max(metrics.horizontalAdvance(button->text()) - metrics.horizontalAdvance(QLatin1String(english)),
+                 CaptionWidth(*button) - button->width());
     if (longer > 0)
-        button->setGeometry(button->geometry().adjusted(keep == Qt::AlignLeft ? 0 : -longer, 0,
-                                                        keep == Qt::AlignLeft ? longer : 0, 0));
+        button->setGeometry(
+            button->geometry().adjusted(keep == Qt::AlignLeft ? 0 : -longer, 0, keep == Qt::AlignLeft ? longer : 0, 0));
 }
 
 QLineEdit *Address(QWidget *parent, const char *name, const QString &text, int top)
@@ -81,8 +81,14 @@ QLineEdit *Address(QWidget *parent, const char *name, const QString &text, int t
 
 } // namespace
 
-QString TAboutForm::WebAddress() { return QStringLiteral("www.oqcards.example.org"); }
-QString TAboutForm::MailAddress() { return QStringLiteral("cards@oqcards.example.org"); }
+QString TAboutForm::WebAddress()
+{
+    return QStringLiteral("www.oqcards.example.org");
+}
+QString TAboutForm::MailAddress()
+{
+    return QStringLiteral("cards@oqcards.example.org");
+}
 
 TAboutForm::TAboutForm(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
@@ -110,9 +116,10 @@ TAboutForm::TAboutForm(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::Frame
     Bevel3->setGeometry(8, 8, 324, 120);
     Line(Credits, QStringLiteral("OQCards"), 22, 40, true, 50);
     Line(Credits, tr("Electronic business cards"), 76, 13);
-    Line(Credits, tr("Version %1").arg(QApplication::applicationVersion().isEmpty()
-                                                       ? QStringLiteral("1.0.3")
-                                                       : QApplication::applicationVersion()),
+    Line(Credits,
+         tr("Version %1")
+             .arg(QApplication::applicationVersion().isEmpty() ? QStringLiteral("1.0.3")
+                                                               : QApplication::applicationVersion()),
          98, 12);
     MoreCreditsBtn = Button(Credits, "MoreCreditsBtn", tr("More Credits"), QRect(16, 136, 75, 25));
     CloseBtn = Button(Credits, "CloseBtn", tr("Close"), QRect(248, 136, 75, 25));

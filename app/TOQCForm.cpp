@@ -230,8 +230,9 @@ void TOQCForm::FormCreate()
     (void)SettingsStore->SaveSettings();
     // The status line follows the control under the pointer.
     qApp->installEventFilter(this);
-    setProperty("helpFile", SettingsStore->Home.HelpPath
-                                + QFileInfo(SettingsStore->ProgramName).completeBaseName() + QStringLiteral(".qhc"));
+    setProperty("helpFile",
+                SettingsStore->Home.HelpPath + QFileInfo(SettingsStore->ProgramName).completeBaseName() +
+                    QStringLiteral(".qhc"));
     // The two cursors (the link hand and the image tool) are made on demand by LinkCursor() and
     // ImageToolCursor(), under their numbers 5 and 6.
 
@@ -310,7 +311,8 @@ void TOQCForm::FinishStartUp()
     QTimer::singleShot(0, this, [this] { ThePlatform().ShowSplash(SplashForm()); });
 }
 
-template <class T, class... A> T &TOQCForm::Dialog(T *&slot, A &&...arguments)
+template<class T, class... A>
+T &TOQCForm::Dialog(T *&slot, A &&...arguments)
 {
     if (!slot)
         slot = new T(std::forward<A>(arguments)..., this);
@@ -459,8 +461,7 @@ void TOQCForm::FormResize()
 
     // Aligned controls: the bevel along the top, the status line along the bottom.
     Bevel1->setGeometry(0, 0, ClientArea->width(), 33);
-    StatusBar1->setGeometry(0, ClientArea->height() - StatusBar1->height(), ClientArea->width(),
-                            StatusBar1->height());
+    StatusBar1->setGeometry(0, ClientArea->height() - StatusBar1->height(), ClientArea->width(), StatusBar1->height());
     StatusPanel[0]->setGeometry(0, 2, 50, StatusBar1->height() - 2);
     StatusPanel[1]->setGeometry(52, 2, std::max(0, StatusBar1->width() - 52), StatusBar1->height() - 2);
 }
@@ -470,7 +471,8 @@ void TOQCForm::UpdateCaption(bool builder)
     if (!SettingsStore)
         return;
     const CardNames &names = Document.Names();
-    setWindowTitle(ToQString(BuildCaption(builder, Session.Card().CardFileName, names.FName, names.LName, names.Affil)));
+    setWindowTitle(
+        ToQString(BuildCaption(builder, Session.Card().CardFileName, names.FName, names.LName, names.Affil)));
     // Whatever changed the name may have shown or taken away the card.
     EnableCardOutput(builder);
 }
@@ -490,9 +492,10 @@ int TOQCForm::OpenDocument(const QString &document, const QString &, const QStri
 void TOQCForm::OpenLink(const QString &document)
 {
     if (OpenDocument(document, QString(), QString(), 1) <= 32)
-        ThePlatform().ErrorBox(this, tr("The link %1 could not be opened: no program on this computer "
-                                                    "is set up to open it.")
-                                         .arg(document));
+        ThePlatform().ErrorBox(this,
+                               tr("The link %1 could not be opened: no program on this computer "
+                                  "is set up to open it.")
+                                   .arg(document));
 }
 
 int TOQCForm::ShowAppMessage(int number, const QString &text)
@@ -551,8 +554,8 @@ bool TOQCForm::FormCloseQuery()
     if (FilerState.FilerChanged)
         SaveGroup(FilerState.OpenGroupIndex);
     const SaveChoice choice = ConfirmSaveChanges();
-    const bool canClose = choice == SaveChoice::Unmodified || choice == SaveChoice::Saved
-                          || choice == SaveChoice::Discard;
+    const bool canClose =
+        choice == SaveChoice::Unmodified || choice == SaveChoice::Saved || choice == SaveChoice::Discard;
     if (canClose && SettingsStore) {
         // The program ends either way; a registry file that cannot be written is not reported.
         (void)SettingsStore->SaveSettings();

@@ -102,8 +102,7 @@ private:
     void SetMode(WindowMode requested);
     void UpdateCaption(bool builder);
     void DisplayHint(const QString &hint);
-    int OpenDocument(const QString &document, const QString &parameters, const QString &directory,
-                     int showCommand);
+    int OpenDocument(const QString &document, const QString &parameters, const QString &directory, int showCommand);
     // Opens a link or an address, saying so in a box when no program could open it.
     void OpenLink(const QString &document);
     // Lays the window out for its client size.
@@ -307,14 +306,16 @@ private:
     TPasswordDlg &PasswordDlg();
     TGroupForm &GroupForm();
     TSplashForm &SplashForm();
-    template <class T, class... A> T &Dialog(T *&slot, A &&...arguments);
+    template<class T, class... A>
+    T &Dialog(T *&slot, A &&...arguments);
 
     // The card document's questions, asked through this window.
     void StartDocument();
     // What the document takes from the preferences.
     void ApplyPreferences();
     // Runs a command of the card document, then lets the view follow.
-    template <class F> auto DocumentCommand(F &&command)
+    template<class F>
+    auto DocumentCommand(F &&command)
     {
         if constexpr (std::is_void_v<decltype(command())>) {
             command();
@@ -331,14 +332,16 @@ private:
                   HelpTopic helpTopic = HelpTopic::Contents);
     QMenu *TopMenu(const char *name, const QString &caption);
     // Names a component and registers it as the window's next owned component.
-    template <class T> T *Own(T *component, const char *name)
+    template<class T>
+    T *Own(T *component, const char *name)
     {
         component->setObjectName(QString::fromLatin1(name));
         ComponentList.push_back(component);
         return component;
     }
     // The same into a place kept for it (see FilerPanelSlots), for a part made after the start.
-    template <class T> T *OwnAt(size_t place, T *component, const char *name)
+    template<class T>
+    T *OwnAt(size_t place, T *component, const char *name)
     {
         component->setObjectName(QString::fromLatin1(name));
         ComponentList[place] = component;
@@ -403,15 +406,15 @@ private:
     std::vector<QObject *> ComponentList;
     bool HelpCursorMode = false;
     bool Shown = false;
-    size_t FilerPanelSlots = 0;                   // the first place kept for the Filer's panels
+    size_t FilerPanelSlots = 0; // the first place kept for the Filer's panels
     struct FilerPanelTops {
         int Group = 0; // GroupPanel's top
         int Filer = 0; // FilerPanel's
     };
-    std::optional<FilerPanelTops> FilerTops;       // where the window placed them, once it did
-    std::optional<QString> PendingNotes;           // notes to show once the memo is made
-    QFileSystemWatcher *FilerWatch = nullptr;      // the store's folder and file
-    QTimer *FilerWatchDelay = nullptr;             // one refresh for a burst of changes
+    std::optional<FilerPanelTops> FilerTops;  // where the window placed them, once it did
+    std::optional<QString> PendingNotes;      // notes to show once the memo is made
+    QFileSystemWatcher *FilerWatch = nullptr; // the store's folder and file
+    QTimer *FilerWatchDelay = nullptr;        // one refresh for a burst of changes
     bool StartPending = false;
     Result HomeProblem = Result::Ok();
     bool StartedUp = false;
@@ -439,10 +442,9 @@ private:
     QObject *ColorDialog1 = nullptr;
     QObject *PrintDialog1 = nullptr;
 
-    QToolButton *ViewBtn1 = nullptr, *NewBtn1 = nullptr, *OpenBtn1 = nullptr, *SaveBtn1 = nullptr,
-                *InfoBtn1 = nullptr, *PrintBtn1 = nullptr, *UndoBtn1 = nullptr, *CutBtn1 = nullptr,
-                *CopyBtn1 = nullptr, *PasteBtn1 = nullptr, *ReplicateBtn1 = nullptr,
-                *DeleteBtn1 = nullptr, *HelpCursorBtn1 = nullptr;
+    QToolButton *ViewBtn1 = nullptr, *NewBtn1 = nullptr, *OpenBtn1 = nullptr, *SaveBtn1 = nullptr, *InfoBtn1 = nullptr,
+                *PrintBtn1 = nullptr, *UndoBtn1 = nullptr, *CutBtn1 = nullptr, *CopyBtn1 = nullptr,
+                *PasteBtn1 = nullptr, *ReplicateBtn1 = nullptr, *DeleteBtn1 = nullptr, *HelpCursorBtn1 = nullptr;
     QToolButton *ViewBtn2 = nullptr, *NewBtn2 = nullptr, *OpenBtn2 = nullptr, *PrintBtn2 = nullptr,
                 *CardAddBtn = nullptr, *CardRemoveBtn = nullptr, *HelpCursorBtn2 = nullptr;
 
@@ -470,25 +472,22 @@ private:
     bool GridRowMoved = false;
 
     QMenuBar *MainMenu1 = nullptr;
-    QMenu *File1 = nullptr, *Edit2 = nullptr, *Cards1 = nullptr, *Sort1 = nullptr, *Groups1 = nullptr,
-          *View1 = nullptr, *Tools1 = nullptr, *Help1 = nullptr;
-    QAction *New1 = nullptr, *Open1 = nullptr, *Templates1 = nullptr, *Save1 = nullptr,
-            *SaveAs1 = nullptr, *ExportBitmap1 = nullptr, *Info1 = nullptr, *Print1 = nullptr,
-            *Exit1 = nullptr;
+    QMenu *File1 = nullptr, *Edit2 = nullptr, *Cards1 = nullptr, *Sort1 = nullptr, *Groups1 = nullptr, *View1 = nullptr,
+          *Tools1 = nullptr, *Help1 = nullptr;
+    QAction *New1 = nullptr, *Open1 = nullptr, *Templates1 = nullptr, *Save1 = nullptr, *SaveAs1 = nullptr,
+            *ExportBitmap1 = nullptr, *Info1 = nullptr, *Print1 = nullptr, *Exit1 = nullptr;
     QAction *PrintSheet1 = nullptr;
     // The Edit menu.
-    QAction *Undo1 = nullptr, *Cut2 = nullptr, *Copy2 = nullptr, *Paste3 = nullptr,
-            *Replicate2 = nullptr, *Delete2 = nullptr;
-    QAction *Add1 = nullptr, *Remove1 = nullptr, *LastName1 = nullptr, *FirstName1 = nullptr,
-            *Affiliation1 = nullptr, *Notes1 = nullptr;
-    QAction *Modify1 = nullptr, *OQCardBuilder1 = nullptr, *OQCardFiler1 = nullptr,
-            *Options1 = nullptr;
+    QAction *Undo1 = nullptr, *Cut2 = nullptr, *Copy2 = nullptr, *Paste3 = nullptr, *Replicate2 = nullptr,
+            *Delete2 = nullptr;
+    QAction *Add1 = nullptr, *Remove1 = nullptr, *LastName1 = nullptr, *FirstName1 = nullptr, *Affiliation1 = nullptr,
+            *Notes1 = nullptr;
+    QAction *Modify1 = nullptr, *OQCardBuilder1 = nullptr, *OQCardFiler1 = nullptr, *Options1 = nullptr;
     QAction *Contents1 = nullptr, *GettingStarted1 = nullptr, *ContactUs1 = nullptr, *About1 = nullptr;
     // The object menu and the card menu (Paste2).
     QMenu *PopupMenu1 = nullptr, *PopupMenu2 = nullptr;
-    QAction *Edit1 = nullptr, *Cut1 = nullptr, *Copy1 = nullptr, *Paste1 = nullptr,
-            *Replicate1 = nullptr, *Delete1 = nullptr, *BringToFront1 = nullptr,
-            *SendToBack1 = nullptr, *Paste2 = nullptr;
+    QAction *Edit1 = nullptr, *Cut1 = nullptr, *Copy1 = nullptr, *Paste1 = nullptr, *Replicate1 = nullptr,
+            *Delete1 = nullptr, *BringToFront1 = nullptr, *SendToBack1 = nullptr, *Paste2 = nullptr;
     QAction *PastePicture1 = nullptr, *InsertQrCode1 = nullptr, *InsertQrCode2 = nullptr, *InsertQrCode3 = nullptr;
     TQrDialog *QrDialog = nullptr;
     QrValues LastQrValues;

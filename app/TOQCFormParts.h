@@ -12,7 +12,10 @@ namespace oq::form {
 
 // The short part of a hint is the tooltip; the long part (after the first "|", or the whole hint
 // when it has none) is what the status line shows.
-inline QString ShortHint(const QString &hint) { return hint.section(QLatin1Char('|'), 0, 0); }
+inline QString ShortHint(const QString &hint)
+{
+    return hint.section(QLatin1Char('|'), 0, 0);
+}
 inline QString LongHint(const QString &hint)
 {
     const int bar = hint.indexOf(QLatin1Char('|'));

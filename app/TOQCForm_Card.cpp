@@ -98,9 +98,9 @@ void TOQCForm::ObjectButtonClick()
     // The tool buttons show their help and still switch the tool.
     if (HelpCursorMode)
         HelpMenuClick();
-    Session.CurrentTool = TextButton->isChecked()    ? ObjectTool::Text
-                          : ImageButton->isChecked() ? ObjectTool::Image
-                                                     : ObjectTool::Arrow;
+    Session.CurrentTool = TextButton->isChecked() ? ObjectTool::Text
+        : ImageButton->isChecked()                ? ObjectTool::Image
+                                                  : ObjectTool::Arrow;
     ApplyToolCursor();
 }
 
@@ -128,8 +128,8 @@ void TOQCForm::ItemMouseDown(int object, int handle, Qt::MouseButton button, Qt:
 {
     if (HelpCursorMode)
         return;
-    Sync(Session.ItemMouseDown(object, handle, local, button == Qt::LeftButton, CurrentMode == ModeBuilder,
-                               Creation()));
+    Sync(
+        Session.ItemMouseDown(object, handle, local, button == Qt::LeftButton, CurrentMode == ModeBuilder, Creation()));
 }
 
 QWidget *TOQCForm::DropTargetAt(QPoint cardPos) const
@@ -216,7 +216,8 @@ void TOQCForm::ItemDblClick(int object)
         return;
     if (HelpCursorMode) {
         ToggleHelpCursor(false);
-        ShowHelpTopic(HelpContext(Session.Card().Object(object).IsText() ? HelpTopic::TextObjects : HelpTopic::ImageObjects));
+        ShowHelpTopic(
+            HelpContext(Session.Card().Object(object).IsText() ? HelpTopic::TextObjects : HelpTopic::ImageObjects));
         return;
     }
     // The press that belongs to the double click must neither select nor start a move.

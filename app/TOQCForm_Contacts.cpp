@@ -145,10 +145,12 @@ void TOQCForm::ExportVCard1Click()
     const CardModel &card = Session.Card();
     const QByteArray notes = FiledCardNotes(SettingsStore->ProgramPath, card.CardFileName);
     const Contact contact = ContactFromCard(card, Document.Names(), notes);
-    const QString name = card.CardFileName.isEmpty() ? contact.DisplayName() : QFileInfo(card.CardFileName).completeBaseName();
-    const QString path = ThePlatform().GetSaveFileName(this, tr("Export vCard"), Prefs.WorkDir,
-                                                       QDir(Prefs.WorkDir).filePath((name.isEmpty() ? QStringLiteral("card") : name) + QStringLiteral(".vcf")),
-                                                       tr("vCard files (*.vcf)"));
+    const QString name =
+        card.CardFileName.isEmpty() ? contact.DisplayName() : QFileInfo(card.CardFileName).completeBaseName();
+    const QString path = ThePlatform().GetSaveFileName(
+        this, tr("Export vCard"), Prefs.WorkDir,
+        QDir(Prefs.WorkDir).filePath((name.isEmpty() ? QStringLiteral("card") : name) + QStringLiteral(".vcf")),
+        tr("vCard files (*.vcf)"));
     if (path.isEmpty())
         return;
     if (const Result written = WriteFileAtomically(path, WriteVCard(contact, VCardVersion::V4)); !written.ok) {
@@ -169,9 +171,10 @@ void TOQCForm::ExportVCards1Click()
     std::vector<int> rows{current};
     if (files.size() > 1) {
         const QString group = QString::fromUtf8(FilerState.Groups.Choice().Name);
-        const int which = ThePlatform().Ask(this, tr("Export vCards"), tr("Export which cards?"),
-                                            tr("%1 in the group %2").arg(Plural(int(files.size()), "1 card", "%1 cards"), group),
-                                            {tr("&Whole Group"), tr("&Selected Card")});
+        const int which =
+            ThePlatform().Ask(this, tr("Export vCards"), tr("Export which cards?"),
+                              tr("%1 in the group %2").arg(Plural(int(files.size()), "1 card", "%1 cards"), group),
+                              {tr("&Whole Group"), tr("&Selected Card")});
         if (which < 0)
             return;
         if (which == 0) {
@@ -206,12 +209,14 @@ void TOQCForm::ExportVCards1Click()
             return;
         }
     }
-    const QString done = written > 0 ? Plural(written, "1 card written to %2", "%1 cards written to %2").arg(QDir::toNativeSeparators(path))
-                                     : tr("No card could be read; nothing was written.");
+    const QString done = written > 0
+        ? Plural(written, "1 card written to %2", "%1 cards written to %2").arg(QDir::toNativeSeparators(path))
+        : tr("No card could be read; nothing was written.");
     if (skipped.isEmpty())
         DisplayHint(done);
     else
-        ThePlatform().Ask(this, tr("Export vCards"), done + QLatin1Char('\n') + tr("Cards that could not be read were left out:"),
+        ThePlatform().Ask(this, tr("Export vCards"),
+                          done + QLatin1Char('\n') + tr("Cards that could not be read were left out:"),
                           skipped.join(QLatin1Char('\n')), {tr("OK")});
 }
 
@@ -280,9 +285,9 @@ std::optional<QStringList> TOQCForm::CardsOfFolder(const QString &folder)
 {
     bool subFolders = false;
     if (!QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty()) {
-        const int which = ThePlatform().Ask(this, tr("Add Folder"), tr("Add the cards of the sub-folders too?"),
-                                            QDir::toNativeSeparators(folder),
-                                            {tr("&This Folder Only"), tr("&With Sub-folders")});
+        const int which =
+            ThePlatform().Ask(this, tr("Add Folder"), tr("Add the cards of the sub-folders too?"),
+                              QDir::toNativeSeparators(folder), {tr("&This Folder Only"), tr("&With Sub-folders")});
         if (which < 0)
             return std::nullopt;
         subFolders = which == 1;
@@ -311,21 +316,23 @@ void TOQCForm::ReportBatch(const AddReport &report)
     QStringList lines;
     lines << Plural(report.Added, "1 card added.", "%1 cards added.");
     if (report.AlreadyInGroup > 0)
-        lines << Plural(report.AlreadyInGroup, "1 card was in the group already.", "%1 cards were in the group already.");
+        lines << Plural(report.AlreadyInGroup, "1 card was in the group already.",
+                        "%1 cards were in the group already.");
     if (report.Cancelled)
         lines << tr("Stopped before the end; the cards added so far stay.");
     DisplayHint(lines.join(QLatin1Char(' ')));
     if (!report.Skipped.isEmpty())
-        ThePlatform().Ask(this, tr("Add"), lines.join(QLatin1Char(' ')) + QLatin1Char('\n')
-                                              + Plural(int(report.Skipped.size()), "1 file is not a card that can be read:",
-                                                       "%1 files are not cards that can be read:"),
+        ThePlatform().Ask(this, tr("Add"),
+                          lines.join(QLatin1Char(' ')) + QLatin1Char('\n') +
+                              Plural(int(report.Skipped.size()), "1 file is not a card that can be read:",
+                                     "%1 files are not cards that can be read:"),
                           report.Skipped.join(QLatin1Char('\n')), {tr("OK")});
 }
 
 bool TOQCForm::DropOnGrid(const QStringList &files, QPoint windowPos)
 {
-    if (CurrentMode != ModeFiler || !FilerPanel || !FilerPanel->isVisible()
-        || !FilerPanel->rect().contains(FilerPanel->mapFrom(this, windowPos)) || !Add1->isEnabled())
+    if (CurrentMode != ModeFiler || !FilerPanel || !FilerPanel->isVisible() ||
+        !FilerPanel->rect().contains(FilerPanel->mapFrom(this, windowPos)) || !Add1->isEnabled())
         return false;
     QStringList cards;
     bool left = false; // the user left the question about a folder's sub-folders

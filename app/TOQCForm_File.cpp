@@ -108,8 +108,8 @@ void TOQCForm::New1Click()
     // Who asked: the New command itself, the window at start, or another command.
     QObject *who = Sender();
     const NewRequest request = who == New1 || who == NewBtn1 || who == NewBtn2 ? NewRequest::Command
-                               : who == nullptr || who == this              ? NewRequest::Start
-                                                                            : NewRequest::Other;
+        : who == nullptr || who == this                                        ? NewRequest::Start
+                                                                               : NewRequest::Other;
     DocumentCommand([&] { Document.New(request); });
 }
 
@@ -119,7 +119,7 @@ void TOQCForm::OpenClick()
         return;
     QObject *who = Sender();
     const OpenRequest request = who == Open1 || who == OpenBtn1 ? OpenRequest::Open
-                                : who == OpenBtn2               ? OpenRequest::FilerOpen
+        : who == OpenBtn2                                       ? OpenRequest::FilerOpen
                                                                 : OpenRequest::Templates;
     DocumentCommand([&] { Document.Open(request, CurrentMode == ModeFiler); });
 }
@@ -173,16 +173,17 @@ void TOQCForm::ExportCard(int kind)
         if (!ThePlatform().PrintDialog || !ThePlatform().PrintDialog(this, printer))
             return;
         if (!PaintCardPage(printer, card, style))
-            ThePlatform().ErrorBox(this, tr("The card could not be printed on %1.")
-                                             .arg(printer.printerName().isEmpty() ? printer.outputFileName()
-                                                                                  : printer.printerName()));
+            ThePlatform().ErrorBox(
+                this,
+                tr("The card could not be printed on %1.")
+                    .arg(printer.printerName().isEmpty() ? printer.outputFileName() : printer.printerName()));
         return;
     }
     // A card without a name yet has no folder to export beside: the user says where.
     QString fileName;
     if (card.CardFileName.isEmpty()) {
-        const QString chosen = ThePlatform().GetSaveFileName(this, tr("Export to Bitmap"), Prefs.WorkDir,
-                                                             QString(), tr("Bitmap files (*.bmp)"));
+        const QString chosen = ThePlatform().GetSaveFileName(this, tr("Export to Bitmap"), Prefs.WorkDir, QString(),
+                                                             tr("Bitmap files (*.bmp)"));
         if (chosen.isEmpty())
             return;
         fileName = BitmapFileName(chosen);

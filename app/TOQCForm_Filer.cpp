@@ -61,8 +61,8 @@ protected:
             const auto *key = static_cast<QKeyEvent *>(event);
             const QKeySequence pressed(key->keyCombination());
             for (const QAction *action : Actions) {
-                if (action->isEnabled() && !action->shortcut().isEmpty()
-                    && action->shortcut().matches(pressed) == QKeySequence::ExactMatch) {
+                if (action->isEnabled() && !action->shortcut().isEmpty() &&
+                    action->shortcut().matches(pressed) == QKeySequence::ExactMatch) {
                     event->ignore(); // not the memo's: the shortcut goes to the menu
                     return true;
                 }
@@ -117,16 +117,14 @@ void TOQCForm::SetupFilerActions()
 
     CardAddBtn = ToolButton(ToolBar2, "CardAddBtn", 141, tr("Add an OQCard"), int(Glyph::AddCard));
     CardAddBtn->setEnabled(false);
-    CardRemoveBtn = ToolButton(ToolBar2, "CardRemoveBtn", 166, tr("Remove an OQCard"),
-                               int(Glyph::RemoveCard));
+    CardRemoveBtn = ToolButton(ToolBar2, "CardRemoveBtn", 166, tr("Remove an OQCard"), int(Glyph::RemoveCard));
     CardRemoveBtn->setEnabled(false);
 
     // The views over these are made with the Filer's panels; the models follow the core from the
     // start. The list shows the filer core's groups, the grid its rows: neither keeps a copy.
     FilerGroupModel = new FilerGroupListModel(FilerState.Groups, this);
     FilerHeadModel = new QStandardItemModel(0, 4, this);
-    FilerHeadModel->setHorizontalHeaderLabels(
-        {tr("Last Name"), tr("First Name"), tr("Affiliation"), tr("Notes")});
+    FilerHeadModel->setHorizontalHeaderLabels({tr("Last Name"), tr("First Name"), tr("Affiliation"), tr("Notes")});
     FilerGridModel = new FilerTableModel(FilerState, this);
     FilerPanelSlots = ComponentList.size();
     ComponentList.resize(FilerPanelSlots + FilerPanelParts, nullptr);
@@ -198,7 +196,7 @@ void TOQCForm::BuildFilerPanels()
     Notes->setGeometry(4, 160, 209, 69);
     Notes->setTabChangesFocus(true);
     Notes->setFocusPolicy(Qt::ClickFocus);
-    Notes->setReadOnly(true); // until a group with cards is open
+    Notes->setReadOnly(true);        // until a group with cards is open
     Notes->installEventFilter(this); // Enter does not break the line
     SetHelpContext(Notes, HelpTopic::FilerGrid);
     Label2->setBuddy(Notes);
@@ -398,9 +396,7 @@ void TOQCForm::StartFiler()
     };
     ask.LoadCard = [this](const QString &path) { return LoadCard(path) == LoadOutcome::Loaded; };
     ask.CardFile = [this] { return Card().CardFileName; };
-    ask.CardNamesNow = [this] {
-        return Document.Names();
-    };
+    ask.CardNamesNow = [this] { return Document.Names(); };
     ask.FileExists = [](const QString &path) { return CardFileExists(path); };
     ask.Notice = [this](const QString &text, const QString &detail) {
         ThePlatform().Ask(this, tr("Add"), text, detail, {tr("OK")});
@@ -440,7 +436,7 @@ void TOQCForm::ShowFilerGroups()
     const int chosen = FilerState.Groups.Selected();
     if (chosen >= 0)
         FilerGroup->selectionModel()->setCurrentIndex(FilerGroupModel->index(chosen, 0),
-                                                     QItemSelectionModel::ClearAndSelect);
+                                                      QItemSelectionModel::ClearAndSelect);
     else
         FilerGroup->selectionModel()->clearSelection();
     FilerSyncing = syncing;
@@ -459,7 +455,8 @@ void TOQCForm::ShowFilerRows()
     // A row the search hides is never the chosen one.
     const QModelIndex current = FilerGridModel->index(FilerState.CurrentRow(), 0);
     if (FilerState.RowShown(FilerState.CurrentRow()))
-        FilerGrid->selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        FilerGrid->selectionModel()->setCurrentIndex(current,
+                                                     QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     else
         FilerGrid->selectionModel()->clear();
     FilerSyncing = syncing;
@@ -622,8 +619,8 @@ void TOQCForm::SetNotesColSize()
     const int rowHeight = FilerGrid->verticalHeader()->defaultSectionSize();
     const int visibleRows = rowHeight > 0 ? FilerGrid->viewport()->height() / rowHeight : 0;
     const int allowance = visibleRows < FilerGridModel->rowCount() - 1 ? 22 : 0;
-    const int width = FilerGrid->width() - FilerGrid->columnWidth(0) - FilerGrid->columnWidth(1)
-                      - FilerGrid->columnWidth(2) - allowance;
+    const int width = FilerGrid->width() - FilerGrid->columnWidth(0) - FilerGrid->columnWidth(1) -
+        FilerGrid->columnWidth(2) - allowance;
     FilerGrid->setColumnWidth(3, width);
     const bool blocked = FilerHead->blockSignals(true);
     FilerHead->resizeSection(3, width + allowance);

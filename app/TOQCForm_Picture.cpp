@@ -144,10 +144,11 @@ void TOQCForm::dragEnterEvent(QDragEnterEvent *event)
 void TOQCForm::dragMoveEvent(QDragMoveEvent *event)
 {
     const QStringList files = LocalFiles(event->mimeData());
-    const bool card = std::any_of(files.begin(), files.end(), IsCardFileName)
-        || (CurrentMode == ModeFiler && std::any_of(files.begin(), files.end(), [](const QString &f) { return QFileInfo(f).isDir(); }));
-    const bool overCard = CurrentMode == ModeBuilder
-        && CardPanel->rect().contains(CardPanel->mapFrom(this, event->position().toPoint()));
+    const bool card = std::any_of(files.begin(), files.end(), IsCardFileName) ||
+        (CurrentMode == ModeFiler &&
+         std::any_of(files.begin(), files.end(), [](const QString &f) { return QFileInfo(f).isDir(); }));
+    const bool overCard =
+        CurrentMode == ModeBuilder && CardPanel->rect().contains(CardPanel->mapFrom(this, event->position().toPoint()));
     if (card || overCard)
         event->acceptProposedAction();
     else
@@ -186,7 +187,8 @@ void TOQCForm::DropFiles(const QStringList &files, QPoint cardPos)
             continue;
         const QString shown = QDir::toNativeSeparators(path);
         const PictureRead read = ReadPictureFile(path);
-        const PicturePlacement placed = FitPictureAt(read.Source.NaturalSize, surface, cardPos + QPoint(made, made) * DropStep);
+        const PicturePlacement placed =
+            FitPictureAt(read.Source.NaturalSize, surface, cardPos + QPoint(made, made) * DropStep);
         const PictureBitmap bitmap = read.Ok ? MakeCardBitmap(read.Source, placed.Size, Session.Card().Color)
                                              : PictureBitmap{false, read.Reason, {}};
         if (!bitmap.Ok) {

@@ -52,8 +52,7 @@ void TOQCForm::SetMode(WindowMode requested)
     if (requested == ModeFiler) {
         switch (ConfirmSaveChanges()) {
         case SaveChoice::NotSaved:
-        case SaveChoice::Cancel:
-            return;
+        case SaveChoice::Cancel: return;
         case SaveChoice::Discard: {
             // Reading the file again drops the changes; a card that never had a file, or whose
             // file is no card, becomes empty. A record that cannot be read ends the switch.
@@ -65,8 +64,7 @@ void TOQCForm::SetMode(WindowMode requested)
             break;
         }
         case SaveChoice::Unmodified:
-        case SaveChoice::Saved:
-            break;
+        case SaveChoice::Saved: break;
         }
     }
     if (requested == ModeBuilder && !Session.Card().CardPassword.isEmpty() && !ProvePassword())
@@ -100,9 +98,9 @@ void TOQCForm::ApplyMode(WindowMode mode)
     // go there unseen. The window takes them back.
     QWidget *focus = focusWidget();
     const auto otherMode = [&](const QWidget *panel) { return panel && panel->isAncestorOf(focus); };
-    if (!focus || !focus->isVisible()
-        || (builder && (otherMode(ToolBar2) || otherMode(GroupPanel) || otherMode(FilerPanel)))
-        || (!builder && (otherMode(ObjectPanel) || otherMode(Toolbar1))))
+    if (!focus || !focus->isVisible() ||
+        (builder && (otherMode(ToolBar2) || otherMode(GroupPanel) || otherMode(FilerPanel))) ||
+        (!builder && (otherMode(ObjectPanel) || otherMode(Toolbar1))))
         setFocus(Qt::OtherFocusReason);
 }
 

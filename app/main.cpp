@@ -39,8 +39,8 @@ public:
         // application object; they are known here so that the rest can be judged before it exists.
         Parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         for (const char *name : {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
-                                 "qwindowicon", "qwindowtitle", "session", "display", "name", "title",
-                                 "geometry", "style", "stylesheet", "qmljsdebugger", "visual"}) {
+                                 "qwindowicon", "qwindowtitle", "session", "display", "name", "title", "geometry",
+                                 "style", "stylesheet", "qmljsdebugger", "visual"}) {
             QCommandLineOption option(QLatin1String(name), QString(), QStringLiteral("value"));
             option.setFlags(QCommandLineOption::HiddenFromHelp);
             Parser.addOption(option);

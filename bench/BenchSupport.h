@@ -60,7 +60,8 @@ inline const CardModel &MixedBenchCard()
             font.Name = i % 2 ? "Arial" : "Times New Roman";
             font.Height = -(9 + i % 15);
             font.Style = std::uint8_t(i % 3 == 0 ? fsBold : 0);
-            c.CreateLabel(i * 37 % 350, i * 23 % 210, PanelId::Card, QByteArray("Label ") + QByteArray::number(i), font);
+            c.CreateLabel(i * 37 % 350, i * 23 % 210, PanelId::Card, QByteArray("Label ") + QByteArray::number(i),
+                          font);
         }
         for (int i = 0; i < 50; ++i)
             c.CreateImage(i * 53 % 360, i * 31 % 200, PanelId::Card, Bitmap24(40, 30, i));
@@ -70,7 +71,8 @@ inline const CardModel &MixedBenchCard()
 }
 
 // The benchmarks' main: fonts and bitmaps need an application object, no display.
-template <class Application> int RunBenchmarks(int argc, char **argv)
+template<class Application>
+int RunBenchmarks(int argc, char **argv)
 {
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);

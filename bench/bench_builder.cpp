@@ -136,8 +136,14 @@ void DragSteps(benchmark::State &state, bool wholePanel)
     panel.EndDrag();
 }
 
-void BM_DragStep(benchmark::State &state) { DragSteps(state, false); }
-void BM_DragStepWholePanel(benchmark::State &state) { DragSteps(state, true); }
+void BM_DragStep(benchmark::State &state)
+{
+    DragSteps(state, false);
+}
+void BM_DragStepWholePanel(benchmark::State &state)
+{
+    DragSteps(state, true);
+}
 
 // The drop at the end of a move: recorded, applied, and the card painted whole again.
 void BM_DropAndRepaint(benchmark::State &state)

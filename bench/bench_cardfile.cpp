@@ -36,7 +36,6 @@ using oq::bench::Bitmap24;
 constexpr int TextObjects = 180;
 constexpr int ImageObjects = 20;
 
-
 // Text objects of the kinds a real card has: names, addresses, links, in a few fonts.
 CardModel FullCard()
 {
@@ -64,8 +63,8 @@ CardModel FullCard()
         font.Charset = charsets[i % 7];
         font.Pitch = FontPitch(i % 3);
         // Captions of 1 to about 400 characters, some on several lines.
-        QByteArray caption = "Object " + QByteArray::number(i) + " of the benchmark card, "
-            + QByteArray(i * 37 % 370, 'x');
+        QByteArray caption =
+            "Object " + QByteArray::number(i) + " of the benchmark card, " + QByteArray(i * 37 % 370, 'x');
         if (i % 6 == 0)
             caption += "\r\nsecond line";
         const int index = card.CreateLabel(i % 350, i % 220, PanelId::Card, caption, font);

@@ -55,8 +55,8 @@ QByteArray StoreBytes()
     store.WriteGroupNames(names);
     for (int i = 0; i < References; ++i) {
         const QByteArray n = QByteArray::number(i);
-        const int k = store.AppendCardReference(
-            {"Firstname" + n, "Lastname" + n, "Affiliation of card " + n}, CardPath(i));
+        const int k =
+            store.AppendCardReference({"Firstname" + n, "Lastname" + n, "Affiliation of card " + n}, CardPath(i));
         store.SetNotes(k, "Met at the fair, call back in spring about order " + n);
         QByteArray list;
         if (i % 5 == 0)
@@ -113,8 +113,8 @@ void BM_OpenAndReadEveryReference(benchmark::State &state)
         const int n = std::min(store.CardTotal(), MaxCards);
         for (int i = 0; i < n; ++i) {
             const CardReference ref = store.Reference(i);
-            total += ref.LName.size() + ref.FName.size() + ref.Affil.size() + ref.Notes.size()
-                     + ref.Files.size() + ref.Group.size();
+            total += ref.LName.size() + ref.FName.size() + ref.Affil.size() + ref.Notes.size() + ref.Files.size() +
+                ref.Group.size();
         }
         benchmark::DoNotOptimize(total);
         if (!Closed(state, store))
@@ -393,7 +393,7 @@ const SharedStore &Shared()
 
 // The store opened as opening a group does (no lock: it only reads), every key of every
 // reference read by read(store, i) - a copy (Reference) or a view (ReferenceView).
-template <typename Read>
+template<typename Read>
 void OpenAndReadEveryKey(benchmark::State &state, Read read)
 {
     const SharedStore &shared = Shared();
@@ -409,8 +409,8 @@ void OpenAndReadEveryKey(benchmark::State &state, Read read)
         const int n = std::min(store.CardTotal(), MaxCards);
         for (int i = 0; i < n; ++i) {
             const auto ref = read(store, i);
-            total += ref.LName.size() + ref.FName.size() + ref.Affil.size() + ref.Notes.size()
-                     + ref.Files.size() + ref.Group.size();
+            total += ref.LName.size() + ref.FName.size() + ref.Affil.size() + ref.Notes.size() + ref.Files.size() +
+                ref.Group.size();
         }
         benchmark::DoNotOptimize(total);
     }
@@ -545,7 +545,8 @@ void RunTool(benchmark::State &state, const QStringList &args)
     const SharedStore &shared = Shared();
     if (!shared.Ok(state))
         return;
-    const QStringList all = QStringList{QStringLiteral("filer"), QStringLiteral("--program-dir"), shared.Program()} + args;
+    const QStringList all =
+        QStringList{QStringLiteral("filer"), QStringLiteral("--program-dir"), shared.Program()} + args;
     for (auto _ : state) {
         QProcess tool;
         tool.start(QStringLiteral(OQCTOOL), all);

@@ -26,7 +26,10 @@ struct Group {
     {
         for (int i = 0; i < 500; ++i) {
             CardModel card;
-            card.Measure = [](const QByteArray &, const FontSpec &, std::int32_t &w, std::int32_t &h) { w = 40; h = 16; };
+            card.Measure = [](const QByteArray &, const FontSpec &, std::int32_t &w, std::int32_t &h) {
+                w = 40;
+                h = 16;
+            };
             card.CreateLabel(10, 10, PanelId::Card, "Person " + QByteArray::number(i), FontSpec{});
             card.CreateLabel(10, 30, PanelId::Card, "Senior Consultant, Strategy & Operations", FontSpec{});
             card.CreateLabel(10, 50, PanelId::Card, "Tel. +49 30 1234 " + QByteArray::number(1000 + i), FontSpec{});
@@ -35,7 +38,8 @@ struct Group {
             f.open(QIODevice::WriteOnly);
             f.write(WriteCard(card, CardNames{}, 0));
             Cells.push_back({QStringLiteral("Müller-%1").arg(i), QStringLiteral("Jürgen"),
-                             QStringLiteral("Beratung GmbH %1").arg(i % 37), QStringLiteral("met at the fair in %1").arg(2000 + i % 25)});
+                             QStringLiteral("Beratung GmbH %1").arg(i % 37),
+                             QStringLiteral("met at the fair in %1").arg(2000 + i % 25)});
             Files.push_back(path);
         }
         Index.Build(Cells, Files, Cache);

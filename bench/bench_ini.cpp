@@ -39,8 +39,8 @@ QByteArray StoreBytes()
         out += "Affil" + n + "=Affiliation of card " + n + "\n";
         out += "Notes" + n + "=Met at the fair, call back in spring about order " + n + "\n";
         out += "Files" + n + "=/home/user/OQCards/Cards/Card" + n + ".oqc\n";
-        out += "Group" + n + "=Group " + QByteArray::number(i % Groups + 1) + ",Group "
-               + QByteArray::number((i + 7) % Groups + 1) + "\n";
+        out += "Group" + n + "=Group " + QByteArray::number(i % Groups + 1) + ",Group " +
+            QByteArray::number((i + 7) % Groups + 1) + "\n";
     }
     return out;
 }

@@ -40,21 +40,19 @@ constexpr int TextObjects = 180;
 constexpr int ImageObjects = 20;
 constexpr int DistinctFonts = 166;
 
-
 // Font number k of the card: ten faces (some installed, most matched to a substitute) in ten
 // heights, three of them cell heights, with styles, three character sets and three pitches.
 // Numbers 0 to 165 are all different specs (face, height and whether bold tell them apart).
 FontSpec BenchFont(int k)
 {
-    static const char *const Faces[] = {"Arial", "Times New Roman", "Courier New", "Verdana", "Tahoma",
-                                        "Georgia", "Garamond", "Comic Sans MS", "MS Sans Serif",
-                                        "Arial Narrow"};
+    static const char *const Faces[] = {"Arial",   "Times New Roman", "Courier New",   "Verdana",       "Tahoma",
+                                        "Georgia", "Garamond",        "Comic Sans MS", "MS Sans Serif", "Arial Narrow"};
     static const std::int32_t Heights[] = {-8, 10, -11, -29, -19, -24, 12, -13, -36, -16};
     FontSpec font;
     font.Name = Faces[k % 10];
     font.Height = Heights[(k / 10 + k) % 10];
-    font.Style = std::uint8_t((k >= 100 ? fsBold : 0) | (k % 4 == 1 ? fsItalic : 0)
-                              | (k % 3 == 2 ? fsUnderline : 0) | (k % 11 == 3 ? fsStrikeOut : 0));
+    font.Style = std::uint8_t((k >= 100 ? fsBold : 0) | (k % 4 == 1 ? fsItalic : 0) | (k % 3 == 2 ? fsUnderline : 0) |
+                              (k % 11 == 3 ? fsStrikeOut : 0));
     font.Charset = k % 3 == 0 ? 0 : k % 3 == 1 ? 1 : 238;
     font.Pitch = k % 5 == 0 ? FontPitch::Fixed : k % 5 == 1 ? FontPitch::Variable : FontPitch::Default;
     font.Color = std::uint32_t(k * 0x050301) & 0xFFFFFF;
@@ -65,9 +63,22 @@ FontSpec BenchFont(int k)
 // quotes and accents.
 QByteArray BenchCaption(int i)
 {
-    static const char *const Words[] = {"Managing", "Director", "Stra\xDF" "e", "S\xE3o", "Paulo",
-                                        "\"Quality\"", "na\xEFve", "Tel.", "e-mail", "\xABsmall\xBB",
-                                        "Printing", "&Sales", "it's", "Se\xF1or", "Office"};
+    static const char *const Words[] = {"Managing",
+                                        "Director",
+                                        "Stra\xDF"
+                                        "e",
+                                        "S\xE3o",
+                                        "Paulo",
+                                        "\"Quality\"",
+                                        "na\xEFve",
+                                        "Tel.",
+                                        "e-mail",
+                                        "\xABsmall\xBB",
+                                        "Printing",
+                                        "&Sales",
+                                        "it's",
+                                        "Se\xF1or",
+                                        "Office"};
     const int length = i % 10 == 5 ? 270 + (i * 13) % 120 : 1 + (i * 7) % 60;
     QByteArray caption;
     for (int w = 0; caption.size() < length; ++w) {
@@ -91,8 +102,8 @@ CardModel ManyFontsCard()
         }
         const int k = text < DistinctFonts ? text : (text * 11) % DistinctFonts;
         ++text;
-        const int index = card.CreateLabel((i * 17) % 360, (i * 11) % 210, PanelId::Card, BenchCaption(i),
-                                           BenchFont(k));
+        const int index =
+            card.CreateLabel((i * 17) % 360, (i * 11) % 210, PanelId::Card, BenchCaption(i), BenchFont(k));
         CardObject &o = card.Object(index);
         o.Width = 10;
         o.Height = 10;
@@ -165,8 +176,8 @@ void Counters(benchmark::State &state, const CardModel &card)
     for (const int index : card.LayerOrder(PanelId::Card)) {
         const FontSpec &f = card.Object(index).Font;
         if (card.Object(index).IsText())
-            fonts.insert(f.Name + '/' + QByteArray::number(f.Height) + '/' + QByteArray::number(f.Charset) + '/'
-                         + QByteArray::number(int(f.Pitch)) + '/' + QByteArray::number(f.Style));
+            fonts.insert(f.Name + '/' + QByteArray::number(f.Height) + '/' + QByteArray::number(f.Charset) + '/' +
+                         QByteArray::number(int(f.Pitch)) + '/' + QByteArray::number(f.Style));
     }
     state.counters["objects"] = double(card.ObjectCount());
     state.counters["fonts"] = double(fonts.size());
@@ -224,14 +235,38 @@ void FirstPaint(benchmark::State &state, bool cached, bool withLoad)
     Counters(state, card);
 }
 
-void BM_LoadMeasured(benchmark::State &state) { LoadMeasured(state, true); }
-void BM_LoadMeasuredUncached(benchmark::State &state) { LoadMeasured(state, false); }
-void BM_Repaint(benchmark::State &state) { Repaint(state, true); }
-void BM_RepaintUncached(benchmark::State &state) { Repaint(state, false); }
-void BM_FirstPaint(benchmark::State &state) { FirstPaint(state, true, false); }
-void BM_FirstPaintUncached(benchmark::State &state) { FirstPaint(state, false, false); }
-void BM_LoadAndFirstPaint(benchmark::State &state) { FirstPaint(state, true, true); }
-void BM_LoadAndFirstPaintUncached(benchmark::State &state) { FirstPaint(state, false, true); }
+void BM_LoadMeasured(benchmark::State &state)
+{
+    LoadMeasured(state, true);
+}
+void BM_LoadMeasuredUncached(benchmark::State &state)
+{
+    LoadMeasured(state, false);
+}
+void BM_Repaint(benchmark::State &state)
+{
+    Repaint(state, true);
+}
+void BM_RepaintUncached(benchmark::State &state)
+{
+    Repaint(state, false);
+}
+void BM_FirstPaint(benchmark::State &state)
+{
+    FirstPaint(state, true, false);
+}
+void BM_FirstPaintUncached(benchmark::State &state)
+{
+    FirstPaint(state, false, false);
+}
+void BM_LoadAndFirstPaint(benchmark::State &state)
+{
+    FirstPaint(state, true, true);
+}
+void BM_LoadAndFirstPaintUncached(benchmark::State &state)
+{
+    FirstPaint(state, false, true);
+}
 
 // Argument 0: the benchmark's own card; 1: the shared card file, when it is there.
 void Cards(benchmark::internal::Benchmark *b)

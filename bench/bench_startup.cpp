@@ -21,8 +21,8 @@ void RunUntilShown(benchmark::State &state, const QString &program, const QStrin
         QProcess process;
         process.setProcessEnvironment(env);
         process.start(program, arguments);
-        if (!process.waitForFinished(30000) || process.exitCode() != 0
-            || !process.readAllStandardOutput().contains("shown")) {
+        if (!process.waitForFinished(30000) || process.exitCode() != 0 ||
+            !process.readAllStandardOutput().contains("shown")) {
             state.SkipWithError("the program did not start and show its window");
             break;
         }

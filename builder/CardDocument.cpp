@@ -73,14 +73,16 @@ void CardDocument::Open(OpenRequest how, bool filer)
     if (choice == SaveChoice::NotSaved || choice == SaveChoice::Cancel)
         return;
 
-    FileQuestion question{QCoreApplication::translate("CardDocument", "Open an OQCard"), QString(), QStringLiteral("*.oqc"),
+    FileQuestion question{QCoreApplication::translate("CardDocument", "Open an OQCard"), QString(),
+                          QStringLiteral("*.oqc"),
                           QCoreApplication::translate("CardDocument", "OQCard files (*.oqc)|*.oqc")};
     if (filer) {
         question.Folder = Settings.CardDir;
     } else if (how == OpenRequest::Open) {
         question.Folder = Settings.WorkDir;
     } else {
-        question = {QCoreApplication::translate("CardDocument", "Open an OQCard Template"), Settings.TempDir, QStringLiteral("*.oqt"),
+        question = {QCoreApplication::translate("CardDocument", "Open an OQCard Template"), Settings.TempDir,
+                    QStringLiteral("*.oqt"),
                     QCoreApplication::translate("CardDocument", "OQCard Templates (*.oqt)|*.oqt")};
     }
     const QString chosen = Ask.OpenFile(question);
@@ -124,8 +126,9 @@ bool CardDocument::SaveAs()
     if (!FilingInformation())
         return false;
     const QFileInfo current(Card().CardFileName);
-    const QString chosen = Ask.SaveFile(FileQuestion{QCoreApplication::translate("CardDocument", "Save As"), current.absolutePath(),
-                                                     current.fileName(), QCoreApplication::translate("CardDocument", "OQCard files (*.oqc)|*.oqc")});
+    const QString chosen = Ask.SaveFile(
+        FileQuestion{QCoreApplication::translate("CardDocument", "Save As"), current.absolutePath(), current.fileName(),
+                     QCoreApplication::translate("CardDocument", "OQCard files (*.oqc)|*.oqc")});
     if (chosen.isEmpty())
         return false;
     // Every saved card ends in ".oqc": another extension is replaced, a missing one added.
@@ -183,11 +186,10 @@ LoadOutcome CardDocument::Refused(const QString &path, const CardFileLoad &load)
     case CardFileOutcome::NotACard:
     case CardFileOutcome::TooLarge: return notACard(load.Detail);
     case CardFileOutcome::CannotOpen:
-        Ask.Error(QCoreApplication::translate("CardDocument", "Cannot open file %1: %2").arg(QDir::toNativeSeparators(path), load.Detail));
+        Ask.Error(QCoreApplication::translate("CardDocument", "Cannot open file %1: %2")
+                      .arg(QDir::toNativeSeparators(path), load.Detail));
         return LoadOutcome::RecordError;
-    case CardFileOutcome::RecordError:
-        Ask.Error(ToQString(load.Read.ErrorText()));
-        return LoadOutcome::RecordError;
+    case CardFileOutcome::RecordError: Ask.Error(ToQString(load.Read.ErrorText())); return LoadOutcome::RecordError;
     case CardFileOutcome::Loaded: break;
     }
     return LoadOutcome::Loaded;

@@ -52,9 +52,9 @@ enum class NewRequest {
 
 // The ways into the open-file dialog.
 enum class OpenRequest {
-    Open,       // File > Open and the Builder's button: the work folder
-    FilerOpen,  // the filer toolbar's button: the card folder
-    Templates,  // File > Templates and New offering the templates: the template route
+    Open,      // File > Open and the Builder's button: the work folder
+    FilerOpen, // the filer toolbar's button: the card folder
+    Templates, // File > Templates and New offering the templates: the template route
 };
 
 // The folders and defaults the commands take from the preferences.

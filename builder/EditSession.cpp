@@ -191,8 +191,7 @@ int EditSession::CreateAtPoint(QPoint pos, const CreationSettings &settings, Cha
     return index;
 }
 
-Changes EditSession::CardPanelMouseDown(QPoint pos, bool leftButton, bool builder,
-                                        const CreationSettings &settings)
+Changes EditSession::CardPanelMouseDown(QPoint pos, bool leftButton, bool builder, const CreationSettings &settings)
 {
     Changes changes = ClearShapes();
     if (!leftButton || !builder)
@@ -268,8 +267,7 @@ Changes EditSession::AllDragDrop(DropTarget target, int which, QPoint point)
         Grab = QPoint(0, 0);
         break;
     case DropTarget::Card:
-    case DropTarget::Handle:
-        break;
+    case DropTarget::Handle: break;
     }
     moved.Parent = panel;
     moved.Left = point.x() - Grab.x();
@@ -473,7 +471,8 @@ Changes EditSession::EditObjectProperties(int index, const CardObject &values)
 {
     if (!m_card.IsObjectIndex(index) || m_card.Object(index).Kind != values.Kind)
         return NothingChanged;
-    Changes changes = Modified(true, values.IsText() ? Undoable::TextProperties : Undoable::ImageProperties, index) | ObjectsChanged;
+    Changes changes =
+        Modified(true, values.IsText() ? Undoable::TextProperties : Undoable::ImageProperties, index) | ObjectsChanged;
     CopyObjectProperties(m_card.Object(index), values);
     m_card.AutoSizeObject(index);
     return changes | SetShapes(index);

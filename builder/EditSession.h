@@ -99,8 +99,7 @@ public:
     bool CanAddItem();
     // Shows the object-limit notice (message 13); the window supplies it.
     std::function<void()> LimitNotice;
-    int CreateLabel(std::int32_t x, std::int32_t y, PanelId panel, const QByteArray &caption,
-                    const FontSpec &font);
+    int CreateLabel(std::int32_t x, std::int32_t y, PanelId panel, const QByteArray &caption, const FontSpec &font);
     int CreateImage(std::int32_t x, std::int32_t y, PanelId panel, const QByteArray &bitmapFile);
     // A new image object on the card with this picture (a bitmap a card holds), made as the image
     // tool makes one: the object limit first (LimitNotice), then selected and recorded for undo.

@@ -20,8 +20,8 @@ bool Occupied(const CardModel &card, QPoint place)
 
 bool Fits(const CardModel &card, QPoint place, QSize size)
 {
-    return std::int64_t(place.x()) + size.width() <= card.Width
-           && std::int64_t(place.y()) + size.height() <= card.Height;
+    return std::int64_t(place.x()) + size.width() <= card.Width &&
+        std::int64_t(place.y()) + size.height() <= card.Height;
 }
 
 } // namespace

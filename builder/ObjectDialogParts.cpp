@@ -65,7 +65,8 @@ QComboBox *LinkTypeList(QWidget *parent, const QRect &geometry)
     auto *list = new QComboBox(parent);
     list->setObjectName(QStringLiteral("LinkType"));
     list->setGeometry(geometry);
-    list->addItems({QCoreApplication::translate("ObjectDialogParts", "[none]"), QStringLiteral("WWW"), QCoreApplication::translate("ObjectDialogParts", "Email")});
+    list->addItems({QCoreApplication::translate("ObjectDialogParts", "[none]"), QStringLiteral("WWW"),
+                    QCoreApplication::translate("ObjectDialogParts", "Email")});
     return list;
 }
 

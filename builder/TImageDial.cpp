@@ -108,8 +108,8 @@ TImageDial::TImageDial(QWidget *parent) : QDialog(parent)
         left += 76;
     }
     SizeLabel->setBuddy(PictureWidth);
-    TransparencyNote = Caption(this, "TransparencyNote",
-                               tr("Transparent parts are filled with the card colour"), {17, 210}, font);
+    TransparencyNote =
+        Caption(this, "TransparencyNote", tr("Transparent parts are filled with the card colour"), {17, 210}, font);
     PictureRow = {SizeLabel, PictureWidth, times, PictureHeight, SizeUnit, TransparencyNote};
     ShowPictureRow(false);
 
@@ -165,8 +165,8 @@ void TImageDial::LinkTypeChange()
 {
     if (!FieldsReady)
         return;
-    ApplyLinkStep(ChooseLinkType(ReadLinkFields(LinkType, Preface, Link), LinkType->currentIndex(),
-                                 Shown.Tag != LinkNone));
+    ApplyLinkStep(
+        ChooseLinkType(ReadLinkFields(LinkType, Preface, Link), LinkType->currentIndex(), Shown.Tag != LinkNone));
 }
 
 void TImageDial::LinkChange()
@@ -186,8 +186,8 @@ void TImageDial::ApplyLinkStep(const LinkStep &step)
 
 void TImageDial::Image1Click()
 {
-    QString path = ThePlatform().GetOpenFileName(this, tr("Load a Bitmap Image"), ImagesFolder,
-                                                 QString(), PictureFileFilter());
+    QString path =
+        ThePlatform().GetOpenFileName(this, tr("Load a Bitmap Image"), ImagesFolder, QString(), PictureFileFilter());
     if (path.isEmpty())
         return;
     // A name typed without an extension means the bitmap of that name, as the file dialog's first
@@ -204,8 +204,8 @@ bool TImageDial::LoadPictureFile(const QString &path)
         // The message's own words speak of bitmaps only; the file and the kinds that do load are
         // said beneath it.
         if (auto message = ComposeAppMessage(17, {})) {
-            message->Detail = QDir::toNativeSeparators(path) + QStringLiteral("\n\n")
-                              + tr("Pictures load from Windows bitmap (BMP), PNG, JPEG, GIF, WebP and SVG files.");
+            message->Detail = QDir::toNativeSeparators(path) + QStringLiteral("\n\n") +
+                tr("Pictures load from Windows bitmap (BMP), PNG, JPEG, GIF, WebP and SVG files.");
             ThePlatform().MessageBox(this, *message);
         }
         return false;
@@ -213,7 +213,8 @@ bool TImageDial::LoadPictureFile(const QString &path)
     const QString shownPath = QDir::toNativeSeparators(path);
     const PictureRead read = ReadPictureFile(path);
     if (!read.Ok) {
-        const QString text = format == PictureFormat::Bitmap ? tr("Cannot load the bitmap %1: %2.") : tr("Cannot load the picture %1: %2.");
+        const QString text = format == PictureFormat::Bitmap ? tr("Cannot load the bitmap %1: %2.")
+                                                             : tr("Cannot load the picture %1: %2.");
         ThePlatform().ErrorBox(this, text.arg(shownPath, read.Reason));
         return false;
     }
@@ -223,7 +224,8 @@ bool TImageDial::LoadPictureFile(const QString &path)
         CardObject loaded = Shown;
         loaded.SetPictureBytes(read.Source.Bytes);
         if (loaded.Image().isNull()) {
-            ThePlatform().ErrorBox(this, tr("Cannot load the bitmap %1: it is not a valid bitmap image.").arg(shownPath));
+            ThePlatform().ErrorBox(this,
+                                   tr("Cannot load the bitmap %1: it is not a valid bitmap image.").arg(shownPath));
             return false;
         }
         Source.reset();
@@ -296,9 +298,8 @@ void TImageDial::ShowPictureRow(bool shown)
     if (PictureRowShown != shown) {
         const int step = shown ? RowHeight : -RowHeight;
         for (QWidget *w : {static_cast<QWidget *>(LinkLabel), static_cast<QWidget *>(LinkType),
-                           static_cast<QWidget *>(Preface), static_cast<QWidget *>(Link),
-                           static_cast<QWidget *>(OKBtn), static_cast<QWidget *>(CancelBtn),
-                           static_cast<QWidget *>(BitBtn1)})
+                           static_cast<QWidget *>(Preface), static_cast<QWidget *>(Link), static_cast<QWidget *>(OKBtn),
+                           static_cast<QWidget *>(CancelBtn), static_cast<QWidget *>(BitBtn1)})
             w->move(w->x(), w->y() + step);
         PictureRowShown = shown;
     }

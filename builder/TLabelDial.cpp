@@ -304,7 +304,8 @@ void TLabelDial::done(int result)
     if (result == QDialog::Accepted) {
         // The card holds its texts in its own code page: a character outside it is refused here
         // rather than stored as "?".
-        if (RefuseUnrepresentable(this, LCaption, QT_TRANSLATE_NOOP("CardTextFields", "Text")) || RefuseUnrepresentable(this, Link, QT_TRANSLATE_NOOP("CardTextFields", "Link")))
+        if (RefuseUnrepresentable(this, LCaption, QT_TRANSLATE_NOOP("CardTextFields", "Text")) ||
+            RefuseUnrepresentable(this, Link, QT_TRANSLATE_NOOP("CardTextFields", "Link")))
             return;
         // A link type without an address is no link.
         if (Sample->Object().Tag != LinkNone && Link->text().isEmpty())

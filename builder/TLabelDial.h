@@ -27,7 +27,8 @@ public:
     // Takes a text object's properties and the colour of the card behind it.
     void SetObject(const CardObject &object, ColorValue surface);
     // Changes the preview's object; it sizes itself and repaints afterwards.
-    template <class F> void Change(F &&edit)
+    template<class F>
+    void Change(F &&edit)
     {
         edit(Model.Object(Index));
         Refresh();
@@ -71,8 +72,7 @@ public:
 
     // Before an opening: the fields show the object (a text object), whose card has the colour
     // `surface`; `textFont` and `linkFont` are the default text and link styles.
-    void Prepare(const CardObject &object, ColorValue surface, const FontSpec &textFont,
-                 const FontSpec &linkFont);
+    void Prepare(const CardObject &object, ColorValue surface, const FontSpec &textFont, const FontSpec &linkFont);
     // The values OK accepted, after the dialog closed; nothing after Cancel.
     const std::optional<CardObject> &Accepted() const { return AcceptedValues; }
 

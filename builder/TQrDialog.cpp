@@ -118,7 +118,9 @@ void TQrDialog::Prepare(const QString &link, const QString &contact, const QrVal
         source = QrSource::Link;
     else if (source == QrSource::Link)
         source = QrSource::Contact;
-    QRadioButton *choice = source == QrSource::Link ? LinkChoice : source == QrSource::Contact ? ContactChoice : TextChoice;
+    QRadioButton *choice = source == QrSource::Link ? LinkChoice
+        : source == QrSource::Contact               ? ContactChoice
+                                                    : TextChoice;
     if (choice->isChecked())
         SourceChange();
     else
@@ -137,7 +139,9 @@ QString TQrDialog::CurrentText() const
 QrValues TQrDialog::CurrentValues() const
 {
     QrValues values;
-    values.Source = LinkChoice->isChecked() ? QrSource::Link : ContactChoice->isChecked() ? QrSource::Contact : QrSource::Text;
+    values.Source = LinkChoice->isChecked() ? QrSource::Link
+        : ContactChoice->isChecked()        ? QrSource::Contact
+                                            : QrSource::Text;
     values.FreeText = FreeText;
     values.ModulePixels = ModuleSize->value();
     values.Level = QrLevel(std::clamp(Level->currentIndex(), 0, 3));

@@ -17,8 +17,8 @@ enum Compression : std::uint32_t { BiRgb = 0, BiRle8 = 1, BiRle4 = 2, BiBitfield
 
 std::uint32_t U32(QByteArrayView b, qsizetype at)
 {
-    return std::uint32_t(std::uint8_t(b[at])) | std::uint32_t(std::uint8_t(b[at + 1])) << 8
-        | std::uint32_t(std::uint8_t(b[at + 2])) << 16 | std::uint32_t(std::uint8_t(b[at + 3])) << 24;
+    return std::uint32_t(std::uint8_t(b[at])) | std::uint32_t(std::uint8_t(b[at + 1])) << 8 |
+        std::uint32_t(std::uint8_t(b[at + 2])) << 16 | std::uint32_t(std::uint8_t(b[at + 3])) << 24;
 }
 std::uint16_t U16(QByteArrayView b, qsizetype at)
 {
@@ -118,8 +118,8 @@ BitmapCheck CheckBitmap(QByteArrayView file)
         height = std::int16_t(U16(file, InfoAt + 6));
         planes = U16(file, InfoAt + 8);
         check.BitCount = U16(file, InfoAt + 10);
-    } else if (infoSize == 40 || infoSize == 52 || infoSize == 56 || infoSize == 64 || infoSize == 108
-               || infoSize == 124) {
+    } else if (infoSize == 40 || infoSize == 52 || infoSize == 56 || infoSize == 64 || infoSize == 108 ||
+               infoSize == 124) {
         if (size < InfoAt + qsizetype(infoSize))
             return Refuse(check, QT_TRANSLATE_NOOP("Bitmap", "the information header is cut short"));
         width = std::int32_t(U32(file, InfoAt + 4));
@@ -144,9 +144,9 @@ BitmapCheck CheckBitmap(QByteArrayView file)
     // In the later OS/2 header compression 3 is Huffman coding, not bit fields; the image reader
     // takes it for bit fields all the same, with masks it does not find, and draws nothing or
     // colours of its own.
-    const bool compressionFits = compression == BiRgb || (compression == BiRle4 && bits == 4)
-        || (compression == BiRle8 && bits == 8)
-        || (compression == BiBitfields && (bits == 16 || bits == 32) && infoSize != 64);
+    const bool compressionFits = compression == BiRgb || (compression == BiRle4 && bits == 4) ||
+        (compression == BiRle8 && bits == 8) ||
+        (compression == BiBitfields && (bits == 16 || bits == 32) && infoSize != 64);
     if (!compressionFits)
         return Refuse(check, QT_TRANSLATE_NOOP("Bitmap", "an unknown compression"));
     const bool rle = compression == BiRle4 || compression == BiRle8;
@@ -200,8 +200,9 @@ BitmapCheck CheckBitmap(QByteArrayView file)
         return Refuse(check, QT_TRANSLATE_NOOP("Bitmap", "the pixel rows are cut short"));
     if (size > MaxBitmapFileBytes || ProductExceeds(decodedRow, check.Height, decodedLimit)) {
         check.Problem = BitmapProblem::TooLarge;
-        check.Reason = size > MaxBitmapFileBytes ? QT_TRANSLATE_NOOP("Bitmap", "larger than a card's picture may be (8 MiB)")
-                                                 : QT_TRANSLATE_NOOP("Bitmap", "too large for the image reader");
+        check.Reason = size > MaxBitmapFileBytes
+            ? QT_TRANSLATE_NOOP("Bitmap", "larger than a card's picture may be (8 MiB)")
+            : QT_TRANSLATE_NOOP("Bitmap", "too large for the image reader");
         return check;
     }
     if (rle && !RleStreamIsWhole(pixels, width, check.Height, compression == BiRle4))

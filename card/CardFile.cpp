@@ -48,39 +48,76 @@ struct NamedValue {
 
 // Colours with a name; the writer uses the name, the reader accepts name or number.
 constexpr std::array<NamedValue, 42> ColorNames = {{
-    {"clBlack", 0x000000},     {"clMaroon", 0x000080},   {"clGreen", 0x008000},
-    {"clOlive", 0x008080},     {"clNavy", 0x800000},     {"clPurple", 0x800080},
-    {"clTeal", 0x808000},      {"clGray", 0x808080},     {"clSilver", 0xC0C0C0},
-    {"clRed", 0x0000FF},       {"clLime", 0x00FF00},     {"clYellow", 0x00FFFF},
-    {"clBlue", 0xFF0000},      {"clFuchsia", 0xFF00FF},  {"clAqua", 0xFFFF00},
-    {"clWhite", 0xFFFFFF},     {"clNone", 0x1FFFFFFF},
-    {"clScrollBar", 0x80000000},           {"clBackground", 0x80000001},
-    {"clActiveCaption", 0x80000002},       {"clInactiveCaption", 0x80000003},
-    {"clMenu", 0x80000004},                {"clWindow", 0x80000005},
-    {"clWindowFrame", 0x80000006},         {"clMenuText", 0x80000007},
-    {"clWindowText", 0x80000008},          {"clCaptionText", 0x80000009},
-    {"clActiveBorder", 0x8000000A},        {"clInactiveBorder", 0x8000000B},
-    {"clAppWorkSpace", 0x8000000C},        {"clHighlight", 0x8000000D},
-    {"clHighlightText", 0x8000000E},       {"clBtnFace", 0x8000000F},
-    {"clBtnShadow", 0x80000010},           {"clGrayText", 0x80000011},
-    {"clBtnText", 0x80000012},             {"clInactiveCaptionText", 0x80000013},
-    {"clBtnHighlight", 0x80000014},        {"cl3DDkShadow", 0x80000015},
-    {"cl3DLight", 0x80000016},             {"clInfoText", 0x80000017},
+    {"clBlack", 0x000000},
+    {"clMaroon", 0x000080},
+    {"clGreen", 0x008000},
+    {"clOlive", 0x008080},
+    {"clNavy", 0x800000},
+    {"clPurple", 0x800080},
+    {"clTeal", 0x808000},
+    {"clGray", 0x808080},
+    {"clSilver", 0xC0C0C0},
+    {"clRed", 0x0000FF},
+    {"clLime", 0x00FF00},
+    {"clYellow", 0x00FFFF},
+    {"clBlue", 0xFF0000},
+    {"clFuchsia", 0xFF00FF},
+    {"clAqua", 0xFFFF00},
+    {"clWhite", 0xFFFFFF},
+    {"clNone", 0x1FFFFFFF},
+    {"clScrollBar", 0x80000000},
+    {"clBackground", 0x80000001},
+    {"clActiveCaption", 0x80000002},
+    {"clInactiveCaption", 0x80000003},
+    {"clMenu", 0x80000004},
+    {"clWindow", 0x80000005},
+    {"clWindowFrame", 0x80000006},
+    {"clMenuText", 0x80000007},
+    {"clWindowText", 0x80000008},
+    {"clCaptionText", 0x80000009},
+    {"clActiveBorder", 0x8000000A},
+    {"clInactiveBorder", 0x8000000B},
+    {"clAppWorkSpace", 0x8000000C},
+    {"clHighlight", 0x8000000D},
+    {"clHighlightText", 0x8000000E},
+    {"clBtnFace", 0x8000000F},
+    {"clBtnShadow", 0x80000010},
+    {"clGrayText", 0x80000011},
+    {"clBtnText", 0x80000012},
+    {"clInactiveCaptionText", 0x80000013},
+    {"clBtnHighlight", 0x80000014},
+    {"cl3DDkShadow", 0x80000015},
+    {"cl3DLight", 0x80000016},
+    {"clInfoText", 0x80000017},
     {"clInfoBk", 0x80000018},
 }};
 
 constexpr std::array<NamedValue, 18> CharsetNames = {{
-    {"ANSI_CHARSET", 0},         {"DEFAULT_CHARSET", 1},    {"SYMBOL_CHARSET", 2},
-    {"MAC_CHARSET", 77},         {"SHIFTJIS_CHARSET", 128}, {"HANGEUL_CHARSET", 129},
-    {"JOHAB_CHARSET", 130},      {"GB2312_CHARSET", 134},   {"CHINESEBIG5_CHARSET", 136},
-    {"GREEK_CHARSET", 161},      {"TURKISH_CHARSET", 162},  {"HEBREW_CHARSET", 177},
-    {"ARABIC_CHARSET", 178},     {"BALTIC_CHARSET", 186},   {"RUSSIAN_CHARSET", 204},
-    {"THAI_CHARSET", 222},       {"EASTEUROPE_CHARSET", 238}, {"OEM_CHARSET", 255},
+    {"ANSI_CHARSET", 0},
+    {"DEFAULT_CHARSET", 1},
+    {"SYMBOL_CHARSET", 2},
+    {"MAC_CHARSET", 77},
+    {"SHIFTJIS_CHARSET", 128},
+    {"HANGEUL_CHARSET", 129},
+    {"JOHAB_CHARSET", 130},
+    {"GB2312_CHARSET", 134},
+    {"CHINESEBIG5_CHARSET", 136},
+    {"GREEK_CHARSET", 161},
+    {"TURKISH_CHARSET", 162},
+    {"HEBREW_CHARSET", 177},
+    {"ARABIC_CHARSET", 178},
+    {"BALTIC_CHARSET", 186},
+    {"RUSSIAN_CHARSET", 204},
+    {"THAI_CHARSET", 222},
+    {"EASTEUROPE_CHARSET", 238},
+    {"OEM_CHARSET", 255},
 }};
 
 // Font styles in the order the set lists them; the bits match FontStyleBit.
 constexpr std::array<NamedValue, 4> StyleNames = {{
-    {"fsBold", fsBold}, {"fsItalic", fsItalic}, {"fsUnderline", fsUnderline},
+    {"fsBold", fsBold},
+    {"fsItalic", fsItalic},
+    {"fsUnderline", fsUnderline},
     {"fsStrikeOut", fsStrikeOut},
 }};
 
@@ -93,17 +130,28 @@ constexpr std::array<NamedValue, 3> PitchNames = {{
 // The screen cursors with a name; the writer stores a cursor as its number (the link cursor, 5, has
 // no name), the reader takes either.
 constexpr std::array<NamedValue, 23> CursorNames = {{
-    {"crDefault", 0},                   {"crNone", std::uint32_t(-1)},
-    {"crArrow", std::uint32_t(-2)},     {"crCross", std::uint32_t(-3)},
-    {"crIBeam", std::uint32_t(-4)},     {"crSize", std::uint32_t(-22)},
-    {"crSizeNESW", std::uint32_t(-6)},  {"crSizeNS", std::uint32_t(-7)},
-    {"crSizeNWSE", std::uint32_t(-8)},  {"crSizeWE", std::uint32_t(-9)},
-    {"crUpArrow", std::uint32_t(-10)},  {"crHourGlass", std::uint32_t(-11)},
-    {"crDrag", std::uint32_t(-12)},     {"crNoDrop", std::uint32_t(-13)},
-    {"crHSplit", std::uint32_t(-14)},   {"crVSplit", std::uint32_t(-15)},
-    {"crMultiDrag", std::uint32_t(-16)}, {"crSQLWait", std::uint32_t(-17)},
-    {"crNo", std::uint32_t(-18)},       {"crAppStart", std::uint32_t(-19)},
-    {"crHelp", std::uint32_t(-20)},     {"crHandPoint", std::uint32_t(-21)},
+    {"crDefault", 0},
+    {"crNone", std::uint32_t(-1)},
+    {"crArrow", std::uint32_t(-2)},
+    {"crCross", std::uint32_t(-3)},
+    {"crIBeam", std::uint32_t(-4)},
+    {"crSize", std::uint32_t(-22)},
+    {"crSizeNESW", std::uint32_t(-6)},
+    {"crSizeNS", std::uint32_t(-7)},
+    {"crSizeNWSE", std::uint32_t(-8)},
+    {"crSizeWE", std::uint32_t(-9)},
+    {"crUpArrow", std::uint32_t(-10)},
+    {"crHourGlass", std::uint32_t(-11)},
+    {"crDrag", std::uint32_t(-12)},
+    {"crNoDrop", std::uint32_t(-13)},
+    {"crHSplit", std::uint32_t(-14)},
+    {"crVSplit", std::uint32_t(-15)},
+    {"crMultiDrag", std::uint32_t(-16)},
+    {"crSQLWait", std::uint32_t(-17)},
+    {"crNo", std::uint32_t(-18)},
+    {"crAppStart", std::uint32_t(-19)},
+    {"crHelp", std::uint32_t(-20)},
+    {"crHandPoint", std::uint32_t(-21)},
     {"crSizeAll", std::uint32_t(-22)},
 }};
 
@@ -112,12 +160,12 @@ constexpr std::array<NamedValue, 23> CursorNames = {{
 // reading a card asks this for every property, so it comes first in the time a read takes.
 bool SameName(QByteArrayView name, QByteArrayView known)
 {
-    return name.size() == known.size()
-        && (std::memcmp(name.data(), known.data(), size_t(name.size())) == 0
-            || name.compare(known, Qt::CaseInsensitive) == 0);
+    return name.size() == known.size() &&
+        (std::memcmp(name.data(), known.data(), size_t(name.size())) == 0 ||
+         name.compare(known, Qt::CaseInsensitive) == 0);
 }
 
-template <size_t N>
+template<size_t N>
 std::optional<std::uint32_t> ValueOfName(const std::array<NamedValue, N> &table, QByteArrayView name)
 {
     for (const NamedValue &entry : table)
@@ -126,7 +174,7 @@ std::optional<std::uint32_t> ValueOfName(const std::array<NamedValue, N> &table,
     return std::nullopt;
 }
 
-template <size_t N>
+template<size_t N>
 const char *NameOfValue(const std::array<NamedValue, N> &table, std::uint32_t value)
 {
     for (const NamedValue &entry : table)
@@ -145,8 +193,7 @@ public:
     void Int32(std::int32_t v)
     {
         const auto u = std::uint32_t(v);
-        const char bytes[4] = {char(u & 0xFF), char((u >> 8) & 0xFF), char((u >> 16) & 0xFF),
-                               char((u >> 24) & 0xFF)};
+        const char bytes[4] = {char(u & 0xFF), char((u >> 8) & 0xFF), char((u >> 16) & 0xFF), char((u >> 24) & 0xFF)};
         Out.append(bytes, 4);
     }
     void Short(QByteArrayView s) // a length byte and the characters; at most 255
@@ -195,7 +242,7 @@ public:
         Short(ident);
     }
     void BoolValue(bool b) { Byte(b ? vaTrue : vaFalse); }
-    template <size_t N>
+    template<size_t N>
     void NamedOrInt(const std::array<NamedValue, N> &table, std::uint32_t value)
     {
         if (const char *name = NameOfValue(table, value))
@@ -320,8 +367,7 @@ struct ReadFailure {
 
 class Reader {
 public:
-    Reader(QByteArrayView data, qsizetype pos, CardReadError endError)
-        : Data(data), Pos(pos), EndError(endError) {}
+    Reader(QByteArrayView data, qsizetype pos, CardReadError endError) : Data(data), Pos(pos), EndError(endError) {}
 
     QByteArrayView Data;
     qsizetype Pos;
@@ -349,8 +395,8 @@ public:
     std::int32_t Int32()
     {
         const QByteArrayView b = Take(4);
-        const std::uint32_t u = std::uint32_t(std::uint8_t(b[0])) | std::uint32_t(std::uint8_t(b[1])) << 8
-            | std::uint32_t(std::uint8_t(b[2])) << 16 | std::uint32_t(std::uint8_t(b[3])) << 24;
+        const std::uint32_t u = std::uint32_t(std::uint8_t(b[0])) | std::uint32_t(std::uint8_t(b[1])) << 8 |
+            std::uint32_t(std::uint8_t(b[2])) << 16 | std::uint32_t(std::uint8_t(b[3])) << 24;
         return std::int32_t(u);
     }
     QByteArrayView Short()
@@ -380,22 +426,19 @@ std::int32_t ReadIntValue(Reader &r)
 {
     const qsizetype at = r.Pos;
     switch (r.Byte()) {
-    case vaInt8:
-        return std::int8_t(r.Byte());
+    case vaInt8: return std::int8_t(r.Byte());
     case vaInt16: {
         const std::uint8_t lo = r.Byte();
         const std::uint8_t hi = r.Byte();
         return std::int16_t(std::uint16_t(lo | hi << 8));
     }
-    case vaInt32:
-        return r.Int32();
-    default:
-        r.Fail(CardReadError::InvalidPropertyValue, at);
+    case vaInt32: return r.Int32();
+    default: r.Fail(CardReadError::InvalidPropertyValue, at);
     }
 }
 
 // A value that may be an integer or a name from the table.
-template <size_t N>
+template<size_t N>
 std::uint32_t ReadNamedOrInt(Reader &r, const std::array<NamedValue, N> &table)
 {
     const qsizetype at = r.Pos;
@@ -414,16 +457,14 @@ QByteArray ReadTextValue(Reader &r)
 {
     const qsizetype at = r.Pos;
     switch (r.Byte()) {
-    case vaString:
-        return r.Short().toByteArray();
+    case vaString: return r.Short().toByteArray();
     case vaLString: {
         const std::int32_t len = r.Int32();
         if (len < 0)
             r.Fail(CardReadError::InvalidPropertyValue, at);
         return r.Take(len).toByteArray();
     }
-    default:
-        r.Fail(CardReadError::InvalidPropertyValue, at);
+    default: r.Fail(CardReadError::InvalidPropertyValue, at);
     }
 }
 
@@ -439,12 +480,9 @@ bool ReadBoolValue(Reader &r)
 {
     const qsizetype at = r.Pos;
     switch (r.Byte()) {
-    case vaFalse:
-        return false;
-    case vaTrue:
-        return true;
-    default:
-        r.Fail(CardReadError::InvalidPropertyValue, at);
+    case vaFalse: return false;
+    case vaTrue: return true;
+    default: r.Fail(CardReadError::InvalidPropertyValue, at);
     }
 }
 
@@ -488,20 +526,22 @@ void ReadPictureData(Reader &r, CardObject &o)
         const QByteArrayView bitmap = block.Take(size);
         const BitmapCheck check = CheckBitmap(bitmap);
         if (check.Problem == BitmapProblem::TooLarge)
-            block.Fail(CardReadError::PictureTooLarge, bitmapAt,
-                       FromQString(QCoreApplication::translate("CardFile", "A picture of %1 x %2 pixels in %3 bytes is %4.")
-                                       .arg(check.Width)
-                                       .arg(check.Height)
-                                       .arg(bitmap.size())
-                                       .arg(BitmapReasonText(check.Reason))));
+            block.Fail(
+                CardReadError::PictureTooLarge, bitmapAt,
+                FromQString(QCoreApplication::translate("CardFile", "A picture of %1 x %2 pixels in %3 bytes is %4.")
+                                .arg(check.Width)
+                                .arg(check.Height)
+                                .arg(bitmap.size())
+                                .arg(BitmapReasonText(check.Reason))));
         if (!check.Ok())
             block.Fail(CardReadError::NotACard, bitmapAt);
         const std::int64_t pixels = std::int64_t(check.Width) * check.Height;
         if (pixels > r.PicturePixelsLeft)
             block.Fail(CardReadError::PictureTooLarge, bitmapAt,
-                       FromQString(QCoreApplication::translate("CardFile", "Its pictures have more pixels together than "
-                                                                           "can be shown here (a picture of %1 x %2 "
-                                                                           "pixels is one too many).")
+                       FromQString(QCoreApplication::translate("CardFile",
+                                                               "Its pictures have more pixels together than "
+                                                               "can be shown here (a picture of %1 x %2 "
+                                                               "pixels is one too many).")
                                        .arg(check.Width)
                                        .arg(check.Height)));
         r.PicturePixelsLeft -= pixels;
@@ -514,7 +554,7 @@ void ReadPictureData(Reader &r, CardObject &o)
 }
 
 // The property's name is a literal: its length is known without counting.
-template <size_t N>
+template<size_t N>
 bool Is(QByteArrayView name, const char (&property)[N])
 {
     return SameName(name, QByteArrayView(property, qsizetype(N - 1)));
@@ -543,8 +583,7 @@ bool ReadCommonProperty(Reader &r, QByteArrayView name, CardObject &o)
         const bool autoSize = ReadBoolValue(r);
         if (o.IsText())
             o.AutoSize = autoSize;
-    }
-    else if (Is(name, "PopupMenu"))
+    } else if (Is(name, "PopupMenu"))
         ReadIdentValue(r); // every object carries the one object menu already
     else
         return false;
@@ -558,8 +597,7 @@ bool ReadCommonProperty(Reader &r, QByteArrayView name, CardObject &o)
 // value; a name in neither table of its object kind is a property that does not exist.
 enum class IgnoredValue { Boolean, Enumeration, Cursor, ComponentName };
 
-constexpr const char *AlignNames[] = {"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient",
-                                      "alCustom"};
+constexpr const char *AlignNames[] = {"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient", "alCustom"};
 constexpr const char *AlignmentNames[] = {"taLeftJustify", "taRightJustify", "taCenter"};
 constexpr const char *DragModeNames[] = {"dmManual", "dmAutomatic"};
 constexpr const char *LayoutNames[] = {"tlTop", "tlCenter", "tlBottom"};
@@ -601,9 +639,7 @@ bool SkipIgnoredProperty(Reader &r, QByteArrayView name, const CardObject &o)
             continue;
         const qsizetype at = r.Pos;
         switch (p.Value) {
-        case IgnoredValue::Boolean:
-            ReadBoolValue(r);
-            break;
+        case IgnoredValue::Boolean: ReadBoolValue(r); break;
         case IgnoredValue::Enumeration: {
             const QByteArrayView ident = ReadIdentValue(r);
             bool known = false;
@@ -613,12 +649,8 @@ bool SkipIgnoredProperty(Reader &r, QByteArrayView name, const CardObject &o)
                 r.Fail(CardReadError::InvalidPropertyValue, at);
             break;
         }
-        case IgnoredValue::Cursor:
-            ReadNamedOrInt(r, CursorNames);
-            break;
-        case IgnoredValue::ComponentName:
-            ReadIdentValue(r);
-            break;
+        case IgnoredValue::Cursor: ReadNamedOrInt(r, CursorNames); break;
+        case IgnoredValue::ComponentName: ReadIdentValue(r); break;
         }
         return true;
     }
@@ -629,8 +661,7 @@ struct TextReadState {
     bool ColorRead = false;
 };
 
-bool ReadTextProperty(Reader &r, QByteArrayView name, CardObject &o, ColorValue surface,
-                      TextReadState &state)
+bool ReadTextProperty(Reader &r, QByteArrayView name, CardObject &o, ColorValue surface, TextReadState &state)
 {
     if (ReadCommonProperty(r, name, o))
         return true;
@@ -707,9 +738,9 @@ void ReadRecord(Reader &r, CardObject &o, ColorValue surface)
         const QByteArrayView name = r.Short();
         if (name.isEmpty())
             break;
-        const bool known = (o.IsText() ? ReadTextProperty(r, name, o, surface, state)
-                                       : ReadImageProperty(r, name, o))
-            || SkipIgnoredProperty(r, name, o);
+        const bool known =
+            (o.IsText() ? ReadTextProperty(r, name, o, surface, state) : ReadImageProperty(r, name, o)) ||
+            SkipIgnoredProperty(r, name, o);
         if (!known)
             r.Fail(CardReadError::PropertyDoesNotExist, nameAt);
     }
@@ -727,8 +758,7 @@ void ReadRecord(Reader &r, CardObject &o, ColorValue surface)
 QByteArray CardReadErrorText(CardReadError error)
 {
     switch (error) {
-    case CardReadError::None:
-        return {};
+    case CardReadError::None: return {};
     case CardReadError::NotACard:
     case CardReadError::PictureTooLarge:
         if (const auto message = ComposeAppMessage(7, {}))
@@ -787,8 +817,7 @@ QByteArray WriteCard(const CardModel &card, const CardNames &names, std::int32_t
     return w.Out;
 }
 
-CardReadError ReadObjectRecord(QByteArrayView data, qsizetype &offset, CardObject &object,
-                               ColorValue surface)
+CardReadError ReadObjectRecord(QByteArrayView data, qsizetype &offset, CardObject &object, ColorValue surface)
 {
     Reader r(data, offset, CardReadError::StreamReadError);
     try {
@@ -810,8 +839,7 @@ std::optional<CardVersion> CardSignatureOf(QByteArrayView firstBytes)
             return CardVersion::Current;
         if (signature == OldCardSignature)
             return CardVersion::Old;
-    } catch (const ReadFailure &) {
-    }
+    } catch (const ReadFailure &) {}
     return std::nullopt;
 }
 
@@ -819,16 +847,20 @@ QString CardFileTooLargeText(qint64 fileSize, qint64 maxBytes)
 {
     const QString notACard = QString::fromLatin1(CardReadErrorText(CardReadError::NotACard));
     if (maxBytes >= MaxCardFileBytes)
-        return QCoreApplication::translate("CardFile", "%1 It is %2 bytes, larger than any card can be (%3 bytes at most).")
+        return QCoreApplication::translate("CardFile",
+                                           "%1 It is %2 bytes, larger than any card can be (%3 bytes at most).")
             .arg(notACard)
             .arg(fileSize)
             .arg(MaxCardFileBytes);
-    return QCoreApplication::translate("CardFile", "It is %1 bytes, more than the %2 bytes read here.").arg(fileSize).arg(maxBytes);
+    return QCoreApplication::translate("CardFile", "It is %1 bytes, more than the %2 bytes read here.")
+        .arg(fileSize)
+        .arg(maxBytes);
 }
 
 QString CardOutOfMemoryText(qint64 fileSize)
 {
-    return QCoreApplication::translate("CardFile", "There is not enough memory to read this card of %1 bytes.").arg(fileSize);
+    return QCoreApplication::translate("CardFile", "There is not enough memory to read this card of %1 bytes.")
+        .arg(fileSize);
 }
 
 namespace {
@@ -884,8 +916,9 @@ CardFileLoad LoadCardFileOrThrow(const QString &path, const CardReadContext &con
     const qint64 rest = load.FileSize - head.size();
     if (rest > 0 && file.read(bytes.data() + head.size(), rest) != rest)
         return fail(CardFileOutcome::CannotOpen,
-                    file.error() != QFileDevice::NoError ? file.errorString()
-                                                         : QCoreApplication::translate("CardFile", "the file ended early"));
+                    file.error() != QFileDevice::NoError
+                        ? file.errorString()
+                        : QCoreApplication::translate("CardFile", "the file ended early"));
     file.close();
 
     load.Read = ReadCard(bytes, context);
@@ -895,10 +928,8 @@ CardFileLoad LoadCardFileOrThrow(const QString &path, const CardReadContext &con
     }
     QString text = ToQString(load.Read.ErrorText()); // the code page the texts are kept in
     switch (load.Read.Error) {
-    case CardReadError::NotACard:
-        return fail(CardFileOutcome::NotACard, text, !load.Read.ErrorDetail.isEmpty());
-    case CardReadError::PictureTooLarge:
-        return fail(CardFileOutcome::TooLarge, text);
+    case CardReadError::NotACard: return fail(CardFileOutcome::NotACard, text, !load.Read.ErrorDetail.isEmpty());
+    case CardReadError::PictureTooLarge: return fail(CardFileOutcome::TooLarge, text);
     default:
         return fail(CardFileOutcome::RecordError,
                     QCoreApplication::translate("CardFile", "%1 (at byte %2)").arg(text).arg(load.Read.Offset));
@@ -938,8 +969,7 @@ CardReadResult ReadCard(QByteArrayView fileBytes, const CardReadContext &context
         result.Names.LName = ReadCounted(r);
         result.Names.Affil = ReadCounted(r);
         const QByteArray password = ReadCounted(r);
-        result.Password =
-            result.Version == CardVersion::Current ? UnscrambleString(password) : password;
+        result.Password = result.Version == CardVersion::Current ? UnscrambleString(password) : password;
         card.CardPassword = result.Password;
 
         card.Width = r.Int32();

@@ -91,8 +91,7 @@ struct CardReadResult {
 
     QByteArray ErrorText() const
     {
-        return ErrorDetail.isEmpty() ? CardReadErrorText(Error)
-                                     : CardReadErrorText(Error) + ' ' + ErrorDetail;
+        return ErrorDetail.isEmpty() ? CardReadErrorText(Error) : CardReadErrorText(Error) + ' ' + ErrorDetail;
     }
 };
 
@@ -105,8 +104,7 @@ struct CardReadResult {
 inline constexpr qsizetype MaxObjectTextBytes = qsizetype(64) << 10;
 inline constexpr qsizetype MaxCardHeaderBytes = 9 * (4 + 256) + 5 * 4;
 inline constexpr qsizetype MaxPictureDataBytes = 13 + 1 + 4 + 8 + 4 + MaxBitmapFileBytes;
-inline constexpr qsizetype MaxCardFileBytes =
-    MaxCardHeaderBytes + 200 * (4 + MaxObjectTextBytes + MaxPictureDataBytes);
+inline constexpr qsizetype MaxCardFileBytes = MaxCardHeaderBytes + 200 * (4 + MaxObjectTextBytes + MaxPictureDataBytes);
 
 // The version a file's first bytes announce, or nothing when they begin no card. `firstBytes`
 // may be the whole file or its first CardSignatureBytes bytes.
@@ -161,6 +159,6 @@ QByteArray WriteCard(const CardModel &card, const CardNames &names, std::int32_t
 // Picture problems give NotACard (another kind than "TBitmap", a bitmap that fails the structure
 // check) or PictureTooLarge.
 [[nodiscard]] CardReadError ReadObjectRecord(QByteArrayView data, qsizetype &offset, CardObject &object,
-                               ColorValue surface);
+                                             ColorValue surface);
 
 } // namespace oq

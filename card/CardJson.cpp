@@ -43,7 +43,10 @@ int BitmapBitDepth(QByteArrayView bitmapFile)
 QJsonArray FontStyleList(std::uint8_t style)
 {
     static constexpr std::array<std::pair<FontStyleBit, const char *>, 4> Names = {{
-        {fsBold, "bold"}, {fsItalic, "italic"}, {fsUnderline, "underline"}, {fsStrikeOut, "strikeout"},
+        {fsBold, "bold"},
+        {fsItalic, "italic"},
+        {fsUnderline, "underline"},
+        {fsStrikeOut, "strikeout"},
     }};
     QJsonArray list;
     for (const auto &[bit, name] : Names)
@@ -55,12 +58,9 @@ QJsonArray FontStyleList(std::uint8_t style)
 QString FontPitchName(FontPitch pitch)
 {
     switch (pitch) {
-    case FontPitch::Variable:
-        return QStringLiteral("variable");
-    case FontPitch::Fixed:
-        return QStringLiteral("fixed");
-    case FontPitch::Default:
-        break;
+    case FontPitch::Variable: return QStringLiteral("variable");
+    case FontPitch::Fixed: return QStringLiteral("fixed");
+    case FontPitch::Default: break;
     }
     return QStringLiteral("default");
 }

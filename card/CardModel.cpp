@@ -24,9 +24,7 @@ QImage DecodeBitmap(const QByteArray &bitmapFile)
     // A colour table shorter than the pixels' values reach (a bitmap may say it uses two colours
     // and hold any byte) would be read beyond its end when the picture is drawn: the colours it
     // does not give are black.
-    const int entries = image.format() == QImage::Format_Indexed8 ? 256
-        : image.format() == QImage::Format_Mono                 ? 2
-                                                                : 0;
+    const int entries = image.format() == QImage::Format_Indexed8 ? 256 : image.format() == QImage::Format_Mono ? 2 : 0;
     if (image.colorCount() < entries) {
         QList<QRgb> table = image.colorTable();
         table.resize(entries, qRgb(0, 0, 0));
@@ -38,10 +36,9 @@ QImage DecodeBitmap(const QByteArray &bitmapFile)
 const QImage &CardObject::Image() const
 {
     // The same bytes as last time, as a rule the same shared array: compare the pointers first.
-    const bool current = PictureCache
-        && (PictureCache->Bytes.constData() == Picture.constData()
-                ? PictureCache->Bytes.size() == Picture.size()
-                : PictureCache->Bytes == Picture);
+    const bool current = PictureCache &&
+        (PictureCache->Bytes.constData() == Picture.constData() ? PictureCache->Bytes.size() == Picture.size()
+                                                                : PictureCache->Bytes == Picture);
     if (!current) {
         PictureCache = std::make_shared<DecodedPicture>();
         PictureCache->Bytes = Picture;
@@ -97,8 +94,8 @@ int CardModel::ObjectAt(int x, int y) const
             continue;
         const CardObject &o = Object(index);
         // In 64 bits: a card file may place an object anywhere in 32.
-        if (o.Parent == PanelId::Card && x >= o.Left && x < std::int64_t(o.Left) + o.Width
-            && y >= o.Top && y < std::int64_t(o.Top) + o.Height)
+        if (o.Parent == PanelId::Card && x >= o.Left && x < std::int64_t(o.Left) + o.Width && y >= o.Top &&
+            y < std::int64_t(o.Top) + o.Height)
             return index;
     }
     return -1;

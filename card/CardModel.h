@@ -92,7 +92,7 @@ struct CardObject {
     // Sets Picture and starts a new decoding for it, shared by the copies made from now on.
     void SetPictureBytes(const QByteArray &bitmapFile);
 
-    QByteArray Hint;          // the link text, "http://...", "https://..." or "mailto:..."; empty without a link
+    QByteArray Hint; // the link text, "http://...", "https://..." or "mailto:..."; empty without a link
     std::int32_t Tag = LinkNone;
     int Cursor = crDefault;
 
@@ -113,8 +113,8 @@ struct CardObject {
 
 // Measures the size an auto-sized text object takes for its caption and font. The card panel
 // supplies one built on QFontMetrics; tests may supply their own.
-using TextMeasure = std::function<void(const QByteArray &caption, const FontSpec &font,
-                                       std::int32_t &width, std::int32_t &height)>;
+using TextMeasure =
+    std::function<void(const QByteArray &caption, const FontSpec &font, std::int32_t &width, std::int32_t &height)>;
 
 // The document: what a card file holds. The editing session around it (selection, undo, the
 // modified mark, the copy buffer) is the builder's EditSession; the mode is the window's.
@@ -162,8 +162,7 @@ public:
 
     // The object factory. Both return the new object's index, on top of the layers, or -1 (and
     // change nothing) when the card already holds MaxObjects objects.
-    int CreateLabel(std::int32_t x, std::int32_t y, PanelId panel, const QByteArray &caption,
-                    const FontSpec &font);
+    int CreateLabel(std::int32_t x, std::int32_t y, PanelId panel, const QByteArray &caption, const FontSpec &font);
     int CreateImage(std::int32_t x, std::int32_t y, PanelId panel, const QByteArray &bitmapFile);
 
     // Destroys the objects on one panel; the layer list keeps the remaining objects in their

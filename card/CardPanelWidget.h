@@ -10,7 +10,6 @@
 
 #include <functional>
 
-
 namespace oq {
 
 class CardPanelWidget : public QWidget {

@@ -39,7 +39,10 @@ QRect BoxWithinReach(std::int64_t left, std::int64_t top, std::int64_t width, st
     return QRect(int(x1), int(y1), int(x2 - x1), int(y2 - y1));
 }
 
-QRect SurfaceBox(const CardModel &model) { return BoxWithinReach(0, 0, model.Width, model.Height); }
+QRect SurfaceBox(const CardModel &model)
+{
+    return BoxWithinReach(0, 0, model.Width, model.Height);
+}
 
 } // namespace
 
@@ -133,9 +136,9 @@ void PaintCardPicture(QPainter &painter, const CardModel &model, const CardFrame
 {
     PaintCardFrame(painter, style);
     painter.save();
-    const QRect shown = QRect(QPoint(0, 0), CardFrameSize)
-                            .intersected(BoxWithinReach(CardSurfaceOrigin.x(), CardSurfaceOrigin.y(),
-                                                        model.Width, model.Height));
+    const QRect shown =
+        QRect(QPoint(0, 0), CardFrameSize)
+            .intersected(BoxWithinReach(CardSurfaceOrigin.x(), CardSurfaceOrigin.y(), model.Width, model.Height));
     painter.setClipRect(shown, Qt::IntersectClip);
     painter.translate(CardSurfaceOrigin);
     PaintCard(painter, model);
@@ -202,8 +205,8 @@ bool PaintCardPage(QPaintDevice &device, const CardModel &model, const CardFrame
 
 QString BitmapFileName(const QString &cardFileName)
 {
-    const qsizetype slash = std::max(cardFileName.lastIndexOf(QLatin1Char('/')),
-                                     cardFileName.lastIndexOf(QLatin1Char('\\')));
+    const qsizetype slash =
+        std::max(cardFileName.lastIndexOf(QLatin1Char('/')), cardFileName.lastIndexOf(QLatin1Char('\\')));
     const qsizetype dot = cardFileName.lastIndexOf(QLatin1Char('.'));
     const QString base = dot > slash ? cardFileName.left(dot) : cardFileName;
     return base + QStringLiteral(".bmp");

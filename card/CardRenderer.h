@@ -47,8 +47,8 @@ struct PictureSize {
 
     bool Drawable() const
     {
-        return Width >= 1 && Height >= 1 && Width <= MaxRenderSide && Height <= MaxRenderSide
-            && Width * Height <= MaxRenderPixels;
+        return Width >= 1 && Height >= 1 && Width <= MaxRenderSide && Height <= MaxRenderSide &&
+            Width * Height <= MaxRenderPixels;
     }
 };
 
@@ -77,16 +77,15 @@ void PaintCardPicture(QPainter &painter, const CardModel &model, const CardFrame
 // The picture as an image, `scale` times 404 x 234. With `cardOnly` the card surface alone
 // (the card's own width and height times `scale`). A null image when its size is not Drawable
 // or its memory cannot be had.
-QImage RenderCardPicture(const CardModel &model, const CardFrameStyle &style, qreal scale = 1.0,
-                         bool cardOnly = false);
+QImage RenderCardPicture(const CardModel &model, const CardFrameStyle &style, qreal scale = 1.0, bool cardOnly = false);
 
 // The picture on a page (a printer or a PDF writer): its top-left corner at the top-left of the
 // page's printable area, scaled by the device's dots per inch / 96 so that it has the size it has
 // on a 96-dpi screen. Drawn at the device's own resolution: text as text, pictures without loss.
 // With `cardOnly` the card surface alone. `scale` enlarges it further. False when the device
 // cannot be painted on.
-bool PaintCardPage(QPaintDevice &device, const CardModel &model, const CardFrameStyle &style,
-                   qreal scale = 1.0, bool cardOnly = false);
+bool PaintCardPage(QPaintDevice &device, const CardModel &model, const CardFrameStyle &style, qreal scale = 1.0,
+                   bool cardOnly = false);
 
 // The export file's name: the card file's name with its extension replaced by ".bmp" (just
 // ".bmp" for a card without a file name).

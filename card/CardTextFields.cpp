@@ -18,8 +18,9 @@ bool RefuseUnrepresentable(QWidget *dialog, QLineEdit *field, const char *label)
     message.Kind = BoxKind::Warning;
     message.Buttons = BtnOK;
     message.Caption = FromQString(QCoreApplication::translate("AppMessages", "Warning"));
-    message.Text = FromQString(QCoreApplication::translate("CardTextFields", "The %1 holds characters an OQCard cannot store.")
-                                   .arg(QCoreApplication::translate("CardTextFields", label)));
+    message.Text =
+        FromQString(QCoreApplication::translate("CardTextFields", "The %1 holds characters an OQCard cannot store.")
+                        .arg(QCoreApplication::translate("CardTextFields", label)));
     message.Detail = refused;
     ThePlatform().MessageBox(dialog, message);
     field->selectAll();

@@ -10,6 +10,7 @@ namespace oq {
 // a password would then match other texts). When the field holds such characters, a warning
 // names the field (`label`) and lists them, the field is selected for correcting, and the result
 // is true: the dialog stays open.
-bool RefuseUnrepresentable(QWidget *dialog, QLineEdit *field, const char *label); // label: marked with QT_TRANSLATE_NOOP("CardTextFields", ...)
+bool RefuseUnrepresentable(QWidget *dialog, QLineEdit *field,
+                           const char *label); // label: marked with QT_TRANSLATE_NOOP("CardTextFields", ...)
 
 } // namespace oq

@@ -96,7 +96,7 @@ constexpr std::uint8_t White = 15;
 // The widest line the frame leaves room for, with a pixel of paper on either side.
 constexpr int MaxLineWidth = Side - 4;
 
-template <typename LineList>
+template<typename LineList>
 Canvas Draw(const LineList &lines)
 {
     Canvas c;
@@ -139,7 +139,7 @@ void PutLE32(QByteArray &out, int offset, std::uint32_t v)
 
 } // namespace
 
-template <typename LineList>
+template<typename LineList>
 QByteArray Bitmap(const LineList &lines)
 {
     // Written by hand rather than through QImage so the file is 4 bits per pixel with exactly
@@ -160,16 +160,16 @@ QByteArray Bitmap(const LineList &lines)
     PutLE32(out, 10, PixelOffset);
 
     PutLE32(out, 14, InfoHeaderSize);
-    PutLE32(out, 18, Side);     // width
-    PutLE32(out, 22, Side);     // height; positive: the rows are stored bottom row first
-    PutLE16(out, 26, 1);        // planes
-    PutLE16(out, 28, 4);        // bits per pixel
-    PutLE32(out, 30, 0);        // no compression
+    PutLE32(out, 18, Side); // width
+    PutLE32(out, 22, Side); // height; positive: the rows are stored bottom row first
+    PutLE16(out, 26, 1);    // planes
+    PutLE16(out, 28, 4);    // bits per pixel
+    PutLE32(out, 30, 0);    // no compression
     PutLE32(out, 34, PixelBytes);
     PutLE32(out, 38, PixelsPerMetre);
     PutLE32(out, 42, PixelsPerMetre);
-    PutLE32(out, 46, 16);       // colours used
-    PutLE32(out, 50, 0);        // all colours important
+    PutLE32(out, 46, 16); // colours used
+    PutLE32(out, 50, 0);  // all colours important
 
     for (int i = 0; i < 16; ++i) {
         const std::uint32_t rgb = Palette[i];

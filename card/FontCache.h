@@ -87,7 +87,7 @@ private:
         std::size_t operator()(const FaceKey &key) const;
     };
     struct Face {
-        QRawFont Raw;      // the face at 100 pixels; invalid when its sizes are matched one by one
+        QRawFont Raw; // the face at 100 pixels; invalid when its sizes are matched one by one
         double Ratio = 0.8;
     };
 

@@ -41,7 +41,8 @@ QByteArray LinkTextOf(const CardObject &o)
     // the address typed is the link.
     if (o.Tag == LinkWWW && o.Hint.startsWith("http://") && !WebScheme(QByteArrayView(o.Hint).sliced(7)).isEmpty())
         return o.Hint.mid(7);
-    if (o.Tag == LinkEmail && o.Hint.startsWith("mailto:") && StartsWithFolded(QByteArrayView(o.Hint).sliced(7), "mailto:"))
+    if (o.Tag == LinkEmail && o.Hint.startsWith("mailto:") &&
+        StartsWithFolded(QByteArrayView(o.Hint).sliced(7), "mailto:"))
         return o.Hint.mid(7);
     return o.Hint;
 }
@@ -67,8 +68,8 @@ QUrl HarmlessMail(const QUrl &url)
     for (const auto &[key, value] : given.queryItems(QUrl::FullyEncoded)) {
         // The name is compared decoded, so "%61ttach" is "attach" too.
         const QString name = QUrl::fromPercentEncoding(key.toLatin1()).toLower();
-        if (name == QLatin1String("subject") || name == QLatin1String("body") || name == QLatin1String("cc")
-            || name == QLatin1String("bcc"))
+        if (name == QLatin1String("subject") || name == QLatin1String("body") || name == QLatin1String("cc") ||
+            name == QLatin1String("bcc"))
             fields.addQueryItem(name, value);
     }
     kept.setQuery(fields.isEmpty() ? QString() : fields.query(QUrl::FullyEncoded), QUrl::StrictMode);

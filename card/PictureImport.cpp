@@ -130,7 +130,8 @@ QString SvgStructureProblem(const QByteArray &bytes, SvgBudget &budget);
 
 QString OutsideFile(QStringView value)
 {
-    return QCoreApplication::translate("PictureImport", "it refers to an outside file (%1)").arg(value.left(80).toString());
+    return QCoreApplication::translate("PictureImport", "it refers to an outside file (%1)")
+        .arg(value.left(80).toString());
 }
 
 // The picture an <image> draws, taken apart as Qt SVG takes it apart (everything after the last
@@ -147,14 +148,15 @@ QString EmbeddedPictureProblem(QStringView href, SvgBudget &budget)
         return QCoreApplication::translate("PictureImport", "an embedded picture is not given in base64");
     const QStringView type = href.mid(5, comma - 5 - 7).trimmed();
     static const std::pair<const char *, PictureFormat> types[] = {
-        {"image/png", PictureFormat::Png},   {"image/jpeg", PictureFormat::Jpeg}, {"image/jpg", PictureFormat::Jpeg},
-        {"image/gif", PictureFormat::Gif},   {"image/webp", PictureFormat::WebP}, {"image/svg+xml", PictureFormat::Svg}};
+        {"image/png", PictureFormat::Png}, {"image/jpeg", PictureFormat::Jpeg}, {"image/jpg", PictureFormat::Jpeg},
+        {"image/gif", PictureFormat::Gif}, {"image/webp", PictureFormat::WebP}, {"image/svg+xml", PictureFormat::Svg}};
     PictureFormat claimed = PictureFormat::None;
     for (const auto &[name, format] : types)
         if (type.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
             claimed = format;
     if (claimed == PictureFormat::None)
-        return QCoreApplication::translate("PictureImport", "an embedded picture is of a kind a card does not take (%1)")
+        return QCoreApplication::translate("PictureImport",
+                                           "an embedded picture is of a kind a card does not take (%1)")
             .arg(type.left(40).toString());
     const QByteArray data = QByteArray::fromBase64(href.mid(comma + 1).toLatin1());
 
@@ -165,12 +167,14 @@ QString EmbeddedPictureProblem(QStringView href, SvgBudget &budget)
     QImageReader reader(&buffer);
     const PictureFormat found = FromReaderFormat(reader.format());
     if (found != claimed)
-        return QCoreApplication::translate("PictureImport", "an embedded picture is not the %1 it says it is").arg(PictureFormatName(claimed));
+        return QCoreApplication::translate("PictureImport", "an embedded picture is not the %1 it says it is")
+            .arg(PictureFormatName(claimed));
     if (found == PictureFormat::Svg) {
         // Before the reader is asked its size: to learn it, the reader draws the SVG, and whatever
         // that SVG names would be opened.
         if (budget.Nesting >= MaxSvgNesting)
-            return QCoreApplication::translate("PictureImport", "its embedded SVG pictures nest more than %1 deep").arg(MaxSvgNesting);
+            return QCoreApplication::translate("PictureImport", "its embedded SVG pictures nest more than %1 deep")
+                .arg(MaxSvgNesting);
         ++budget.Nesting;
         const QString problem = SvgStructureProblem(data, budget);
         --budget.Nesting;
@@ -183,7 +187,8 @@ QString EmbeddedPictureProblem(QStringView href, SvgBudget &budget)
     // An SVG read as an image is drawn at its own size: as many pixels as a raster of that size.
     const qint64 pixels = qint64(size.width()) * size.height();
     if (pixels > budget.Pixels)
-        return QCoreApplication::translate("PictureImport", "its embedded pictures have more than the %1 million pixels a picture may have")
+        return QCoreApplication::translate(
+                   "PictureImport", "its embedded pictures have more than the %1 million pixels a picture may have")
             .arg(MaxPicturePixels / 1'000'000);
     budget.Pixels -= pixels;
     return {};
@@ -213,7 +218,8 @@ QString SvgStructureProblem(const QByteArray &bytes, SvgBudget &budget)
                 return QCoreApplication::translate("PictureImport", "it is not an SVG picture");
             sawRoot = true;
             if (int(open.size()) >= MaxSvgDepth)
-                return QCoreApplication::translate("PictureImport", "its elements nest more than %1 deep").arg(MaxSvgDepth);
+                return QCoreApplication::translate("PictureImport", "its elements nest more than %1 deep")
+                    .arg(MaxSvgDepth);
             if (budget.Elements <= 0)
                 return QCoreApplication::translate("PictureImport", "it has more than %1 elements").arg(MaxSvgElements);
             --budget.Elements;
@@ -250,13 +256,14 @@ QString SvgStructureProblem(const QByteArray &bytes, SvgBudget &budget)
             inStyle = false;
             break;
         case QXmlStreamReader::Characters:
-            if (inStyle && (xml.text().contains(QLatin1String("@import"), Qt::CaseInsensitive) || !OnlyLocalUrls(xml.text())))
+            if (inStyle &&
+                (xml.text().contains(QLatin1String("@import"), Qt::CaseInsensitive) || !OnlyLocalUrls(xml.text())))
                 return QCoreApplication::translate("PictureImport", "its style sheet refers to an outside file");
             break;
         case QXmlStreamReader::EntityReference:
-            return QCoreApplication::translate("PictureImport", "it uses an entity that is not declared in it (%1)").arg(xml.name().toString());
-        default:
-            break;
+            return QCoreApplication::translate("PictureImport", "it uses an entity that is not declared in it (%1)")
+                .arg(xml.name().toString());
+        default: break;
         }
     }
     if (xml.hasError())
@@ -305,7 +312,8 @@ QString SvgStructureProblem(const QByteArray &bytes, SvgBudget &budget)
         }
     }
     if (!nodes.empty() && drawn[0] > MaxSvgExpandedElements)
-        return QCoreApplication::translate("PictureImport", "it would draw more than %1 elements").arg(MaxSvgExpandedElements);
+        return QCoreApplication::translate("PictureImport", "it would draw more than %1 elements")
+            .arg(MaxSvgExpandedElements);
     return {};
 }
 
@@ -337,8 +345,8 @@ PictureRead ReadBitmap(const QByteArray &bytes)
     const BitmapCheck check = CheckBitmap(bytes);
     if (!check.Ok()) {
         QString reason = check.Problem == BitmapProblem::TooLarge
-                             ? QCoreApplication::translate("PictureImport", "the picture is larger than a card's picture may be")
-                             : QCoreApplication::translate("PictureImport", "it is not a valid bitmap image");
+            ? QCoreApplication::translate("PictureImport", "the picture is larger than a card's picture may be")
+            : QCoreApplication::translate("PictureImport", "it is not a valid bitmap image");
         if (!check.Reason.isEmpty())
             reason += QStringLiteral(" (%1)").arg(BitmapReasonText(check.Reason));
         return Refused(reason);
@@ -372,7 +380,8 @@ PictureRead ReadRaster(const QByteArray &bytes, PictureFormat claimed)
     const PictureFormat found = FromReaderFormat(reader.format());
     if (found != claimed) {
         if (found == PictureFormat::None)
-            return Refused(QCoreApplication::translate("PictureImport", "it is not a %1 picture").arg(PictureFormatName(claimed)));
+            return Refused(
+                QCoreApplication::translate("PictureImport", "it is not a %1 picture").arg(PictureFormatName(claimed)));
         return Refused(QCoreApplication::translate("PictureImport", "it holds a %1 picture, not the %2 its name says")
                            .arg(PictureFormatName(found), PictureFormatName(claimed)));
     }
@@ -380,13 +389,15 @@ PictureRead ReadRaster(const QByteArray &bytes, PictureFormat claimed)
     if (!size.isValid() || size.isEmpty())
         return Refused(QCoreApplication::translate("PictureImport", "its size cannot be read"));
     if (qint64(size.width()) * size.height() > MaxPicturePixels)
-        return Refused(QCoreApplication::translate("PictureImport", "it claims %1 × %2 pixels, more than the %3 million a picture may have")
+        return Refused(QCoreApplication::translate(
+                           "PictureImport", "it claims %1 × %2 pixels, more than the %3 million a picture may have")
                            .arg(size.width())
                            .arg(size.height())
                            .arg(MaxPicturePixels / 1'000'000));
     const QImage image = reader.read();
     if (image.isNull())
-        return Refused(QCoreApplication::translate("PictureImport", "it cannot be decoded (%1)").arg(reader.errorString()));
+        return Refused(
+            QCoreApplication::translate("PictureImport", "it cannot be decoded (%1)").arg(reader.errorString()));
     PictureRead read;
     read.Ok = true;
     read.Source.Format = claimed;
@@ -399,14 +410,16 @@ PictureRead ReadRaster(const QByteArray &bytes, PictureFormat claimed)
 QString OutputProblem(QSize size)
 {
     if (size.width() < 1 || size.height() < 1 || size.width() > MaxPictureSide || size.height() > MaxPictureSide)
-        return QCoreApplication::translate("PictureImport", "a picture of %1 × %2 pixels cannot be made; each side may be 1 to %3 pixels")
+        return QCoreApplication::translate(
+                   "PictureImport", "a picture of %1 × %2 pixels cannot be made; each side may be 1 to %3 pixels")
             .arg(size.width())
             .arg(size.height())
             .arg(MaxPictureSide);
     // The largest bitmap made is 24 bits a pixel, rows padded to four bytes.
     const qint64 bytes = 54 + ((qint64(size.width()) * 3 + 3) & ~qint64(3)) * size.height();
     if (bytes > MaxBitmapFileBytes)
-        return QCoreApplication::translate("PictureImport", "a picture of %1 × %2 pixels is larger than a card's picture may be")
+        return QCoreApplication::translate("PictureImport",
+                                           "a picture of %1 × %2 pixels is larger than a card's picture may be")
             .arg(size.width())
             .arg(size.height());
     return {};
@@ -653,7 +666,8 @@ PictureBitmap MakeRenderedBitmap(const PictureSource &source, QSize size, ColorV
         content.Reader.setScaledSize(size);
     const QImage image = content.Reader.read();
     if (image.isNull())
-        return Failed(QCoreApplication::translate("PictureImport", "it cannot be decoded (%1)").arg(content.Reader.errorString()));
+        return Failed(QCoreApplication::translate("PictureImport", "it cannot be decoded (%1)")
+                          .arg(content.Reader.errorString()));
     return CardBitmapFromImage(image, background);
 }
 

@@ -55,8 +55,9 @@ Code Encode(const QByteArray &utf8, QrLevel level)
     };
     const std::unique_ptr<QRinput, InputFree> input(QRinput_new2(0, EncoderLevel(level)));
     constexpr unsigned EciUtf8 = 26;
-    if (!input || QRinput_appendECIheader(input.get(), EciUtf8) != 0
-        || QRinput_append(input.get(), QR_MODE_8, int(utf8.size()), reinterpret_cast<const unsigned char *>(utf8.constData())) != 0)
+    if (!input || QRinput_appendECIheader(input.get(), EciUtf8) != 0 ||
+        QRinput_append(input.get(), QR_MODE_8, int(utf8.size()),
+                       reinterpret_cast<const unsigned char *>(utf8.constData())) != 0)
         return nullptr;
     return Code(QRcode_encodeInput(input.get()));
 }

@@ -54,16 +54,15 @@ TCardInfo::TCardInfo(QWidget *parent) : QDialog(parent)
     setProperty("helpContext", HelpContext(HelpTopic::FilingInformation));
     FName = Field(this, QStringLiteral("FName"), tr("&First Name:"), QRect(8, 24, 120, 21));
     LName = Field(this, QStringLiteral("LName"), tr("&Last Name:"), QRect(136, 24, 120, 21));
-    Affiliation = Field(this, QStringLiteral("Affiliation"), tr("&Affiliation:"),
-                        QRect(8, 68, 248, 21));
-    Password = Field(this, QStringLiteral("Password"),
-                     tr("Write Reservation &Password: (optional)"), QRect(8, 112, 248, 21));
+    Affiliation = Field(this, QStringLiteral("Affiliation"), tr("&Affiliation:"), QRect(8, 68, 248, 21));
+    Password =
+        Field(this, QStringLiteral("Password"), tr("Write Reservation &Password: (optional)"), QRect(8, 112, 248, 21));
     Password->setEchoMode(QLineEdit::Password);
     Password->setStyleSheet(QStringLiteral("lineedit-password-character: 42;")); // shown as "*"
-    const OkCancelHelp row = MakeOkCancelHelp(*this, {"OKBtn1", tr("&OK"), QRect(8, 148, 75, 25)},
-                                              {"BitBtn2", tr("&Cancel"), QRect(94, 148, 75, 25)},
-                                              {"HelpBtn", tr("&Help"), QRect(181, 148, 75, 25)},
-                                              [this] { emit HelpRequested(HelpContext(HelpTopic::FilingInformation)); });
+    const OkCancelHelp row = MakeOkCancelHelp(
+        *this, {"OKBtn1", tr("&OK"), QRect(8, 148, 75, 25)}, {"BitBtn2", tr("&Cancel"), QRect(94, 148, 75, 25)},
+        {"HelpBtn", tr("&Help"), QRect(181, 148, 75, 25)},
+        [this] { emit HelpRequested(HelpContext(HelpTopic::FilingInformation)); });
     OKBtn1 = row.Ok;
     BitBtn2 = row.Cancel;
     HelpBtn = row.Help;
@@ -97,8 +96,8 @@ void TCardInfo::FitToTexts()
         field->setGeometry(Margin, field->y(), needed - 2 * Margin, field->height());
     for (QLabel *caption : findChildren<QLabel *>())
         if (const QWidget *field = caption->buddy())
-            caption->setGeometry(field->x(), caption->y(),
-                                 std::max(field->width(), caption->sizeHint().width()), caption->height());
+            caption->setGeometry(field->x(), caption->y(), std::max(field->width(), caption->sizeHint().width()),
+                                 caption->height());
     const int gap = (needed - 2 * Margin - 3 * button) / 2;
     int x = Margin;
     for (QPushButton *b : {OKBtn1, BitBtn2, HelpBtn}) {
@@ -133,9 +132,10 @@ void TCardInfo::done(int result)
         ShowMessage(this, 10);
         return;
     }
-    if (RefuseUnrepresentable(this, FName, QT_TRANSLATE_NOOP("CardTextFields", "First Name")) || RefuseUnrepresentable(this, LName, QT_TRANSLATE_NOOP("CardTextFields", "Last Name"))
-        || RefuseUnrepresentable(this, Affiliation, QT_TRANSLATE_NOOP("CardTextFields", "Affiliation"))
-        || RefuseUnrepresentable(this, Password, QT_TRANSLATE_NOOP("CardTextFields", "Password")))
+    if (RefuseUnrepresentable(this, FName, QT_TRANSLATE_NOOP("CardTextFields", "First Name")) ||
+        RefuseUnrepresentable(this, LName, QT_TRANSLATE_NOOP("CardTextFields", "Last Name")) ||
+        RefuseUnrepresentable(this, Affiliation, QT_TRANSLATE_NOOP("CardTextFields", "Affiliation")) ||
+        RefuseUnrepresentable(this, Password, QT_TRANSLATE_NOOP("CardTextFields", "Password")))
         return;
     if (!Password->text().isEmpty() && Confirm) {
         Confirm->Prepare(true); // the confirmation of the password typed here

@@ -32,14 +32,14 @@ QColor ToQColor(ColorValue value)
     if (value & 0x80000000u) {
         // The system colours the program is likely to meet; anything else shows as a light grey.
         switch (value & 0xFF) {
-        case 5: return QColor(255, 255, 255);   // window
-        case 8: return QColor(0, 0, 0);         // window text
-        case 15: return QColor(240, 240, 240);  // button face
-        case 18: return QColor(0, 0, 0);        // button text
-        case 24: return QColor(255, 255, 225);  // info background
-        case 23: return QColor(0, 0, 0);        // info text
-        case 13: return QColor(0, 120, 215);    // highlight
-        case 14: return QColor(255, 255, 255);  // highlight text
+        case 5: return QColor(255, 255, 255);  // window
+        case 8: return QColor(0, 0, 0);        // window text
+        case 15: return QColor(240, 240, 240); // button face
+        case 18: return QColor(0, 0, 0);       // button text
+        case 24: return QColor(255, 255, 225); // info background
+        case 23: return QColor(0, 0, 0);       // info text
+        case 13: return QColor(0, 120, 215);   // highlight
+        case 14: return QColor(255, 255, 255); // highlight text
         default: return QColor(192, 192, 192);
         }
     }
@@ -112,8 +112,8 @@ QByteArray VisibleCaption(const QByteArray &caption, const QFont &font, QSize ex
     for (qsizetype line = 0; line < lines && at < end; ++line) {
         // The end of this line: a LF, or a CR that is not part of CR LF when CR breaks lines.
         const char *lineEnd = at;
-        while (lineEnd < end && *lineEnd != '\n' && !(lineBreaksAtCr && *lineEnd == '\r'
-                                                      && (lineEnd + 1 == end || lineEnd[1] != '\n')))
+        while (lineEnd < end && *lineEnd != '\n' &&
+               !(lineBreaksAtCr && *lineEnd == '\r' && (lineEnd + 1 == end || lineEnd[1] != '\n')))
             ++lineEnd;
         const char *cut = std::min(lineEnd, at + perLine);
         kept.append(at, cut - at);
@@ -137,8 +137,7 @@ struct CaptionLayout {
 
 // False for text Qt would lay out in ways not followed here (several length variants), which is
 // then left to Qt.
-bool LayOutCaption(const QFont &font, const QRawFont &raw, const QString &caption, bool painted,
-                   CaptionLayout &out)
+bool LayOutCaption(const QFont &font, const QRawFont &raw, const QString &caption, bool painted, CaptionLayout &out)
 {
     if (caption.contains(QChar(0x9C)))
         return false;
@@ -223,8 +222,7 @@ QSize CaptionSize(const QFont &font, const QRawFont &raw, const QString &text)
     return QRectF(QPointF(0, 0), laid.Size).toAlignedRect().size();
 }
 
-void DrawCaption(QPainter &painter, const QRect &box, const QFont &font, const QRawFont &raw,
-                 const QString &text)
+void DrawCaption(QPainter &painter, const QRect &box, const QFont &font, const QRawFont &raw, const QString &text)
 {
     if (text.isEmpty() || painter.pen().style() == Qt::NoPen)
         return;
@@ -238,12 +236,11 @@ void DrawCaption(QPainter &painter, const QRect &box, const QFont &font, const Q
         laid.Layout.lineAt(i).draw(&painter, box.topLeft());
 }
 
-void MeasureCaption(const QByteArray &caption, const FontSpec &font, std::int32_t &width,
-                    std::int32_t &height)
+void MeasureCaption(const QByteArray &caption, const FontSpec &font, std::int32_t &width, std::int32_t &height)
 {
     const FontCache::Entry &entry = CardFonts().Get(font);
-    QString text = CaptionText(
-        VisibleCaption(caption, entry.Font, QSize(CaptionVisibleExtent, CaptionVisibleExtent), true));
+    QString text =
+        CaptionText(VisibleCaption(caption, entry.Font, QSize(CaptionVisibleExtent, CaptionVisibleExtent), true));
     if (text.isEmpty() || text == QLatin1String("&"))
         text += QLatin1Char(' ');
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
@@ -297,8 +294,8 @@ QByteArray NameFromFamily(const QString &family, const FontSpec &base)
     // The family the dialog was preset with is the base's own face, whatever the desktop resolved
     // it to: the card keeps the name it had.
     const QString baseName = ToQString(base.Name);
-    if (plain.compare(baseName, Qt::CaseInsensitive) == 0
-        || plain.compare(QFontInfo(FontFromSpec(base)).family(), Qt::CaseInsensitive) == 0)
+    if (plain.compare(baseName, Qt::CaseInsensitive) == 0 ||
+        plain.compare(QFontInfo(FontFromSpec(base)).family(), Qt::CaseInsensitive) == 0)
         return base.Name;
     // The metric twins are stored under the names card files use, so the card keeps its layout
     // where those faces are installed.
@@ -323,8 +320,8 @@ FontSpec SpecFromChoice(const FontChoice &choice, const FontSpec &base)
     const int points = font.pointSize() > 0 ? font.pointSize() : 10;
     if (points != std::max(1, PointsFromHeight(base.Height)))
         chosen.Height = HeightFromPoints(points);
-    chosen.Style = (font.bold() ? fsBold : 0) | (font.italic() ? fsItalic : 0)
-                   | (font.underline() ? fsUnderline : 0) | (font.strikeOut() ? fsStrikeOut : 0);
+    chosen.Style = (font.bold() ? fsBold : 0) | (font.italic() ? fsItalic : 0) | (font.underline() ? fsUnderline : 0) |
+        (font.strikeOut() ? fsStrikeOut : 0);
     // A colour left as it was keeps its value, so a system colour stays one.
     const QColor c = choice.Color.toRgb();
     if (c == ToQColor(base.Color).toRgb())

@@ -56,14 +56,12 @@ QByteArray VisibleCaption(const QByteArray &caption, const QFont &font, QSize ex
 // a box, with CaptionDrawFlags(): what QFontMetrics(font).size() and QPainter::drawText() give,
 // laid out with the raw font of the same face and size when there is one.
 QSize CaptionSize(const QFont &font, const QRawFont &raw, const QString &text);
-void DrawCaption(QPainter &painter, const QRect &box, const QFont &font, const QRawFont &raw,
-                 const QString &text);
+void DrawCaption(QPainter &painter, const QRect &box, const QFont &font, const QRawFont &raw, const QString &text);
 
 // Size of an auto-sized text object: the caption's extent in its font (an empty caption measures
 // as one blank, so the object never collapses). The font comes from CardFonts(). Of a caption
 // longer than any card shows, only the part within CaptionVisibleExtent is measured.
-void MeasureCaption(const QByteArray &caption, const FontSpec &font, std::int32_t &width,
-                    std::int32_t &height);
+void MeasureCaption(const QByteArray &caption, const FontSpec &font, std::int32_t &width, std::int32_t &height);
 
 // Font sizes in points and character heights in pixels, at 96 dots per inch. Heights are kept
 // within LargestFontHeight pixels, whatever the size.

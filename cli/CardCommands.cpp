@@ -54,7 +54,8 @@ int RunCheck(const QStringList &args)
     int exitCode = ExitOk;
     for (const QString &path : files) {
         const CardFileRead card = ReadCardFile(path, TextSizing::AsStored);
-        PrintOut(QStringLiteral("%1: %2").arg(path, card.Ok ? QCoreApplication::translate("CardCommands", "valid") : card.Reason()));
+        PrintOut(QStringLiteral("%1: %2").arg(
+            path, card.Ok ? QCoreApplication::translate("CardCommands", "valid") : card.Reason()));
         if (!card.Ok)
             exitCode = ExitFailure;
     }
@@ -98,8 +99,7 @@ int RunUpgrade(const QStringList &args)
             PrintOut(QCoreApplication::translate("CardCommands", "%1: rewritten").arg(path));
         else
             PrintOut(QCoreApplication::translate("CardCommands", "%1: upgraded from %2 to %3")
-                         .arg(path, CardVersionName(card.Read.Version),
-                              CardVersionName(CardVersion::Current)));
+                         .arg(path, CardVersionName(card.Read.Version), CardVersionName(CardVersion::Current)));
     }
     return exitCode;
 }
@@ -109,12 +109,15 @@ int RunUpgrade(const QStringList &args)
 std::vector<ToolCommand> CardCommands()
 {
     return {
-        {"info", "FILE", QT_TRANSLATE_NOOP("CardCommands", "print the card as JSON (never its password)"), false, RunInfo},
-        {"check", "FILE...", QT_TRANSLATE_NOOP("CardCommands", "print for each file whether it is a valid card, or why not"), false,
+        {"info", "FILE", QT_TRANSLATE_NOOP("CardCommands", "print the card as JSON (never its password)"), false,
+         RunInfo},
+        {"check", "FILE...",
+         QT_TRANSLATE_NOOP("CardCommands", "print for each file whether it is a valid card, or why not"), false,
          RunCheck},
         {"upgrade", "FILE...",
-         QT_TRANSLATE_NOOP("CardCommands", "write each card back in the current version, in place, as the program saves it"), true,
-         RunUpgrade},
+         QT_TRANSLATE_NOOP("CardCommands",
+                           "write each card back in the current version, in place, as the program saves it"),
+         true, RunUpgrade},
     };
 }
 

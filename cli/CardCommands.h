@@ -36,10 +36,7 @@ struct CardFileRead {
     CardReadResult Read;
 
     // The reason after "PATH: " in a line per file: the reader's text, or "cannot open (why)".
-    QString Reason() const
-    {
-        return Opened ? Error : QStringLiteral("cannot open (%1)").arg(OpenProblem);
-    }
+    QString Reason() const { return Opened ? Error : QStringLiteral("cannot open (%1)").arg(OpenProblem); }
 };
 
 // What a command may spend on one card: the file's size, checked before it is read, and the

@@ -14,8 +14,7 @@ QString StandIn(qsizetype index)
 
 } // namespace
 
-CommandLine::CommandLine(SingleDash dash)
-    : singleDash(dash)
+CommandLine::CommandLine(SingleDash dash) : singleDash(dash)
 {
     // "-abc" is the option "abc", never "-a -b -c": every option of the tool is a word.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);

@@ -29,7 +29,8 @@ bool TakeVersion(const QString &command, QStringList &args, VCardVersion &versio
             break;
         if (args[i] == QLatin1String("--version")) {
             if (i + 1 >= args.size()) {
-                PrintErr(QCoreApplication::translate("ContactCommands", "oqctool %1: --version needs 3 or 4").arg(command));
+                PrintErr(
+                    QCoreApplication::translate("ContactCommands", "oqctool %1: --version needs 3 or 4").arg(command));
                 return false;
             }
             value = args[i + 1];
@@ -45,7 +46,8 @@ bool TakeVersion(const QString &command, QStringList &args, VCardVersion &versio
         else if (value == QLatin1String("4") || value == QLatin1String("4.0"))
             version = VCardVersion::V4;
         else {
-            PrintErr(QCoreApplication::translate("ContactCommands", "oqctool %1: --version takes 3 or 4, not %2").arg(command, value));
+            PrintErr(QCoreApplication::translate("ContactCommands", "oqctool %1: --version takes 3 or 4, not %2")
+                         .arg(command, value));
             return false;
         }
         --i;
@@ -62,7 +64,8 @@ QString NotesStorePath(const QString &named)
 {
     if (!named.isEmpty())
         return QDir::toNativeSeparators(QDir(named).absolutePath()) + QDir::separator();
-    return FindProgramHome(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("oqcards"))).ProgramPath;
+    return FindProgramHome(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("oqcards")))
+        .ProgramPath;
 }
 
 int RunVCard(const QStringList &arguments)
@@ -70,8 +73,8 @@ int RunVCard(const QStringList &arguments)
     QStringList args = arguments;
     VCardVersion version;
     QString programDir;
-    if (!TakeVersion(QStringLiteral("vcard"), args, version)
-        || !TakeOption(QStringLiteral("vcard"), args, QStringLiteral("program-dir"), programDir))
+    if (!TakeVersion(QStringLiteral("vcard"), args, version) ||
+        !TakeOption(QStringLiteral("vcard"), args, QStringLiteral("program-dir"), programDir))
         return ExitUsage;
     const QString store = NotesStorePath(programDir);
     QStringList files;
@@ -107,7 +110,8 @@ bool TakeOption(const QString &command, QStringList &args, const QString &name, 
             break;
         if (args[i] == option) {
             if (i + 1 >= args.size()) {
-                PrintErr(QCoreApplication::translate("ContactCommands", "oqctool %1: %2 needs a value").arg(command, option));
+                PrintErr(QCoreApplication::translate("ContactCommands", "oqctool %1: %2 needs a value")
+                             .arg(command, option));
                 return false;
             }
             value = args[i + 1];
@@ -146,16 +150,19 @@ int RunMerge(const QStringList &arguments)
     QString programDir;
     bool namedProgramDir = false;
     for (const QString &arg : args)
-        namedProgramDir = namedProgramDir || arg == QLatin1String("--program-dir") || arg.startsWith(QLatin1String("--program-dir="));
-    if (!TakeOption(QStringLiteral("merge"), args, QStringLiteral("group"), group)
-        || !TakeOption(QStringLiteral("merge"), args, QStringLiteral("program-dir"), programDir))
+        namedProgramDir =
+            namedProgramDir || arg == QLatin1String("--program-dir") || arg.startsWith(QLatin1String("--program-dir="));
+    if (!TakeOption(QStringLiteral("merge"), args, QStringLiteral("group"), group) ||
+        !TakeOption(QStringLiteral("merge"), args, QStringLiteral("program-dir"), programDir))
         return ExitUsage;
     const bool createGroup = TakeFlag(args, QStringLiteral("create-group"));
     QStringList files;
     if (!TakeFileArguments(QStringLiteral("merge"), args, 3, files))
         return ExitUsage;
     if (files.size() != 3 || (createGroup && group.isEmpty())) {
-        PrintErr(QCoreApplication::translate("ContactCommands", "Usage: oqctool merge TEMPLATE CONTACTS.vcf|.csv OUTDIR [--group G [--create-group]] [--program-dir DIR]"));
+        PrintErr(QCoreApplication::translate(
+            "ContactCommands",
+            "Usage: oqctool merge TEMPLATE CONTACTS.vcf|.csv OUTDIR [--group G [--create-group]] [--program-dir DIR]"));
         return ExitUsage;
     }
     const QString &templatePath = files[0];
@@ -226,7 +233,8 @@ int RunFilerVCard(FilerStore &store, const QStringList &arguments)
     QStringList files;
     if (!TakeFileArguments(QStringLiteral("filer vcard"), args, 2, files) || files.size() != 2) {
         if (files.size() > 2)
-            PrintErr(QCoreApplication::translate("ContactCommands", "Usage: oqctool filer vcard [--version 3|4] GROUP OUT.vcf"));
+            PrintErr(QCoreApplication::translate("ContactCommands",
+                                                 "Usage: oqctool filer vcard [--version 3|4] GROUP OUT.vcf"));
         return ExitUsage;
     }
     const QByteArray group = files[0].toUtf8();
@@ -259,8 +267,9 @@ int RunFilerVCard(FilerStore &store, const QStringList &arguments)
         PrintErr(QCoreApplication::translate("ContactCommands", "oqctool filer vcard: %1").arg(saved.error));
         return ExitFailure;
     }
-    PrintOut(count == 1 ? QCoreApplication::translate("ContactCommands", "%1: 1 card written").arg(outPath)
-                        : QCoreApplication::translate("ContactCommands", "%1: %2 cards written").arg(outPath).arg(count));
+    PrintOut(count == 1
+                 ? QCoreApplication::translate("ContactCommands", "%1: 1 card written").arg(outPath)
+                 : QCoreApplication::translate("ContactCommands", "%1: %2 cards written").arg(outPath).arg(count));
     return exitCode;
 }
 
@@ -268,13 +277,17 @@ std::vector<ToolCommand> ContactCommands()
 {
     return {
         {"vcard", "[--version 3|4] [--program-dir DIR] CARD...",
-         QT_TRANSLATE_NOOP("ContactCommands", "print the cards as vCards (4.0, or 3.0 for older phones) on standard output, with the "
-         "filer notes of the cards filed (in the filer of the program folder DIR)"), false, RunVCard},
+         QT_TRANSLATE_NOOP("ContactCommands",
+                           "print the cards as vCards (4.0, or 3.0 for older phones) on standard output, with the "
+                           "filer notes of the cards filed (in the filer of the program folder DIR)"),
+         false, RunVCard},
         {"merge", "TEMPLATE CONTACTS.vcf|.csv OUTDIR [--group G [--create-group]] [--program-dir DIR]",
-         QT_TRANSLATE_NOOP("ContactCommands", "make a card from the template for every contact, into OUTDIR (made when "
-         "missing), printing each path as its card is written; cards an earlier run made are kept, not made twice; --group files "
-         "them in the filer (of the program folder DIR), --create-group makes that group first"), true,
-         RunMerge},
+         QT_TRANSLATE_NOOP("ContactCommands",
+                           "make a card from the template for every contact, into OUTDIR (made when "
+                           "missing), printing each path as its card is written; cards an earlier run made are kept, "
+                           "not made twice; --group files "
+                           "them in the filer (of the program folder DIR), --create-group makes that group first"),
+         true, RunMerge},
     };
 }
 

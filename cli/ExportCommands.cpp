@@ -24,7 +24,8 @@ constexpr const char *Synopsis = "[--scale F] [--card-only] CARD OUT";
 
 int Usage(const QString &why)
 {
-    PrintErr(QCoreApplication::translate("ExportCommands", "oqctool export: %1\nUsage: oqctool export %2").arg(why, QLatin1String(Synopsis)));
+    PrintErr(QCoreApplication::translate("ExportCommands", "oqctool export: %1\nUsage: oqctool export %2")
+                 .arg(why, QLatin1String(Synopsis)));
     return ExitUsage;
 }
 
@@ -35,8 +36,7 @@ constexpr double MaxPdfPageInches = 200.0;
 // loss. A PDF page is whole points, so a size in between gets up to a point of margin.
 QByteArray PdfBytes(const CardModel &card, qreal scale, bool cardOnly)
 {
-    const QSizeF pixels = cardOnly ? QSizeF(std::max(card.Width, 1), std::max(card.Height, 1))
-                                   : QSizeF(CardFrameSize);
+    const QSizeF pixels = cardOnly ? QSizeF(std::max(card.Width, 1), std::max(card.Height, 1)) : QSizeF(CardFrameSize);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -45,8 +45,7 @@ QByteArray PdfBytes(const CardModel &card, qreal scale, bool cardOnly)
         pdf.setCreator(QStringLiteral("oqctool"));
         pdf.setResolution(1200);
         // 96 pixels to the inch (in points the size would be rounded to whole points).
-        pdf.setPageLayout(QPageLayout(QPageSize(pixels * scale / 96.0, QPageSize::Inch, {},
-                                                QPageSize::ExactMatch),
+        pdf.setPageLayout(QPageLayout(QPageSize(pixels * scale / 96.0, QPageSize::Inch, {}, QPageSize::ExactMatch),
                                       QPageLayout::Portrait, QMarginsF()));
         if (!PaintCardPage(pdf, card, CardFrameStyle{}, scale, cardOnly))
             return {};
@@ -61,7 +60,8 @@ QString PdfPageProblem(const CardModel &card, qreal scale, bool cardOnly)
     const double height = double(cardOnly ? std::max(card.Height, 1) : CardFrameSize.height()) * scale / 96.0;
     if (width <= MaxPdfPageInches && height <= MaxPdfPageInches)
         return {};
-    return QCoreApplication::translate("ExportCommands", "the page would be %1 x %2 inches; a PDF page may have at most %3 inches on a side")
+    return QCoreApplication::translate(
+               "ExportCommands", "the page would be %1 x %2 inches; a PDF page may have at most %3 inches on a side")
         .arg(width, 0, 'f', 1)
         .arg(height, 0, 'f', 1)
         .arg(MaxPdfPageInches, 0, 'f', 0);
@@ -69,8 +69,7 @@ QString PdfPageProblem(const CardModel &card, qreal scale, bool cardOnly)
 
 // The picture in the file's format, or a reason why not. Memory that cannot be had is a reason
 // like any other.
-QByteArray PictureBytes(const CardModel &model, const QString &format, qreal scale, bool cardOnly,
-                        QString &problem)
+QByteArray PictureBytes(const CardModel &model, const QString &format, qreal scale, bool cardOnly, QString &problem)
 {
     // The card's pictures are scaled on Qt's thread pool, which waits without end for a thread
     // that could not start.
@@ -96,7 +95,8 @@ QByteArray PictureBytes(const CardModel &model, const QString &format, qreal sca
         const QImage picture = RenderCardPicture(model, CardFrameStyle{}, scale, cardOnly);
         // Never a picture of another size than the one asked for.
         if (picture.isNull() || picture.width() != size.Width || picture.height() != size.Height) {
-            problem = QCoreApplication::translate("ExportCommands", "there is not enough memory for a picture of %1 x %2 pixels")
+            problem = QCoreApplication::translate("ExportCommands",
+                                                  "there is not enough memory for a picture of %1 x %2 pixels")
                           .arg(size.Width)
                           .arg(size.Height);
             return {};
@@ -146,7 +146,9 @@ int RunExport(const QStringList &args)
     const QString &outPath = files[1];
     const QString format = QFileInfo(outPath).suffix().toLower();
     if (format != QLatin1String("bmp") && format != QLatin1String("png") && format != QLatin1String("pdf"))
-        return Usage(QCoreApplication::translate("ExportCommands", "%1: the output is chosen by its extension: .bmp, .png or .pdf").arg(outPath));
+        return Usage(QCoreApplication::translate("ExportCommands",
+                                                 "%1: the output is chosen by its extension: .bmp, .png or .pdf")
+                         .arg(outPath));
     if (QFileInfo(outPath).absoluteFilePath() == QFileInfo(cardPath).absoluteFilePath())
         return Usage(QCoreApplication::translate("ExportCommands", "the output would replace the card"));
 
@@ -223,12 +225,16 @@ int RunThumbnail(const QStringList &args)
 
 std::vector<ToolCommand> ExportCommands()
 {
-    return {{"export", Synopsis,
-             QT_TRANSLATE_NOOP("ExportCommands", "the card's picture (its frame, or the surface alone with --card-only) as BMP, PNG or PDF"),
-             true, RunExport},
-            {"thumbnail", ThumbnailSynopsis,
-             QT_TRANSLATE_NOOP("ExportCommands", "the card's face as a PNG no larger than SIZE on its longer side (the desktop's thumbnailer)"),
-             true, RunThumbnail}};
+    return {
+        {"export", Synopsis,
+         QT_TRANSLATE_NOOP("ExportCommands",
+                           "the card's picture (its frame, or the surface alone with --card-only) as BMP, PNG or PDF"),
+         true, RunExport},
+        {"thumbnail", ThumbnailSynopsis,
+         QT_TRANSLATE_NOOP(
+             "ExportCommands",
+             "the card's face as a PNG no larger than SIZE on its longer side (the desktop's thumbnailer)"),
+         true, RunThumbnail}};
 }
 
 } // namespace oq::cli

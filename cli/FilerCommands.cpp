@@ -71,7 +71,8 @@ bool ReportUnknownGroup(const FilerStore &store, const QString &name)
 bool GroupAndFiles(const FilerStore &store, const QStringList &args, const char *verb, QByteArray *group)
 {
     if (args.size() < 2) {
-        PrintErr(Fail(QCoreApplication::translate("FilerCommands", "%1 needs a group and at least one card file").arg(QLatin1String(verb))));
+        PrintErr(Fail(QCoreApplication::translate("FilerCommands", "%1 needs a group and at least one card file")
+                          .arg(QLatin1String(verb))));
         return false;
     }
     *group = ResolveGroup(store, args.front());
@@ -91,13 +92,15 @@ bool StoredPath(const QString &file, QByteArray *path)
         // Shown with the break escaped: the message names the file on one line.
         QString shown = file;
         shown.replace(QLatin1Char('\n'), QLatin1String("\\n")).replace(QLatin1Char('\r'), QLatin1String("\\r"));
-        PrintErr(QCoreApplication::translate("FilerCommands", "%1: the filer cannot hold a path with a line break or "
-                                                              "another control character")
+        PrintErr(QCoreApplication::translate("FilerCommands",
+                                             "%1: the filer cannot hold a path with a line break or "
+                                             "another control character")
                      .arg(shown));
         return false;
     }
     if (fault == StorePathFault::TooLong) {
-        PrintErr(QCoreApplication::translate("FilerCommands", "%1: the filer cannot hold this path (more than %2 characters)")
+        PrintErr(QCoreApplication::translate("FilerCommands",
+                                             "%1: the filer cannot hold this path (more than %2 characters)")
                      .arg(file)
                      .arg(ShortStringMax));
         return false;
@@ -124,7 +127,8 @@ int CloseStore(FilerStore &store, int exitCode, const QStringList &done = {})
 
 QString StoreFullText(const QString &file)
 {
-    return QCoreApplication::translate("FilerCommands", "%1: not added (%2)").arg(file, ToQString(ComposeAppMessage(14, {})->Text));
+    return QCoreApplication::translate("FilerCommands", "%1: not added (%2)")
+        .arg(file, ToQString(ComposeAppMessage(14, {})->Text));
 }
 
 // The text of a numbered message, as the tool's error.
@@ -195,7 +199,8 @@ int RunGroups(FilerStore &store, const QStringList &args)
         if (refused.isEmpty() && editor.Entries[i] == old && GroupEditor::GroupNameFromInput(typed) != old)
             refused.append(QCoreApplication::translate("FilerCommands", "a group needs a name"));
         else if (refused.isEmpty())
-            done.append(QCoreApplication::translate("FilerCommands", "renamed %1 to %2").arg(Text(old), Text(editor.Entries[i])));
+            done.append(QCoreApplication::translate("FilerCommands", "renamed %1 to %2")
+                            .arg(Text(old), Text(editor.Entries[i])));
     } else if (verb == QLatin1String("remove")) {
         if (rest.isEmpty())
             return usage(QT_TRANSLATE_NOOP("FilerCommands", "at least one group name"));
@@ -250,8 +255,10 @@ bool SortColumns(const QString &text, QList<int> *columns)
         bool ok = false;
         const int c = part.trimmed().toInt(&ok);
         if (!ok || c < 0 || c >= FilerColumns) {
-            PrintErr(Fail(QCoreApplication::translate("FilerCommands", "--sort takes columns 0 to 3 (last name, first name, affiliation, "
-                                         "notes), separated by commas")));
+            PrintErr(
+                Fail(QCoreApplication::translate("FilerCommands",
+                                                 "--sort takes columns 0 to 3 (last name, first name, affiliation, "
+                                                 "notes), separated by commas")));
             return false;
         }
         columns->append(c);
@@ -348,7 +355,8 @@ int RunAdd(FilerStore &store, const QStringList &args)
             QStringList names;
             for (const QByteArray &name : added.NotJoined)
                 names.append(Text(name));
-            PrintErr(QCoreApplication::translate("FilerCommands", "%1: not in %2: a card's list of groups holds at most 255 characters")
+            PrintErr(QCoreApplication::translate("FilerCommands",
+                                                 "%1: not in %2: a card's list of groups holds at most 255 characters")
                          .arg(file, names.join(QStringLiteral(", "))));
             exitCode = ExitFailure;
             if (!IsAllGroup(group))
@@ -362,14 +370,13 @@ int RunAdd(FilerStore &store, const QStringList &args)
             done.append(QCoreApplication::translate("FilerCommands", "%1: added to %2").arg(file, where));
             break;
         case AddOutcome::Joined:
-            done.append(QCoreApplication::translate("FilerCommands", "%1: already filed, now also in %2").arg(file, where));
+            done.append(
+                QCoreApplication::translate("FilerCommands", "%1: already filed, now also in %2").arg(file, where));
             break;
         case AddOutcome::AlreadyInGroup:
             done.append(QCoreApplication::translate("FilerCommands", "%1: already in %2").arg(file, where));
             break;
-        case AddOutcome::StoreFull:
-            PrintErr(StoreFullText(file));
-            return CloseStore(store, ExitFailure, done);
+        case AddOutcome::StoreFull: PrintErr(StoreFullText(file)); return CloseStore(store, ExitFailure, done);
         }
     }
     return CloseStore(store, exitCode, done);
@@ -430,7 +437,8 @@ int RunFiler(const QStringList &arguments)
         }
     }
     if (args.isEmpty()) {
-        PrintErr(QCoreApplication::translate("FilerCommands", "Usage: oqctool filer %1").arg(QLatin1String(FilerSynopsis)));
+        PrintErr(
+            QCoreApplication::translate("FilerCommands", "Usage: oqctool filer %1").arg(QLatin1String(FilerSynopsis)));
         return ExitUsage;
     }
     if (!QFileInfo(programDir).isDir()) {
@@ -489,8 +497,7 @@ int InProgramHome(const QString &programDir, bool named,
     // A store the program has never opened is seeded as its first start would, with the card
     // directory of the program's preferences, so the tool and the program see the same filer.
     if (store.GroupTotal() == 0) {
-        const QString cardDir =
-            ReadOptions(home.OptionsFile, programPath).CardDir;
+        const QString cardDir = ReadOptions(home.OptionsFile, programPath).CardDir;
         store.Seed(cardDir);
         const Result seeded = store.Close();
         if (!seeded.ok) {
@@ -510,9 +517,10 @@ std::vector<ToolCommand> FilerCommands()
 {
     return {
         {"filer", "[--program-dir DIR] groups|list|add|remove|vcard ...",
-         QT_TRANSLATE_NOOP("FilerCommands", "the program folder's filer: groups [add NAME | rename OLD NEW | remove NAME... | "
-         "move NAME up|down | sort]; list [--sort C[,C...]] [GROUP] (tab-separated, in the grid's "
-         "order); add GROUP FILE...; remove GROUP FILE...; vcard [--version 3|4] GROUP OUT.vcf"),
+         QT_TRANSLATE_NOOP("FilerCommands",
+                           "the program folder's filer: groups [add NAME | rename OLD NEW | remove NAME... | "
+                           "move NAME up|down | sort]; list [--sort C[,C...]] [GROUP] (tab-separated, in the grid's "
+                           "order); add GROUP FILE...; remove GROUP FILE...; vcard [--version 3|4] GROUP OUT.vcf"),
          false, RunFiler},
     };
 }

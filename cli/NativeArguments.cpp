@@ -138,7 +138,8 @@ QString StandInFor(State &state, const QByteArray &given)
     const QString shown = QString::fromUtf8(leaf);
     const qsizetype dot = shown.lastIndexOf(QLatin1Char('.'));
     const QByteArray suffix = dot > 0 ? shown.mid(dot).toUtf8() : QByteArray();
-    const QByteArray made = ".oqctool-" + QByteArray::number(qint64(getpid())) + '-' + QByteArray::number(state.Next) + suffix;
+    const QByteArray made =
+        ".oqctool-" + QByteArray::number(qint64(getpid())) + '-' + QByteArray::number(state.Next) + suffix;
     state.Outputs.push_back({Absolute(folder), made, leaf});
     state.StandIns.push_back({entry + '/' + made, given});
     return QString::fromUtf8(entry + '/' + made);
@@ -200,7 +201,8 @@ QByteArray ShowingRealNames(const QByteArray &text)
         return text;
     // The longest first: a file's stand-in begins with its folder's.
     std::vector<StandIn> standIns = state.StandIns;
-    std::sort(standIns.begin(), standIns.end(), [](const StandIn &a, const StandIn &b) { return a.Name.size() > b.Name.size(); });
+    std::sort(standIns.begin(), standIns.end(),
+              [](const StandIn &a, const StandIn &b) { return a.Name.size() > b.Name.size(); });
     QByteArray shown = text;
     for (const StandIn &standIn : standIns)
         shown.replace(standIn.Name, standIn.Real);

@@ -19,7 +19,8 @@ constexpr const char *Synopsis = "[--module N] [--level L|M|Q|H] [--vcard CARD |
 
 int Usage(const QString &why)
 {
-    PrintErr(QCoreApplication::translate("QrCommand", "oqctool qr: %1\nUsage: oqctool qr %2").arg(why, QLatin1String(Synopsis)));
+    PrintErr(QCoreApplication::translate("QrCommand", "oqctool qr: %1\nUsage: oqctool qr %2")
+                 .arg(why, QLatin1String(Synopsis)));
     return ExitUsage;
 }
 
@@ -34,8 +35,12 @@ int RunQr(const QStringList &args)
                          .arg(MinQrModulePixels)
                          .arg(MaxQrModulePixels));
     };
-    const auto levelProblem = [] { return Usage(QCoreApplication::translate("QrCommand", "--level takes L, M, Q or H")); };
-    const auto vcardProblem = [] { return Usage(QCoreApplication::translate("QrCommand", "--vcard takes a card file")); };
+    const auto levelProblem = [] {
+        return Usage(QCoreApplication::translate("QrCommand", "--level takes L, M, Q or H"));
+    };
+    const auto vcardProblem = [] {
+        return Usage(QCoreApplication::translate("QrCommand", "--vcard takes a card file"));
+    };
     if (!line.Parse(args)) {
         if (line.Failure() == CommandLine::Problem::MissingValue) {
             if (line.Culprit() == QLatin1String("--module"))
@@ -66,12 +71,15 @@ int RunQr(const QStringList &args)
     const QStringList rest = line.Positional();
     const int wanted = vcardPath.isEmpty() ? 2 : 1;
     if (rest.size() != wanted)
-        return Usage(vcardPath.isEmpty() ? QCoreApplication::translate("QrCommand", "a text and an output file")
-                                         : QCoreApplication::translate("QrCommand", "--vcard takes the place of the text: only an output file follows"));
+        return Usage(vcardPath.isEmpty()
+                         ? QCoreApplication::translate("QrCommand", "a text and an output file")
+                         : QCoreApplication::translate(
+                               "QrCommand", "--vcard takes the place of the text: only an output file follows"));
     const QString outPath = rest.back();
     const QString format = QFileInfo(outPath).suffix().toLower();
     if (format != QLatin1String("bmp") && format != QLatin1String("png"))
-        return Usage(QCoreApplication::translate("QrCommand", "%1: the output is chosen by its extension: .bmp or .png").arg(outPath));
+        return Usage(QCoreApplication::translate("QrCommand", "%1: the output is chosen by its extension: .bmp or .png")
+                         .arg(outPath));
 
     QString text;
     if (!vcardPath.isEmpty()) {
@@ -114,7 +122,9 @@ int RunQr(const QStringList &args)
 
 std::vector<ToolCommand> QrCommands()
 {
-    return {{"qr", Synopsis, QT_TRANSLATE_NOOP("QrCommand", "write a QR code of a text or of a card's contact as a picture"), false, RunQr}};
+    return {{"qr", Synopsis,
+             QT_TRANSLATE_NOOP("QrCommand", "write a QR code of a text or of a card's contact as a picture"), false,
+             RunQr}};
 }
 
 } // namespace oq::cli

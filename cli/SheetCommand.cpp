@@ -22,7 +22,8 @@ constexpr const char *Synopsis =
 
 int Usage(const QString &why)
 {
-    PrintErr(QCoreApplication::translate("SheetCommand", "oqctool sheet: %1\nUsage: oqctool sheet %2\n       oqctool sheet --list-products")
+    PrintErr(QCoreApplication::translate(
+                 "SheetCommand", "oqctool sheet: %1\nUsage: oqctool sheet %2\n       oqctool sheet --list-products")
                  .arg(why, QLatin1String(Synopsis)));
     return ExitUsage;
 }
@@ -65,12 +66,15 @@ int RunSheet(const QStringList &args)
     if (line.IsSet(QStringLiteral("product"))) {
         const QString value = line.Value(QStringLiteral("product"));
         if (!FindSheetProduct(value))
-            return Usage(QCoreApplication::translate("SheetCommand", "unknown product %1 (oqctool sheet --list-products lists them)").arg(value));
+            return Usage(QCoreApplication::translate("SheetCommand",
+                                                     "unknown product %1 (oqctool sheet --list-products lists them)")
+                             .arg(value));
         productId = value;
     }
     int copies = 0;
     // The page limit decides below; this only keeps the count a number.
-    if (line.IsSet(QStringLiteral("copies")) && !ParseCount(line.Value(QStringLiteral("copies")), MaxSheetPages * 10000, &copies))
+    if (line.IsSet(QStringLiteral("copies")) &&
+        !ParseCount(line.Value(QStringLiteral("copies")), MaxSheetPages * 10000, &copies))
         return Usage(QCoreApplication::translate("SheetCommand", "--copies takes a whole number from 1 up"));
     int start = 1;
     if (line.IsSet(QStringLiteral("start")) && !ParseCount(line.Value(QStringLiteral("start")), 10000, &start))
@@ -83,7 +87,8 @@ int RunSheet(const QStringList &args)
         const double y = parts.size() == 2 ? parts[1].toDouble(&okY) : 0;
         constexpr double MaxOffsetMm = 50;
         if (!okX || !okY || !(std::abs(x) <= MaxOffsetMm) || !(std::abs(y) <= MaxOffsetMm))
-            return Usage(QCoreApplication::translate("SheetCommand", "--offset takes X,Y in millimetres, each from -50 to 50"));
+            return Usage(
+                QCoreApplication::translate("SheetCommand", "--offset takes X,Y in millimetres, each from -50 to 50"));
         offset = QPointF(x, y);
     }
     const bool cropMarks = line.IsSet(QStringLiteral("crop-marks"));
@@ -150,8 +155,9 @@ int RunSheet(const QStringList &args)
 std::vector<ToolCommand> SheetCommands()
 {
     return {{"sheet", Synopsis,
-             QT_TRANSLATE_NOOP("SheetCommand", "cards at their real size, many to a sheet of card stock or of plain paper, as a PDF "
-             "(--list-products lists the sheets)"),
+             QT_TRANSLATE_NOOP("SheetCommand",
+                               "cards at their real size, many to a sheet of card stock or of plain paper, as a PDF "
+                               "(--list-products lists the sheets)"),
              true, RunSheet}};
 }
 

@@ -68,8 +68,7 @@ QString Wrap(const QString &text, int indent, int firstColumn)
     return out;
 }
 
-bool TakeFileArguments(const QString &command, const QStringList &args, int minimum,
-                       QStringList &files)
+bool TakeFileArguments(const QString &command, const QStringList &args, int minimum, QStringList &files)
 {
     CommandLine line;
     if (!line.Parse(args)) {

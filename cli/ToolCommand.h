@@ -53,7 +53,6 @@ QString Wrap(const QString &text, int indent, int firstColumn);
 // The file arguments of a command: every argument, with "--" ending the options so that a file
 // named like an option can still be given. Returns false (and prints why) for an unknown option
 // or when fewer than `minimum` files are given.
-bool TakeFileArguments(const QString &command, const QStringList &args, int minimum,
-                       QStringList &files);
+bool TakeFileArguments(const QString &command, const QStringList &args, int minimum, QStringList &files);
 
 } // namespace oq::cli

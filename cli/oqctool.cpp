@@ -34,9 +34,9 @@ const std::vector<ToolCommand> &Commands()
     static const std::vector<ToolCommand> commands = [] {
         std::vector<ToolCommand> all;
         const std::pair<std::vector<ToolCommand>, const char *> families[] = {
-            {CardCommands(), "CardCommands"},   {FilerCommands(), "FilerCommands"},
+            {CardCommands(), "CardCommands"},     {FilerCommands(), "FilerCommands"},
             {ExportCommands(), "ExportCommands"}, {SheetCommands(), "SheetCommand"},
-            {QrCommands(), "QrCommand"},         {ContactCommands(), "ContactCommands"}};
+            {QrCommands(), "QrCommand"},          {ContactCommands(), "ContactCommands"}};
         for (const auto &[family, context] : families)
             for (ToolCommand command : family) {
                 command.Context = context;
@@ -63,18 +63,21 @@ QString Entry(const QString &head, const QString &summary)
 
 QString UsageText()
 {
-    QString text = QCoreApplication::translate("oqctool", "Usage: oqctool COMMAND ARGUMENTS...\n"
-                                  "Card files from the command line, without a window.\n\nCommands:\n");
+    QString text = QCoreApplication::translate("oqctool",
+                                               "Usage: oqctool COMMAND ARGUMENTS...\n"
+                                               "Card files from the command line, without a window.\n\nCommands:\n");
     for (const ToolCommand &command : Commands())
         text += Entry(QLatin1String(command.Name) + QLatin1Char(' ') + QLatin1String(command.Synopsis),
                       QCoreApplication::translate(command.Context, command.Summary));
     text += QLatin1Char('\n') + QCoreApplication::translate("oqctool", "Options:") + QLatin1Char('\n');
-    text += Entry(QStringLiteral("-h, --help"), QCoreApplication::translate("oqctool", "show this text; after a command, that command's help"));
+    text += Entry(QStringLiteral("-h, --help"),
+                  QCoreApplication::translate("oqctool", "show this text; after a command, that command's help"));
     text += Entry(QStringLiteral("--version"), QCoreApplication::translate("oqctool", "show the version"));
-    text += QStringLiteral("\n")
-            + Wrap(QCoreApplication::translate("oqctool", "Exit status: 0 done, 1 a file was not a valid card or could not be read or "
-                                  "written, 2 wrong arguments. See oqctool(1)."),
-                   0, 0);
+    text += QStringLiteral("\n") +
+        Wrap(QCoreApplication::translate("oqctool",
+                                         "Exit status: 0 done, 1 a file was not a valid card or could not be read or "
+                                         "written, 2 wrong arguments. See oqctool(1)."),
+             0, 0);
     return text;
 }
 
@@ -82,8 +85,8 @@ QString UsageText()
 QString CommandHelp(const ToolCommand &command)
 {
     const QString usage = QCoreApplication::translate("oqctool", "Usage: oqctool %1 ").arg(QLatin1String(command.Name));
-    return usage + Wrap(QLatin1String(command.Synopsis), 8, int(usage.size())) + QStringLiteral("\n  ")
-           + Wrap(QCoreApplication::translate(command.Context, command.Summary), 2, 2);
+    return usage + Wrap(QLatin1String(command.Synopsis), 8, int(usage.size())) + QStringLiteral("\n  ") +
+        Wrap(QCoreApplication::translate(command.Context, command.Summary), 2, 2);
 }
 
 const ToolCommand *FindCommand(const QString &name)
@@ -138,8 +141,8 @@ int main(int argc, char **argv)
     // needs a GUI one); every text is printed once it is there, in the desktop's language.
     const ToolCommand *command = args.isEmpty() ? nullptr : FindCommand(args.front());
     const QStringList commandArgs = command ? args.mid(1) : QStringList();
-    const bool commandHelp = command && commandArgs.contains(QLatin1String("--help"))
-                             && !commandArgs.contains(QLatin1String("--"));
+    const bool commandHelp =
+        command && commandArgs.contains(QLatin1String("--help")) && !commandArgs.contains(QLatin1String("--"));
     std::unique_ptr<QCoreApplication> app;
     if (command && command->NeedsGui && !commandHelp) {
         // Text is measured with the fonts, never on a screen: run on a headless machine too.
@@ -156,8 +159,8 @@ int main(int argc, char **argv)
         PrintErr(UsageText());
         return ExitUsage;
     }
-    if (args.front() == QLatin1String("--help") || args.front() == QLatin1String("-h")
-        || args.front() == QLatin1String("help")) {
+    if (args.front() == QLatin1String("--help") || args.front() == QLatin1String("-h") ||
+        args.front() == QLatin1String("help")) {
         PrintOut(UsageText());
         return ExitOk;
     }
@@ -166,8 +169,8 @@ int main(int argc, char **argv)
         return ExitOk;
     }
     if (!command) {
-        PrintErr(QCoreApplication::translate("oqctool", "oqctool: unknown command %1").arg(args.front())
-                 + QLatin1Char('\n') + UsageText());
+        PrintErr(QCoreApplication::translate("oqctool", "oqctool: unknown command %1").arg(args.front()) +
+                 QLatin1Char('\n') + UsageText());
         return ExitUsage;
     }
     args = commandArgs;
@@ -178,10 +181,11 @@ int main(int argc, char **argv)
 
     // The filer keeps the names of its cards as UTF-8 text: a stand-in's name would be kept in
     // place of the card's, and found missing once this run is over.
-    const bool files = qstrcmp(command->Name, "filer") == 0
-        || (qstrcmp(command->Name, "merge") == 0 && args.contains(QLatin1String("--group")));
+    const bool files = qstrcmp(command->Name, "filer") == 0 ||
+        (qstrcmp(command->Name, "merge") == 0 && args.contains(QLatin1String("--group")));
     if (files && AnyArgumentNotUtf8()) {
-        PrintErr(QCoreApplication::translate("oqctool", "oqctool %1: the filer keeps file names as UTF-8, and a name given is not UTF-8")
+        PrintErr(QCoreApplication::translate(
+                     "oqctool", "oqctool %1: the filer keeps file names as UTF-8, and a name given is not UTF-8")
                      .arg(QLatin1String(command->Name)));
         FinishArguments(false);
         return ExitFailure;

@@ -25,16 +25,17 @@ QString PhoneWordType(const QString &word)
 {
     static const QHash<QString, QString> types = [] {
         QHash<QString, QString> t;
-        for (const char *w : {"mobile", "mobil", "mob", "cell", "cellular", "handy", "portable", "port", "natel",
-                              "gsm", "m", "mobiltelefon", "funk"})
+        for (const char *w : {"mobile", "mobil", "mob", "cell", "cellular", "handy", "portable", "port", "natel", "gsm",
+                              "m", "mobiltelefon", "funk"})
             t.insert(QString::fromUtf8(w), QStringLiteral("cell"));
         for (const char *w : {"fax", "telefax", "télécopie", "telecopie", "télécopieur", "f"})
             t.insert(QString::fromUtf8(w), QStringLiteral("fax"));
         for (const char *w : {"home", "private", "privat", "domicile", "dom", "h"})
             t.insert(QString::fromUtf8(w), QStringLiteral("home"));
-        for (const char *w : {"tel", "tél", "telephone", "téléphone", "telefon", "phone", "fon", "office", "büro",
-                              "buero", "bureau", "work", "business", "direct", "directe", "durchwahl", "ligne",
-                              "standard", "zentrale", "t", "p", "w", "o", "geschäftlich", "dw"})
+        for (const char *w : {"tel",     "tél",       "telephone",    "téléphone", "telefon",  "phone",    "fon",
+                              "office",  "büro",      "buero",        "bureau",    "work",     "business", "direct",
+                              "directe", "durchwahl", "ligne",        "standard",  "zentrale", "t",        "p",
+                              "w",       "o",         "geschäftlich", "dw"})
             t.insert(QString::fromUtf8(w), QStringLiteral("work"));
         for (const char *w : {"number", "no", "nr", "n°"})
             t.insert(QString::fromUtf8(w), QString());
@@ -47,7 +48,8 @@ QString PhoneWordType(const QString &word)
 QString AsEmail(const QString &line)
 {
     static const QRegularExpression mail(
-        QStringLiteral("^(?:(?:e-?mail|mail|courriel|mél|e)(?:\\s*[:.]\\s*|\\s+))?([^\\s@:<>()]+@[^\\s@<>()]+\\.[^\\s@<>().]+)$"),
+        QStringLiteral(
+            "^(?:(?:e-?mail|mail|courriel|mél|e)(?:\\s*[:.]\\s*|\\s+))?([^\\s@:<>()]+@[^\\s@<>()]+\\.[^\\s@<>().]+)$"),
         QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch m = mail.match(line);
     return m.hasMatch() ? m.captured(1) : QString();
@@ -70,8 +72,8 @@ QString AsWebAddress(const QString &line)
     if (!m.hasMatch() || text.contains(QLatin1Char('@')))
         return {};
     const QString address = m.captured(1);
-    if (address.startsWith(QLatin1String("http://"), Qt::CaseInsensitive)
-        || address.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
+    if (address.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) ||
+        address.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
         return address;
     return QStringLiteral("http://") + address;
 }
@@ -92,13 +94,16 @@ std::optional<Town> AsTown(const QString &line)
     // A town's name begins with a capital: "1998 gegründet" is no address.
     static const QString name = QStringLiteral("(\\p{Lu}[\\p{L} .'’()/-]*)");
     static const QRegularExpression codeFirst(
-        QStringLiteral("^(?:[A-Z]{1,3}[- ])?(\\d{4,5}|\\d{3} \\d{2}|\\d{2}-\\d{3}|\\d{4} ?[A-Z]{2})\\s+") + name + QStringLiteral("$"),
+        QStringLiteral("^(?:[A-Z]{1,3}[- ])?(\\d{4,5}|\\d{3} \\d{2}|\\d{2}-\\d{3}|\\d{4} ?[A-Z]{2})\\s+") + name +
+            QStringLiteral("$"),
         QRegularExpression::UseUnicodePropertiesOption);
     static const QRegularExpression american(
-        QStringLiteral("^") + name + QStringLiteral(",\\s*([A-Z]{2})\\s+(\\d{5}(?:-\\d{4})?|[A-Z]\\d[A-Z] ?\\d[A-Z]\\d)$"),
+        QStringLiteral("^") + name +
+            QStringLiteral(",\\s*([A-Z]{2})\\s+(\\d{5}(?:-\\d{4})?|[A-Z]\\d[A-Z] ?\\d[A-Z]\\d)$"),
         QRegularExpression::UseUnicodePropertiesOption);
     static const QString british = QStringLiteral("([A-Z]{1,2}\\d[A-Z\\d]? ?\\d[A-Z]{2})");
-    static const QRegularExpression townFirst(QStringLiteral("^") + name + QStringLiteral(",?\\s+") + british + QStringLiteral("$"),
+    static const QRegularExpression townFirst(QStringLiteral("^") + name + QStringLiteral(",?\\s+") + british +
+                                                  QStringLiteral("$"),
                                               QRegularExpression::UseUnicodePropertiesOption);
     if (const QRegularExpressionMatch m = codeFirst.match(line); m.hasMatch())
         return Town{m.captured(1), m.captured(2).trimmed(), {}};
@@ -126,14 +131,15 @@ bool IsCountry(const QString &line)
 {
     static const QStringList countries = [] {
         QStringList list;
-        for (const char *c : {"Deutschland", "Germany", "Allemagne", "Österreich", "Austria", "Autriche", "Schweiz",
-                              "Suisse", "Switzerland", "Svizzera", "France", "Frankreich", "Belgique", "België",
-                              "Belgium", "Belgien", "Nederland", "Netherlands", "Niederlande", "Pays-Bas",
-                              "Luxembourg", "Luxemburg", "Sverige", "Sweden", "Schweden", "Suède", "Norge",
-                              "Norway", "Danmark", "Denmark", "Suomi", "Finland", "Italia", "Italy", "Italien",
-                              "Italie", "España", "Spain", "Spanien", "Espagne", "Polska", "Poland", "Polen",
-                              "United Kingdom", "UK", "England", "Scotland", "Ireland", "USA", "U.S.A.",
-                              "United States", "Canada", "Kanada"})
+        for (const char *c :
+             {"Deutschland", "Germany",        "Allemagne", "Österreich",  "Austria",     "Autriche", "Schweiz",
+              "Suisse",      "Switzerland",    "Svizzera",  "France",      "Frankreich",  "Belgique", "België",
+              "Belgium",     "Belgien",        "Nederland", "Netherlands", "Niederlande", "Pays-Bas", "Luxembourg",
+              "Luxemburg",   "Sverige",        "Sweden",    "Schweden",    "Suède",       "Norge",    "Norway",
+              "Danmark",     "Denmark",        "Suomi",     "Finland",     "Italia",      "Italy",    "Italien",
+              "Italie",      "España",         "Spain",     "Spanien",     "Espagne",     "Polska",   "Poland",
+              "Polen",       "United Kingdom", "UK",        "England",     "Scotland",    "Ireland",  "USA",
+              "U.S.A.",      "United States",  "Canada",    "Kanada"})
             list.append(QString::fromUtf8(c));
         return list;
     }();
@@ -143,11 +149,11 @@ bool IsCountry(const QString &line)
 // ---- The card's lines ----
 
 struct CardLine {
-    QString Text;     // simplified, the access-key marks gone
-    qint64 Top = 0;   // where it stands on the card
+    QString Text;   // simplified, the access-key marks gone
+    qint64 Top = 0; // where it stands on the card
     qint64 Left = 0;
     qint64 Right = 0;
-    int Object = 0;   // which object, and which line of its caption
+    int Object = 0; // which object, and which line of its caption
     int Number = 0;
     bool Taken = false;
 };
@@ -238,7 +244,8 @@ bool ReadOneLineAddress(Contact &contact, const QString &text)
     for (const int townParts : {1, 2}) {
         if (parts.size() <= townParts)
             break;
-        const std::optional<Town> town = AsTown(QStringList(parts.mid(parts.size() - townParts)).join(QStringLiteral(", ")));
+        const std::optional<Town> town =
+            AsTown(QStringList(parts.mid(parts.size() - townParts)).join(QStringLiteral(", ")));
         const QString street = QStringList(parts.mid(0, parts.size() - townParts)).join(QStringLiteral(", "));
         if (town && IsStreet(parts.front())) {
             SetAddress(contact, street, *town, country, {text});
@@ -291,18 +298,20 @@ void ReadAddress(Contact &contact, std::vector<CardLine> &lines)
 class NameLines {
 public:
     explicit NameLines(const Contact &contact)
-        : m_reversed(contact.Family.isEmpty() || contact.Given.isEmpty() ? QString()
-                                                                         : contact.Family + QLatin1String(", ") + contact.Given),
-          m_words(QStringLiteral("(?:^|\\W)") + QRegularExpression::escape(contact.DisplayName()) + QStringLiteral("(?:\\W|$)"),
+        : m_reversed(contact.Family.isEmpty() || contact.Given.isEmpty()
+                         ? QString()
+                         : contact.Family + QLatin1String(", ") + contact.Given),
+          m_words(QStringLiteral("(?:^|\\W)") + QRegularExpression::escape(contact.DisplayName()) +
+                      QStringLiteral("(?:\\W|$)"),
                   QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption),
           m_none(contact.DisplayName().isEmpty())
-    {
-    }
+    {}
     bool operator()(const QString &line) const
     {
         if (m_none)
             return false;
-        return (!m_reversed.isEmpty() && line.compare(m_reversed, Qt::CaseInsensitive) == 0) || m_words.match(line).hasMatch();
+        return (!m_reversed.isEmpty() && line.compare(m_reversed, Qt::CaseInsensitive) == 0) ||
+            m_words.match(line).hasMatch();
     }
 
 private:
@@ -327,7 +336,8 @@ std::optional<ContactPhone> AsPhone(const QString &line)
         digits += c.isDigit();
     if (digits < 6 || digits > 20)
         return std::nullopt;
-    static const QRegularExpression wordBreak(QStringLiteral("[^\\p{L}°]+"), QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression wordBreak(QStringLiteral("[^\\p{L}°]+"),
+                                              QRegularExpression::UseUnicodePropertiesOption);
     QString type;
     QString fallback;
     for (const QString &word : match.captured(1).split(wordBreak, Qt::SkipEmptyParts)) {
@@ -355,7 +365,8 @@ Contact ContactFromCard(const CardModel &card, const CardNames &names, const QBy
     for (const int index : order) {
         const CardObject &object = card.Object(index);
         const QString link = ToQString(LinkTextOf(object));
-        if (object.Tag == LinkWWW && (link.startsWith(QLatin1String("http://")) || link.startsWith(QLatin1String("https://")))) {
+        if (object.Tag == LinkWWW &&
+            (link.startsWith(QLatin1String("http://")) || link.startsWith(QLatin1String("https://")))) {
             if (!WithoutWebScheme(link).isEmpty() && !ContainsFolded(contact.Urls, link))
                 contact.Urls.append(link);
         } else if (object.Tag == LinkEmail && link.startsWith(QLatin1String("mailto:"))) {
@@ -408,15 +419,16 @@ Contact ContactFromCard(const CardModel &card, const CardNames &names, const QBy
         for (CardLine &line : lines) {
             if (&line == nameLine || line.Text.compare(contact.Org, Qt::CaseInsensitive) == 0 || isName(line.Text))
                 continue;
-            const bool below = line.Object == nameLine->Object ? line.Number > nameLine->Number : line.Top > nameLine->Top;
+            const bool below =
+                line.Object == nameLine->Object ? line.Number > nameLine->Number : line.Top > nameLine->Top;
             if (!below || line.Right <= nameLine->Left || line.Left >= nameLine->Right)
                 continue;
             // The lines are in order from the top: the first one below is the nearest.
             if (!under || line.Top < under->Top)
                 under = &line;
         }
-        if (under && !under->Taken && !AsPhone(under->Text) && AsEmail(under->Text).isEmpty()
-            && AsWebAddress(under->Text).isEmpty()) {
+        if (under && !under->Taken && !AsPhone(under->Text) && AsEmail(under->Text).isEmpty() &&
+            AsWebAddress(under->Text).isEmpty()) {
             contact.Title = under->Text;
             under->Taken = true;
         }

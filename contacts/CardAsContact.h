@@ -28,8 +28,7 @@ namespace oq {
 Contact ContactFromCard(const CardModel &card, const CardNames &names, const QByteArray &filerNotes = {});
 
 // The card's contact as a vCard.
-QByteArray CardVCard(const CardModel &card, const CardNames &names, const QByteArray &filerNotes,
-                     VCardVersion version);
+QByteArray CardVCard(const CardModel &card, const CardNames &names, const QByteArray &filerNotes, VCardVersion version);
 
 // The text of a QR code that holds the card as a contact: the card's vCard 3.0, which phone
 // readers take more often than 4.0. The filer notes stay out: they are the owner's, not meant

@@ -17,10 +17,10 @@ namespace oq {
 
 QStringList ContactPlaceholders()
 {
-    return {QStringLiteral("{FN}"),       QStringLiteral("{N.given}"),  QStringLiteral("{N.family}"),
-            QStringLiteral("{ORG}"),      QStringLiteral("{TITLE}"),    QStringLiteral("{ROLE}"),
-            QStringLiteral("{TEL}"),      QStringLiteral("{TEL.work}"), QStringLiteral("{TEL.cell}"),
-            QStringLiteral("{EMAIL}"),    QStringLiteral("{URL}"),      QStringLiteral("{ADR}"),
+    return {QStringLiteral("{FN}"),    QStringLiteral("{N.given}"),  QStringLiteral("{N.family}"),
+            QStringLiteral("{ORG}"),   QStringLiteral("{TITLE}"),    QStringLiteral("{ROLE}"),
+            QStringLiteral("{TEL}"),   QStringLiteral("{TEL.work}"), QStringLiteral("{TEL.cell}"),
+            QStringLiteral("{EMAIL}"), QStringLiteral("{URL}"),      QStringLiteral("{ADR}"),
             QStringLiteral("{NOTE}")};
 }
 
@@ -28,19 +28,32 @@ namespace {
 
 QString FieldValue(const QString &name, const Contact &c)
 {
-    if (name == QLatin1String("FN")) return c.DisplayName();
-    if (name == QLatin1String("N.given")) return c.Given;
-    if (name == QLatin1String("N.family")) return c.Family;
-    if (name == QLatin1String("ORG")) return c.Org;
-    if (name == QLatin1String("TITLE")) return c.Title;
-    if (name == QLatin1String("ROLE")) return c.Role;
-    if (name == QLatin1String("TEL")) return c.Phone();
-    if (name == QLatin1String("TEL.work")) return c.Phone(QStringLiteral("work"));
-    if (name == QLatin1String("TEL.cell")) return c.Phone(QStringLiteral("cell"));
-    if (name == QLatin1String("EMAIL")) return c.Emails.value(0);
-    if (name == QLatin1String("URL")) return c.Urls.value(0);
-    if (name == QLatin1String("ADR")) return c.AddressLine();
-    if (name == QLatin1String("NOTE")) return c.Notes.join(QStringLiteral("\r\n"));
+    if (name == QLatin1String("FN"))
+        return c.DisplayName();
+    if (name == QLatin1String("N.given"))
+        return c.Given;
+    if (name == QLatin1String("N.family"))
+        return c.Family;
+    if (name == QLatin1String("ORG"))
+        return c.Org;
+    if (name == QLatin1String("TITLE"))
+        return c.Title;
+    if (name == QLatin1String("ROLE"))
+        return c.Role;
+    if (name == QLatin1String("TEL"))
+        return c.Phone();
+    if (name == QLatin1String("TEL.work"))
+        return c.Phone(QStringLiteral("work"));
+    if (name == QLatin1String("TEL.cell"))
+        return c.Phone(QStringLiteral("cell"));
+    if (name == QLatin1String("EMAIL"))
+        return c.Emails.value(0);
+    if (name == QLatin1String("URL"))
+        return c.Urls.value(0);
+    if (name == QLatin1String("ADR"))
+        return c.AddressLine();
+    if (name == QLatin1String("NOTE"))
+        return c.Notes.join(QStringLiteral("\r\n"));
     return {};
 }
 
@@ -92,7 +105,9 @@ QString PlainSpelling(char32_t c)
     case U'ə': return QStringLiteral("e");
     case U'Ə': return QStringLiteral("E");
     case U'ɨ': return QStringLiteral("i");
-    case U'ʻ': case U'ʼ': case U'ʹ': return QStringLiteral("'");
+    case U'ʻ':
+    case U'ʼ':
+    case U'ʹ': return QStringLiteral("'");
     default: return {};
     }
 }
@@ -119,8 +134,9 @@ CardModel WithoutObjects(const CardModel &card, const std::vector<bool> &drop)
         if (drop[size_t(i)])
             continue;
         const CardObject &object = card.Object(card.BaseIndex() + i);
-        const int index = object.IsText() ? out.CreateLabel(object.Left, object.Top, object.Parent, object.Caption, object.Font)
-                                          : out.CreateImage(object.Left, object.Top, object.Parent, object.Picture);
+        const int index = object.IsText()
+            ? out.CreateLabel(object.Left, object.Top, object.Parent, object.Caption, object.Font)
+            : out.CreateImage(object.Left, object.Top, object.Parent, object.Picture);
         if (index < 0)
             continue;
         out.Object(index) = object;
@@ -181,8 +197,8 @@ QString NearestCardLetters(const QString &text)
         // Taken apart, the letter and its marks: the marks go when what is left is card text.
         QString bare;
         for (const QChar part : one.normalized(QString::NormalizationForm_KD))
-            if (part.category() != QChar::Mark_NonSpacing && part.category() != QChar::Mark_SpacingCombining
-                && part.category() != QChar::Mark_Enclosing)
+            if (part.category() != QChar::Mark_NonSpacing && part.category() != QChar::Mark_SpacingCombining &&
+                part.category() != QChar::Mark_Enclosing)
                 bare += part;
         bare = bare.normalized(QString::NormalizationForm_C);
         out += !bare.isEmpty() && Unrepresentable(bare).isEmpty() ? bare : one;
@@ -209,7 +225,9 @@ ContactCard MakeContactCard(const CardModel &templateCard, const Contact &contac
             spelled = text.trimmed();
         const QString bad = Unrepresentable(near);
         if (!bad.isEmpty())
-            made.Problems.append(QCoreApplication::translate("CardContacts", "%1 holds characters a card cannot hold: %2").arg(what, bad));
+            made.Problems.append(
+                QCoreApplication::translate("CardContacts", "%1 holds characters a card cannot hold: %2")
+                    .arg(what, bad));
         return near;
     };
 
@@ -231,20 +249,23 @@ ContactCard MakeContactCard(const CardModel &templateCard, const Contact &contac
             drop[size_t(index - card.BaseIndex())] = true;
             continue;
         }
-        const QByteArray whole = FromQString(cardText(QCoreApplication::translate("CardContacts", "The text \"%1\"").arg(caption), filled));
+        const QByteArray whole =
+            FromQString(cardText(QCoreApplication::translate("CardContacts", "The text \"%1\"").arg(caption), filled));
         object.Caption = CutShort(whole);
         if (object.Caption.size() < whole.size())
-            made.Notes.append(QCoreApplication::translate("CardContacts", "\"%1\" cut to the %2 characters a text of a card holds")
-                                  .arg(caption.trimmed())
-                                  .arg(object.Caption.size()));
+            made.Notes.append(
+                QCoreApplication::translate("CardContacts", "\"%1\" cut to the %2 characters a text of a card holds")
+                    .arg(caption.trimmed())
+                    .arg(object.Caption.size()));
         const QString trimmed = caption.trimmed();
         if (trimmed == QLatin1String("{EMAIL}")) {
             const QString address = contact.Emails.value(0).trimmed();
             object.Tag = LinkEmail;
             object.Hint = CutShort("mailto:" + FromQString(address));
             if (const QString bad = Unrepresentable(address); !bad.isEmpty())
-                made.Problems.append(QCoreApplication::translate("CardContacts", "%1 holds characters a card cannot hold: %2")
-                                         .arg(QCoreApplication::translate("CardContacts", "The e-mail address"), bad));
+                made.Problems.append(
+                    QCoreApplication::translate("CardContacts", "%1 holds characters a card cannot hold: %2")
+                        .arg(QCoreApplication::translate("CardContacts", "The e-mail address"), bad));
         } else if (trimmed == QLatin1String("{URL}")) {
             // The link keeps the address's scheme; one without a scheme is an http address.
             const QString url = contact.Urls.value(0).trimmed();
@@ -252,8 +273,9 @@ ContactCard MakeContactCard(const CardModel &templateCard, const Contact &contac
             object.Tag = address.isEmpty() ? LinkNone : LinkWWW;
             object.Hint = address.isEmpty() ? QByteArray() : CutShort(WebLinkText(url));
             if (const QString bad = Unrepresentable(address); !bad.isEmpty())
-                made.Problems.append(QCoreApplication::translate("CardContacts", "%1 holds characters a card cannot hold: %2")
-                                         .arg(QCoreApplication::translate("CardContacts", "The web address"), bad));
+                made.Problems.append(
+                    QCoreApplication::translate("CardContacts", "%1 holds characters a card cannot hold: %2")
+                        .arg(QCoreApplication::translate("CardContacts", "The web address"), bad));
         }
         if (object.AutoSize) {
             const std::int32_t height = object.Font.Height;
@@ -261,11 +283,16 @@ ContactCard MakeContactCard(const CardModel &templateCard, const Contact &contac
             const bool fits = FitToCard(card, index);
             const CardObject &fitted = card.Object(index);
             if (!fits)
-                made.Notes.append(QCoreApplication::translate("CardContacts", "\"%1\" runs past the edge of the card even at %2 pixels")
-                                      .arg(ShownCaption(fitted.Caption)).arg(std::abs(fitted.Font.Height)));
+                made.Notes.append(QCoreApplication::translate("CardContacts",
+                                                              "\"%1\" runs past the edge of the card even at %2 pixels")
+                                      .arg(ShownCaption(fitted.Caption))
+                                      .arg(std::abs(fitted.Font.Height)));
             else if (fitted.Font.Height != height)
-                made.Notes.append(QCoreApplication::translate("CardContacts", "\"%1\" made smaller to fit the card (%2 pixels instead of %3)")
-                                      .arg(ShownCaption(fitted.Caption)).arg(std::abs(fitted.Font.Height)).arg(std::abs(height)));
+                made.Notes.append(QCoreApplication::translate(
+                                      "CardContacts", "\"%1\" made smaller to fit the card (%2 pixels instead of %3)")
+                                      .arg(ShownCaption(fitted.Caption))
+                                      .arg(std::abs(fitted.Font.Height))
+                                      .arg(std::abs(height)));
         }
     }
     if (std::find(drop.cbegin(), drop.cend(), true) != drop.cend())
@@ -290,7 +317,8 @@ ContactCard MakeContactCard(const CardModel &templateCard, const Contact &contac
         QString name = contact.DisplayName().isEmpty() ? org : contact.DisplayName();
         if (NearestCardLetters(name) == name)
             name = spelled;
-        made.Notes.prepend(QCoreApplication::translate("CardContacts", "written with the nearest letters a card can hold: \"%1\" as \"%2\"")
+        made.Notes.prepend(QCoreApplication::translate(
+                               "CardContacts", "written with the nearest letters a card can hold: \"%1\" as \"%2\"")
                                .arg(name, NearestCardLetters(name)));
     }
     made.Ok = made.Problems.isEmpty();

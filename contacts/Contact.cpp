@@ -42,9 +42,9 @@ QString Contact::AddressLine() const
 
 bool Contact::IsEmpty() const
 {
-    return DisplayName().isEmpty() && Org.trimmed().isEmpty() && Title.isEmpty() && Role.isEmpty()
-           && Phones.isEmpty() && Emails.isEmpty() && Urls.isEmpty() && AddressLine().isEmpty()
-           && Region.isEmpty() && Country.isEmpty() && Notes.isEmpty();
+    return DisplayName().isEmpty() && Org.trimmed().isEmpty() && Title.isEmpty() && Role.isEmpty() &&
+        Phones.isEmpty() && Emails.isEmpty() && Urls.isEmpty() && AddressLine().isEmpty() && Region.isEmpty() &&
+        Country.isEmpty() && Notes.isEmpty();
 }
 
 ContactList ReadContactsFile(const QString &path)
@@ -57,7 +57,9 @@ ContactList ReadContactsFile(const QString &path)
         return list;
     }
     const auto tooLarge = [&path] {
-        return ContactReader::tr("%1: larger than a contacts file may be (%2 MB)").arg(path).arg(MaxContactFileBytes >> 20);
+        return ContactReader::tr("%1: larger than a contacts file may be (%2 MB)")
+            .arg(path)
+            .arg(MaxContactFileBytes >> 20);
     };
     if (info.size() > MaxContactFileBytes) {
         list.Problems.append(tooLarge());
@@ -83,9 +85,9 @@ ContactList ReadContactsFile(const QString &path)
         QByteArray head = bytes.left(64).trimmed();
         if (head.startsWith("\xEF\xBB\xBF"))
             head = head.mid(3).trimmed();
-        const bool vcard = head.toUpper().startsWith("BEGIN:VCARD")
-                           || path.endsWith(QLatin1String(".vcf"), Qt::CaseInsensitive)
-                           || path.endsWith(QLatin1String(".vcard"), Qt::CaseInsensitive);
+        const bool vcard = head.toUpper().startsWith("BEGIN:VCARD") ||
+            path.endsWith(QLatin1String(".vcf"), Qt::CaseInsensitive) ||
+            path.endsWith(QLatin1String(".vcard"), Qt::CaseInsensitive);
         list = vcard ? ReadVCards(bytes) : ReadCsvContacts(bytes);
     } catch (const std::bad_alloc &) {
         list = ContactList{};

@@ -35,7 +35,7 @@ public:
     }
     void Count() { ++m_more; }
     // Add for a text made only when it is kept.
-    template <typename Make>
+    template<typename Make>
     void Note(Make make)
     {
         if (Room())
@@ -70,7 +70,7 @@ inline bool CutContactField(QString &value)
 }
 
 // Appends unless the list holds MaxContactValues already; says whether it did.
-template <typename List, typename Value>
+template<typename List, typename Value>
 bool AppendValue(List &list, Value &&value)
 {
     if (list.size() >= MaxContactValues)

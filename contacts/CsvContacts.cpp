@@ -16,8 +16,24 @@ namespace oq {
 namespace {
 
 enum class Field {
-    None, Formatted, Given, Family, Org, Title, Role, Phone, Email, Url,
-    Address, Street, StreetMore, Locality, Region, PostalCode, Country, Note,
+    None,
+    Formatted,
+    Given,
+    Family,
+    Org,
+    Title,
+    Role,
+    Phone,
+    Email,
+    Url,
+    Address,
+    Street,
+    StreetMore,
+    Locality,
+    Region,
+    PostalCode,
+    Country,
+    Note,
     GroupType, // the type of a numbered group ("Phone 1 - Type"): decides what its values are
 };
 
@@ -54,7 +70,12 @@ const QHash<QString, Column> &HeaderTable()
             for (const char16_t *name : names)
                 t.insert(HeaderKey(QString::fromUtf16(name)), column);
         };
-        auto single = [](Field f, int rank = 1) { Column c; c.What = f; c.Rank = rank; return c; };
+        auto single = [](Field f, int rank = 1) {
+            Column c;
+            c.What = f;
+            c.Rank = rank;
+            return c;
+        };
         auto phone = [](const char *type, int rank = 2) {
             Column c;
             c.What = Field::Phone;
@@ -62,101 +83,154 @@ const QHash<QString, Column> &HeaderTable()
             c.Rank = rank;
             return c;
         };
-        auto at = [](Field f, Place where) { Column c; c.What = f; c.Where = where; return c; };
+        auto at = [](Field f, Place where) {
+            Column c;
+            c.What = f;
+            c.Where = where;
+            return c;
+        };
 
-        add(single(Field::Formatted), {u"fn", u"name", u"full name", u"display name", u"formatted name",
-                                       u"anzeigename", u"vollständiger name", u"nom complet",
-                                       u"nom à afficher", u"nom affiché", u"nom d'affichage"});
-        add(single(Field::Given), {u"n.given", u"given", u"given name", u"first name", u"firstname", u"first",
-                                   u"vorname", u"prénom", u"prenom"});
-        add(single(Field::Family), {u"n.family", u"family", u"family name", u"last name", u"lastname",
-                                    u"surname", u"last", u"nachname", u"familienname", u"nom",
-                                    u"nom de famille"});
-        add(single(Field::Org), {u"org", u"organization", u"organisation", u"company", u"company name",
-                                 u"organization name", u"firma", u"unternehmen", u"société", u"societe",
-                                 u"entreprise"});
+        add(single(Field::Formatted),
+            {u"fn", u"name", u"full name", u"display name", u"formatted name", u"anzeigename", u"vollständiger name",
+             u"nom complet", u"nom à afficher", u"nom affiché", u"nom d'affichage"});
+        add(single(Field::Given),
+            {u"n.given", u"given", u"given name", u"first name", u"firstname", u"first", u"vorname", u"prénom",
+             u"prenom"});
+        add(single(Field::Family),
+            {u"n.family", u"family", u"family name", u"last name", u"lastname", u"surname", u"last", u"nachname",
+             u"familienname", u"nom", u"nom de famille"});
+        add(single(Field::Org),
+            {u"org", u"organization", u"organisation", u"company", u"company name", u"organization name", u"firma",
+             u"unternehmen", u"société", u"societe", u"entreprise"});
         // A column named only "Title" is the salutation in some exports ("Mr."): a job title
         // column, when there is one, comes first.
         add(single(Field::Title, 1), {u"title"});
-        add(single(Field::Title, 0), {u"job title", u"position", u"organization title", u"arbeitstitel",
-                                      u"berufsbezeichnung", u"funktion", u"poste", u"fonction",
-                                      u"titre du poste", u"profession"});
+        add(single(Field::Title, 0),
+            {u"job title", u"position", u"organization title", u"arbeitstitel", u"berufsbezeichnung", u"funktion",
+             u"poste", u"fonction", u"titre du poste", u"profession"});
         add(single(Field::Role), {u"role", u"job role", u"rolle", u"rôle"});
 
-        add(phone(""), {u"tel", u"phone", u"telephone", u"phone number", u"telefon", u"téléphone",
-                        u"other phone", u"weiteres telefon", u"autre téléphone"});
-        add(phone("", 1), {u"primary phone", u"main phone", u"primary", u"haupttelefon",
-                           u"téléphone principal"});
-        add(phone("work"), {u"tel.work", u"work phone", u"business phone", u"business phone 2", u"office phone",
-                            u"phone (work)", u"company main phone", u"work", u"telefon geschäftlich",
-                            u"telefon geschäftlich 2", u"tel. dienstlich", u"telefon firma",
-                            u"téléphone (bureau)", u"téléphone 2 (bureau)", u"téléphone société",
-                            u"tél. professionnel", u"téléphone professionnel"});
-        add(phone("cell"), {u"tel.cell", u"mobile phone", u"mobile", u"mobile number", u"cell phone",
-                            u"cellular phone", u"cell", u"phone (mobile)", u"mobile phone 2", u"mobiltelefon",
-                            u"mobiltelefon 2", u"mobil-tel.-nr.", u"mobil", u"handy", u"tél. mobile",
-                            u"portable", u"téléphone mobile", u"téléphone portable"});
-        add(phone("home"), {u"tel.home", u"home phone", u"home phone 2", u"phone (home)", u"home",
-                            u"telefon privat", u"telefon privat 2", u"tel. privat", u"téléphone (domicile)",
-                            u"téléphone 2 (domicile)", u"tél. personnel", u"téléphone personnel"});
-        add(phone("fax"), {u"tel.fax", u"fax", u"business fax", u"fax number", u"work fax", u"home fax",
-                           u"other fax", u"fax geschäftlich", u"fax privat", u"weiteres fax", u"fax-nummer",
-                           u"télécopie", u"télécopie (bureau)", u"télécopie (domicile)", u"autre télécopie"});
+        add(phone(""),
+            {u"tel", u"phone", u"telephone", u"phone number", u"telefon", u"téléphone", u"other phone",
+             u"weiteres telefon", u"autre téléphone"});
+        add(phone("", 1), {u"primary phone", u"main phone", u"primary", u"haupttelefon", u"téléphone principal"});
+        add(phone("work"),
+            {u"tel.work", u"work phone", u"business phone", u"business phone 2", u"office phone", u"phone (work)",
+             u"company main phone", u"work", u"telefon geschäftlich", u"telefon geschäftlich 2", u"tel. dienstlich",
+             u"telefon firma", u"téléphone (bureau)", u"téléphone 2 (bureau)", u"téléphone société",
+             u"tél. professionnel", u"téléphone professionnel"});
+        add(phone("cell"),
+            {u"tel.cell", u"mobile phone", u"mobile", u"mobile number", u"cell phone", u"cellular phone", u"cell",
+             u"phone (mobile)", u"mobile phone 2", u"mobiltelefon", u"mobiltelefon 2", u"mobil-tel.-nr.", u"mobil",
+             u"handy", u"tél. mobile", u"portable", u"téléphone mobile", u"téléphone portable"});
+        add(phone("home"),
+            {u"tel.home", u"home phone", u"home phone 2", u"phone (home)", u"home", u"telefon privat",
+             u"telefon privat 2", u"tel. privat", u"téléphone (domicile)", u"téléphone 2 (domicile)", u"tél. personnel",
+             u"téléphone personnel"});
+        add(phone("fax"),
+            {u"tel.fax", u"fax", u"business fax", u"fax number", u"work fax", u"home fax", u"other fax",
+             u"fax geschäftlich", u"fax privat", u"weiteres fax", u"fax-nummer", u"télécopie", u"télécopie (bureau)",
+             u"télécopie (domicile)", u"autre télécopie"});
 
-        add(single(Field::Email), {u"email", u"e-mail", u"e-mail address", u"email address", u"primary email",
-                                   u"work email", u"e-mail (work)", u"mail", u"secondary email", u"home email",
-                                   u"other email", u"alternate email 1", u"alternate email 2",
-                                   u"e-mail-adresse", u"primäre e-mail-adresse", u"sekundäre e-mail-adresse",
-                                   u"e-mail-adresse 2", u"adresse de messagerie", u"adresse de messagerie 2",
-                                   u"adresse de messagerie 3", u"adresse électronique principale",
-                                   u"adresse électronique secondaire", u"adresse e-mail", u"courriel"});
-        add(single(Field::Url), {u"url", u"web page", u"website", u"web site", u"web address", u"web page 1",
-                                 u"web page 2", u"home page", u"homepage", u"personal web page",
-                                 u"business website", u"personal website", u"webseite", u"webseite 1",
-                                 u"webseite 2", u"persönliche webseite", u"page web", u"page web personnelle",
-                                 u"site web", u"site web 1", u"site web 2", u"site internet"});
+        add(single(Field::Email),
+            {u"email",
+             u"e-mail",
+             u"e-mail address",
+             u"email address",
+             u"primary email",
+             u"work email",
+             u"e-mail (work)",
+             u"mail",
+             u"secondary email",
+             u"home email",
+             u"other email",
+             u"alternate email 1",
+             u"alternate email 2",
+             u"e-mail-adresse",
+             u"primäre e-mail-adresse",
+             u"sekundäre e-mail-adresse",
+             u"e-mail-adresse 2",
+             u"adresse de messagerie",
+             u"adresse de messagerie 2",
+             u"adresse de messagerie 3",
+             u"adresse électronique principale",
+             u"adresse électronique secondaire",
+             u"adresse e-mail",
+             u"courriel"});
+        add(single(Field::Url),
+            {u"url",
+             u"web page",
+             u"website",
+             u"web site",
+             u"web address",
+             u"web page 1",
+             u"web page 2",
+             u"home page",
+             u"homepage",
+             u"personal web page",
+             u"business website",
+             u"personal website",
+             u"webseite",
+             u"webseite 1",
+             u"webseite 2",
+             u"persönliche webseite",
+             u"page web",
+             u"page web personnelle",
+             u"site web",
+             u"site web 1",
+             u"site web 2",
+             u"site internet"});
 
         add(at(Field::Address, Other), {u"adr", u"address", u"formatted address", u"anschrift"});
-        add(at(Field::Street, Work), {u"business street", u"work street", u"work address", u"business address",
-                                      u"straße geschäftlich", u"strasse geschäftlich", u"dienstlich: adresse",
-                                      u"rue (bureau)", u"adresse professionnelle"});
-        add(at(Field::Street, Home), {u"home street", u"home address", u"straße privat", u"strasse privat",
-                                      u"privat: adresse", u"rue (domicile)", u"adresse privée"});
-        add(at(Field::Street, Other), {u"street", u"street address", u"other street", u"straße", u"strasse",
-                                       u"weitere straße", u"rue", u"autre rue", u"adresse"});
-        add(at(Field::StreetMore, Work), {u"business street 2", u"work address 2", u"straße geschäftlich 2",
-                                          u"dienstlich: adresse 2", u"rue (bureau) 2",
-                                          u"adresse professionnelle 2"});
-        add(at(Field::StreetMore, Home), {u"home street 2", u"home address 2", u"straße privat 2",
-                                          u"privat: adresse 2", u"rue (domicile) 2", u"adresse privée 2"});
-        add(at(Field::Locality, Work), {u"business city", u"work city", u"ort geschäftlich", u"dienstlich: ort",
-                                        u"ville (bureau)"});
+        add(at(Field::Street, Work),
+            {u"business street", u"work street", u"work address", u"business address", u"straße geschäftlich",
+             u"strasse geschäftlich", u"dienstlich: adresse", u"rue (bureau)", u"adresse professionnelle"});
+        add(at(Field::Street, Home),
+            {u"home street", u"home address", u"straße privat", u"strasse privat", u"privat: adresse",
+             u"rue (domicile)", u"adresse privée"});
+        add(at(Field::Street, Other),
+            {u"street", u"street address", u"other street", u"straße", u"strasse", u"weitere straße", u"rue",
+             u"autre rue", u"adresse"});
+        add(at(Field::StreetMore, Work),
+            {u"business street 2", u"work address 2", u"straße geschäftlich 2", u"dienstlich: adresse 2",
+             u"rue (bureau) 2", u"adresse professionnelle 2"});
+        add(at(Field::StreetMore, Home),
+            {u"home street 2", u"home address 2", u"straße privat 2", u"privat: adresse 2", u"rue (domicile) 2",
+             u"adresse privée 2"});
+        add(at(Field::Locality, Work),
+            {u"business city", u"work city", u"ort geschäftlich", u"dienstlich: ort", u"ville (bureau)"});
         add(at(Field::Locality, Home), {u"home city", u"ort privat", u"privat: ort", u"ville (domicile)"});
-        add(at(Field::Locality, Other), {u"city", u"locality", u"town", u"other city", u"ort", u"stadt",
-                                         u"weiterer ort", u"ville", u"autre ville"});
-        add(at(Field::Region, Work), {u"business state", u"work state", u"region geschäftlich",
-                                      u"bundesland/kanton geschäftlich", u"dienstlich: bundesland",
-                                      u"dép/région (bureau)"});
-        add(at(Field::Region, Home), {u"home state", u"region privat", u"bundesland/kanton privat",
-                                      u"privat: bundesland", u"dép/région (domicile)"});
-        add(at(Field::Region, Other), {u"region", u"state", u"state/province", u"bundesland", u"kanton",
-                                       u"région", u"état/province", u"province"});
-        add(at(Field::PostalCode, Work), {u"business postal code", u"work zipcode", u"work zip",
-                                          u"postleitzahl geschäftlich", u"dienstlich: plz",
-                                          u"code postal (bureau)"});
-        add(at(Field::PostalCode, Home), {u"home postal code", u"home zipcode", u"home zip",
-                                          u"postleitzahl privat", u"privat: plz", u"code postal (domicile)"});
-        add(at(Field::PostalCode, Other), {u"postal code", u"postcode", u"zip", u"zip code", u"zipcode",
-                                           u"postleitzahl", u"plz", u"code postal"});
-        add(at(Field::Country, Work), {u"business country/region", u"business country", u"work country",
-                                       u"land/region geschäftlich", u"dienstlich: land",
-                                       u"pays/région (bureau)"});
-        add(at(Field::Country, Home), {u"home country/region", u"home country", u"land/region privat",
-                                       u"privat: land", u"pays/région (domicile)"});
-        add(at(Field::Country, Other), {u"country", u"country/region", u"land", u"land/region", u"pays",
-                                        u"pays/région"});
-        add(single(Field::Note), {u"note", u"notes", u"notizen", u"notiz", u"bemerkungen", u"anmerkungen",
-                                  u"comments", u"remarques", u"commentaires"});
+        add(at(Field::Locality, Other),
+            {u"city", u"locality", u"town", u"other city", u"ort", u"stadt", u"weiterer ort", u"ville",
+             u"autre ville"});
+        add(at(Field::Region, Work),
+            {u"business state", u"work state", u"region geschäftlich", u"bundesland/kanton geschäftlich",
+             u"dienstlich: bundesland", u"dép/région (bureau)"});
+        add(at(Field::Region, Home),
+            {u"home state", u"region privat", u"bundesland/kanton privat", u"privat: bundesland",
+             u"dép/région (domicile)"});
+        add(at(Field::Region, Other),
+            {u"region", u"state", u"state/province", u"bundesland", u"kanton", u"région", u"état/province",
+             u"province"});
+        add(at(Field::PostalCode, Work),
+            {u"business postal code", u"work zipcode", u"work zip", u"postleitzahl geschäftlich", u"dienstlich: plz",
+             u"code postal (bureau)"});
+        add(at(Field::PostalCode, Home),
+            {u"home postal code", u"home zipcode", u"home zip", u"postleitzahl privat", u"privat: plz",
+             u"code postal (domicile)"});
+        add(at(Field::PostalCode, Other),
+            {u"postal code", u"postcode", u"zip", u"zip code", u"zipcode", u"postleitzahl", u"plz", u"code postal"});
+        add(at(Field::Country, Work),
+            {u"business country/region", u"business country", u"work country", u"land/region geschäftlich",
+             u"dienstlich: land", u"pays/région (bureau)"});
+        add(at(Field::Country, Home),
+            {u"home country/region", u"home country", u"land/region privat", u"privat: land",
+             u"pays/région (domicile)"});
+        add(at(Field::Country, Other),
+            {u"country", u"country/region", u"land", u"land/region", u"pays", u"pays/région"});
+        add(single(Field::Note),
+            {u"note", u"notes", u"notizen", u"notiz", u"bemerkungen", u"anmerkungen", u"comments", u"remarques",
+             u"commentaires"});
         return t;
     }();
     return table;
@@ -166,8 +240,8 @@ const QHash<QString, Column> &HeaderTable()
 // as do "Address 1 - City" and "Address 1 - Type". Outlook's "E-mail 2 Address" is one too.
 Column GroupColumn(const QString &key, QHash<QString, int> &groups)
 {
-    static const QRegularExpression pattern(QStringLiteral(
-        "^(phone|e mail|email|address|organization|organisation|website) (\\d{1,4}) (.+)$"));
+    static const QRegularExpression pattern(
+        QStringLiteral("^(phone|e mail|email|address|organization|organisation|website) (\\d{1,4}) (.+)$"));
     Column column;
     const QRegularExpressionMatch match = pattern.match(key);
     if (!match.hasMatch())
@@ -242,8 +316,8 @@ void ApplyPhoneLabel(const QString &label, Column &column)
 Place PlaceOfLabel(const QString &label)
 {
     const QString l = label.toLower();
-    for (const char16_t *w : {u"work", u"business", u"office", u"geschäft", u"dienst", u"büro", u"bureau",
-                              u"professionnel", u"travail"})
+    for (const char16_t *w :
+         {u"work", u"business", u"office", u"geschäft", u"dienst", u"büro", u"bureau", u"professionnel", u"travail"})
         if (l.contains(QString::fromUtf16(w)))
             return Work;
     for (const char16_t *w : {u"home", u"privat", u"domicile", u"personnel"})
@@ -262,8 +336,8 @@ public:
         // Views of the text, or of Owned for the fields whose quotes had to be undone.
         QList<QByteArrayView> Fields;
         QList<QByteArray> Owned;
-        QList<bool> Cut;         // per field: longer than what was kept
-        int Line = 0;            // where the record begins (1 based)
+        QList<bool> Cut; // per field: longer than what was kept
+        int Line = 0;    // where the record begins (1 based)
         bool TooManyFields = false;
         int UnclosedQuoteLine = 0; // the line of a quote that no quote closes, or 0
     };
@@ -468,8 +542,8 @@ struct AddressParts {
     QString Street, Locality, Region, PostalCode, Country, Formatted;
     bool IsEmpty() const
     {
-        return Street.isEmpty() && Locality.isEmpty() && Region.isEmpty() && PostalCode.isEmpty()
-               && Country.isEmpty() && Formatted.isEmpty();
+        return Street.isEmpty() && Locality.isEmpty() && Region.isEmpty() && PostalCode.isEmpty() &&
+            Country.isEmpty() && Formatted.isEmpty();
     }
 };
 
@@ -490,12 +564,30 @@ struct RowContact {
         QString *target = nullptr;
         int slot = 0;
         switch (f) {
-        case Field::Formatted: target = &Made.Formatted; slot = 0; break;
-        case Field::Given: target = &Made.Given; slot = 1; break;
-        case Field::Family: target = &Made.Family; slot = 2; break;
-        case Field::Org: target = &Made.Org; slot = 3; break;
-        case Field::Title: target = &Made.Title; slot = 4; break;
-        case Field::Role: target = &Made.Role; slot = 5; break;
+        case Field::Formatted:
+            target = &Made.Formatted;
+            slot = 0;
+            break;
+        case Field::Given:
+            target = &Made.Given;
+            slot = 1;
+            break;
+        case Field::Family:
+            target = &Made.Family;
+            slot = 2;
+            break;
+        case Field::Org:
+            target = &Made.Org;
+            slot = 3;
+            break;
+        case Field::Title:
+            target = &Made.Title;
+            slot = 4;
+            break;
+        case Field::Role:
+            target = &Made.Role;
+            slot = 5;
+            break;
         default: return;
         }
         if (rank < SingleRank[size_t(slot)]) {
@@ -507,11 +599,11 @@ struct RowContact {
     // Whether a value of the column has no room left (and marks it): saves decoding it.
     bool Full(Field what)
     {
-        const qsizetype held = what == Field::Phone   ? Phones.size()
-                               : what == Field::Email ? Emails.size()
-                               : what == Field::Url   ? Made.Urls.size()
-                               : what == Field::Note  ? Made.Notes.size()
-                                                      : 0;
+        const qsizetype held = what == Field::Phone ? Phones.size()
+            : what == Field::Email                  ? Emails.size()
+            : what == Field::Url                    ? Made.Urls.size()
+            : what == Field::Note                   ? Made.Notes.size()
+                                                    : 0;
         if (held < MaxContactValues)
             return false;
         TooMany = true;
@@ -542,7 +634,8 @@ struct RowContact {
         case Field::Phone:
             for (const QString &v : values)
                 if (!v.trimmed().isEmpty())
-                    TooMany |= !AppendValue(Phones, std::pair<int, ContactPhone>{column.Rank, {column.PhoneType, v.trimmed()}});
+                    TooMany |= !AppendValue(Phones,
+                                            std::pair<int, ContactPhone>{column.Rank, {column.PhoneType, v.trimmed()}});
             break;
         case Field::Email:
             for (const QString &v : values)
@@ -631,7 +724,8 @@ void ReadCsvInto(ContactList &list, ContactProblems &problems, QByteArrayView da
     }
     if (record.TooManyFields)
         problems.Add(ContactReader::tr("line %1: more than %2 columns: the rest were not read")
-                         .arg(record.Line).arg(MaxCsvColumns));
+                         .arg(record.Line)
+                         .arg(MaxCsvColumns));
     if (record.UnclosedQuoteLine > 0)
         problems.Add(ContactReader::tr("line %1: a quote is not closed; reading goes on from the next line")
                          .arg(record.UnclosedQuoteLine));
@@ -680,7 +774,9 @@ void ReadCsvInto(ContactList &list, ContactProblems &problems, QByteArrayView da
             });
         if (record.TooManyFields)
             problems.Note([line] {
-                return ContactReader::tr("line %1: more than %2 columns: the rest were not read").arg(line).arg(MaxCsvColumns);
+                return ContactReader::tr("line %1: more than %2 columns: the rest were not read")
+                    .arg(line)
+                    .arg(MaxCsvColumns);
             });
         const qsizetype count = std::min(record.Fields.size(), columns.size());
         bool blank = true;
@@ -700,14 +796,16 @@ void ReadCsvInto(ContactList &list, ContactProblems &problems, QByteArrayView da
         RowContact row;
         for (qsizetype c = 0; c < count; ++c) {
             const Column &plain = columns[c];
-            if (plain.What == Field::None || plain.What == Field::GroupType || record.Fields[c].isEmpty()
-                || row.Full(plain.What))
+            if (plain.What == Field::None || plain.What == Field::GroupType || record.Fields[c].isEmpty() ||
+                row.Full(plain.What))
                 continue;
             QString value = decode(record.Fields[c]);
             if (CutContactField(value) || record.Cut[c])
                 problems.Note([&] {
                     return ContactReader::tr("line %1: the field \"%2\" was cut to %3 characters")
-                        .arg(line).arg(plain.Header).arg(MaxContactFieldChars);
+                        .arg(line)
+                        .arg(plain.Header)
+                        .arg(MaxContactFieldChars);
                 });
             if (plain.Group < 0) {
                 row.Put(plain, value);
@@ -726,7 +824,9 @@ void ReadCsvInto(ContactList &list, ContactProblems &problems, QByteArrayView da
         if (row.TooMany)
             problems.Note([line] {
                 return ContactReader::tr("line %1: more than %2 phones, e-mail addresses, web addresses or notes: "
-                                         "the rest were not read").arg(line).arg(MaxContactValues);
+                                         "the rest were not read")
+                    .arg(line)
+                    .arg(MaxContactValues);
             });
         const Contact contact = row.Finish();
         if (!contact.IsEmpty())

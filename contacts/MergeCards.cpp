@@ -23,8 +23,8 @@ namespace {
 bool Holds(const QString &path, const QByteArray &bytes)
 {
     struct stat there {};
-    if (::lstat(QFile::encodeName(path).constData(), &there) != 0 || !S_ISREG(there.st_mode)
-        || there.st_size != bytes.size())
+    if (::lstat(QFile::encodeName(path).constData(), &there) != 0 || !S_ISREG(there.st_mode) ||
+        there.st_size != bytes.size())
         return false;
     QFile file(path);
     return file.open(QIODevice::ReadOnly) && file.read(bytes.size() + 1) == bytes;
@@ -41,7 +41,8 @@ bool PrepareGroup(const MergeRequest &request, MergeOutcome &outcome)
         if (IsAllGroup(request.Group) || groups.contains(request.Group))
             return;
         if (!request.CreateGroup) {
-            refused = QCoreApplication::translate("MergeCards", "The filer has no group \"%1\"; no card was made.").arg(name);
+            refused =
+                QCoreApplication::translate("MergeCards", "The filer has no group \"%1\"; no card was made.").arg(name);
             return;
         }
         GroupEditor editor;
@@ -49,11 +50,18 @@ bool PrepareGroup(const MergeRequest &request, MergeOutcome &outcome)
         GroupAsk ask;
         ask.Input = [&](const QString &, const QString &, const QString &) { return std::optional<QString>(name); };
         ask.Message = [&](int number, const QString &) {
-            refused = number == 16 ? QCoreApplication::translate("MergeCards", "The group \"%1\" cannot be made: the filer holds as many groups as it can; no card was made.").arg(name)
-                                   : QCoreApplication::translate("MergeCards", "The group \"%1\" cannot be made; no card was made.").arg(name);
+            refused = number == 16
+                ? QCoreApplication::translate(
+                      "MergeCards",
+                      "The group \"%1\" cannot be made: the filer holds as many groups as it can; no card was made.")
+                      .arg(name)
+                : QCoreApplication::translate("MergeCards", "The group \"%1\" cannot be made; no card was made.")
+                      .arg(name);
             return 0;
         };
-        ask.Refuse = [&](const QString &why) { refused = QCoreApplication::translate("MergeCards", "The group \"%1\" cannot be made: %2").arg(name, why); };
+        ask.Refuse = [&](const QString &why) {
+            refused = QCoreApplication::translate("MergeCards", "The group \"%1\" cannot be made: %2").arg(name, why);
+        };
         editor.Add(ask);
         if (refused.isEmpty() && editor.Entries.size() > groups.size()) {
             store.WriteGroupNames(editor.Entries);
@@ -79,7 +87,8 @@ MergeOutcome MergeCards(const MergeRequest &request, const std::function<bool(in
         return outcome;
     if (!QDir().mkpath(request.Folder)) {
         outcome.FolderError = QCoreApplication::translate("MergeCards", "Cannot create folder %1: %2")
-                                  .arg(QDir::toNativeSeparators(request.Folder), QString::fromLocal8Bit(std::strerror(errno ? errno : EACCES)));
+                                  .arg(QDir::toNativeSeparators(request.Folder),
+                                       QString::fromLocal8Bit(std::strerror(errno ? errno : EACCES)));
         return outcome;
     }
     const QDir folder(request.Folder);
@@ -106,7 +115,8 @@ MergeOutcome MergeCards(const MergeRequest &request, const std::function<bool(in
         QStringList Notes;
     };
     std::vector<Waiting> waiting;
-    const auto kept = [&](const QString &who, const QString &path, const CardNames &cardNames, const QStringList &notes, bool earlier) {
+    const auto kept = [&](const QString &who, const QString &path, const CardNames &cardNames, const QStringList &notes,
+                          bool earlier) {
         (earlier ? outcome.Existing : outcome.Written).append(path);
         for (const QString &note : notes)
             outcome.Notes.append(QStringLiteral("%1: %2").arg(who, note));
@@ -117,7 +127,8 @@ MergeOutcome MergeCards(const MergeRequest &request, const std::function<bool(in
     };
     const auto flush = [&] {
         // A name another merge took meanwhile is given up for the next free one.
-        const std::vector<NewFileBatch::Named> named = batch.Commit([&](qsizetype i) { return freeName(waiting[size_t(i)].Stem); });
+        const std::vector<NewFileBatch::Named> named =
+            batch.Commit([&](qsizetype i) { return freeName(waiting[size_t(i)].Stem); });
         for (size_t i = 0; i < named.size(); ++i) {
             const Waiting &card = waiting[i];
             if (named[i].Path.isEmpty())
@@ -134,8 +145,8 @@ MergeOutcome MergeCards(const MergeRequest &request, const std::function<bool(in
         }
         const Contact &contact = request.Contacts[i];
         const QString who = contact.DisplayName().isEmpty()
-                                ? QCoreApplication::translate("MergeCards", "contact %1").arg(i + 1)
-                                : QCoreApplication::translate("MergeCards", "contact %1 (%2)").arg(i + 1).arg(contact.DisplayName());
+            ? QCoreApplication::translate("MergeCards", "contact %1").arg(i + 1)
+            : QCoreApplication::translate("MergeCards", "contact %1 (%2)").arg(i + 1).arg(contact.DisplayName());
         const ContactCard made = MakeContactCard(request.Template, contact);
         if (!made.Ok) {
             outcome.Skipped.append(QStringLiteral("%1: %2").arg(who, made.Problems.join(QStringLiteral("; "))));
@@ -178,7 +189,9 @@ MergeOutcome MergeCards(const MergeRequest &request, const std::function<bool(in
         const Result filed = UseStore(request.ProgramPath, [&](FilerStore &store) {
             for (qsizetype i = 0; i < cards.size(); ++i) {
                 const AddResult added = store.AddCardToGroup(
-                    request.Group, PathToStore(QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(cards[i]).absoluteFilePath()))), names[i]);
+                    request.Group,
+                    PathToStore(QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(cards[i]).absoluteFilePath()))),
+                    names[i]);
                 if (added.Outcome == AddOutcome::StoreFull) {
                     outcome.StoreFull = true;
                     outcome.NotFiled = int(cards.size() - i);
@@ -205,17 +218,21 @@ QString MergeSummary(const MergeOutcome &outcome)
 {
     QStringList lines;
     const auto count = [](qsizetype n, const char *one, const char *many) {
-        return n == 1 ? QCoreApplication::translate("MergeCards", one) : QCoreApplication::translate("MergeCards", many).arg(n);
+        return n == 1 ? QCoreApplication::translate("MergeCards", one)
+                      : QCoreApplication::translate("MergeCards", many).arg(n);
     };
     if (outcome.GroupRefused || !outcome.FolderError.isEmpty())
         return outcome.GroupRefused ? outcome.StoreError : outcome.FolderError;
     lines.append(count(outcome.Written.size(), QT_TRANSLATE_NOOP("MergeCards", "1 card made."),
-                           QT_TRANSLATE_NOOP("MergeCards", "%1 cards made.")));
+                       QT_TRANSLATE_NOOP("MergeCards", "%1 cards made.")));
     if (!outcome.Existing.isEmpty())
-        lines.append(count(outcome.Existing.size(), QT_TRANSLATE_NOOP("MergeCards", "1 card was there from an earlier run and is kept as it was."),
-                           QT_TRANSLATE_NOOP("MergeCards", "%1 cards were there from an earlier run and are kept as they were.")));
+        lines.append(count(
+            outcome.Existing.size(),
+            QT_TRANSLATE_NOOP("MergeCards", "1 card was there from an earlier run and is kept as it was."),
+            QT_TRANSLATE_NOOP("MergeCards", "%1 cards were there from an earlier run and are kept as they were.")));
     if (outcome.Cancelled)
-        lines.append(QCoreApplication::translate("MergeCards", "Stopped before the end of the list; the cards made so far are kept."));
+        lines.append(QCoreApplication::translate(
+            "MergeCards", "Stopped before the end of the list; the cards made so far are kept."));
     if (outcome.GroupMade)
         lines.append(QCoreApplication::translate("MergeCards", "The group was made in the filer."));
     if (outcome.Filed > 0 || outcome.AlreadyFiled > 0 || outcome.StoreFull)
@@ -226,8 +243,11 @@ QString MergeSummary(const MergeOutcome &outcome)
                            QT_TRANSLATE_NOOP("MergeCards", "%1 were in the group already.")));
     if (outcome.StoreFull) {
         lines.append(QCoreApplication::translate("MergeCards", "Maximum number of OQCards reached."));
-        lines.append(count(outcome.NotFiled, QT_TRANSLATE_NOOP("MergeCards", "1 card was not filed: the filer holds at most %2 cards."),
-                           QT_TRANSLATE_NOOP("MergeCards", "%1 cards were not filed: the filer holds at most %2 cards.")).arg(MaxCards));
+        lines.append(
+            count(outcome.NotFiled,
+                  QT_TRANSLATE_NOOP("MergeCards", "1 card was not filed: the filer holds at most %2 cards."),
+                  QT_TRANSLATE_NOOP("MergeCards", "%1 cards were not filed: the filer holds at most %2 cards."))
+                .arg(MaxCards));
     }
     if (!outcome.StoreError.isEmpty())
         lines.append(outcome.StoreError);

@@ -22,11 +22,11 @@
 namespace oq {
 
 struct MergeRequest {
-    CardModel Template;    // read with the program's context, so text objects are measured
+    CardModel Template; // read with the program's context, so text objects are measured
     QList<Contact> Contacts;
-    QString Folder;        // where the cards are written; made when it does not exist
-    QString ProgramPath;   // the program's home holding the filer store, for filing
-    QByteArray Group;      // store text; empty: the cards are not filed
+    QString Folder;           // where the cards are written; made when it does not exist
+    QString ProgramPath;      // the program's home holding the filer store, for filing
+    QByteArray Group;         // store text; empty: the cards are not filed
     bool CreateGroup = false; // a group the filer does not have is made (else nothing is written)
     // Told of each card as soon as it is in the folder: its path, and whether an earlier run had
     // made it already.
@@ -34,19 +34,19 @@ struct MergeRequest {
 };
 
 struct MergeOutcome {
-    QStringList Written;   // the card files made, in the order of the contacts
-    QStringList Existing;  // cards an earlier run had made of these contacts, kept as they were
-    QStringList Skipped;   // "contact 3 (Name): why", one line per contact that gave no card
-    QStringList Notes;     // "contact 3 (Name): what", where a card shows a contact differently
+    QStringList Written;  // the card files made, in the order of the contacts
+    QStringList Existing; // cards an earlier run had made of these contacts, kept as they were
+    QStringList Skipped;  // "contact 3 (Name): why", one line per contact that gave no card
+    QStringList Notes;    // "contact 3 (Name): what", where a card shows a contact differently
     bool Cancelled = false;
-    QString FolderError;   // the folder could not be made: nothing was written
+    QString FolderError;       // the folder could not be made: nothing was written
     bool GroupRefused = false; // the group is not in the filer (nor could be made): nothing written
     bool GroupMade = false;
-    int Filed = 0;         // references the group gained (new ones or cards joining it)
-    int AlreadyFiled = 0;  // cards that were in the group already
-    int NotFiled = 0;      // cards the filer's limit kept out of the group
+    int Filed = 0;          // references the group gained (new ones or cards joining it)
+    int AlreadyFiled = 0;   // cards that were in the group already
+    int NotFiled = 0;       // cards the filer's limit kept out of the group
     bool StoreFull = false; // the filer's limit stopped the filing (said once)
-    QString StoreError;    // the filer store could not be read or written, or the group is unknown
+    QString StoreError;     // the filer store could not be read or written, or the group is unknown
 };
 
 // progress(done, total) is called before each contact and once at the end; returning false

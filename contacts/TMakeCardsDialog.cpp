@@ -37,8 +37,7 @@ QWidget *WithButton(QLineEdit *edit, const QString &buttonText, const char *name
 
 } // namespace
 
-TMakeCardsDialog::TMakeCardsDialog(const MakeCardsSetup &setup, QWidget *parent)
-    : QDialog(parent), m_setup(setup)
+TMakeCardsDialog::TMakeCardsDialog(const MakeCardsSetup &setup, QWidget *parent) : QDialog(parent), m_setup(setup)
 {
     setObjectName(QStringLiteral("MakeCardsDialog"));
     setWindowTitle(tr("Make Cards from Contacts"));
@@ -115,9 +114,8 @@ void TMakeCardsDialog::SetFolder(const QString &path)
 
 void TMakeCardsDialog::ChooseTemplate()
 {
-    const QString path = ThePlatform().GetOpenFileName(
-        this, tr("Choose a Template"), m_setup.TemplateDir, QString(),
-        tr("OQCard templates (*.oqt);;OQCards (*.oqc);;All files (*)"));
+    const QString path = ThePlatform().GetOpenFileName(this, tr("Choose a Template"), m_setup.TemplateDir, QString(),
+                                                       tr("OQCard templates (*.oqt);;OQCards (*.oqc);;All files (*)"));
     if (!path.isEmpty())
         SetTemplatePath(path);
 }
@@ -152,8 +150,8 @@ void TMakeCardsDialog::Refresh()
     }
     const QString contactsPath = m_contactsFile->text().trimmed();
     const QFileInfo contactsInfo(contactsPath);
-    if (contactsPath != m_contactsRead || contactsInfo.size() != m_contactsSize
-        || contactsInfo.lastModified() != m_contactsModified) {
+    if (contactsPath != m_contactsRead || contactsInfo.size() != m_contactsSize ||
+        contactsInfo.lastModified() != m_contactsModified) {
         m_contacts = ContactList{};
         if (!contactsPath.isEmpty())
             m_contacts = m_setup.ReadContacts ? m_setup.ReadContacts(contactsPath) : ReadContactsFile(contactsPath);
@@ -162,8 +160,9 @@ void TMakeCardsDialog::Refresh()
         m_contactsModified = contactsInfo.lastModified();
     }
     if (!contactsPath.isEmpty()) {
-        status.append(m_contacts.Contacts.size() == 1 ? tr("1 contact found.")
-                                                      : tr("%n contacts found.", nullptr, int(m_contacts.Contacts.size())));
+        status.append(m_contacts.Contacts.size() == 1
+                          ? tr("1 contact found.")
+                          : tr("%n contacts found.", nullptr, int(m_contacts.Contacts.size())));
         if (!m_contacts.Problems.isEmpty())
             status.append(m_contacts.Problems.mid(0, 3).join(QLatin1Char('\n')));
     }
@@ -176,10 +175,11 @@ void TMakeCardsDialog::Refresh()
         bool placeholders = false;
         const CardModel &t = *m_templateCard;
         for (int i = t.BaseIndex(); i < t.BaseIndex() + t.ObjectCount() && !placeholders; ++i)
-            placeholders = t.Object(i).IsText()
-                           && FillPlaceholders(ToQString(t.Object(i).Caption), Contact{}) != ToQString(t.Object(i).Caption);
+            placeholders = t.Object(i).IsText() &&
+                FillPlaceholders(ToQString(t.Object(i).Caption), Contact{}) != ToQString(t.Object(i).Caption);
         if (!placeholders)
-            status.append(tr("The template has no placeholders such as {FN} or {EMAIL}: every card would be the same."));
+            status.append(
+                tr("The template has no placeholders such as {FN} or {EMAIL}: every card would be the same."));
         CardModel shown = *m_templateCard;
         if (!m_contacts.Contacts.isEmpty()) {
             const ContactCard made = MakeContactCard(*m_templateCard, m_contacts.Contacts.front());
@@ -189,8 +189,8 @@ void TMakeCardsDialog::Refresh()
                 status.append(made.Problems.join(QLatin1Char('\n')));
         }
         const QImage picture = RenderCardPicture(shown, CardFrameStyle{}, 1.0, true);
-        m_preview->setPixmap(QPixmap::fromImage(picture.scaled(m_preview->size() - QSize(8, 8), Qt::KeepAspectRatio,
-                                                               Qt::SmoothTransformation)));
+        m_preview->setPixmap(QPixmap::fromImage(
+            picture.scaled(m_preview->size() - QSize(8, 8), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     } else {
         m_preview->setPixmap(QPixmap());
         m_preview->setText(tr("The first card is shown here."));

@@ -23,11 +23,11 @@ class QLineEdit;
 namespace oq {
 
 struct MakeCardsSetup {
-    QString TemplateDir;          // where the template chooser starts
-    QString ContactsDir;          // where the contacts chooser starts
-    QString Folder;               // the folder proposed for the cards (the card folder)
-    QList<QByteArray> Groups;     // the filer's groups (store text), offered after "(none)"
-    CardReadContext ReadContext;  // how the program reads a card (measure, default picture, font)
+    QString TemplateDir;         // where the template chooser starts
+    QString ContactsDir;         // where the contacts chooser starts
+    QString Folder;              // the folder proposed for the cards (the card folder)
+    QList<QByteArray> Groups;    // the filer's groups (store text), offered after "(none)"
+    CardReadContext ReadContext; // how the program reads a card (measure, default picture, font)
     // How the contacts file is read; empty: ReadContactsFile.
     std::function<ContactList(const QString &)> ReadContacts;
 };

@@ -93,11 +93,10 @@ QByteArray WriteVCard(const Contact &contact, VCardVersion version)
         line((v4 ? "EMAIL:" : "EMAIL;TYPE=INTERNET:") + PlainValue(email));
     for (const QString &url : contact.Urls)
         line("URL:" + PlainValue(url));
-    if (!contact.Street.isEmpty() || !contact.Locality.isEmpty() || !contact.Region.isEmpty()
-        || !contact.PostalCode.isEmpty() || !contact.Country.isEmpty())
-        line("ADR:;;" + EscapeText(contact.Street) + ';' + EscapeText(contact.Locality) + ';'
-             + EscapeText(contact.Region) + ';' + EscapeText(contact.PostalCode) + ';'
-             + EscapeText(contact.Country));
+    if (!contact.Street.isEmpty() || !contact.Locality.isEmpty() || !contact.Region.isEmpty() ||
+        !contact.PostalCode.isEmpty() || !contact.Country.isEmpty())
+        line("ADR:;;" + EscapeText(contact.Street) + ';' + EscapeText(contact.Locality) + ';' +
+             EscapeText(contact.Region) + ';' + EscapeText(contact.PostalCode) + ';' + EscapeText(contact.Country));
     // 4.0 keeps the printed address only as a parameter of ADR, which readers seldom show.
     if (!v4 && !contact.Label.isEmpty())
         line("LABEL:" + EscapeText(contact.Label));
@@ -112,21 +111,21 @@ QByteArray WriteVCard(const Contact &contact, VCardVersion version)
 namespace {
 
 struct Property {
-    QByteArray Name;              // upper case, without its group
-    QList<QByteArray> Types;      // TYPE values (and 2.1's bare parameters), lower case
-    QByteArray Encoding;          // upper case
+    QByteArray Name;         // upper case, without its group
+    QList<QByteArray> Types; // TYPE values (and 2.1's bare parameters), lower case
+    QByteArray Encoding;     // upper case
     QByteArray Charset;
-    QByteArray Value;             // raw, as on the line (after unfolding)
-    int Rank = 101;               // PREF=1 (or TYPE=pref) to 100; 101 when none is given
-    QByteArray Label;             // 4.0's LABEL parameter of ADR: the address as printed
+    QByteArray Value; // raw, as on the line (after unfolding)
+    int Rank = 101;   // PREF=1 (or TYPE=pref) to 100; 101 when none is given
+    QByteArray Label; // 4.0's LABEL parameter of ADR: the address as printed
 };
 
 // Text that should be UTF-8 and is not (an old export) is read as Windows-1252.
 QString DecodeText(const QByteArray &bytes, const QByteArray &charset)
 {
     if (!charset.isEmpty() && charset.compare("utf-8", Qt::CaseInsensitive) != 0) {
-        if (charset.compare("windows-1252", Qt::CaseInsensitive) == 0
-            || charset.compare("cp1252", Qt::CaseInsensitive) == 0)
+        if (charset.compare("windows-1252", Qt::CaseInsensitive) == 0 ||
+            charset.compare("cp1252", Qt::CaseInsensitive) == 0)
             return ToQString(bytes);
         QStringDecoder decoder(charset.constData());
         if (decoder.isValid()) {
@@ -290,7 +289,7 @@ struct CardInReading {
     bool LinesReported = false;
     bool TooMany = false; // more values of a kind than a contact keeps
     bool TooManyReported = false;
-    bool Used = false;    // a property was applied: the card may hold something
+    bool Used = false;      // a property was applied: the card may hold something
     bool Saturated = false; // at its line limit or holding all it keeps of a kind
     int Ranks[7] = {102, 102, 102, 102, 102, 102, 102};
     QList<std::pair<int, ContactPhone>> Phones;
@@ -365,7 +364,8 @@ bool Apply(CardInReading &card, const Property &property)
     } else if (name == "TEL") {
         const QString number = cut(WithoutScheme(Unescape(value), QLatin1String("tel:")));
         if (!number.isEmpty())
-            card.TooMany |= !AppendValue(card.Phones, std::pair<int, ContactPhone>{rank, {PhoneType(property.Types), number}});
+            card.TooMany |=
+                !AppendValue(card.Phones, std::pair<int, ContactPhone>{rank, {PhoneType(property.Types), number}});
     } else if (name == "EMAIL") {
         const QString address = cut(WithoutScheme(Unescape(value), QLatin1String("mailto:")));
         if (!address.isEmpty())
@@ -548,30 +548,35 @@ private:
             return;
         if (++m_current->Lines > MaxVCardLines) {
             if (!m_current->LinesReported)
-                m_problems.Add(ContactReader::tr("line %1: the vCard has more than %2 lines: the rest of it was not read")
-                                   .arg(m_current->FirstLine).arg(MaxVCardLines));
+                m_problems.Add(
+                    ContactReader::tr("line %1: the vCard has more than %2 lines: the rest of it was not read")
+                        .arg(m_current->FirstLine)
+                        .arg(MaxVCardLines));
             m_current->LinesReported = true;
             return;
         }
         const QByteArray &name = property->Name;
-        const qsizetype held = name == "TEL"     ? m_current->Phones.size()
-                               : name == "EMAIL" ? m_current->Emails.size()
-                               : name == "URL"   ? m_current->Made.Urls.size()
-                               : name == "NOTE"  ? m_current->Made.Notes.size()
-                                                 : 0;
+        const qsizetype held = name == "TEL" ? m_current->Phones.size()
+            : name == "EMAIL"                ? m_current->Emails.size()
+            : name == "URL"                  ? m_current->Made.Urls.size()
+            : name == "NOTE"                 ? m_current->Made.Notes.size()
+                                             : 0;
         m_current->Used = true;
-        const bool whole = held >= MaxContactValues ? (m_current->TooMany = true)
-                                                    : Apply(*m_current, *property) && !(lineCut && IsUsedProperty(name));
+        const bool whole = held >= MaxContactValues
+            ? (m_current->TooMany = true)
+            : Apply(*m_current, *property) && !(lineCut && IsUsedProperty(name));
         const CardInReading &card = *m_current;
-        m_current->Saturated = card.Lines >= MaxVCardLines || card.Phones.size() >= MaxContactValues
-                               || card.Emails.size() >= MaxContactValues || card.Made.Urls.size() >= MaxContactValues
-                               || card.Made.Notes.size() >= MaxContactValues;
+        m_current->Saturated = card.Lines >= MaxVCardLines || card.Phones.size() >= MaxContactValues ||
+            card.Emails.size() >= MaxContactValues || card.Made.Urls.size() >= MaxContactValues ||
+            card.Made.Notes.size() >= MaxContactValues;
         if (m_current->TooMany)
             ReportTooMany(number);
         if (!whole)
             m_problems.Note([&] {
                 return ContactReader::tr("line %1: %2 was cut to %3 characters")
-                    .arg(number).arg(QString::fromLatin1(property->Name)).arg(MaxContactFieldChars);
+                    .arg(number)
+                    .arg(QString::fromLatin1(property->Name))
+                    .arg(MaxContactFieldChars);
             });
     }
 
@@ -595,15 +600,17 @@ private:
         if (card.Lines >= MaxVCardLines) {
             ++card.Lines;
             if (!card.LinesReported)
-                m_problems.Add(ContactReader::tr("line %1: the vCard has more than %2 lines: the rest of it was not read")
-                                   .arg(card.FirstLine).arg(MaxVCardLines));
+                m_problems.Add(
+                    ContactReader::tr("line %1: the vCard has more than %2 lines: the rest of it was not read")
+                        .arg(card.FirstLine)
+                        .arg(MaxVCardLines));
             card.LinesReported = true;
             return true;
         }
-        const bool full = (is("TEL") && card.Phones.size() >= MaxContactValues)
-                          || (is("EMAIL") && card.Emails.size() >= MaxContactValues)
-                          || (is("URL") && card.Made.Urls.size() >= MaxContactValues)
-                          || (is("NOTE") && card.Made.Notes.size() >= MaxContactValues);
+        const bool full = (is("TEL") && card.Phones.size() >= MaxContactValues) ||
+            (is("EMAIL") && card.Emails.size() >= MaxContactValues) ||
+            (is("URL") && card.Made.Urls.size() >= MaxContactValues) ||
+            (is("NOTE") && card.Made.Notes.size() >= MaxContactValues);
         if (!full)
             return false;
         ++card.Lines;
@@ -619,7 +626,9 @@ private:
         m_current->TooManyReported = true;
         m_problems.Note([number] {
             return ContactReader::tr("line %1: more than %2 phones, e-mail addresses, web addresses or notes: "
-                                     "the rest were not read").arg(number).arg(MaxContactValues);
+                                     "the rest were not read")
+                .arg(number)
+                .arg(MaxContactValues);
         });
     }
 

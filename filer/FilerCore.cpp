@@ -41,9 +41,10 @@ QString CardArgument(const QString &last, const QString &first, const QString &a
 // The detail lines under messages 3 and 4: the file, and what Yes will do.
 QString MissingDetail(const QString &path)
 {
-    return QDir::toNativeSeparators(path)
-           + QCoreApplication::translate("FilerCore", "\nYes: find the card file where it is now.  No: remove its reference.  "
-                            "Esc: leave it as it is for now.");
+    return QDir::toNativeSeparators(path) +
+        QCoreApplication::translate("FilerCore",
+                                    "\nYes: find the card file where it is now.  No: remove its reference.  "
+                                    "Esc: leave it as it is for now.");
 }
 
 // leavesFiler: Yes takes the card out of its last group (or out of "All"), so the reference and
@@ -52,12 +53,16 @@ QString RemovalDetail(const QString &path, const QByteArray &group, bool leavesF
 {
     QString what;
     if (IsAllGroup(group))
-        what = QCoreApplication::translate("FilerCore", "Yes removes the card from every group: its reference and its notes leave the filer.");
+        what = QCoreApplication::translate(
+            "FilerCore", "Yes removes the card from every group: its reference and its notes leave the filer.");
     else if (leavesFiler)
-        what = QCoreApplication::translate("FilerCore", "Yes removes the card from the group \"%1\", its only group: its reference and its notes leave the filer.")
+        what = QCoreApplication::translate("FilerCore",
+                                           "Yes removes the card from the group \"%1\", its only group: its reference "
+                                           "and its notes leave the filer.")
                    .arg(QString::fromUtf8(group));
     else
-        what = QCoreApplication::translate("FilerCore", "Yes removes the card from the group \"%1\" only.").arg(QString::fromUtf8(group));
+        what = QCoreApplication::translate("FilerCore", "Yes removes the card from the group \"%1\" only.")
+                   .arg(QString::fromUtf8(group));
     return QDir::toNativeSeparators(path) + QLatin1Char('\n') + what;
 }
 
@@ -67,12 +72,14 @@ void NoticeNotJoined(const FilerAsk &ask, const QStringList &lines)
     if (lines.isEmpty())
         return;
     const int n = int(lines.size());
-    const QString text =
-        n == 1 ? QCoreApplication::translate("FilerCore", "The card could not join every group: a card's list of groups "
-                                                          "holds at most 255 characters.")
-               : QCoreApplication::translate("FilerCore", "%1 cards could not join every group: a card's list of groups "
-                                                          "holds at most 255 characters.")
-                     .arg(n);
+    const QString text = n == 1
+        ? QCoreApplication::translate("FilerCore",
+                                      "The card could not join every group: a card's list of groups "
+                                      "holds at most 255 characters.")
+        : QCoreApplication::translate("FilerCore",
+                                      "%1 cards could not join every group: a card's list of groups "
+                                      "holds at most 255 characters.")
+              .arg(n);
     ask.Notice(text, lines.join(QLatin1Char('\n')));
 }
 
@@ -80,8 +87,9 @@ void NoticeNotJoined(const FilerAsk &ask, const QStringList &lines)
 QString UnstorablePathText(QString path)
 {
     path.replace(QLatin1Char('\n'), QLatin1String("\\n")).replace(QLatin1Char('\r'), QLatin1String("\\r"));
-    return QCoreApplication::translate("FilerCore", "%1: the filer cannot hold this path (a line break, another control "
-                                                    "character, or more than 255 characters)")
+    return QCoreApplication::translate("FilerCore",
+                                       "%1: the filer cannot hold this path (a line break, another control "
+                                       "character, or more than 255 characters)")
         .arg(QDir::toNativeSeparators(path));
 }
 
@@ -286,8 +294,8 @@ FilerCore::MissingAnswer FilerCore::AskAboutMissing(const QString &argument, con
     }
 }
 
-void FilerCore::RelinkInFolder(const QString &missingPath, const QString &foundPath,
-                               std::vector<QString> &files, size_t from)
+void FilerCore::RelinkInFolder(const QString &missingPath, const QString &foundPath, std::vector<QString> &files,
+                               size_t from)
 {
     const QString oldFolder = QFileInfo(missingPath).absolutePath();
     const QString newFolder = QFileInfo(foundPath).absolutePath();
@@ -304,10 +312,11 @@ void FilerCore::RelinkInFolder(const QString &missingPath, const QString &foundP
     }
     if (found.empty())
         return;
-    const QString detail = QCoreApplication::translate("FilerCore", "%1 → %2\n%n more card(s) of this group are there.", nullptr,
-                                                                      int(found.size()))
+    const QString detail = QCoreApplication::translate("FilerCore", "%1 → %2\n%n more card(s) of this group are there.",
+                                                       nullptr, int(found.size()))
                                .arg(QDir::toNativeSeparators(oldFolder), QDir::toNativeSeparators(newFolder));
-    if (!Ask.Offer(QCoreApplication::translate("FilerCore", "Look for the other missing cards of this group in the same new folder?"),
+    if (!Ask.Offer(QCoreApplication::translate(
+                       "FilerCore", "Look for the other missing cards of this group in the same new folder?"),
                    detail))
         return;
     const Result r = UseStore(ProgramPath, [&](FilerStore &store) {
@@ -427,8 +436,7 @@ void FilerCore::OpenGroupRows(const QByteArray &group, int groupIndex, const QSt
     }
 }
 
-Result FilerCore::ReadGroupRows(const QByteArray &group, std::vector<FilerRow> &rows,
-                                std::vector<QString> &files) const
+Result FilerCore::ReadGroupRows(const QByteArray &group, std::vector<FilerRow> &rows, std::vector<QString> &files) const
 {
     return ReadStore(ProgramPath, [&](const FilerStore &store) {
         const int n = std::min(store.CardTotal(), MaxCards);
@@ -438,8 +446,8 @@ Result FilerCore::ReadGroupRows(const QByteArray &group, std::vector<FilerRow> &
             const CardReferenceView ref = store.ReferenceView(i);
             if (!IsInGroup(group, ref.Group))
                 continue;
-            rows.push_back(FilerRow{{StoreText(ref.LName), StoreText(ref.FName), StoreText(ref.Affil),
-                                     StoreText(ref.Notes)}});
+            rows.push_back(
+                FilerRow{{StoreText(ref.LName), StoreText(ref.FName), StoreText(ref.Affil), StoreText(ref.Notes)}});
             files.push_back(PathFromStore(ref.Files));
         }
     });
@@ -592,8 +600,8 @@ void FilerCore::ShowCurrentRow()
             const QString first = StoreText(StoreTextFromCard(names.FName));
             const QString affil = StoreText(StoreTextFromCard(names.Affil));
             FilerRow &row = m_rows[size_t(r)];
-            if ((row.Cells[0] != last || row.Cells[1] != first || row.Cells[2] != affil)
-                && Ask.Message(2, QString(), QString()) == mrYes) {
+            if ((row.Cells[0] != last || row.Cells[1] != first || row.Cells[2] != affil) &&
+                Ask.Message(2, QString(), QString()) == mrYes) {
                 row.Cells[0] = last;
                 row.Cells[1] = first;
                 row.Cells[2] = affil;
@@ -624,9 +632,8 @@ void FilerCore::ShowCurrentRow()
                 return true;
             };
             // A file that is there but no card is first offered for removal.
-            const bool removed = Ask.FileExists(file)
-                                 && Ask.Message(4, argument, RemovalDetail(file, AllGroupName, true)) == mrYes
-                                 && removeAndRefill();
+            const bool removed = Ask.FileExists(file) &&
+                Ask.Message(4, argument, RemovalDetail(file, AllGroupName, true)) == mrYes && removeAndRefill();
             if (!removed && AskAboutMissing(argument, file, removeAndRefill) == MissingAnswer::Browsed) {
                 m_stored.insert(Ask.CardFile(), m_stored.take(file));
                 m_files[size_t(r)] = Ask.CardFile();
@@ -842,8 +849,8 @@ FilerChanges FilerCore::AddCard()
     // The current card is taken when it is not the current row's: it was opened after the group
     // was shown. Otherwise the user chooses one.
     // A card without a file (the search took the row's card off the panel) cannot be filed.
-    const bool takeCurrent = !m_files.empty() && !Ask.CardFile().isEmpty()
-                             && m_files[size_t(m_current)] != Ask.CardFile();
+    const bool takeCurrent =
+        !m_files.empty() && !Ask.CardFile().isEmpty() && m_files[size_t(m_current)] != Ask.CardFile();
     if (!takeCurrent) {
         const QStringList chosen = Ask.ChooseCardToAdd();
         if (chosen.size() > 1)
@@ -1054,9 +1061,8 @@ QStringList CardFilesInFolder(const QString &folder, bool subFolders, int limit)
                     subFolders ? QDirIterator::Subdirectories : QDirIterator::NoIteratorFlags);
     while (it.hasNext() && found.size() < limit)
         found.append(it.next());
-    std::sort(found.begin(), found.end(), [](const QString &a, const QString &b) {
-        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-    });
+    std::sort(found.begin(), found.end(),
+              [](const QString &a, const QString &b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
     return found;
 }
 

@@ -141,7 +141,6 @@ bool CardFileExists(const QString &path);
 // asked (links to folders are not followed, so a loop of links ends). At most `limit` files.
 QStringList CardFilesInFolder(const QString &folder, bool subFolders, int limit = 10000);
 
-
 class FilerCore {
 public:
     // The rows of the open group, in grid order; FilerFiles[r] is row r's card file.
@@ -258,13 +257,11 @@ private:
     enum class MissingAnswer { Browsed, Removed, Left };
     // Messages 3 and 4 about a card whose file is not at path, until the user browsed to it
     // (now the current card), had it removed (remove() returned true) or left it as it is.
-    MissingAnswer AskAboutMissing(const QString &argument, const QString &path,
-                                  const std::function<bool()> &remove);
+    MissingAnswer AskAboutMissing(const QString &argument, const QString &path, const std::function<bool()> &remove);
     // After the card of missingPath was found at foundPath in another folder: offers once to
     // relink files[from..] that are missing from the same old folder and lie in the new one
     // under their names; the store and files are updated for those relinked.
-    void RelinkInFolder(const QString &missingPath, const QString &foundPath, std::vector<QString> &files,
-                        size_t from);
+    void RelinkInFolder(const QString &missingPath, const QString &foundPath, std::vector<QString> &files, size_t from);
     void FillMemo();
     // The rows or the current row changed (reported when the command returns).
     void Shown() { m_changes.Rows = true; }
@@ -306,7 +303,8 @@ private:
 // A heapsort over an index array: P[1..n] (P[0] unused) becomes the permutation with
 // K[P[1]] <= ... <= K[P[n]], where less(a, b) compares K[a] < K[b] for 1-based a and b. It is
 // not stable; rows with equal keys come out in the order these steps give.
-template <class Less> void IndexHeapSort(int n, Less less, int *P)
+template<class Less>
+void IndexHeapSort(int n, Less less, int *P)
 {
     for (int j = 1; j <= n; ++j)
         P[j] = j;

@@ -6,8 +6,7 @@ namespace oq {
 
 FilerGroupListModel::FilerGroupListModel(const FilerGroups &groups, QObject *parent)
     : QAbstractListModel(parent), Groups(groups)
-{
-}
+{}
 
 int FilerGroupListModel::rowCount(const QModelIndex &parent) const
 {

@@ -25,7 +25,7 @@ QString FoldSpelledOut(const QString &text);
 
 // A text in both of its folds, as rows and queries are compared.
 struct FoldedPair {
-    QString Plain;     // FoldForSearch
+    QString Plain;      // FoldForSearch
     QString SpelledOut; // FoldSpelledOut, empty when it is Plain
     const QString &Other() const { return SpelledOut.isEmpty() ? Plain : SpelledOut; }
 };

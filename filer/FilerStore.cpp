@@ -28,8 +28,8 @@ constexpr char NotesKey[] = "Notes";
 constexpr char FilesKey[] = "Files";
 // The keys of one reference, in the order compaction copies them.
 constexpr const char *ReferenceKeys[] = {LNameKey, FNameKey, AffilKey, NotesKey, FilesKey, GroupKey};
-static_assert(sizeof LNameKey == 6 && sizeof FNameKey == 6 && sizeof AffilKey == 6
-                  && sizeof NotesKey == 6 && sizeof FilesKey == 6 && sizeof GroupKey == 6,
+static_assert(sizeof LNameKey == 6 && sizeof FNameKey == 6 && sizeof AffilKey == 6 && sizeof NotesKey == 6 &&
+                  sizeof FilesKey == 6 && sizeof GroupKey == 6,
               "ReferenceIndex reads five-letter key names");
 
 constexpr char ErrorBadIndex[] = "Error 10147";
@@ -99,8 +99,8 @@ int SlotOf(const char *key)
 QByteArray ExactValue(QByteArrayView value)
 {
     const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; };
-    const bool quoted = value.size() >= 2 && value.front() == value.back()
-                        && (value.front() == '"' || value.front() == '\'');
+    const bool quoted =
+        value.size() >= 2 && value.front() == value.back() && (value.front() == '"' || value.front() == '\'');
     if (value.isEmpty() || (!quoted && !blank(value.front()) && !blank(value.back())))
         return value.toByteArray();
     QByteArray out;
@@ -118,7 +118,7 @@ QByteArray IndexedKey(const char *name, int i)
 
 // Calls item(text, followedByComma) for every item of a group list. An empty list has no items;
 // otherwise an item runs to the next comma or the end, and the next one starts after the comma.
-template <typename Item>
+template<typename Item>
 void ForEachItem(QByteArrayView list, Item item)
 {
     if (list.isEmpty())
@@ -174,8 +174,7 @@ QByteArray RemoveFromGroupList(const QByteArray &name, const QByteArray &list)
     return out;
 }
 
-QByteArray RenameInGroupList(const QByteArray &oldName, const QByteArray &newName,
-                             const QByteArray &list)
+QByteArray RenameInGroupList(const QByteArray &oldName, const QByteArray &newName, const QByteArray &list)
 {
     QByteArray out;
     ForEachItem(list, [&](QByteArrayView item, bool comma) {
@@ -221,17 +220,13 @@ const SampleCard &FirstSampleCard()
 
 const SampleCard &SecondSampleCard()
 {
-    static const SampleCard card{"Lindqvist.oqc",
-                                 CardNames{"Ada", "Lindqvist", "Lindqvist Design Studio"}};
+    static const SampleCard card{"Lindqvist.oqc", CardNames{"Ada", "Lindqvist", "Lindqvist Design Studio"}};
     return card;
 }
 
 // ---- The open store -------------------------------------------------------------------------
 
-FilerStore::FilerStore(const QString &programPath)
-    : m_ini(StorePath(programPath)), m_lock(StorePath(programPath))
-{
-}
+FilerStore::FilerStore(const QString &programPath) : m_ini(StorePath(programPath)), m_lock(StorePath(programPath)) {}
 
 QString FilerStore::StorePath(const QString &programPath)
 {
@@ -270,8 +265,9 @@ Result FilerStore::OpenToRead()
 Result FilerStore::Close()
 {
     if (m_readOnly) {
-        return m_ini.IsDirty() ? Result{false, QCoreApplication::translate("FilerStore", "File %1 was opened for reading only")
-                                                   .arg(QDir::toNativeSeparators(Path()))}
+        return m_ini.IsDirty() ? Result{false,
+                                        QCoreApplication::translate("FilerStore", "File %1 was opened for reading only")
+                                            .arg(QDir::toNativeSeparators(Path()))}
                                : Result::Ok();
     }
     Result saved = m_ini.Save();
@@ -374,9 +370,9 @@ void FilerStore::SetValue(const char *key, int i, QByteArrayView value)
         // The table holds what a read of the file would give now.
         Table &t = *m_table;
         t.Held = std::max(t.Held, i + 1);
-        Entry &entry = i < DenseReferences ? (size_t(i) >= t.Dense.size() ? (t.Dense.resize(size_t(i) + 1), t.Dense[size_t(i)])
-                                                                            : t.Dense[size_t(i)])
-                                           : t.Sparse[i];
+        Entry &entry = i < DenseReferences
+            ? (size_t(i) >= t.Dense.size() ? (t.Dense.resize(size_t(i) + 1), t.Dense[size_t(i)]) : t.Dense[size_t(i)])
+            : t.Sparse[i];
         const int slot = SlotOf(key);
         entry.Seen |= std::uint8_t(1u << slot);
         const QByteArray now = CutText(m_ini.ReadString(CardsSection, name));
@@ -396,8 +392,8 @@ QList<QByteArray> FilerStore::GroupNames() const
     // The group dialog keeps at most MaxGroups; a larger Total names defaults it never made.
     const int n = std::min(GroupTotal(), MaxGroups);
     for (int i = 0; i < n; ++i) {
-        const QByteArray name = CutText(m_ini.ReadString(
-            GroupsSection, IndexedKey(GroupKey, i), "Group " + QByteArray::number(i)));
+        const QByteArray name =
+            CutText(m_ini.ReadString(GroupsSection, IndexedKey(GroupKey, i), "Group " + QByteArray::number(i)));
         if (!IsAllGroup(name))
             names.append(name);
     }
@@ -508,8 +504,7 @@ void FilerStore::SetNames(int i, const CardNames &names)
     SetValue(AffilKey, i, StoreTextFromCard(names.Affil));
 }
 
-void FilerStore::SetStoreNames(int i, const QByteArray &lname, const QByteArray &fname,
-                               const QByteArray &affil)
+void FilerStore::SetStoreNames(int i, const QByteArray &lname, const QByteArray &fname, const QByteArray &affil)
 {
     SetValue(LNameKey, i, CutText(lname));
     SetValue(FNameKey, i, CutText(fname));
@@ -603,8 +598,7 @@ void FilerStore::RemoveGroupFromCards(const QByteArray &name)
     std::vector<Keys> before(static_cast<size_t>(total));
     for (int i = 0; i < total; ++i)
         for (int key = 0; key < KeyCount; ++key)
-            before[size_t(i)][size_t(key)] =
-                m_ini.ReadString(CardsSection, IndexedKey(ReferenceKeys[key], i));
+            before[size_t(i)][size_t(key)] = m_ini.ReadString(CardsSection, IndexedKey(ReferenceKeys[key], i));
     std::vector<Keys> refs = before;
     int t = total;
     for (int k = total - 1; k >= 0; --k) {
@@ -626,8 +620,8 @@ void FilerStore::RemoveGroupFromCards(const QByteArray &name)
     SetCardTotal(t);
 }
 
-AddResult FilerStore::AddCardToGroup(const QByteArray &group, const QByteArray &cardPath,
-                                     const CardNames &names, const QList<QByteArray> &groupNames)
+AddResult FilerStore::AddCardToGroup(const QByteArray &group, const QByteArray &cardPath, const CardNames &names,
+                                     const QList<QByteArray> &groupNames)
 {
     // The limit counts every reference: at it, not even a card already filed joins a group.
     if (IsFull())
@@ -662,14 +656,12 @@ AddResult FilerStore::AddCardToGroup(const QByteArray &group, const QByteArray &
     return {CutText(list) == old ? AddOutcome::AlreadyInGroup : AddOutcome::Joined, k, notJoined};
 }
 
-AddResult FilerStore::AddCardToGroup(const QByteArray &group, const QByteArray &cardPath,
-                                     const CardNames &names)
+AddResult FilerStore::AddCardToGroup(const QByteArray &group, const QByteArray &cardPath, const CardNames &names)
 {
     return AddCardToGroup(group, cardPath, names, GroupNames());
 }
 
-bool FilerStore::RemoveCardFromGroup(const QByteArray &group, const QByteArray &cardPath,
-                                     const FilerMessage &message)
+bool FilerStore::RemoveCardFromGroup(const QByteArray &group, const QByteArray &cardPath, const FilerMessage &message)
 {
     return RemoveCardReference(group, FindCardIndex(cardPath), message);
 }
@@ -702,8 +694,7 @@ Result SeedStore(const QString &programPath, const QString &cardDir)
 QList<QByteArray> LoadGroupNames(const QString &programPath, QString *error)
 {
     QList<QByteArray> names;
-    const Result result =
-        ReadStore(programPath, [&](const FilerStore &store) { names = store.GroupNames(); });
+    const Result result = ReadStore(programPath, [&](const FilerStore &store) { names = store.GroupNames(); });
     if (!result.ok && error)
         *error = result.error;
     return names;
@@ -760,23 +751,20 @@ Result WriteEditedGroupNames(const QString &programPath, const QList<QByteArray>
     return r;
 }
 
-Result RemoveCardReference(const QString &programPath, const QByteArray &group, int k,
-                                const FilerMessage &message, bool *result)
+Result RemoveCardReference(const QString &programPath, const QByteArray &group, int k, const FilerMessage &message,
+                           bool *result)
 {
     bool removed = false;
-    const Result outcome = UseStore(programPath, [&](FilerStore &store) {
-        removed = store.RemoveCardReference(group, k, message);
-    });
+    const Result outcome =
+        UseStore(programPath, [&](FilerStore &store) { removed = store.RemoveCardReference(group, k, message); });
     if (result)
         *result = removed && outcome.ok;
     return outcome;
 }
 
-Result RenameGroupInCards(const QString &programPath, const QByteArray &oldName,
-                               const QByteArray &newName)
+Result RenameGroupInCards(const QString &programPath, const QByteArray &oldName, const QByteArray &newName)
 {
-    return UseStore(programPath,
-                    [&](FilerStore &store) { store.RenameGroupInCards(oldName, newName); });
+    return UseStore(programPath, [&](FilerStore &store) { store.RenameGroupInCards(oldName, newName); });
 }
 
 Result RemoveGroupFromCards(const QString &programPath, const QByteArray &name)

@@ -68,8 +68,7 @@ bool IsInGroup(const QByteArray &name, QByteArrayView list);
 // The list without every item equal to name; the empty list when name is "all" in any case.
 QByteArray RemoveFromGroupList(const QByteArray &name, const QByteArray &list);
 // The list with every item equal to oldName replaced by newName, commas as in the source.
-QByteArray RenameInGroupList(const QByteArray &oldName, const QByteArray &newName,
-                             const QByteArray &list);
+QByteArray RenameInGroupList(const QByteArray &oldName, const QByteArray &newName, const QByteArray &list);
 // True if name in lower case is "all".
 bool IsAllGroup(const QByteArray &name);
 
@@ -258,15 +257,13 @@ public:
     // makes the card a member of every group in groupNames (the list box's groups after "All",
     // in order), replacing its list. The list is cut to 255; NotJoined names the groups that
     // are not in what is kept.
-    AddResult AddCardToGroup(const QByteArray &group, const QByteArray &cardPath,
-                             const CardNames &names, const QList<QByteArray> &groupNames);
+    AddResult AddCardToGroup(const QByteArray &group, const QByteArray &cardPath, const CardNames &names,
+                             const QList<QByteArray> &groupNames);
     // The same with the store's own groups (GroupNames()) for "All".
-    AddResult AddCardToGroup(const QByteArray &group, const QByteArray &cardPath,
-                             const CardNames &names);
+    AddResult AddCardToGroup(const QByteArray &group, const QByteArray &cardPath, const CardNames &names);
     // Removes the card's reference (found by path) from group, by RemoveCardReference; a path
     // without a reference gives "Error 10147". Returns what RemoveCardReference returns.
-    bool RemoveCardFromGroup(const QByteArray &group, const QByteArray &cardPath,
-                             const FilerMessage &message);
+    bool RemoveCardFromGroup(const QByteArray &group, const QByteArray &cardPath, const FilerMessage &message);
 
     // The file as it is held (for tests and tools that look at the text); writes go through the
     // operations above.
@@ -288,7 +285,7 @@ private:
     FileLock m_lock;
     bool m_readOnly = false;
     mutable std::optional<Table> m_table;
-    mutable std::optional<int> m_total; // Cards/Total: the table's, then what was written
+    mutable std::optional<int> m_total;                    // Cards/Total: the table's, then what was written
     mutable std::optional<QHash<QByteArray, int>> m_paths; // FindCardIndex's table, see there
 };
 
@@ -317,10 +314,9 @@ QList<QByteArray> MergeGroupNames(const QList<QByteArray> &before, const QList<Q
 Result WriteEditedGroupNames(const QString &programPath, const QList<QByteArray> &before,
                              const QList<QByteArray> &edited, QList<QByteArray> *written = nullptr);
 // result is what FilerStore::RemoveCardReference returned (false also when the store failed).
-Result RemoveCardReference(const QString &programPath, const QByteArray &group, int k,
-                                const FilerMessage &message, bool *result = nullptr);
-Result RenameGroupInCards(const QString &programPath, const QByteArray &oldName,
-                               const QByteArray &newName);
+Result RemoveCardReference(const QString &programPath, const QByteArray &group, int k, const FilerMessage &message,
+                           bool *result = nullptr);
+Result RenameGroupInCards(const QString &programPath, const QByteArray &oldName, const QByteArray &newName);
 Result RemoveGroupFromCards(const QString &programPath, const QByteArray &name);
 
 } // namespace oq

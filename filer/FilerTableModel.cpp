@@ -4,10 +4,7 @@
 
 namespace oq {
 
-FilerTableModel::FilerTableModel(const FilerCore &core, QObject *parent)
-    : QAbstractTableModel(parent), Core(core)
-{
-}
+FilerTableModel::FilerTableModel(const FilerCore &core, QObject *parent) : QAbstractTableModel(parent), Core(core) {}
 
 int FilerTableModel::rowCount(const QModelIndex &parent) const
 {

@@ -18,7 +18,8 @@ QByteArray GroupEditor::GroupNameFromInput(const QString &typed)
 
 QString GroupEditor::CommaRefusal()
 {
-    return QCoreApplication::translate("GroupEditor", "A group name cannot contain a comma: the filer separates a card's groups with commas.");
+    return QCoreApplication::translate(
+        "GroupEditor", "A group name cannot contain a comma: the filer separates a card's groups with commas.");
 }
 
 bool GroupEditor::CanAdd() const
@@ -59,7 +60,10 @@ void GroupEditor::Add(const GroupAsk &ask)
         ask.Message(16, QString());
         return;
     }
-    const auto name = TypedName(ask.Input(QCoreApplication::translate("GroupEditor", "Add Group"), QCoreApplication::translate("GroupEditor", "Enter the Group title:"), QString()), ask);
+    const auto name =
+        TypedName(ask.Input(QCoreApplication::translate("GroupEditor", "Add Group"),
+                            QCoreApplication::translate("GroupEditor", "Enter the Group title:"), QString()),
+                  ask);
     if (!name)
         return;
     if (Find(*name) >= 0) {
@@ -87,15 +91,17 @@ void GroupEditor::Rename(int current, bool anySelected, const GroupAsk &ask)
     const bool known = m_storeName.contains(old);
     const QByteArray storeName = m_storeName.value(old);
     if (known && ask.InStore && !ask.InStore(storeName)) {
-        ask.Refuse(QCoreApplication::translate("GroupEditor", "The group \"%1\" is no longer in the filer under this name: "
-                                                              "another window or oqctool has renamed or removed it. "
-                                                              "Close this dialog and open it again to see the groups as they are now.")
+        ask.Refuse(QCoreApplication::translate("GroupEditor",
+                                               "The group \"%1\" is no longer in the filer under this name: "
+                                               "another window or oqctool has renamed or removed it. "
+                                               "Close this dialog and open it again to see the groups as they are now.")
                        .arg(QString::fromUtf8(storeName)));
         return;
     }
     // A cancelled input box keeps the old name.
-    const auto typed = ask.Input(QCoreApplication::translate("GroupEditor", "Rename Group"), QCoreApplication::translate("GroupEditor", "Rename the Group title:"),
-                                 QString::fromUtf8(old));
+    const auto typed =
+        ask.Input(QCoreApplication::translate("GroupEditor", "Rename Group"),
+                  QCoreApplication::translate("GroupEditor", "Rename the Group title:"), QString::fromUtf8(old));
     const auto name = TypedName(typed ? typed : std::optional<QString>(QString::fromUtf8(old)), ask);
     if (!name || *name == old)
         return;

@@ -69,7 +69,13 @@ TGroupForm::TGroupForm(QWidget *parent) : QDialog(parent)
     };
 
     Ask.Refuse = [this](const QString &text) {
-        ThePlatform().MessageBox(this, AppMessage{0, BoxKind::Warning, BtnOK, FromQString(QCoreApplication::translate("AppMessages", "Warning")), FromQString(text), {}});
+        ThePlatform().MessageBox(this,
+                                 AppMessage{0,
+                                            BoxKind::Warning,
+                                            BtnOK,
+                                            FromQString(QCoreApplication::translate("AppMessages", "Warning")),
+                                            FromQString(text),
+                                            {}});
     };
 
     connect(AddBtn, &QPushButton::clicked, this, &TGroupForm::AddBtnClick);

@@ -30,8 +30,8 @@ public:
     GroupAsk Ask;
 
     QListWidget *ListBox1 = nullptr;
-    QPushButton *AddBtn = nullptr, *ModifyBtn = nullptr, *RemoveBtn = nullptr, *SortBtn = nullptr,
-                *UpBtn = nullptr, *DownBtn = nullptr, *CloseBtn = nullptr, *HelpBtn = nullptr;
+    QPushButton *AddBtn = nullptr, *ModifyBtn = nullptr, *RemoveBtn = nullptr, *SortBtn = nullptr, *UpBtn = nullptr,
+                *DownBtn = nullptr, *CloseBtn = nullptr, *HelpBtn = nullptr;
 
 signals:
     void HelpRequested(int context);

@@ -82,8 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     // Objects without a picture of their own show the 9 x 9 placeholder, which is not counted.
     Check(pixels <= oq::ThumbnailPicturePixels + oq::CardModel::MaxObjects * 81);
-    Check(first.Names.FName.size() <= 255 && first.Names.LName.size() <= 255
-          && first.Names.Affil.size() <= 255 && first.Password.size() <= 255);
+    Check(first.Names.FName.size() <= 255 && first.Names.LName.size() <= 255 && first.Names.Affil.size() <= 255 &&
+          first.Password.size() <= 255);
 
     // The thumbnail: the card alone, 128 pixels on its longer side at most; the picture has the
     // size it was asked for, or none is made.
@@ -91,8 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const qreal scale = std::min<qreal>(1.0, 128.0 / longer);
     const oq::PictureSize expected = oq::CardPictureSize(first.Card, scale, true);
     const QImage face = oq::RenderCardPicture(first.Card, oq::CardFrameStyle{}, scale, true);
-    Check(expected.Drawable() ? face.width() == expected.Width && face.height() == expected.Height
-                              : face.isNull());
+    Check(expected.Drawable() ? face.width() == expected.Width && face.height() == expected.Height : face.isNull());
 
     const QByteArray written = oq::WriteCard(first.Card, first.Names, 7);
     const oq::CardReadResult second = oq::ReadCard(written, Context());

@@ -63,8 +63,8 @@ void MakesCards(const QList<oq::Contact> &contacts)
         if (!card.isFile() || card.isSymLink() || card.absoluteDir().canonicalPath() != folder)
             std::abort();
     }
-    if (made.FolderError.isEmpty() && !made.Cancelled
-        && made.Written.size() + made.Existing.size() + made.Skipped.size() != request.Contacts.size())
+    if (made.FolderError.isEmpty() && !made.Cancelled &&
+        made.Written.size() + made.Existing.size() + made.Skipped.size() != request.Contacts.size())
         std::abort();
 }
 

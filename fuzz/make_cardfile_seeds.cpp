@@ -24,16 +24,18 @@ namespace {
 
 using oq::testing::I32;
 
-QByteArray Int16Bytes(int v) { return QByteArray(1, char(v & 0xFF)) + char((v >> 8) & 0xFF); }
+QByteArray Int16Bytes(int v)
+{
+    return QByteArray(1, char(v & 0xFF)) + char((v >> 8) & 0xFF);
+}
 
 // A bitmap file from its parts: the information header (40 bytes or longer, masks inside the
 // longer ones), what follows it (masks for a 40-byte header, the colour table) and the pixels.
 QByteArray BitmapBytes(int infoSize, int w, int h, int bits, int compression, const QByteArray &masks,
                        const QByteArray &table, const QByteArray &pixels)
 {
-    QByteArray info = I32(infoSize) + I32(w) + I32(h) + Int16Bytes(1) + Int16Bytes(bits)
-        + I32(compression) + I32(std::int32_t(pixels.size())) + I32(2835)
-        + I32(2835) + I32(0) + I32(0);
+    QByteArray info = I32(infoSize) + I32(w) + I32(h) + Int16Bytes(1) + Int16Bytes(bits) + I32(compression) +
+        I32(std::int32_t(pixels.size())) + I32(2835) + I32(2835) + I32(0) + I32(0);
     QByteArray after = table;
     if (infoSize == 40)
         after = masks + table;
@@ -41,8 +43,7 @@ QByteArray BitmapBytes(int infoSize, int w, int h, int bits, int compression, co
         info += masks.left(infoSize - 40);
     info.append(QByteArray(infoSize - info.size(), '\0'));
     const int offset = 14 + infoSize + int(after.size());
-    return "BM" + I32(offset + int(pixels.size())) + I32(0) + I32(offset) + info
-        + after + pixels;
+    return "BM" + I32(offset + int(pixels.size())) + I32(0) + I32(offset) + info + after + pixels;
 }
 
 QByteArray GreyTable(int colours)
@@ -64,12 +65,14 @@ QByteArray Rows(int w, int h, int bits)
 
 QByteArray Masks(std::uint32_t r, std::uint32_t g, std::uint32_t b, std::uint32_t a = 0)
 {
-    return I32(std::int32_t(r)) + I32(std::int32_t(g)) + I32(std::int32_t(b))
-        + I32(std::int32_t(a));
+    return I32(std::int32_t(r)) + I32(std::int32_t(g)) + I32(std::int32_t(b)) + I32(std::int32_t(a));
 }
 
 // Short strings and tagged values of an object record, for records the writer does not make.
-QByteArray ShortBytes(const QByteArray &s) { return char(s.size()) + s; }
+QByteArray ShortBytes(const QByteArray &s)
+{
+    return char(s.size()) + s;
+}
 
 bool Save(const QString &dir, const char *name, const QByteArray &bytes)
 {
@@ -162,11 +165,11 @@ int main(int argc, char **argv)
     CardModel refused;
     refused.CreateImage(0, 0, PanelId::Card, BitmapBytes(40, 6000, 5000, 24, 0, {}, {}, QByteArray(16, 'x')));
     ok &= Save(dir, "claims-more-pixels.oqc", WriteCard(refused, {}, 0));
-    refused.Object(refused.BaseIndex()).SetPictureBytes(
-        BitmapBytes(40, INT32_MAX, INT32_MAX, 32, 0, {}, {}, QByteArray(16, 'x')));
+    refused.Object(refused.BaseIndex())
+        .SetPictureBytes(BitmapBytes(40, INT32_MAX, INT32_MAX, 32, 0, {}, {}, QByteArray(16, 'x')));
     ok &= Save(dir, "pixels-beyond-64-bits.oqc", WriteCard(refused, {}, 0));
-    refused.Object(refused.BaseIndex()).SetPictureBytes(
-        BitmapBytes(40, 30000, 30000, 8, 1, {}, GreyTable(256), QByteArray("\x00\x01", 2)));
+    refused.Object(refused.BaseIndex())
+        .SetPictureBytes(BitmapBytes(40, 30000, 30000, 8, 1, {}, GreyTable(256), QByteArray("\x00\x01", 2)));
     ok &= Save(dir, "rle-too-large.oqc", WriteCard(refused, {}, 0));
 
     // The old version: no reserved strings, a plain password; with text objects, and with images.
@@ -180,17 +183,16 @@ int main(int argc, char **argv)
 
     // Records with the properties of the two controls that the program reads and ignores, and a
     // cursor by name.
-    const QByteArray label = "TPF0" + ShortBytes("TLabel") + '\0' + ShortBytes("Left") + "\x02\x0A"
-        + ShortBytes("Cursor") + '\x07' + ShortBytes("crHandPoint") + ShortBytes("Alignment") + '\x07'
-        + ShortBytes("taCenter") + ShortBytes("WordWrap") + '\x09' + ShortBytes("Visible") + '\x09'
-        + ShortBytes("Layout") + '\x07' + ShortBytes("tlBottom") + ShortBytes("Caption") + '\x06'
-        + ShortBytes("ignored") + ShortBytes("Font.Style") + "\x0B" + '\0' + QByteArray(2, '\0');
-    const QByteArray image = "TPF0" + ShortBytes("TImage") + '\0' + ShortBytes("Stretch") + '\x09'
-        + ShortBytes("Center") + '\x08' + ShortBytes("Proportional") + '\x09' + ShortBytes("DragCursor")
-        + "\x02\xF4" + ShortBytes("Transparent") + '\x09' + QByteArray(2, '\0');
+    const QByteArray label = "TPF0" + ShortBytes("TLabel") + '\0' + ShortBytes("Left") + "\x02\x0A" +
+        ShortBytes("Cursor") + '\x07' + ShortBytes("crHandPoint") + ShortBytes("Alignment") + '\x07' +
+        ShortBytes("taCenter") + ShortBytes("WordWrap") + '\x09' + ShortBytes("Visible") + '\x09' +
+        ShortBytes("Layout") + '\x07' + ShortBytes("tlBottom") + ShortBytes("Caption") + '\x06' +
+        ShortBytes("ignored") + ShortBytes("Font.Style") + "\x0B" + '\0' + QByteArray(2, '\0');
+    const QByteArray image = "TPF0" + ShortBytes("TImage") + '\0' + ShortBytes("Stretch") + '\x09' +
+        ShortBytes("Center") + '\x08' + ShortBytes("Proportional") + '\x09' + ShortBytes("DragCursor") + "\x02\xF4" +
+        ShortBytes("Transparent") + '\x09' + QByteArray(2, '\0');
     const QByteArray header = WriteCard(empty, {}, 0);
-    ok &= Save(dir, "ignored.oqc",
-               header.left(header.size() - 4) + I32(2) + I32(1) + label + I32(2) + image);
+    ok &= Save(dir, "ignored.oqc", header.left(header.size() - 4) + I32(2) + I32(1) + label + I32(2) + image);
 
     // Geometry no card should have: a surface of 40000 x 40000, one 2^31 - 1 pixels wide, and
     // objects placed and sized near 2^31 either way.

@@ -147,8 +147,8 @@ QString HelpCacheCollection(const QString &collectionFile)
     const QFileInfo installed(collectionFile);
     if (!installed.exists() || UsedInPlace(installed))
         return collectionFile;
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
-                           + QStringLiteral("/OQCards/help");
+    const QString folder =
+        QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/OQCards/help");
     const QString copy = folder + QLatin1Char('/') + installed.fileName();
     const QFileInfo copied(copy);
     // A copy of this installation that opens is trusted; any other is made again.
@@ -205,9 +205,8 @@ HelpWindow::HelpWindow(const QString &collectionFile, QWidget *parent)
     });
     connect(index, &QHelpIndexWidget::documentActivated, this,
             [this](const QHelpLink &link, const QString &) { Present(link.url); });
-    connect(searchEngine->queryWidget(), &QHelpSearchQueryWidget::search, this, [searchEngine] {
-        searchEngine->search(searchEngine->queryWidget()->searchInput());
-    });
+    connect(searchEngine->queryWidget(), &QHelpSearchQueryWidget::search, this,
+            [searchEngine] { searchEngine->search(searchEngine->queryWidget()->searchInput()); });
     connect(searchEngine->resultWidget(), &QHelpSearchResultWidget::requestShowLink, this, &HelpWindow::Present);
     // The full-text index is built in the background the first time the window is made.
     if (IsValid)
@@ -267,8 +266,8 @@ void HelpWindow::FitContents()
     // keeps a readable width.
     QHelpContentWidget *contents = Engine->contentWidget();
     contents->resizeColumnToContents(0);
-    const int wanted = contents->columnWidth(0) + 2 * contents->frameWidth()
-                       + contents->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8;
+    const int wanted = contents->columnWidth(0) + 2 * contents->frameWidth() +
+        contents->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8;
     const QList<int> sizes = Split->sizes();
     if (sizes.size() != 2 || wanted <= sizes[0])
         return;
@@ -323,8 +322,8 @@ QString LocalizedHelpCollection(const QString &collectionFile, const QLocale &lo
         for (const QString &language : {name, name.section(QLatin1Char('_'), 0, 0)}) {
             if (language == QLatin1String("en"))
                 return collectionFile;
-            const QString translated = english.dir().filePath(english.completeBaseName() + QLatin1Char('_') + language
-                                                              + QLatin1Char('.') + english.suffix());
+            const QString translated = english.dir().filePath(english.completeBaseName() + QLatin1Char('_') + language +
+                                                              QLatin1Char('.') + english.suffix());
             if (QFileInfo(translated).isFile())
                 return translated;
         }

@@ -48,7 +48,10 @@ AppMessage Confirm(int n, unsigned buttons, QByteArray text)
 {
     return {n, BoxKind::Confirmation, buttons, Tr(QT_TRANSLATE_NOOP("AppMessages", "Confirm")), std::move(text), {}};
 }
-AppMessage Plain(int n, QByteArray text) { return {n, BoxKind::Plain, BtnOK, AppTitle, std::move(text), {}}; }
+AppMessage Plain(int n, QByteArray text)
+{
+    return {n, BoxKind::Plain, BtnOK, AppTitle, std::move(text), {}};
+}
 } // namespace
 
 std::optional<AppMessage> ComposeAppMessage(int number, const QByteArray &callerText)
@@ -57,19 +60,34 @@ std::optional<AppMessage> ComposeAppMessage(int number, const QByteArray &caller
     const QByteArray text = CutShort(callerText);
     switch (number) {
     case 1:
-        return Confirm(1, BtnYes | BtnNo | BtnCancel,
-                       Tr(QT_TRANSLATE_NOOP("AppMessages", "The OQCard has been modified.\r\rWould you like to save changes before closing?")));
-    case 2: return Confirm(2, BtnYes | BtnNo, Tr(QT_TRANSLATE_NOOP("AppMessages", "Filer Information out of date.  Update?")));
+        return Confirm(
+            1, BtnYes | BtnNo | BtnCancel,
+            Tr(QT_TRANSLATE_NOOP("AppMessages",
+                                 "The OQCard has been modified.\r\rWould you like to save changes before closing?")));
+    case 2:
+        return Confirm(2, BtnYes | BtnNo,
+                       Tr(QT_TRANSLATE_NOOP("AppMessages", "Filer Information out of date.  Update?")));
     case 3:
-        return Confirm(3, BtnYes | BtnNo,
-                       Around(QT_TRANSLATE_NOOP("AppMessages", "The OQCard, {%1}, was not found.  Browse for the file?"), text));
+        return Confirm(
+            3, BtnYes | BtnNo,
+            Around(QT_TRANSLATE_NOOP("AppMessages", "The OQCard, {%1}, was not found.  Browse for the file?"), text));
     case 4:
-        return Confirm(4, BtnYes | BtnNo,
-                       Around(QT_TRANSLATE_NOOP("AppMessages", "Remove OQCard, {%1}, reference from the OQCard Filer?"), text));
+        return Confirm(
+            4, BtnYes | BtnNo,
+            Around(QT_TRANSLATE_NOOP("AppMessages", "Remove OQCard, {%1}, reference from the OQCard Filer?"), text));
     case 5: return Confirm(5, BtnYes | BtnNo, Tr(QT_TRANSLATE_NOOP("AppMessages", "Remove selected group(s)?")));
-    case 7: return AppMessage{7, BoxKind::Warning, BtnOK, Tr(QT_TRANSLATE_NOOP("AppMessages", "Warning")), Tr(QT_TRANSLATE_NOOP("AppMessages", "Not a valid OQCard.")), {}};
+    case 7:
+        return AppMessage{7,
+                          BoxKind::Warning,
+                          BtnOK,
+                          Tr(QT_TRANSLATE_NOOP("AppMessages", "Warning")),
+                          Tr(QT_TRANSLATE_NOOP("AppMessages", "Not a valid OQCard.")),
+                          {}};
     case 9:
-        return Plain(9, Tr(QT_TRANSLATE_NOOP("AppMessages", "Help Files Missing!  Check the Help Directory in [Tools || Options || Directories].")));
+        return Plain(
+            9,
+            Tr(QT_TRANSLATE_NOOP(
+                "AppMessages", "Help Files Missing!  Check the Help Directory in [Tools || Options || Directories].")));
     case 10: return Plain(10, Tr(QT_TRANSLATE_NOOP("AppMessages", "Please fill in the required fields.")));
     case 11: return Plain(11, Tr(QT_TRANSLATE_NOOP("AppMessages", "Incorrect Password")));
     case 12: return Plain(12, Tr(QT_TRANSLATE_NOOP("AppMessages", "The Password confirmation does not match.")));

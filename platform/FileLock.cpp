@@ -59,8 +59,9 @@ Result FileLock::Lock(int waitMs)
         // could replace.
         if (errno == EACCES || errno == EROFS || errno == ENOENT || errno == EPERM)
             return Result::Ok();
-        return {false, QStringLiteral("Cannot lock file %1: %2")
-                           .arg(QDir::toNativeSeparators(m_path), QString::fromLocal8Bit(std::strerror(errno)))};
+        return {false,
+                QStringLiteral("Cannot lock file %1: %2")
+                    .arg(QDir::toNativeSeparators(m_path), QString::fromLocal8Bit(std::strerror(errno)))};
     }
     QElapsedTimer waited;
     waited.start();
@@ -74,16 +75,17 @@ Result FileLock::Lock(int waitMs)
             ::close(fd);
             if (error == ENOLCK || error == EINVAL)
                 return Result::Ok(); // a file system without locks: nothing better to be had
-            return {false, QStringLiteral("Cannot lock file %1: %2")
-                               .arg(QDir::toNativeSeparators(m_path), QString::fromLocal8Bit(std::strerror(error)))};
+            return {false,
+                    QStringLiteral("Cannot lock file %1: %2")
+                        .arg(QDir::toNativeSeparators(m_path), QString::fromLocal8Bit(std::strerror(error)))};
         }
         if (waited.elapsed() >= waitMs)
             break;
         QThread::msleep(2);
     }
     ::close(fd);
-    return {false, QStringLiteral("File %1 is in use by another program; try again")
-                       .arg(QDir::toNativeSeparators(m_path))};
+    return {false,
+            QStringLiteral("File %1 is in use by another program; try again").arg(QDir::toNativeSeparators(m_path))};
 }
 
 void FileLock::Unlock()

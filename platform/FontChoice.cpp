@@ -16,8 +16,7 @@ int WidthOfName(const QString &style)
 {
     static const QStringList narrow = {QStringLiteral("condensed"), QStringLiteral("narrow"),
                                        QStringLiteral("compressed"), QStringLiteral("compact")};
-    static const QStringList wide = {QStringLiteral("expanded"), QStringLiteral("extended"),
-                                     QStringLiteral("wide")};
+    static const QStringList wide = {QStringLiteral("expanded"), QStringLiteral("extended"), QStringLiteral("wide")};
     for (const QString &word : narrow)
         if (style.contains(word, Qt::CaseInsensitive))
             return -1;
@@ -35,7 +34,10 @@ int WidthOfFont(const QFont &font)
     return stretch < QFont::Unstretched ? -1 : 1;
 }
 
-bool Slanted(const QFont &font) { return font.style() != QFont::StyleNormal; }
+bool Slanted(const QFont &font)
+{
+    return font.style() != QFont::StyleNormal;
+}
 
 } // namespace
 
@@ -58,8 +60,7 @@ QString ListedStyleFor(const QString &family, const QFont &font)
     return best;
 }
 
-QFont AnsweredFont(const QFont &initial, const QString &shownFamily, const QString &shownStyle,
-                   const QFont &answer)
+QFont AnsweredFont(const QFont &initial, const QString &shownFamily, const QString &shownStyle, const QFont &answer)
 {
     if (shownStyle.isEmpty())
         return answer;

@@ -23,7 +23,6 @@ QString ListedStyleFor(const QString &family, const QFont &font);
 // style was left alone, and `initial`'s own weight, slant and width are kept (a style the shown
 // family does not offer, or one the dialog could only approximate, is not lost). Family, size and
 // effects are always the answer's.
-QFont AnsweredFont(const QFont &initial, const QString &shownFamily, const QString &shownStyle,
-                   const QFont &answer);
+QFont AnsweredFont(const QFont &initial, const QString &shownFamily, const QString &shownStyle, const QFont &answer);
 
 } // namespace oq

@@ -28,6 +28,9 @@ enum class HelpTopic : int {
 };
 
 // The number the help viewer is asked for.
-constexpr int HelpContext(HelpTopic topic) { return int(topic); }
+constexpr int HelpContext(HelpTopic topic)
+{
+    return int(topic);
+}
 
 } // namespace oq

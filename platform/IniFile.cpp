@@ -86,8 +86,8 @@ QByteArray OneLine(QByteArrayView text)
 // the integer readers).
 QString DecodeUtf8(QByteArrayView text)
 {
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom
-                                                       | QStringConverter::Flag::Stateless);
+    QStringDecoder decoder(QStringConverter::Utf8,
+                           QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless);
     return decoder.decode(text);
 }
 
@@ -164,10 +164,7 @@ QString CutText(const QString &text)
     return text;
 }
 
-IniFile::IniFile(QString path)
-    : m_path(std::move(path))
-{
-}
+IniFile::IniFile(QString path) : m_path(std::move(path)) {}
 
 void IniFile::Clear()
 {
@@ -220,7 +217,7 @@ namespace {
 // Calls line(start, lineBreak, next) for every line of data from pos on: the line's content is
 // start..lineBreak, its run of CR and LF bytes lineBreak..next. The two scans stay ahead of the
 // current position, so each byte is looked at by memchr about once per kind of break.
-template <typename Line>
+template<typename Line>
 void SplitLines(const char *data, int32_t size, int32_t pos, Line line)
 {
     const char *end = data + size;
@@ -435,15 +432,13 @@ void IniFile::BuildIndex(const Section &section) const
     section.table.clear();
     section.used = 0;
     int32_t count = 0;
-    for (int32_t l = m_lines[section.header].next; l >= 0 && m_lines[l].kind != Kind::Header;
-         l = m_lines[l].next)
+    for (int32_t l = m_lines[section.header].next; l >= 0 && m_lines[l].kind != Kind::Header; l = m_lines[l].next)
         count += m_lines[l].kind == Kind::Key;
     size_t table = 16;
     while (table < size_t(count) * 2 + 2)
         table *= 2;
     section.table.assign(table, -1);
-    for (int32_t l = m_lines[section.header].next; l >= 0 && m_lines[l].kind != Kind::Header;
-         l = m_lines[l].next)
+    for (int32_t l = m_lines[section.header].next; l >= 0 && m_lines[l].kind != Kind::Header; l = m_lines[l].next)
         if (m_lines[l].kind == Kind::Key)
             IndexInsert(section, l);
     section.indexed = true;
@@ -531,8 +526,7 @@ bool IniFile::FindValue(QByteArrayView section, QByteArrayView key, QByteArrayVi
     return true;
 }
 
-QByteArray IniFile::ReadString(QByteArrayView section, QByteArrayView key,
-                               const QByteArray &defaultValue) const
+QByteArray IniFile::ReadString(QByteArrayView section, QByteArrayView key, const QByteArray &defaultValue) const
 {
     QByteArrayView v;
     if (!FindValue(section, key, &v))
@@ -540,8 +534,7 @@ QByteArray IniFile::ReadString(QByteArrayView section, QByteArrayView key,
     return FromFile(v);
 }
 
-QString IniFile::ReadText(QByteArrayView section, QByteArrayView key,
-                          const QString &defaultValue) const
+QString IniFile::ReadText(QByteArrayView section, QByteArrayView key, const QString &defaultValue) const
 {
     QByteArrayView v;
     if (!FindValue(section, key, &v))
@@ -597,8 +590,7 @@ bool IniFile::ParseInteger(QByteArrayView text, int32_t *value)
     return true;
 }
 
-int32_t IniFile::ReadInteger(QByteArrayView section, QByteArrayView key,
-                             int32_t defaultValue) const
+int32_t IniFile::ReadInteger(QByteArrayView section, QByteArrayView key, int32_t defaultValue) const
 {
     QByteArrayView v;
     int32_t result;
@@ -646,16 +638,14 @@ QList<QByteArray> IniFile::ReadSectionKeys(QByteArrayView section) const
     return keys;
 }
 
-void IniFile::VisitSectionKeys(QByteArrayView section,
-                               const std::function<void(QByteArrayView name)> &visit) const
+void IniFile::VisitSectionKeys(QByteArrayView section, const std::function<void(QByteArrayView name)> &visit) const
 {
     QByteArray storage;
     QByteArrayView name;
     const int s = ToFileName(section, &name, &storage) ? FindSection(name) : -1;
     if (s < 0)
         return;
-    for (int32_t l = m_lines[m_sections[s].header].next; l >= 0 && m_lines[l].kind != Kind::Header;
-         l = m_lines[l].next)
+    for (int32_t l = m_lines[m_sections[s].header].next; l >= 0 && m_lines[l].kind != Kind::Header; l = m_lines[l].next)
         if (m_lines[l].kind == Kind::Key)
             visit(KeyOf(m_lines[l]));
 }
@@ -739,8 +729,7 @@ void IniFile::LinkAfter(int32_t after, int32_t index)
         // The last line that puts anything into the file must end with a line break; emptied
         // lines (deleted keys) after it write nothing and need none.
         int32_t last = m_tail;
-        while (last >= 0 && m_lines[last].len == 0 && m_lines[last].eolLen == 0
-               && !m_lines[last].ownEol)
+        while (last >= 0 && m_lines[last].len == 0 && m_lines[last].eolLen == 0 && !m_lines[last].ownEol)
             last = m_lines[last].prev;
         if (last >= 0 && !m_lines[last].ownEol && m_lines[last].eolLen == 0)
             m_lines[last].ownEol = true;

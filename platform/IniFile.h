@@ -95,8 +95,7 @@ public:
     // Reads answer from memory; a missing section or key gives the default.
     QByteArray ReadString(QByteArrayView section, QByteArrayView key,
                           const QByteArray &defaultValue = QByteArray()) const;
-    QString ReadText(QByteArrayView section, QByteArrayView key,
-                     const QString &defaultValue = QString()) const;
+    QString ReadText(QByteArrayView section, QByteArrayView key, const QString &defaultValue = QString()) const;
     // An optional sign and decimal digits that fit 32 bits, or "0x"/"0X" and up to 32 bits of
     // hexadecimal digits (so 0xFFFFFFFF reads as -1); anything else gives the default.
     int32_t ReadInteger(QByteArrayView section, QByteArrayView key, int32_t defaultValue) const;
@@ -111,8 +110,7 @@ public:
     QList<QByteArray> ReadSectionNames() const;
     // Calls visit with the name of every key line of the section, in file order, duplicates
     // included, in the file's own encoding and without a copy: for a scan over many keys.
-    void VisitSectionKeys(QByteArrayView section,
-                          const std::function<void(QByteArrayView name)> &visit) const;
+    void VisitSectionKeys(QByteArrayView section, const std::function<void(QByteArrayView name)> &visit) const;
     // The same with each key's value as stored (one pair of quotes taken off, still in the file's
     // encoding: AppendTextOf makes it the text ReadString gives), for a reader of a whole section
     // that looks nothing up. Of keys of one name, the first is the one reads find.

@@ -41,15 +41,21 @@ std::unique_ptr<QMessageBox> MakeMessageBox(QWidget *parent, const AppMessage &m
     case BoxKind::Plain: box->setIcon(QMessageBox::NoIcon); break;
     }
     QMessageBox::StandardButtons buttons;
-    if (message.Buttons & BtnYes) buttons |= QMessageBox::Yes;
-    if (message.Buttons & BtnNo) buttons |= QMessageBox::No;
-    if (message.Buttons & BtnCancel) buttons |= QMessageBox::Cancel;
-    if (message.Buttons & BtnOK) buttons |= QMessageBox::Ok;
+    if (message.Buttons & BtnYes)
+        buttons |= QMessageBox::Yes;
+    if (message.Buttons & BtnNo)
+        buttons |= QMessageBox::No;
+    if (message.Buttons & BtnCancel)
+        buttons |= QMessageBox::Cancel;
+    if (message.Buttons & BtnOK)
+        buttons |= QMessageBox::Ok;
     box->setStandardButtons(buttons);
     if (message.Buttons & BtnYes)
         box->setDefaultButton(QMessageBox::Yes);
-    if (auto *yes = box->button(QMessageBox::Yes)) yes->setText(QCoreApplication::translate("Platform", "&Yes"));
-    if (auto *no = box->button(QMessageBox::No)) no->setText(QCoreApplication::translate("Platform", "&No"));
+    if (auto *yes = box->button(QMessageBox::Yes))
+        yes->setText(QCoreApplication::translate("Platform", "&Yes"));
+    if (auto *no = box->button(QMessageBox::No))
+        no->setText(QCoreApplication::translate("Platform", "&No"));
     if (message.DismissCancels && !(message.Buttons & BtnCancel)) {
         // Esc and the close box click an unseen Cancel instead of No.
         QPushButton *leave = box->addButton(QMessageBox::Cancel);
@@ -207,9 +213,7 @@ Platform MakeDefault()
 {
     Platform p;
     p.MessageBox = ShowMessageBox;
-    p.ExecDialog = [](QDialog &dialog) {
-        return dialog.exec() == QDialog::Accepted ? mrOk : mrCancel;
-    };
+    p.ExecDialog = [](QDialog &dialog) { return dialog.exec() == QDialog::Accepted ? mrOk : mrCancel; };
     p.OpenUrl = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
     p.ShowSplash = [](QDialog &splash) { splash.exec(); };
     p.PrintDialog = [](QWidget *parent, QPrinter &printer) {
@@ -226,39 +230,37 @@ Platform MakeDefault()
         return chosen;
     };
     p.ChooseDirectory = [](QWidget *parent, const QString &start) {
-        return QFileDialog::getExistingDirectory(parent, QCoreApplication::translate("Platform", "Choose a Folder"), start);
+        return QFileDialog::getExistingDirectory(parent, QCoreApplication::translate("Platform", "Choose a Folder"),
+                                                 start);
     };
     p.ErrorBox = [](QWidget *parent, const QString &text) {
-        QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), text,
-                        QMessageBox::Ok, parent);
+        QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok,
+                        parent);
         box.exec();
     };
-    p.GetOpenFileName = [](QWidget *parent, const QString &title, const QString &folder,
-                           const QString &fileName, const QString &filter) {
+    p.GetOpenFileName = [](QWidget *parent, const QString &title, const QString &folder, const QString &fileName,
+                           const QString &filter) {
         QFileDialog dialog(parent, title, folder, filter);
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
         SetDefaultSuffix(dialog, filter);
         if (!fileName.contains(QLatin1Char('*')))
             dialog.selectFile(fileName);
-        return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
-                   ? dialog.selectedFiles().first()
-                   : QString();
+        return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first()
+                                                                                       : QString();
     };
-    p.GetSaveFileName = [](QWidget *parent, const QString &title, const QString &folder,
-                           const QString &fileName, const QString &filter) {
+    p.GetSaveFileName = [](QWidget *parent, const QString &title, const QString &folder, const QString &fileName,
+                           const QString &filter) {
         QFileDialog dialog(parent, title, folder, filter);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
         SetDefaultSuffix(dialog, filter);
         if (!fileName.isEmpty())
             dialog.selectFile(fileName);
-        return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
-                   ? dialog.selectedFiles().first()
-                   : QString();
+        return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first()
+                                                                                       : QString();
     };
-    p.GetOpenFileNames = [](QWidget *parent, const QString &title, const QString &folder,
-                            const QString &filter) {
+    p.GetOpenFileNames = [](QWidget *parent, const QString &title, const QString &folder, const QString &filter) {
         QFileDialog dialog(parent, title, folder, filter);
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFiles);

@@ -37,15 +37,14 @@ struct Platform {
     std::function<void(QWidget *parent, const QString &text)> ErrorBox;
     // File dialogs; an empty result means the user cancelled. `filter` is in Qt's form
     // ("OQCard files (*.oqc)"); the save dialog asks before replacing an existing file.
-    std::function<QString(QWidget *parent, const QString &title, const QString &folder,
-                          const QString &fileName, const QString &filter)>
+    std::function<QString(QWidget *parent, const QString &title, const QString &folder, const QString &fileName,
+                          const QString &filter)>
         GetOpenFileName;
-    std::function<QString(QWidget *parent, const QString &title, const QString &folder,
-                          const QString &fileName, const QString &filter)>
+    std::function<QString(QWidget *parent, const QString &title, const QString &folder, const QString &fileName,
+                          const QString &filter)>
         GetSaveFileName;
     // The open dialog taking any number of existing files; empty when cancelled.
-    std::function<QStringList(QWidget *parent, const QString &title, const QString &folder,
-                              const QString &filter)>
+    std::function<QStringList(QWidget *parent, const QString &title, const QString &folder, const QString &filter)>
         GetOpenFileNames;
     // A question of the program's own beyond the numbered messages: the text, a detail line and
     // the buttons in order (the first the default); the index of the button pressed, -1 when the

@@ -29,7 +29,10 @@ QString Folded(const QString &name)
     return folded;
 }
 
-bool IsLineBreak(char c) { return c == '\n' || c == '\r'; }
+bool IsLineBreak(char c)
+{
+    return c == '\n' || c == '\r';
+}
 
 int HexValue(char c)
 {
@@ -55,7 +58,8 @@ QString Decode(QByteArrayView bytes)
     if (ascii)
         return QString::fromLatin1(bytes);
     // A byte-order mark inside a text is a character of it, not a mark to drop.
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(bytes);
     if (!utf8.hasError() && text.toUtf8() == bytes)
         return text;
@@ -105,8 +109,8 @@ std::optional<QString> Unquote(QByteArrayView text, qsizetype &pos)
         if (c == '\\') {
             if (++pos >= text.size())
                 return std::nullopt;
-            if (text[pos] == 'x' && pos + 2 < text.size() && HexValue(text[pos + 1]) >= 0
-                && HexValue(text[pos + 2]) >= 0) {
+            if (text[pos] == 'x' && pos + 2 < text.size() && HexValue(text[pos + 1]) >= 0 &&
+                HexValue(text[pos + 2]) >= 0) {
                 out += char(HexValue(text[pos + 1]) * 16 + HexValue(text[pos + 2]));
                 pos += 2;
             } else {
@@ -255,7 +259,10 @@ private:
     QByteArray Joined;
 };
 
-QString NativePath(const QString &path) { return QDir::toNativeSeparators(path); }
+QString NativePath(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
 
 } // namespace
 
@@ -263,8 +270,8 @@ RegistryFile::RegistryFile(QString path) : FilePath(std::move(path)) {}
 
 QString RegistryFile::DefaultPath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-           + QStringLiteral("/Vorn/OQCards.reg");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+        QStringLiteral("/Vorn/OQCards.reg");
 }
 
 void RegistryFile::Clear()

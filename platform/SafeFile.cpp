@@ -42,7 +42,6 @@ int PlaceNew(const QByteArray &temporary, const QByteArray &target)
     return 0;
 }
 
-
 constexpr qsizetype TemporarySuffixLength = 14; // ".oqsave-XXXXXX"
 
 // The temporary files of killed saves, found by one listing of each folder the first time this
@@ -69,8 +68,8 @@ void RemoveStaleTemporaries(const QString &folderPath, const QString &fileName)
         if (folder == stale.folders.end()) {
             QHash<QString, QStringList> found;
             const QDir dir(folderPath);
-            for (const QString &name : dir.entryList({QStringLiteral(".*.oqsave-??????")},
-                                                     QDir::Files | QDir::Hidden | QDir::System)) {
+            for (const QString &name :
+                 dir.entryList({QStringLiteral(".*.oqsave-??????")}, QDir::Files | QDir::Hidden | QDir::System)) {
                 const QString target = name.mid(1, name.size() - 1 - TemporarySuffixLength);
                 found[target].append(name);
             }
@@ -107,11 +106,7 @@ QString TemporaryFilePattern(const QString &fileName)
     return QLatin1Char('.') + fileName + QStringLiteral(".oqsave-XXXXXX");
 }
 
-SafeFileWriter::SafeFileWriter(QString path, Mode mode)
-    : m_path(std::move(path))
-    , m_mode(mode)
-{
-}
+SafeFileWriter::SafeFileWriter(QString path, Mode mode) : m_path(std::move(path)), m_mode(mode) {}
 
 SafeFileWriter::~SafeFileWriter()
 {
@@ -151,8 +146,8 @@ bool SafeFileWriter::Open()
         m_error = CannotCreateFileText(m_path, SystemReason(errno));
         return false;
     }
-    m_file = std::make_unique<QTemporaryFile>(target.absolutePath() + QLatin1Char('/')
-                                              + TemporaryFilePattern(target.fileName()));
+    m_file = std::make_unique<QTemporaryFile>(target.absolutePath() + QLatin1Char('/') +
+                                              TemporaryFilePattern(target.fileName()));
     m_file->setAutoRemove(true);
     if (!m_file->open()) {
         const int error = errno;
@@ -255,7 +250,6 @@ Result WriteFileAtomically(const QString &path, const QByteArray &bytes)
     return writer.Commit();
 }
 
-
 NewFileBatch::~NewFileBatch()
 {
     Discard();
@@ -273,7 +267,8 @@ void NewFileBatch::Discard()
 bool NewFileBatch::Add(const QString &path, const QByteArray &bytes, QString *error)
 {
     const QFileInfo target(path);
-    QByteArray temporary = QFile::encodeName(target.absolutePath() + QLatin1Char('/') + TemporaryFilePattern(target.fileName()));
+    QByteArray temporary =
+        QFile::encodeName(target.absolutePath() + QLatin1Char('/') + TemporaryFilePattern(target.fileName()));
     if (QFileInfo(QFile::decodeName(temporary)).fileName().toUtf8().size() > NAME_MAX) {
         *error = CannotCreateFileText(path, SystemReason(ENAMETOOLONG));
         return false;
@@ -348,7 +343,8 @@ std::vector<NewFileBatch::Named> NewFileBatch::Commit(const std::function<QStrin
             const QFileInfo target(path);
             RemoveStaleTemporaries(target.absolutePath(), target.fileName());
         } else {
-            named[i].Error = CannotCreateFileText(path.isEmpty() ? pending.Path : path, SystemReason(error ? error : EEXIST));
+            named[i].Error =
+                CannotCreateFileText(path.isEmpty() ? pending.Path : path, SystemReason(error ? error : EEXIST));
             ::unlink(pending.Temporary.constData());
         }
         // A failed close cannot lose data now: the bytes were synced before the name was given.

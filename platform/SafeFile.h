@@ -92,7 +92,7 @@ public:
     qsizetype Size() const { return qsizetype(m_pending.size()); }
 
     struct Named {
-        QString Path;  // where the file is now; empty when it could not be put in place
+        QString Path; // where the file is now; empty when it could not be put in place
         QString Error;
     };
     // One outcome per file, in the order they were added. When another writer took a file's name

@@ -38,6 +38,9 @@ QByteArray FromQString(const QString &text);
 QString Unrepresentable(const QString &text);
 
 // FromQString, cut to a short string.
-inline QByteArray ShortFromQString(const QString &text) { return CutShort(FromQString(text)); }
+inline QByteArray ShortFromQString(const QString &text)
+{
+    return CutShort(FromQString(text));
+}
 
 } // namespace oq

@@ -58,8 +58,8 @@ FontSpec Options::LinkFont() const
 QString OptionsFileName(const QString &programFile)
 {
     const QFileInfo info(programFile);
-    const QString base = info.suffix().isEmpty() ? info.filePath()
-                                                 : info.path() + QLatin1Char('/') + info.completeBaseName();
+    const QString base =
+        info.suffix().isEmpty() ? info.filePath() : info.path() + QLatin1Char('/') + info.completeBaseName();
     return base + QStringLiteral(".INI");
 }
 

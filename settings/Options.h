@@ -15,11 +15,11 @@
 namespace oq {
 
 struct Options {
-    int StartView = 0;   // 0 Builder, 1 Filer
+    int StartView = 0; // 0 Builder, 1 Filer
     bool ShowHints = true;
     ColorValue DefTextColor = clBlack;
     QByteArray DefTextFont = "Arial"; // Windows-1252, as a card's font name
-    int DefTextSize = 10; // points
+    int DefTextSize = 10;             // points
     ColorValue DefLinkColor = clBlue;
     QByteArray DefLinkFont = "Arial";
     int DefLinkSize = 10;

@@ -35,8 +35,8 @@ bool LiesInside(const QString &folder, const QString &root)
 {
     const QString canonicalRoot = QFileInfo(root).canonicalFilePath();
     const QString canonical = QFileInfo(folder).canonicalFilePath();
-    return !canonicalRoot.isEmpty() && !canonical.isEmpty()
-           && (canonical == canonicalRoot || canonical.startsWith(canonicalRoot + QLatin1Char('/')));
+    return !canonicalRoot.isEmpty() && !canonical.isEmpty() &&
+        (canonical == canonicalRoot || canonical.startsWith(canonicalRoot + QLatin1Char('/')));
 }
 
 // Names the document folders in the preferences of a fresh home, unless they already name them.
@@ -83,30 +83,30 @@ ProgramHome FindProgramHome(const QString &programFile, const QString &userHome,
     }
     // The same folder for the program and its tool, whatever the running program's name.
     const QString data = userHome.isEmpty()
-                             ? QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-                                   + QStringLiteral("/OQCards")
-                             : userHome;
+        ? QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/OQCards")
+        : userHome;
     home.ProgramPath = WithSeparator(QDir(data).absolutePath());
     home.OptionsFile = OptionsFileName(home.ProgramPath + program.fileName());
     // A home laid out by an earlier version keeps Work and Cards beside the program's files.
     const QDir dataDir(data);
-    const bool earlierLayout = QFileInfo(dataDir.filePath(QStringLiteral("Cards"))).isDir()
-                               || QFileInfo(dataDir.filePath(QStringLiteral("Work"))).isDir();
+    const bool earlierLayout = QFileInfo(dataDir.filePath(QStringLiteral("Cards"))).isDir() ||
+        QFileInfo(dataDir.filePath(QStringLiteral("Work"))).isDir();
     if (earlierLayout) {
         home.DocumentsPath = home.ProgramPath;
     } else {
         const QString documents = documentsHome.isEmpty()
-                                      ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                                            + QStringLiteral("/OQCards")
-                                      : documentsHome;
+            ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/OQCards")
+            : documentsHome;
         home.DocumentsPath = WithSeparator(QDir(documents).absolutePath());
     }
     home.SharePath = WithSeparator(QDir::cleanPath(folder.absoluteFilePath(QStringLiteral("../share/oqcards"))));
     home.HelpPath = home.SharePath + QStringLiteral("help") + QDir::separator();
     home.Portable = false;
     if (laidOut)
-        home.Notice = QCoreApplication::translate("ProgramHome", "The program folder %1 cannot be written, so the cards are filed in %2 instead.")
-                          .arg(QDir::toNativeSeparators(folder.absolutePath()), home.ProgramPath);
+        home.Notice =
+            QCoreApplication::translate(
+                "ProgramHome", "The program folder %1 cannot be written, so the cards are filed in %2 instead.")
+                .arg(QDir::toNativeSeparators(folder.absolutePath()), home.ProgramPath);
     return home;
 }
 
@@ -140,8 +140,8 @@ Result LayOutProgramHome(const ProgramHome &home)
         if (IsDocumentFolder(sub) && documents != root && !fresh)
             continue;
         if (!rootOf(sub).mkpath(sub))
-            return Result::Failed(
-                QCoreApplication::translate("ProgramHome", "Cannot create folder %1").arg(QDir::toNativeSeparators(rootOf(sub).filePath(sub))));
+            return Result::Failed(QCoreApplication::translate("ProgramHome", "Cannot create folder %1")
+                                      .arg(QDir::toNativeSeparators(rootOf(sub).filePath(sub))));
     }
     if (fresh && documents != root) {
         if (Result named = NameDocumentFolders(home); !named.ok)
@@ -165,13 +165,15 @@ Result LayOutProgramHome(const ProgramHome &home)
             // The copy refuses a name that appeared meanwhile; only a file just made is made
             // writable for its owner (an installed sample may be read-only).
             if (!QFile::copy(from.filePath(name), to))
-                return Result::Failed(QCoreApplication::translate("ProgramHome", "Cannot create file %1").arg(QDir::toNativeSeparators(to)));
+                return Result::Failed(QCoreApplication::translate("ProgramHome", "Cannot create file %1")
+                                          .arg(QDir::toNativeSeparators(to)));
             QFile::setPermissions(to, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
         }
     }
     QFile mark(root.filePath(QLatin1String(SeededMark)));
     if (!mark.open(QIODevice::WriteOnly))
-        return Result::Failed(QCoreApplication::translate("ProgramHome", "Cannot create file %1").arg(QDir::toNativeSeparators(mark.fileName())));
+        return Result::Failed(QCoreApplication::translate("ProgramHome", "Cannot create file %1")
+                                  .arg(QDir::toNativeSeparators(mark.fileName())));
     return Result::Ok();
 }
 

@@ -54,7 +54,10 @@ Result Close(RegistryFile &registry, QString &problem)
 // Filing names are short strings in the program and text in the registry file: every
 // Windows-1252 byte goes out as its character and comes back as the same byte. A character the
 // code page cannot hold reads as '?'.
-QString NameText(const QByteArray &name) { return ToQString(CutShort(name)); }
+QString NameText(const QByteArray &name)
+{
+    return ToQString(CutShort(name));
+}
 QByteArray NameFrom(const std::optional<QString> &text)
 {
     return text ? ShortFromQString(*text) : QByteArray();

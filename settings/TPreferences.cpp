@@ -118,15 +118,12 @@ TPreferences::TPreferences(const QString &optionsFile, const QString &programPat
     DefLinkStyle->setText(tr("&HyperLink"));
     DefLinkStyle->setGeometry(20, 48, 113, 25);
     DefLinkStyle->setAutoRaise(true);
-    NewLaunch = RadioGroup(builder, QStringLiteral("NewLaunch"), tr("On New File Launch"),
-                           QRect(176, 8, 160, 80), tr("Use OQCard T&emplates"),
-                           tr("Use a &Blank OQCard"));
-    PasteOffset = RadioGroup(builder, QStringLiteral("PasteOffset"), tr("Paste / Replicate"),
-                             QRect(8, 104, 160, 80), tr("&Offset copy from original"),
-                             tr("&Place copy on original"));
-    ObjectTools = RadioGroup(builder, QStringLiteral("ObjectTools"), tr("On Object Creation"),
-                             QRect(176, 104, 160, 80), tr("&Revert to pointer"),
-                             tr("Create &Multiple Objects"));
+    NewLaunch = RadioGroup(builder, QStringLiteral("NewLaunch"), tr("On New File Launch"), QRect(176, 8, 160, 80),
+                           tr("Use OQCard T&emplates"), tr("Use a &Blank OQCard"));
+    PasteOffset = RadioGroup(builder, QStringLiteral("PasteOffset"), tr("Paste / Replicate"), QRect(8, 104, 160, 80),
+                             tr("&Offset copy from original"), tr("&Place copy on original"));
+    ObjectTools = RadioGroup(builder, QStringLiteral("ObjectTools"), tr("On Object Creation"), QRect(176, 104, 160, 80),
+                             tr("&Revert to pointer"), tr("Create &Multiple Objects"));
 
     auto *directories = new QWidget;
     auto *filer = new QGroupBox(tr("Filer"), directories);
@@ -330,10 +327,10 @@ void TPreferences::DirBtnClick()
 {
     QObject *who = sender();
     QLineEdit *field = who == CardDirBtn ? CardDir
-                       : who == WorkDirBtn ? WorkDir
-                       : who == TempDirBtn ? TempDir
-                       : who == ImagDirBtn ? ImagDir
-                                           : qobject_cast<QLineEdit *>(who);
+        : who == WorkDirBtn              ? WorkDir
+        : who == TempDirBtn              ? TempDir
+        : who == ImagDirBtn              ? ImagDir
+                                         : qobject_cast<QLineEdit *>(who);
     if (field)
         ChooseFolderFor(field);
 }
@@ -354,7 +351,8 @@ bool TPreferences::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::MouseButtonDblClick) {
         for (QLineEdit *field : {CardDir, WorkDir, TempDir, ImagDir}) {
             if (watched == field) {
-                QMetaObject::invokeMethod(this, [this, field] { ChooseFolderFor(field); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    this, [this, field] { ChooseFolderFor(field); }, Qt::QueuedConnection);
                 return true;
             }
         }
@@ -362,7 +360,13 @@ bool TPreferences::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-int TPreferences::StartViewIndex() const { return StartView->checkedId() < 0 ? 0 : StartView->checkedId(); }
-bool TPreferences::ShowHintsOn() const { return ShowHints->isChecked(); }
+int TPreferences::StartViewIndex() const
+{
+    return StartView->checkedId() < 0 ? 0 : StartView->checkedId();
+}
+bool TPreferences::ShowHintsOn() const
+{
+    return ShowHints->isChecked();
+}
 
 } // namespace oq

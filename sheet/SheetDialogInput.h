@@ -11,13 +11,13 @@
 namespace oq {
 
 struct SheetDialogInput {
-    SheetOptions Options;                 // the last choice
-    const CardModel *Card = nullptr;      // the card shown
+    SheetOptions Options;            // the last choice
+    const CardModel *Card = nullptr; // the card shown
     // The open group's cards in the grid's order (Filer mode); empty in Builder mode.
     std::vector<const CardModel *> Group;
-    int GroupUnreadable = 0;              // cards of the group that could not be read
-    QString DocumentName;                 // the print job's and the PDF's name
-    QString PdfFolder;                    // where Save as PDF starts
+    int GroupUnreadable = 0; // cards of the group that could not be read
+    QString DocumentName;    // the print job's and the PDF's name
+    QString PdfFolder;       // where Save as PDF starts
 };
 
 } // namespace oq

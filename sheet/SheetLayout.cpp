@@ -17,8 +17,8 @@ namespace {
 constexpr qreal Inch = 72.0;
 constexpr qreal Mm = 72.0 / 25.4;
 
-SheetLayout Stock(const char *id, const char *description, QPageSize::PageSizeId paper, QSizeF card,
-                  int columns, int rows, QPointF first, QSizeF pitch)
+SheetLayout Stock(const char *id, const char *description, QPageSize::PageSizeId paper, QSizeF card, int columns,
+                  int rows, QPointF first, QSizeF pitch)
 {
     SheetLayout l;
     l.Id = QLatin1String(id);
@@ -32,11 +32,11 @@ SheetLayout Stock(const char *id, const char *description, QPageSize::PageSizeId
     return l;
 }
 
-SheetLayout Cut(const char *id, const char *description, QPageSize::PageSizeId paper, QSizeF card,
-                int columns, int rows, qreal gap)
+SheetLayout Cut(const char *id, const char *description, QPageSize::PageSizeId paper, QSizeF card, int columns,
+                int rows, qreal gap)
 {
-    SheetLayout l = Stock(id, description, paper, card, columns, rows, {},
-                          QSizeF(card.width() + gap, card.height() + gap));
+    SheetLayout l =
+        Stock(id, description, paper, card, columns, rows, {}, QSizeF(card.width() + gap, card.height() + gap));
     l.Centred = true;
     return l;
 }
@@ -77,13 +77,13 @@ QString SheetLayout::Problem() const
     // NaN fails every comparison, so the tests are written to pass only for good numbers.
     if (!(Card.width() >= 1 && Card.height() >= 1))
         return tr("The card needs a width and a height.");
-    if ((Columns > 1 && !(Pitch.width() >= Card.width() - 0.01))
-        || (Rows > 1 && !(Pitch.height() >= Card.height() - 0.01)))
+    if ((Columns > 1 && !(Pitch.width() >= Card.width() - 0.01)) ||
+        (Rows > 1 && !(Pitch.height() >= Card.height() - 0.01)))
         return tr("The cards would overlap: the pitch is smaller than the card.");
     const QRectF paper(QPointF(0, 0), PaperSize());
     const QRectF grid = SlotRect(0).united(SlotRect(CardsPerSheet() - 1));
-    if (!std::isfinite(grid.width()) || !std::isfinite(grid.height())
-        || !paper.adjusted(-0.01, -0.01, 0.01, 0.01).contains(grid))
+    if (!std::isfinite(grid.width()) || !std::isfinite(grid.height()) ||
+        !paper.adjusted(-0.01, -0.01, 0.01, 0.01).contains(grid))
         return tr("The cards do not fit on the paper.");
     constexpr qreal m = SheetPrintableMargin - 0.01;
     if (!paper.adjusted(m, m, -m, -m).contains(grid))
@@ -218,8 +218,8 @@ bool LocalePaperIsLetter()
         return width.word == 216 && height.word == 279;
 #endif
     const QLocale::Territory t = QLocale::system().territory();
-    return t == QLocale::UnitedStates || t == QLocale::Canada || t == QLocale::Mexico || t == QLocale::Chile
-           || t == QLocale::Colombia || t == QLocale::Venezuela || t == QLocale::Philippines;
+    return t == QLocale::UnitedStates || t == QLocale::Canada || t == QLocale::Mexico || t == QLocale::Chile ||
+        t == QLocale::Colombia || t == QLocale::Venezuela || t == QLocale::Philippines;
 }
 
 QString DefaultSheetProductId()

@@ -18,17 +18,17 @@ namespace oq {
 
 // One way of laying cards out on a sheet (a "product").
 struct SheetLayout {
-    QString Id;           // "avery-5371", or "custom"
-    QString Description;  // what the product is, for the product list
+    QString Id;          // "avery-5371", or "custom"
+    QString Description; // what the product is, for the product list
     QPageSize Paper = QPageSize(QPageSize::A4);
-    QSizeF Card;          // one card's width and height
+    QSizeF Card; // one card's width and height
     int Columns = 1;
     int Rows = 1;
     // The grid is centred on the paper (plain paper to cut); otherwise the first card's corner
     // lies at First.
     bool Centred = false;
     QPointF First;
-    QSizeF Pitch;         // from one card's corner to the next, across and down
+    QSizeF Pitch; // from one card's corner to the next, across and down
 
     int CardsPerSheet() const { return Columns * Rows; }
     QSizeF PaperSize() const { return Paper.size(QPageSize::Point); }

@@ -73,8 +73,8 @@ SheetOptions ReadSheetOptions(const IniFile &ini)
     c.Columns = ini.ReadInteger(Section, "CustomColumns", d.Columns);
     c.Rows = ini.ReadInteger(Section, "CustomRows", d.Rows);
     c.First = QPointF(ReadLength(ini, "CustomLeft", d.First.x()), ReadLength(ini, "CustomTop", d.First.y()));
-    c.Pitch = QSizeF(ReadLength(ini, "CustomPitchX", d.Pitch.width()),
-                     ReadLength(ini, "CustomPitchY", d.Pitch.height()));
+    c.Pitch =
+        QSizeF(ReadLength(ini, "CustomPitchX", d.Pitch.width()), ReadLength(ini, "CustomPitchY", d.Pitch.height()));
     return o;
 }
 

@@ -16,15 +16,15 @@ class IniFile;
 inline constexpr const char *CustomSheetId = "custom";
 
 struct SheetOptions {
-    QString ProductId;      // a shipped product's id, "custom", or empty for this machine's default
+    QString ProductId; // a shipped product's id, "custom", or empty for this machine's default
     SheetLayout Custom = DefaultCustomLayout();
     bool CustomInches = false; // the unit the custom layout is shown and kept in
-    int Copies = 0;         // of each card; 0 fills the sheet with one card, once each for several
-    int Start = 1;          // the first card's place on the first sheet, row by row from 1
+    int Copies = 0;            // of each card; 0 fills the sheet with one card, once each for several
+    int Start = 1;             // the first card's place on the first sheet, row by row from 1
     bool CropMarks = false;
     bool Outline = false;
-    bool Fit = false;       // each card in its own proportions, white paper beside it
-    QPointF OffsetMm;       // moves everything on the page, for a printer that places it off
+    bool Fit = false;        // each card in its own proportions, white paper beside it
+    QPointF OffsetMm;        // moves everything on the page, for a printer that places it off
     bool WholeGroup = false; // the Filer's choice: every card of the open group
 
     // The layout chosen: the product, the custom layout, or this machine's default product.

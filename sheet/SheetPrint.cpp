@@ -82,9 +82,9 @@ std::vector<QLineF> SheetCropMarks(const SheetLayout &layout)
     std::vector<QRectF> keepOff;
     for (int slot = 0; slot < layout.CardsPerSheet(); ++slot)
         keepOff.push_back(layout.SlotRect(slot).adjusted(-MarkClearance, -MarkClearance, MarkClearance, MarkClearance));
-    const QRectF paper = QRectF(QPointF(0, 0), layout.PaperSize())
-                             .adjusted(SheetPrintableMargin, SheetPrintableMargin, -SheetPrintableMargin,
-                                       -SheetPrintableMargin);
+    const QRectF paper =
+        QRectF(QPointF(0, 0), layout.PaperSize())
+            .adjusted(SheetPrintableMargin, SheetPrintableMargin, -SheetPrintableMargin, -SheetPrintableMargin);
     std::vector<QLineF> marks;
     // A mark along y = at (horizontal) or x = at (vertical), from lo to hi along it.
     auto add = [&](bool horizontal, qreal at, qreal lo, qreal hi) {

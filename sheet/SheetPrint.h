@@ -23,7 +23,7 @@ namespace oq {
 struct SheetJob {
     SheetLayout Layout;
     std::vector<const CardModel *> Cards; // in the order they are printed; not owned
-    int Copies = 0;                        // as SheetPlan takes it
+    int Copies = 0;                       // as SheetPlan takes it
     int Start = 1;
     bool CropMarks = false;
     bool Outline = false;

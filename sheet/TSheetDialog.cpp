@@ -95,11 +95,10 @@ TSheetDialog::TSheetDialog(QWidget *parent, const SheetDialogInput &input)
     CardShown->setObjectName(QStringLiteral("CardShown"));
     WholeGroup = new QRadioButton(options);
     WholeGroup->setObjectName(QStringLiteral("WholeGroup"));
-    WholeGroup->setText(input.GroupUnreadable > 0
-                            ? tr("Every card of the &group (%1; %2 could not be read)")
-                                  .arg(input.Group.size())
-                                  .arg(input.GroupUnreadable)
-                            : tr("Every card of the &group (%1)").arg(input.Group.size()));
+    WholeGroup->setText(input.GroupUnreadable > 0 ? tr("Every card of the &group (%1; %2 could not be read)")
+                                                        .arg(input.Group.size())
+                                                        .arg(input.GroupUnreadable)
+                                                  : tr("Every card of the &group (%1)").arg(input.Group.size()));
     const bool groupChoice = !input.Group.empty();
     CardShown->setVisible(groupChoice);
     WholeGroup->setVisible(groupChoice);
@@ -236,8 +235,8 @@ void TSheetDialog::ShowCustom(const SheetLayout &layout)
     Paper->setCurrentIndex(paper >= 0 ? paper : Paper->findData(int(QPageSize::A4)));
     const QPointF origin = layout.Origin();
     const std::pair<QDoubleSpinBox *, qreal> lengths[] = {
-        {CardWidth, layout.Card.width()}, {CardHeight, layout.Card.height()}, {Left, origin.x()},
-        {Top, origin.y()}, {PitchX, layout.Pitch.width()}, {PitchY, layout.Pitch.height()}};
+        {CardWidth, layout.Card.width()}, {CardHeight, layout.Card.height()}, {Left, origin.x()}, {Top, origin.y()},
+        {PitchX, layout.Pitch.width()},   {PitchY, layout.Pitch.height()}};
     for (const auto &[box, points] : lengths) {
         box->setSuffix(suffix);
         box->setDecimals(ShownDecimals(inches));
@@ -246,8 +245,8 @@ void TSheetDialog::ShowCustom(const SheetLayout &layout)
     Columns->setValue(layout.Columns);
     Rows->setValue(layout.Rows);
     // A shipped product shows its geometry; only a layout of one's own can be changed.
-    for (QWidget *w : std::initializer_list<QWidget *>{Paper, CardWidth, CardHeight, Left, Top, PitchX, PitchY,
-                                                       Columns, Rows})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{Paper, CardWidth, CardHeight, Left, Top, PitchX, PitchY, Columns, Rows})
         w->setEnabled(custom);
 }
 
@@ -356,17 +355,16 @@ void TSheetDialog::PrintClick()
     const QPageSize chosen = printer.pageLayout().pageSize();
     if (std::optional<SheetLayout> onPaper = LayoutOnPaper(job.Layout, chosen)) {
         job.Layout = *onPaper;
-    } else if (!ThePlatform().Ask
-               || ThePlatform().Ask(this, windowTitle(), PaperMismatchText(job.Layout, chosen), QString(),
-                                    {tr("Print on %1").arg(job.Layout.Paper.name()), tr("Cancel")})
-                      != 0) {
+    } else if (!ThePlatform().Ask ||
+               ThePlatform().Ask(this, windowTitle(), PaperMismatchText(job.Layout, chosen), QString(),
+                                 {tr("Print on %1").arg(job.Layout.Paper.name()), tr("Cancel")}) != 0) {
         return;
     }
     if (const QString error = PrintSheetJob(printer, job); !error.isEmpty()) {
-        ThePlatform().ErrorBox(this, tr("The sheet could not be printed on %1: %2")
-                                         .arg(printer.printerName().isEmpty() ? printer.outputFileName()
-                                                                              : printer.printerName(),
-                                              error));
+        ThePlatform().ErrorBox(
+            this,
+            tr("The sheet could not be printed on %1: %2")
+                .arg(printer.printerName().isEmpty() ? printer.outputFileName() : printer.printerName(), error));
         return;
     }
     AcceptedValue = Chosen();
@@ -380,8 +378,7 @@ void TSheetDialog::SavePdfClick()
         return;
     const QString name = Input.DocumentName.isEmpty() ? QStringLiteral("cards") : Input.DocumentName;
     const QString path = ThePlatform().GetSaveFileName(this, tr("Save as PDF"), Input.PdfFolder,
-                                                       name + QStringLiteral(".pdf"),
-                                                       tr("PDF files (*.pdf)"));
+                                                       name + QStringLiteral(".pdf"), tr("PDF files (*.pdf)"));
     if (path.isEmpty())
         return;
     QString error;

@@ -25,7 +25,6 @@ class QPrinter;
 
 namespace oq {
 
-
 class TSheetDialog : public QDialog {
     Q_OBJECT
 public:
@@ -44,16 +43,15 @@ public:
 
     QComboBox *Product = nullptr;
     QComboBox *Paper = nullptr, *Unit = nullptr;
-    QDoubleSpinBox *CardWidth = nullptr, *CardHeight = nullptr, *Left = nullptr, *Top = nullptr,
-                   *PitchX = nullptr, *PitchY = nullptr;
+    QDoubleSpinBox *CardWidth = nullptr, *CardHeight = nullptr, *Left = nullptr, *Top = nullptr, *PitchX = nullptr,
+                   *PitchY = nullptr;
     QSpinBox *Columns = nullptr, *Rows = nullptr;
     QRadioButton *CardShown = nullptr, *WholeGroup = nullptr;
     QSpinBox *Copies = nullptr, *Start = nullptr;
     QCheckBox *CropMarks = nullptr, *Outline = nullptr, *Fit = nullptr;
     QDoubleSpinBox *OffsetX = nullptr, *OffsetY = nullptr;
     QLabel *PreviewLabel = nullptr, *PageCount = nullptr, *ProblemLabel = nullptr;
-    QPushButton *PrintButton = nullptr, *PdfButton = nullptr, *PreviewButton = nullptr,
-                *CancelButton = nullptr;
+    QPushButton *PrintButton = nullptr, *PdfButton = nullptr, *PreviewButton = nullptr, *CancelButton = nullptr;
 
 private:
     // The printer for the job: its name, the page from the paper's corner, the sheet's paper.

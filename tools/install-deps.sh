@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian packages OQCards needs, and only those that are missing.
 #
-#   tools/install-deps.sh [build] [run] [tests] [fuzz]    (default: build run)
+#   tools/install-deps.sh [build] [run] [tests] [fuzz] [format]    (default: build run)
 #
 #   build  compiler, CMake, Ninja and the Qt development files
 #   run    what the program needs at run time
 #   tests  the test tools: GoogleTest, Google Benchmark, the desktop and package checkers
 #   fuzz   clang with libFuzzer and the sanitizer runtimes
+#   format clang-format, for tools/check-format.sh
 #
 # The installed packages are asked of dpkg first: a machine that has them all needs neither root
 # nor the network. What is missing is installed with apt-get, as root or through a sudo that
@@ -31,6 +32,7 @@ tests=(
   desktop-file-utils appstream shared-mime-info dpkg-dev lintian man-db bash-completion bubblewrap
 )
 fuzz=(clang libclang-rt-dev llvm-14)
+format=(clang-format)
 
 groups=("$@")
 [ ${#groups[@]} -gt 0 ] || groups=(build run)
@@ -41,7 +43,8 @@ for group in "${groups[@]}"; do
     run) wanted+=("${run[@]}") ;;
     tests) wanted+=("${tests[@]}") ;;
     fuzz) wanted+=("${fuzz[@]}") ;;
-    *) echo "install-deps.sh: no group $group (build, run, tests, fuzz)" >&2; exit 2 ;;
+    format) wanted+=("${format[@]}") ;;
+    *) echo "install-deps.sh: no group $group (build, run, tests, fuzz, format)" >&2; exit 2 ;;
   esac
 done
 

@@ -61,8 +61,8 @@ QString InstallTranslations(const QString &programFile, const QLocale &locale)
     const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     for (const QString &module : QtCatalogues) {
         auto *qt = new QTranslator(QCoreApplication::instance());
-        if (qt->load(module + language, qtFolder)
-            || qt->load(module + language.section(QLatin1Char('_'), 0, 0), qtFolder))
+        if (qt->load(module + language, qtFolder) ||
+            qt->load(module + language.section(QLatin1Char('_'), 0, 0), qtFolder))
             QCoreApplication::installTranslator(qt);
         else
             delete qt;

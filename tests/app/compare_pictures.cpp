@@ -16,7 +16,10 @@ namespace {
 constexpr int ChannelStep = 12;
 constexpr double ChangedShare = 0.0005;
 
-int Channel(QRgb a, QRgb b, int (*part)(QRgb)) { return std::abs(part(a) - part(b)); }
+int Channel(QRgb a, QRgb b, int (*part)(QRgb))
+{
+    return std::abs(part(a) - part(b));
+}
 } // namespace
 
 int main(int argc, char **argv)
@@ -54,7 +57,8 @@ int main(int argc, char **argv)
             const auto *a = reinterpret_cast<const QRgb *>(committed.constScanLine(y));
             const auto *b = reinterpret_cast<const QRgb *>(fresh.constScanLine(y));
             for (int x = 0; x < fresh.width(); ++x) {
-                const int step = std::max({Channel(a[x], b[x], qRed), Channel(a[x], b[x], qGreen), Channel(a[x], b[x], qBlue)});
+                const int step =
+                    std::max({Channel(a[x], b[x], qRed), Channel(a[x], b[x], qGreen), Channel(a[x], b[x], qBlue)});
                 if (step > ChannelStep)
                     ++changed;
             }

@@ -27,15 +27,27 @@ using oq::test::FormFixture;
 
 namespace {
 
-CardPanelWidget *CardSurface(TOQCForm *w) { return Find<CardPanelWidget>(w, "CardPanel"); }
-QPoint InWindow(TOQCForm *w, QPoint cardPos) { return CardSurface(w)->mapTo(w, cardPos); }
-QPoint OnCard(TOQCForm *w, QWidget *widget, QPoint local) { return CardSurface(w)->mapFrom(w, widget->mapTo(w, local)); }
+CardPanelWidget *CardSurface(TOQCForm *w)
+{
+    return Find<CardPanelWidget>(w, "CardPanel");
+}
+QPoint InWindow(TOQCForm *w, QPoint cardPos)
+{
+    return CardSurface(w)->mapTo(w, cardPos);
+}
+QPoint OnCard(TOQCForm *w, QWidget *widget, QPoint local)
+{
+    return CardSurface(w)->mapFrom(w, widget->mapTo(w, local));
+}
 
 void Press(TOQCForm *w, QPoint cardPos, Qt::MouseButton button = Qt::LeftButton)
 {
     QTest::mousePress(w->windowHandle(), button, {}, InWindow(w, cardPos));
 }
-void Move(TOQCForm *w, QPoint cardPos) { QTest::mouseMove(w->windowHandle(), InWindow(w, cardPos)); }
+void Move(TOQCForm *w, QPoint cardPos)
+{
+    QTest::mouseMove(w->windowHandle(), InWindow(w, cardPos));
+}
 void Release(TOQCForm *w, QPoint cardPos, Qt::MouseButton button = Qt::LeftButton)
 {
     QTest::mouseRelease(w->windowHandle(), button, {}, InWindow(w, cardPos));
@@ -54,9 +66,18 @@ void Drag(TOQCForm *w, QPoint from, QPoint to)
     Release(w, to);
 }
 
-QPoint Place(TOQCForm *w, int index) { return {Parts(w).Card().Object(index).Left, Parts(w).Card().Object(index).Top}; }
-QWidget *Shape(TOQCForm *w, int n) { return Find<QWidget>(w, QStringLiteral("Shape%1").arg(n).toLatin1().constData()); }
-bool Enabled(TOQCForm *w, const char *name) { return Find<QAction>(w, name)->isEnabled(); }
+QPoint Place(TOQCForm *w, int index)
+{
+    return {Parts(w).Card().Object(index).Left, Parts(w).Card().Object(index).Top};
+}
+QWidget *Shape(TOQCForm *w, int n)
+{
+    return Find<QWidget>(w, QStringLiteral("Shape%1").arg(n).toLatin1().constData());
+}
+bool Enabled(TOQCForm *w, const char *name)
+{
+    return Find<QAction>(w, name)->isEnabled();
+}
 
 } // namespace
 
@@ -130,7 +151,8 @@ void BuilderTest::creatingWithTheTools()
     QVERIFY(Find<QToolButton>(w, "UndoBtn1")->isEnabled());
     QVERIFY(Find<QToolButton>(w, "DeleteBtn1")->isEnabled());
     QCOMPARE(Find<QToolButton>(w, "ArrowButton")->isChecked(), !multiple);
-    QCOMPARE(CardSurface(w)->cursor().shape(), multiple ? (text ? Qt::IBeamCursor : Qt::BitmapCursor) : Qt::ArrowCursor);
+    QCOMPARE(CardSurface(w)->cursor().shape(),
+             multiple ? (text ? Qt::IBeamCursor : Qt::BitmapCursor) : Qt::ArrowCursor);
 
     // A second press on the new object: another object on top of it, or (back on the Arrow tool)
     // only the selection.
@@ -381,10 +403,14 @@ void BuilderTest::editMenuAndShortcutsFollowAvailability()
     // Nothing selected, nothing copied, nothing recorded: the keys do nothing.
     for (const char *item : {"Undo1", "Cut2", "Copy2", "Paste3", "Replicate2", "Delete2"})
         QVERIFY2(!Enabled(w, item), item);
-    for (const auto &[key, modifiers] : std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>>{
-             {Qt::Key_Z, Qt::ControlModifier}, {Qt::Key_X, Qt::ControlModifier}, {Qt::Key_C, Qt::ControlModifier},
-             {Qt::Key_V, Qt::ControlModifier}, {Qt::Key_R, Qt::ControlModifier}, {Qt::Key_Delete, Qt::NoModifier},
-             {Qt::Key_Delete, Qt::ShiftModifier}})
+    for (const auto &[key, modifiers] :
+         std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>>{{Qt::Key_Z, Qt::ControlModifier},
+                                                                {Qt::Key_X, Qt::ControlModifier},
+                                                                {Qt::Key_C, Qt::ControlModifier},
+                                                                {Qt::Key_V, Qt::ControlModifier},
+                                                                {Qt::Key_R, Qt::ControlModifier},
+                                                                {Qt::Key_Delete, Qt::NoModifier},
+                                                                {Qt::Key_Delete, Qt::ShiftModifier}})
         QTest::keyClick(w, key, modifiers);
     QCOMPARE(Parts(w).Card().ObjectCount(), 1);
     QCOMPARE(Parts(w).Card().Object(base).Parent, PanelId::Card);

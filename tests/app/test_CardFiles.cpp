@@ -24,9 +24,9 @@
 #include <sys/stat.h>
 
 using namespace oq;
+using oq::test::FormFixture;
 using oq::test::ReadAll;
 using oq::test::WriteAll;
-using oq::test::FormFixture;
 
 namespace {
 
@@ -121,7 +121,7 @@ void CardFilesTest::commandLineArguments()
     const QString before = QDir::currentPath();
     QDir::setCurrent(f.Path(QStringLiteral("Cards")));
     const QString argument = kind == QLatin1String("relative") ? QStringLiteral("ann.oqc")
-                             : kind == QLatin1String("folder") ? QStringLiteral("../Work")
+        : kind == QLatin1String("folder")                      ? QStringLiteral("../Work")
                                                                : QStringLiteral("pipe.oqc");
     TOQCForm *w = f.Start({argument});
     QDir::setCurrent(before);
@@ -132,8 +132,7 @@ void CardFilesTest::commandLineArguments()
     }
     QCOMPARE(int(f.Messages.size()), 1);
     QCOMPARE(f.Messages[0].Number, 7);
-    QCOMPARE(f.Messages[0].Detail,
-             kind == QLatin1String("folder") ? f.Path(QStringLiteral("Work")) : pipe);
+    QCOMPARE(f.Messages[0].Detail, kind == QLatin1String("folder") ? f.Path(QStringLiteral("Work")) : pipe);
     QCOMPARE(Parts(w).Card().CardFileName, QString()); // no new-card name either
     QCOMPARE(Parts(w).Card().ObjectCount(), 0);
 }
@@ -219,7 +218,8 @@ void CardFilesTest::savesWhatIsOnTheCard()
     Parts(w).EditCard().Object(trashed).Parent = PanelId::Trash;
     Parts(w).SetShapes(added);
     Parts(w).Modified(true, Undoable::Created);
-    f.DialogScript.push_back(FillCardInfo(QStringLiteral("Ann"), QStringLiteral("Smith  "), QStringLiteral("Acme Ltd")));
+    f.DialogScript.push_back(
+        FillCardInfo(QStringLiteral("Ann"), QStringLiteral("Smith  "), QStringLiteral("Acme Ltd")));
     Find<QAction>(w, "Save1")->trigger();
     QVERIFY(!Parts(w).Edit().IsModified());
     QCOMPARE(Parts(w).Card().ObjectCount(), 3); // the trash was emptied first
@@ -228,7 +228,8 @@ void CardFilesTest::savesWhatIsOnTheCard()
     QCOMPARE(w->windowTitle(), QStringLiteral("OQCard Builder --> [ann.oqc] \"Ann Smith, Acme Ltd\""));
 
     const QByteArray saved = ReadAll(path);
-    QCOMPARE(saved, WriteCard(Parts(w).Card(), CardNames{"Ann", "Smith", "Acme Ltd"}, Parts(w).Settings()->CardsViewed));
+    QCOMPARE(saved,
+             WriteCard(Parts(w).Card(), CardNames{"Ann", "Smith", "Acme Ltd"}, Parts(w).Settings()->CardsViewed));
     CardReadContext context;
     context.Measure = MeasureCaption;
     context.DefaultPicture = DefaultImageBitmap();
@@ -252,7 +253,8 @@ void CardFilesTest::aFailedSaveKeepsTheOldFileAndTheChanges()
     const QString target = f.Path(QStringLiteral("Gone/ann.oqc"));
     f.FileAnswers.push_back(target);
     Find<QAction>(w, "SaveAs1")->trigger();
-    QCOMPARE(f.Errors, (std::vector<QString>{QStringLiteral("Cannot create file %1: No such file or directory").arg(target)}));
+    QCOMPARE(f.Errors,
+             (std::vector<QString>{QStringLiteral("Cannot create file %1: No such file or directory").arg(target)}));
     QVERIFY(Parts(w).Edit().IsModified());
     QCOMPARE(Parts(w).Card().ObjectCount(), 3);
     QCOMPARE(ReadAll(path), original);

@@ -33,7 +33,10 @@ namespace {
 CardModel MakeCard(const QList<QByteArray> &captions)
 {
     CardModel card;
-    card.Measure = [](const QByteArray &, const FontSpec &, std::int32_t &w, std::int32_t &h) { w = 60; h = 16; };
+    card.Measure = [](const QByteArray &, const FontSpec &, std::int32_t &w, std::int32_t &h) {
+        w = 60;
+        h = 16;
+    };
     int y = 10;
     for (const QByteArray &caption : captions)
         card.CreateLabel(10, y += 20, PanelId::Card, caption, FontSpec{});
@@ -103,10 +106,13 @@ void ContactsWindowTest::searchFiltersTheGroupByAnyWord()
 {
     FormFixture f;
     const QStringList paths{
-        WriteCardFile(f.Path(QStringLiteral("Cards/a.oqc")), {"Ann", "Åberg", "Acme"}, {"Senior Gardener", "Tel. 555 0100"}),
+        WriteCardFile(f.Path(QStringLiteral("Cards/a.oqc")), {"Ann", "Åberg", "Acme"},
+                      {"Senior Gardener", "Tel. 555 0100"}),
         WriteCardFile(f.Path(QStringLiteral("Cards/b.oqc")), {"Bo", "Dahl", "Nordbank"}, {"Risk Analyst"}),
         WriteCardFile(f.Path(QStringLiteral("Cards/c.oqc")), {"Cy", "Ek", "Acme"}, {"Driver"})};
-    TOQCForm *w = FilerWithTeam(f, paths, {{"Ann", FromQString(QStringLiteral("Åberg")), "Acme"}, {"Bo", "Dahl", "Nordbank"}, {"Cy", "Ek", "Acme"}});
+    TOQCForm *w = FilerWithTeam(
+        f, paths,
+        {{"Ann", FromQString(QStringLiteral("Åberg")), "Acme"}, {"Bo", "Dahl", "Nordbank"}, {"Cy", "Ek", "Acme"}});
     QCOMPARE(VisibleLastNames(w).size(), 3);
     auto *grid = Find<QTableView>(w, "FilerGrid");
     // The grid's order is the bytes' order: Dahl, Ek, Åberg.
@@ -121,11 +127,11 @@ void ContactsWindowTest::searchFiltersTheGroupByAnyWord()
         const char *query;
         QStringList shown;
     } cases[] = {
-        {"ACME", {QStringLiteral("Ek"), QStringLiteral("Åberg")}},   // affiliation, either case
-        {"aberg", {QStringLiteral("Åberg")}},                        // accents ignored
-        {"gardener", {QStringLiteral("Åberg")}},                     // only on the card
+        {"ACME", {QStringLiteral("Ek"), QStringLiteral("Åberg")}}, // affiliation, either case
+        {"aberg", {QStringLiteral("Åberg")}},                      // accents ignored
+        {"gardener", {QStringLiteral("Åberg")}},                   // only on the card
         {"555", {QStringLiteral("Åberg")}},
-        {"acme driver", {QStringLiteral("Ek")}},                     // every word
+        {"acme driver", {QStringLiteral("Ek")}}, // every word
         {"nobody", {}},
     };
     for (const auto &c : cases) {
@@ -209,10 +215,12 @@ void ContactsWindowTest::theLimitIsSaidOnce()
     TOQCForm *w = FilerWithTeam(f, {first}, {{"Al", "Aho", ""}});
     QVERIFY(UseStore(f.Path(QString()), [&](FilerStore &store) {
                 while (store.CardTotal() < MaxCards - 2)
-                    store.AppendCardReference({"N", "N", ""}, PathToStore(f.Path(QStringLiteral("gone%1.oqc").arg(store.CardTotal()))));
+                    store.AppendCardReference({"N", "N", ""},
+                                              PathToStore(f.Path(QStringLiteral("gone%1.oqc").arg(store.CardTotal()))));
             }).ok);
     for (int i = 0; i < 5; ++i)
-        WriteCardFile(f.Path(QStringLiteral("Five/c%1.oqc").arg(i)), {"F", QByteArray("F") + QByteArray::number(i), ""}, {"F"});
+        WriteCardFile(f.Path(QStringLiteral("Five/c%1.oqc").arg(i)), {"F", QByteArray("F") + QByteArray::number(i), ""},
+                      {"F"});
     f.DirectoryAnswers = {f.Path(QStringLiteral("Five"))};
     Find<QAction>(w, "AddFolder1")->trigger();
     int total = 0;
@@ -245,9 +253,10 @@ void ContactsWindowTest::theWindowsVCardIsTheTools()
 {
     FormFixture f;
     const CardNames names{"Anna", "Schmidt", "Nordlicht GmbH"};
-    const QString path = WriteCardFile(f.Path(QStringLiteral("Cards/anna.oqc")), names,
-                                       {"Anna Schmidt", "Leiterin Vertrieb", FromQString(QStringLiteral("Hauptstraße 5\n10115 Berlin")),
-                                        "Mobil 0170 1234567", "Tel. 030 1234567"});
+    const QString path =
+        WriteCardFile(f.Path(QStringLiteral("Cards/anna.oqc")), names,
+                      {"Anna Schmidt", "Leiterin Vertrieb", FromQString(QStringLiteral("Hauptstraße 5\n10115 Berlin")),
+                       "Mobil 0170 1234567", "Tel. 030 1234567"});
     QVERIFY(UseStore(f.Path(QString()), [&](FilerStore &store) {
                 store.SetNotes(store.AppendCardReference(names, PathToStore(path)), "Met at the fair");
             }).ok);
@@ -259,10 +268,12 @@ void ContactsWindowTest::theWindowsVCardIsTheTools()
     for (const char *line : {"TITLE:Leiterin Vertrieb\r\n", "TEL;VALUE=text;TYPE=cell:0170 1234567\r\n",
                              "TEL;VALUE=text;TYPE=work:030 1234567\r\n", "NOTE:Met at the fair\r\n"})
         QVERIFY2(exported.contains(line), exported.constData());
-    QVERIFY2(exported.contains(QStringLiteral("ADR:;;Hauptstraße 5;Berlin;;10115;\r\n").toUtf8()), exported.constData());
+    QVERIFY2(exported.contains(QStringLiteral("ADR:;;Hauptstraße 5;Berlin;;10115;\r\n").toUtf8()),
+             exported.constData());
 
     QProcess tool;
-    tool.start(QStringLiteral(OQCTOOL), {QStringLiteral("vcard"), QStringLiteral("--program-dir"), f.Path(QString()), path});
+    tool.start(QStringLiteral(OQCTOOL),
+               {QStringLiteral("vcard"), QStringLiteral("--program-dir"), f.Path(QString()), path});
     QVERIFY(tool.waitForFinished(30000));
     QCOMPARE(tool.exitCode(), 0);
     QCOMPARE(tool.readAllStandardOutput(), exported);
@@ -274,8 +285,9 @@ void ContactsWindowTest::makeCardsFromContacts()
     const QString templ = f.Path(QStringLiteral("Template/team.oqt"));
     WriteCardFile(templ, {}, {"{FN}", "{ORG}", "{EMAIL}"});
     const QString vcf = f.Path(QStringLiteral("team.vcf"));
-    WriteAll(vcf, "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Berg;Ola;;;\r\nORG:Nord\r\nEMAIL:ola@nord.example\r\nEND:VCARD\r\n"
-                  "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Dahl;Kim;;;\r\nORG:Nord\r\nEND:VCARD\r\n");
+    WriteAll(vcf,
+             "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Berg;Ola;;;\r\nORG:Nord\r\nEMAIL:ola@nord.example\r\nEND:VCARD\r\n"
+             "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Dahl;Kim;;;\r\nORG:Nord\r\nEND:VCARD\r\n");
     const QString first = WriteCardFile(f.Path(QStringLiteral("Cards/first.oqc")), {"Al", "Aho", ""}, {"Al"});
     TOQCForm *w = FilerWithTeam(f, {first}, {{"Al", "Aho", ""}});
     const QString folder = f.Path(QStringLiteral("Made"));

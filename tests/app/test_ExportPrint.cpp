@@ -48,7 +48,10 @@ void FillCard(TOQCForm *w)
     Parts(w).SetShapes(Parts(w).Card().BaseIndex());
 }
 
-QImage Grab(QWidget *widget) { return widget->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+QImage Grab(QWidget *widget)
+{
+    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
 
 // The share of pixels whose channels differ by more than `tolerance`.
 double Differing(const QImage &a, const QImage &b, int tolerance)
@@ -57,8 +60,8 @@ double Differing(const QImage &a, const QImage &b, int tolerance)
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x) {
             const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            if (std::abs(qRed(p) - qRed(q)) > tolerance || std::abs(qGreen(p) - qGreen(q)) > tolerance
-                || std::abs(qBlue(p) - qBlue(q)) > tolerance)
+            if (std::abs(qRed(p) - qRed(q)) > tolerance || std::abs(qGreen(p) - qGreen(q)) > tolerance ||
+                std::abs(qBlue(p) - qBlue(q)) > tolerance)
                 ++off;
         }
     return double(off) / (a.width() * a.height());
@@ -172,8 +175,9 @@ void ExportPrintTest::printToPdfLandsAtThePrintableCorner()
     QVERIFY(!Find<QWidget>(w, "Shape1")->isVisible());
 
     QProcess raster;
-    raster.start(pdftoppm, {QStringLiteral("-r"), QString::number(Dpi), QStringLiteral("-png"),
-                            QStringLiteral("-singlefile"), pdf, f.Path(QStringLiteral("page"))});
+    raster.start(pdftoppm,
+                 {QStringLiteral("-r"), QString::number(Dpi), QStringLiteral("-png"), QStringLiteral("-singlefile"),
+                  pdf, f.Path(QStringLiteral("page"))});
     QVERIFY(raster.waitForFinished(60000));
     QCOMPARE(raster.exitCode(), 0);
     const QImage page = QImage(f.Path(QStringLiteral("page.png"))).convertToFormat(QImage::Format_RGB32);
@@ -184,9 +188,10 @@ void ExportPrintTest::printToPdfLandsAtThePrintableCorner()
     const QPoint corner(qRound(margins.left() / 25.4 * Dpi), qRound(margins.top() / 25.4 * Dpi));
     const QSize size(404 * Dpi / 96, 234 * Dpi / 96);
     const QImage printed = page.copy(QRect(corner, size));
-    const QImage expected = RenderCardPicture(Parts(w).Card(), CardFrameStyle::FromPalette(Find<QWidget>(w, "CardBorder")->palette()))
-                                .scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation)
-                                .convertToFormat(QImage::Format_RGB32);
+    const QImage expected =
+        RenderCardPicture(Parts(w).Card(), CardFrameStyle::FromPalette(Find<QWidget>(w, "CardBorder")->palette()))
+            .scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+            .convertToFormat(QImage::Format_RGB32);
     // Text is drawn at the page's resolution, so only its edges may differ.
     QVERIFY2(Differing(printed, expected, 48) < 0.015, qPrintable(QString::number(Differing(printed, expected, 48))));
     // The frame's lowered bevel and the picture's pixels, exactly where the scale puts them.
@@ -227,12 +232,14 @@ void ExportPrintTest::exportAndPrintNeedACard()
     TOQCForm *w = f.Start();
     const auto offered = [w] {
         return QList<bool>{Find<QAction>(w, "ExportBitmap1")->isEnabled(), Find<QAction>(w, "Print1")->isEnabled(),
-                           Find<QToolButton>(w, "PrintBtn1")->isEnabled(), Find<QToolButton>(w, "PrintBtn2")->isEnabled()};
+                           Find<QToolButton>(w, "PrintBtn1")->isEnabled(),
+                           Find<QToolButton>(w, "PrintBtn2")->isEnabled()};
     };
     QCOMPARE(offered(), (QList<bool>{true, true, true, true}));
     Parts(w).SetMode(ModeFiler);
     auto *groups = Find<QListView>(w, "FilerGroup"); // "All", empty
-    QTest::mouseClick(groups->viewport(), Qt::LeftButton, {}, groups->visualRect(groups->model()->index(0, 0)).center());
+    QTest::mouseClick(groups->viewport(), Qt::LeftButton, {},
+                      groups->visualRect(groups->model()->index(0, 0)).center());
     QVERIFY(Parts(w).Card().CardFileName.isEmpty());
     QCOMPARE(offered(), (QList<bool>{false, false, false, false}));
     QTest::keyClick(w, Qt::Key_P, Qt::ControlModifier);
@@ -267,13 +274,13 @@ void ExportPrintTest::theToolDrawsACardAsTheWindowShowsIt()
     CardModel &card = Parts(w).EditCard();
     card.Color = 0x00E0F0FF;
     static const char *const Names[] = {"Arial", "Times New Roman", "Courier New", "Verdana", "No Such Face"};
-    static const QByteArray Captions[] = {"Anna Example", "&Sales && Service", "Line one\r\nLine two",
-                                          "Tab\there", "S\xE3o Paulo \xABna\xEFve\xBB", ""};
+    static const QByteArray Captions[] = {
+        "Anna Example", "&Sales && Service", "Line one\r\nLine two", "Tab\there", "S\xE3o Paulo \xABna\xEFve\xBB", ""};
     int n = 0;
     for (std::int32_t height : {-9, -12, -16, 14, -22, 30}) {
         for (const char *name : Names) {
             const int index = Parts(w).CreateLabel(8 + n % 4 * 95, 4 + n / 4 * 8 % 200, PanelId::Card,
-                                             Captions[n % std::size(Captions)]);
+                                                   Captions[n % std::size(Captions)]);
             CardObject &o = card.Object(index);
             o.Font.Name = name;
             o.Font.Height = height;

@@ -24,9 +24,9 @@
 #include <QToolButton>
 
 using namespace oq;
+using oq::test::FormFixture;
 using oq::test::ReadAll;
 using oq::test::WriteAll;
-using oq::test::FormFixture;
 
 namespace {
 
@@ -41,8 +41,8 @@ QByteArray Template(const QByteArray &password)
 
 // Presses OK on the filing information with these fields; a password is confirmed with
 // `confirm` (no confirmation dialog is expected when the password is empty).
-std::function<int(QDialog &)> Info(FormFixture &f, QString first, QString last, QString affil,
-                                   QString password = {}, QString confirm = {}, int confirmResult = mrOk)
+std::function<int(QDialog &)> Info(FormFixture &f, QString first, QString last, QString affil, QString password = {},
+                                   QString confirm = {}, int confirmResult = mrOk)
 {
     return [=, &f](QDialog &dialog) {
         auto &info = static_cast<TCardInfo &>(dialog);
@@ -250,17 +250,61 @@ void FileCommandsTest::filingInformationChecks_data()
     QTest::addColumn<int>("message");
     QTest::addColumn<QByteArray>("storedFirst");
     QTest::addColumn<QByteArray>("storedPassword");
-    QTest::newRow("plain") << "Ann" << "Smith" << "Acme" << "" << "" << int(mrOk) << true << 0 << QByteArray("Ann") << QByteArray();
-    QTest::newRow("a name missing") << "Ann" << "" << "Acme" << "" << "" << int(mrOk) << false << 10 << QByteArray() << QByteArray();
-    QTest::newRow("only blanks pass and are stored empty") << "   " << "Smith" << "Acme" << "" << "" << int(mrOk) << true << 0 << QByteArray() << QByteArray();
-    QTest::newRow("password confirmed") << "Ann" << "Smith" << "Acme" << "Pw" << "Pw" << int(mrOk) << true << 0 << QByteArray("Ann") << QByteArray("Pw");
-    QTest::newRow("trailing blanks are dropped") << "Ann  " << "Smith" << "Acme" << "pw  " << "pw  " << int(mrOk) << true << 0 << QByteArray("Ann") << QByteArray("pw");
-    QTest::newRow("confirmation differs") << "Ann" << "Smith" << "Acme" << "Pw" << "pw" << int(mrOk) << false << 12 << QByteArray() << QByteArray();
-    QTest::newRow("confirmation cancelled") << "Ann" << "Smith" << "Acme" << "Pw" << "Pw" << int(mrCancel) << false << 0 << QByteArray() << QByteArray();
+    QTest::newRow("plain") << "Ann"
+                           << "Smith"
+                           << "Acme"
+                           << ""
+                           << "" << int(mrOk) << true << 0 << QByteArray("Ann") << QByteArray();
+    QTest::newRow("a name missing") << "Ann"
+                                    << ""
+                                    << "Acme"
+                                    << ""
+                                    << "" << int(mrOk) << false << 10 << QByteArray() << QByteArray();
+    QTest::newRow("only blanks pass and are stored empty")
+        << "   "
+        << "Smith"
+        << "Acme"
+        << ""
+        << "" << int(mrOk) << true << 0 << QByteArray() << QByteArray();
+    QTest::newRow("password confirmed") << "Ann"
+                                        << "Smith"
+                                        << "Acme"
+                                        << "Pw"
+                                        << "Pw" << int(mrOk) << true << 0 << QByteArray("Ann") << QByteArray("Pw");
+    QTest::newRow("trailing blanks are dropped")
+        << "Ann  "
+        << "Smith"
+        << "Acme"
+        << "pw  "
+        << "pw  " << int(mrOk) << true << 0 << QByteArray("Ann") << QByteArray("pw");
+    QTest::newRow("confirmation differs") << "Ann"
+                                          << "Smith"
+                                          << "Acme"
+                                          << "Pw"
+                                          << "pw" << int(mrOk) << false << 12 << QByteArray() << QByteArray();
+    QTest::newRow("confirmation cancelled") << "Ann"
+                                            << "Smith"
+                                            << "Acme"
+                                            << "Pw"
+                                            << "Pw" << int(mrCancel) << false << 0 << QByteArray() << QByteArray();
     // -1: the dialog's own box about characters a card cannot hold; it stays open.
-    QTest::newRow("a name the card cannot hold") << "Ann" << "Ωmega" << "Acme" << "" << "" << int(mrOk) << false << -1 << QByteArray() << QByteArray();
-    QTest::newRow("a password the card cannot hold") << "Ann" << "Smith" << "Acme" << "пароль" << "пароль" << int(mrOk) << false << -1 << QByteArray() << QByteArray();
-    QTest::newRow("the code page's own letters pass") << "Zoë €" << "Smith" << "Acme" << "" << "" << int(mrOk) << true << 0 << QByteArray("Zo\xEB \x80") << QByteArray();
+    QTest::newRow("a name the card cannot hold") << "Ann"
+                                                 << "Ωmega"
+                                                 << "Acme"
+                                                 << ""
+                                                 << "" << int(mrOk) << false << -1 << QByteArray() << QByteArray();
+    QTest::newRow("a password the card cannot hold")
+        << "Ann"
+        << "Smith"
+        << "Acme"
+        << "пароль"
+        << "пароль" << int(mrOk) << false << -1 << QByteArray() << QByteArray();
+    QTest::newRow("the code page's own letters pass")
+        << "Zoë €"
+        << "Smith"
+        << "Acme"
+        << ""
+        << "" << int(mrOk) << true << 0 << QByteArray("Zo\xEB \x80") << QByteArray();
 }
 
 void FileCommandsTest::filingInformationChecks()
@@ -407,7 +451,7 @@ void FileCommandsTest::preferencesOkThenRestart()
         return int(mrOk);
     });
     Find<QAction>(w, "Options1")->trigger();
-    QCOMPARE(Find<QToolButton>(w, "SaveBtn1")->toolTip(), QString()); // hints off at once
+    QCOMPARE(Find<QToolButton>(w, "SaveBtn1")->toolTip(), QString());            // hints off at once
     QCOMPARE(Preferences->DefLinkFont().Style, std::uint8_t(fsBold | fsItalic)); // for the rest of this run
     w = f.Restart();
     Preferences = &Parts(w).Preferences();
@@ -476,7 +520,8 @@ void FileCommandsTest::preferencesFolders()
     Preferences->WorkDirBtn->click();
     Preferences->ImagDirBtn->click();
     // A field whose folder is missing starts the dialog at the program's folder.
-    QCOMPARE(f.DirectoryStarts, (std::vector<QString>{f.Dir.path() + QStringLiteral("/"), f.Path(QStringLiteral("Images"))}));
+    QCOMPARE(f.DirectoryStarts,
+             (std::vector<QString>{f.Dir.path() + QStringLiteral("/"), f.Path(QStringLiteral("Images"))}));
     QCOMPARE(Preferences->WorkDir->text(), f.Path(QStringLiteral("Cards")));
     Preferences->TempDirBtn->click(); // cancelled: the field keeps its folder
     QCOMPARE(Preferences->TempDir->text(), f.Path(QStringLiteral("Template")));

@@ -537,7 +537,8 @@ void FilerTest::searchShowsAndActsOnTheHitsOnly()
     QCOMPARE(SelectedRow(w), 2);
     f.Answers = {mrNo};
     QTest::keyClick(grid, Qt::Key_Delete);
-    QCOMPARE(f.Messages.back().Text, QByteArray("Remove OQCard, {Ann Lindqvist, Acme}, reference from the OQCard Filer?"));
+    QCOMPARE(f.Messages.back().Text,
+             QByteArray("Remove OQCard, {Ann Lindqvist, Acme}, reference from the OQCard Filer?"));
 
     // Nothing found: no card shown, nothing for Delete to ask about.
     search->setFocus();
@@ -595,7 +596,8 @@ void FilerTest::aFolderDroppedAsksAboutItsSubFolders()
     DropOnGrid(w, {folder});
     QCOMPARE(int(f.Asked.size()), 1);
     QCOMPARE(f.Asked[0].Text, QStringLiteral("Add the cards of the sub-folders too?"));
-    QCOMPARE(f.Asked[0].Buttons, (QStringList{QStringLiteral("&This Folder Only"), QStringLiteral("&With Sub-folders")}));
+    QCOMPARE(f.Asked[0].Buttons,
+             (QStringList{QStringLiteral("&This Folder Only"), QStringLiteral("&With Sub-folders")}));
     QCOMPARE(GridColumn(w, 0), (QStringList{"Berg", "Dahl", "Lindqvist"}));
 
     f.AskAnswers = {0};
@@ -673,7 +675,9 @@ void FilerTest::aGroupRenamedElsewhereIsNotRenamedAgain()
             QVERIFY(RenameGroupInCards(f.Path(QString()), "Group 2", "Tool2").ok);
             QVERIFY(WriteGroupNames(f.Path(QString()), {"Group 1", "Tool2"}).ok);
         }();
-        g.Ask.Input = [](const QString &, const QString &, const QString &) { return std::optional<QString>(QStringLiteral("Win2")); };
+        g.Ask.Input = [](const QString &, const QString &, const QString &) {
+            return std::optional<QString>(QStringLiteral("Win2"));
+        };
         g.ListBox1->setCurrentRow(1, QItemSelectionModel::ClearAndSelect);
         g.ModifyBtn->click();
         [&] {
@@ -706,8 +710,9 @@ void FilerTest::addingToAllSaysTheGroupsLeftOut()
     Find<QAction>(w, "Add1")->trigger();
     QCOMPARE(GridColumn(w, 0), QStringList{"Ek"});
     QCOMPARE(int(f.Asked.size()), 1);
-    QCOMPARE(f.Asked[0].Text, QStringLiteral("The card could not join every group: a card's list of groups holds at "
-                                             "most 255 characters."));
+    QCOMPARE(f.Asked[0].Text,
+             QStringLiteral("The card could not join every group: a card's list of groups holds at "
+                            "most 255 characters."));
     QVERIFY(f.Asked[0].Detail.contains(QStringLiteral("eva.oqc: not in Regional Office 1012.")));
     QVERIFY(f.Asked[0].Detail.endsWith(QStringLiteral("Regional Office 1020.")));
 }

@@ -52,10 +52,10 @@ private slots:
 
 void TestGlyphs::everyGlyphHasItsSizes_data()
 {
-    static const char *const names[] = {"View", "New", "Open", "Save", "Information", "Print", "Undo",
-                                        "Cut", "Copy", "Paste", "Replicate", "Delete", "HelpCursor",
-                                        "AddCard", "RemoveCard", "ArrowTool", "ImageTool", "ModifyGroups",
-                                        "DirectoryFolder"};
+    static const char *const names[] = {"View",      "New",       "Open",         "Save",           "Information",
+                                        "Print",     "Undo",      "Cut",          "Copy",           "Paste",
+                                        "Replicate", "Delete",    "HelpCursor",   "AddCard",        "RemoveCard",
+                                        "ArrowTool", "ImageTool", "ModifyGroups", "DirectoryFolder"};
     static_assert(std::size(names) == int(Glyph::DirectoryFolder) + 1);
     QTest::addColumn<int>("glyph");
     for (int g = 0; g < int(std::size(names)); ++g)
@@ -114,8 +114,8 @@ void TestGlyphs::crispAtAnySize()
     };
     const QIcon icon = OwnGlyphIcon(Glyph::Delete);
     const int drawn = blurred(icon.pixmap(QSize(64, 64)).toImage());
-    const int enlarged = blurred(icon.pixmap(QSize(32, 32)).toImage().scaled(64, 64, Qt::KeepAspectRatio,
-                                                                               Qt::SmoothTransformation));
+    const int enlarged =
+        blurred(icon.pixmap(QSize(32, 32)).toImage().scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     QVERIFY2(drawn * 3 < enlarged * 2, qPrintable(QString("%1 against %2").arg(drawn).arg(enlarged)));
     const QPixmap dense = icon.pixmap(QSize(16, 16), 3.0);
     QCOMPARE(dense.size(), QSize(48, 48));

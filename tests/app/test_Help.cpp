@@ -108,9 +108,15 @@ struct DesktopLanguage {
 };
 
 // A help file that is there, for the requests that look for it before asking the viewer.
-void PlaceHelpFile(FormFixture &f) { QVERIFY(oq::test::WriteAll(f.Path(QStringLiteral("help/oqcards.qhc")), "x")); }
+void PlaceHelpFile(FormFixture &f)
+{
+    QVERIFY(oq::test::WriteAll(f.Path(QStringLiteral("help/oqcards.qhc")), "x"));
+}
 
-void HelpOn(TOQCForm *w) { QTest::mouseClick(Find<QToolButton>(w, "HelpCursorBtn1"), Qt::LeftButton); }
+void HelpOn(TOQCForm *w)
+{
+    QTest::mouseClick(Find<QToolButton>(w, "HelpCursorBtn1"), Qt::LeftButton);
+}
 
 } // namespace
 
@@ -256,9 +262,10 @@ void HelpTest::commandsOnlyAskForHelpInTheMode()
     int printed = 0;
     ThePlatform().PrintDialog = [&](QWidget *, QPrinter &) { return ++printed, false; };
     HelpLog log;
-    const char *commands[] = {"New1", "Open1", "Save1", "SaveAs1", "ExportBitmap1", "Info1", "Print1",
-                              "Edit1", "Undo1", "Cut1", "Copy1", "Paste1", "Replicate1", "Delete1",
-                              "BringToFront1", "SendToBack1", "Options1", "OQCardFiler1", "Modify1"};
+    const char *commands[] = {"New1",        "Open1",    "Save1",        "SaveAs1", "ExportBitmap1",
+                              "Info1",       "Print1",   "Edit1",        "Undo1",   "Cut1",
+                              "Copy1",       "Paste1",   "Replicate1",   "Delete1", "BringToFront1",
+                              "SendToBack1", "Options1", "OQCardFiler1", "Modify1"};
     int asked = 0;
     for (const char *name : commands) {
         QAction *action = Find<QAction>(w, name);
@@ -402,7 +409,8 @@ void HelpTest::everyContextTheProgramAsksForHasAPage()
 
 namespace {
 // The pages of the compiled help, by address.
-QMap<QString, QByteArray> CompiledFiles(QHelpEngineCore &engine, const QString &pages = QStringLiteral("org.oqcards.help"))
+QMap<QString, QByteArray> CompiledFiles(QHelpEngineCore &engine,
+                                        const QString &pages = QStringLiteral("org.oqcards.help"))
 {
     QMap<QString, QByteArray> files;
     for (const QUrl &url : engine.files(pages, QString()))
@@ -436,8 +444,8 @@ void HelpTest::everyLinkInThePagesResolves()
             const QString target = m.next().captured(1);
             const QUrl url(target);
             QVERIFY2(!target.isEmpty(), qPrintable(it.key()));
-            if (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https")
-                || url.scheme() == QLatin1String("mailto")) {
+            if (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https") ||
+                url.scheme() == QLatin1String("mailto")) {
                 QVERIFY2(url.isValid() && !url.path().isEmpty(), qPrintable(target));
                 continue;
             }
@@ -450,8 +458,8 @@ void HelpTest::everyLinkInThePagesResolves()
                      qPrintable(it.key() + QStringLiteral(" links to a missing ") + target));
             if (!fragment.isEmpty()) {
                 const QString targetText = QString::fromUtf8(found.value());
-                QVERIFY2(targetText.contains(QStringLiteral("name=\"%1\"").arg(fragment))
-                             || targetText.contains(QStringLiteral("id=\"%1\"").arg(fragment)),
+                QVERIFY2(targetText.contains(QStringLiteral("name=\"%1\"").arg(fragment)) ||
+                             targetText.contains(QStringLiteral("id=\"%1\"").arg(fragment)),
                          qPrintable(it.key() + QStringLiteral(" links to a missing anchor ") + target));
             }
             ++(target.endsWith(QLatin1String(".png")) ? pictures : links);
@@ -588,7 +596,8 @@ void HelpTest::helpFollowsTheDesktopsLanguage()
                  {"fr_BE", "help/oqcards_fr.qhc"}, {"en_US", "help/oqcards.qhc"},    {"en_GB", "help/oqcards.qhc"},
                  {"es_ES", "help/oqcards.qhc"},    {"C", "help/oqcards.qhc"}};
     for (const auto &c : cases)
-        QCOMPARE(LocalizedHelpCollection(english, QLocale(QLatin1String(c.Locale))), f.Path(QLatin1String(c.Collection)));
+        QCOMPARE(LocalizedHelpCollection(english, QLocale(QLatin1String(c.Locale))),
+                 f.Path(QLatin1String(c.Collection)));
     // Without the German collection, a German desktop gets the English help.
     QVERIFY(QFile::remove(f.Path(QStringLiteral("help/oqcards_de.qhc"))));
     QCOMPARE(LocalizedHelpCollection(english, QLocale(QStringLiteral("de_DE"))), english);
@@ -685,8 +694,8 @@ void HelpTest::splashClosesOnTheTickOrTheButton()
     QCOMPARE(byTick.Timer1->interval(), 4000);
     QCOMPARE(byTick.size(), QSize(350, 212));
     QCOMPARE(byTick.Image1->geometry(), QRect(5, 5, 340, 202));
-    QCOMPARE(byTick.Image1->pixmap().toImage().format() == QImage::Format_Indexed8
-                 || SplashPicture().colorCount() <= 256,
+    QCOMPARE(byTick.Image1->pixmap().toImage().format() == QImage::Format_Indexed8 ||
+                 SplashPicture().colorCount() <= 256,
              true);
     QCOMPARE(SplashPicture().format(), QImage::Format_Indexed8);
     QCOMPARE(byTick.VersionBtn->geometry(), QRect(192, 152, 145, 25));

@@ -25,10 +25,9 @@ QStringList Snapshot(const QString &root)
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        const QByteArray digest =
-            it.fileInfo().isFile()
-                ? QCryptographicHash::hash(oq::test::ReadAll(path), QCryptographicHash::Sha256).toHex()
-                : QByteArray("folder");
+        const QByteArray digest = it.fileInfo().isFile()
+            ? QCryptographicHash::hash(oq::test::ReadAll(path), QCryptographicHash::Sha256).toHex()
+            : QByteArray("folder");
         entries.append(QDir(root).relativeFilePath(path) + QLatin1Char(' ') + QString::fromLatin1(digest));
     }
     entries.sort();
@@ -116,7 +115,8 @@ private slots:
         const QString portable = Dir.filePath(QStringLiteral("portable"));
         for (const QString &sub : ProgramFolders())
             QVERIFY(QDir().mkpath(portable + QLatin1Char('/') + sub));
-        QVERIFY(QFile::copy(Installed + QStringLiteral("/oqcards.qhc"), portable + QStringLiteral("/help/oqcards.qhc")));
+        QVERIFY(
+            QFile::copy(Installed + QStringLiteral("/oqcards.qhc"), portable + QStringLiteral("/help/oqcards.qhc")));
         QCOMPARE(HelpCacheCollection(portable + QStringLiteral("/help/oqcards.qhc")),
                  portable + QStringLiteral("/help/oqcards.qhc"));
         QVERIFY(!QFileInfo::exists(Cache));

@@ -22,14 +22,26 @@ using oq::test::FormFixture;
 
 namespace {
 
-CardPanelWidget *CardSurface(TOQCForm *w) { return Find<CardPanelWidget>(w, "CardPanel"); }
-QPoint InWindow(TOQCForm *w, QPoint cardPos) { return CardSurface(w)->mapTo(w, cardPos); }
+CardPanelWidget *CardSurface(TOQCForm *w)
+{
+    return Find<CardPanelWidget>(w, "CardPanel");
+}
+QPoint InWindow(TOQCForm *w, QPoint cardPos)
+{
+    return CardSurface(w)->mapTo(w, cardPos);
+}
 void DoubleClick(TOQCForm *w, QPoint cardPos)
 {
     QTest::mouseDClick(w->windowHandle(), Qt::LeftButton, {}, InWindow(w, cardPos));
 }
-void Move(TOQCForm *w, QPoint cardPos) { QTest::mouseMove(w->windowHandle(), InWindow(w, cardPos)); }
-QString StatusLine(TOQCForm *w) { return Find<QLabel>(w, "StatusPanel1")->text(); }
+void Move(TOQCForm *w, QPoint cardPos)
+{
+    QTest::mouseMove(w->windowHandle(), InWindow(w, cardPos));
+}
+QString StatusLine(TOQCForm *w)
+{
+    return Find<QLabel>(w, "StatusPanel1")->text();
+}
 
 // A text object at (20, 30) and an image object at (100, 30), given links by the test.
 void TwoObjects(TOQCForm *w)
@@ -67,12 +79,14 @@ void LinksTest::whatFilerModeOpens_data()
     QTest::addColumn<QString>("opened"); // empty: nothing is opened
 
     const QByteArray address(300, 'a');
-    QTest::newRow("web link") << false << 1 << QByteArray("http://www.example.org/a?b=c&d") << "http://www.example.org/a?b=c&d";
+    QTest::newRow("web link") << false << 1 << QByteArray("http://www.example.org/a?b=c&d")
+                              << "http://www.example.org/a?b=c&d";
     QTest::newRow("e-mail link") << false << 2 << QByteArray("mailto:ann@example.org") << "mailto:ann@example.org";
     QTest::newRow("web link on a picture") << true << 1 << QByteArray("http://example.org") << "http://example.org";
-    QTest::newRow("e-mail link on a picture") << true << 2 << QByteArray("mailto:b@example.org") << "mailto:b@example.org";
-    QTest::newRow("a long link, cut to 255") << false << 2 << QByteArray("mailto:" + address)
-                                             << QString::fromLatin1("mailto:" + address.left(248));
+    QTest::newRow("e-mail link on a picture")
+        << true << 2 << QByteArray("mailto:b@example.org") << "mailto:b@example.org";
+    QTest::newRow("a long link, cut to 255")
+        << false << 2 << QByteArray("mailto:" + address) << QString::fromLatin1("mailto:" + address.left(248));
     QTest::newRow("web type, e-mail text") << false << 1 << QByteArray("mailto:ann@example.org") << "";
     QTest::newRow("e-mail type, web text") << false << 2 << QByteArray("http://example.org") << "";
     QTest::newRow("no type, web text") << false << 0 << QByteArray("http://example.org") << "";
@@ -81,9 +95,9 @@ void LinksTest::whatFilerModeOpens_data()
     QTest::newRow("capital preface") << false << 1 << QByteArray("HTTP://example.org") << "";
     QTest::newRow("another scheme") << false << 1 << QByteArray("file:///etc/passwd") << "";
     QTest::newRow("a command") << true << 1 << QByteArray("cmd /c calc") << "";
-    QTest::newRow("e-mail link with an attachment") << false << 2
-                                                    << QByteArray("mailto:x@example.org?attach=/etc/passwd&subject=Hi")
-                                                    << "mailto:x@example.org?subject=Hi";
+    QTest::newRow("e-mail link with an attachment")
+        << false << 2 << QByteArray("mailto:x@example.org?attach=/etc/passwd&subject=Hi")
+        << "mailto:x@example.org?subject=Hi";
     QTest::newRow("an unknown type") << false << 3 << QByteArray("http://example.org") << "";
 }
 

@@ -14,7 +14,10 @@ struct ResizeCase {
     int cardLeft, objectLeft, groupLeft;
     int toolbar1, help1, toolbar2, help2;
 };
-void PrintTo(const ResizeCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const ResizeCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class ResizeTest : public ::testing::TestWithParam<ResizeCase> {};
 
@@ -43,16 +46,15 @@ TEST_P(ResizeTest, PlacesPanelsAndToolbars)
 // Filer: S = 217, centred from 634 on.
 INSTANTIATE_TEST_SUITE_P(
     Cases, ResizeTest,
-    ::testing::Values(
-        ResizeCase{"BuilderDefault", true, 632, 434, 148, 79, -73, 632, 605, 632, 605},
-        ResizeCase{"BuilderExactlyTheBlock", true, 481, 434, 73, 4, -148, 481, 454, 481, 454},
-        ResizeCase{"BuilderOnePixelMore", true, 482, 434, 73, 4, -148, 482, 455, 482, 455},
-        ResizeCase{"BuilderThreePixelsMore", true, 484, 434, 74, 5, -147, 484, 457, 484, 457},
-        ResizeCase{"BuilderNarrow", true, 300, 434, 73, 4, -148, 368, 341, 300, 273},
-        ResizeCase{"FilerDefault", false, 632, 434, 225, 156, 4, 632, 605, 632, 605},
-        ResizeCase{"FilerExactlyTheBlock", false, 633, 434, 225, 156, 4, 633, 606, 633, 606},
-        ResizeCase{"FilerCentred", false, 700, 434, 258, 189, 37, 700, 673, 700, 673},
-        ResizeCase{"FilerVeryNarrow", false, 100, 434, 225, 156, 4, 368, 341, 168, 141}));
+    ::testing::Values(ResizeCase{"BuilderDefault", true, 632, 434, 148, 79, -73, 632, 605, 632, 605},
+                      ResizeCase{"BuilderExactlyTheBlock", true, 481, 434, 73, 4, -148, 481, 454, 481, 454},
+                      ResizeCase{"BuilderOnePixelMore", true, 482, 434, 73, 4, -148, 482, 455, 482, 455},
+                      ResizeCase{"BuilderThreePixelsMore", true, 484, 434, 74, 5, -147, 484, 457, 484, 457},
+                      ResizeCase{"BuilderNarrow", true, 300, 434, 73, 4, -148, 368, 341, 300, 273},
+                      ResizeCase{"FilerDefault", false, 632, 434, 225, 156, 4, 632, 605, 632, 605},
+                      ResizeCase{"FilerExactlyTheBlock", false, 633, 434, 225, 156, 4, 633, 606, 633, 606},
+                      ResizeCase{"FilerCentred", false, 700, 434, 258, 189, 37, 700, 673, 700, 673},
+                      ResizeCase{"FilerVeryNarrow", false, 100, 434, 225, 156, 4, 368, 341, 168, 141}));
 
 struct CaptionCase {
     const char *name;
@@ -61,27 +63,29 @@ struct CaptionCase {
     const char *fname, *lname, *affil;
     const char *expected;
 };
-void PrintTo(const CaptionCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const CaptionCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class CaptionTest : public ::testing::TestWithParam<CaptionCase> {};
 
 TEST_P(CaptionTest, Builds)
 {
     const CaptionCase &c = GetParam();
-    EXPECT_EQ(BuildCaption(c.builder, QString::fromUtf8(c.file), c.fname, c.lname, c.affil),
-              QByteArray(c.expected));
+    EXPECT_EQ(BuildCaption(c.builder, QString::fromUtf8(c.file), c.fname, c.lname, c.affil), QByteArray(c.expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CaptionTest,
-    ::testing::Values(
-        CaptionCase{"NewCard", true, "/home/ann/Work/NewCard1.oqc", "", "", "", "OQCard Builder --> [NewCard1.oqc]"},
-        CaptionCase{"NoFile", false, "", "", "", "", "OQCard Filer --> []"},
-        CaptionCase{"Names", true, "/x/smith.oqc", "Ann", "Smith", "Acme",
-                    "OQCard Builder --> [smith.oqc] \"Ann Smith, Acme\""},
-        CaptionCase{"LastNameOnlyShowsNoNames", false, "/x/smith.oqc", "", "Smith", "Acme",
-                    "OQCard Filer --> [smith.oqc]"},
-        CaptionCase{"FirstNameOnly", true, "/x/a.oqc", "Ann", "", "", "OQCard Builder --> [a.oqc] \"Ann , \""}));
+INSTANTIATE_TEST_SUITE_P(Cases, CaptionTest,
+                         ::testing::Values(CaptionCase{"NewCard", true, "/home/ann/Work/NewCard1.oqc", "", "", "",
+                                                       "OQCard Builder --> [NewCard1.oqc]"},
+                                           CaptionCase{"NoFile", false, "", "", "", "", "OQCard Filer --> []"},
+                                           CaptionCase{"Names", true, "/x/smith.oqc", "Ann", "Smith", "Acme",
+                                                       "OQCard Builder --> [smith.oqc] \"Ann Smith, Acme\""},
+                                           CaptionCase{"LastNameOnlyShowsNoNames", false, "/x/smith.oqc", "", "Smith",
+                                                       "Acme", "OQCard Filer --> [smith.oqc]"},
+                                           CaptionCase{"FirstNameOnly", true, "/x/a.oqc", "Ann", "", "",
+                                                       "OQCard Builder --> [a.oqc] \"Ann , \""}));
 
 TEST(CaptionTest, IsCutAt255)
 {

@@ -76,8 +76,8 @@ void MainWindowTest::startState()
     QCOMPARE(Find<Panel>(w, "Toolbar1")->isVisible(), !filer);
     // A window that starts in the Builder makes the Filer's panels only when they are first
     // needed; made later, they stand where, and hold what, they would have from the start.
-    for (const char *name : {"GroupPanel", "Label6", "GrpModBtn", "FilerGroup", "Label2", "Notes",
-                             "FilerPanel", "FilerHead", "FilerGrid"})
+    for (const char *name :
+         {"GroupPanel", "Label6", "GrpModBtn", "FilerGroup", "Label2", "Notes", "FilerPanel", "FilerHead", "FilerGrid"})
         QCOMPARE(w->findChild<QObject *>(QString::fromLatin1(name)) != nullptr, filer);
     Parts(w).MakeFilerPanels();
     QCOMPARE(Find<Panel>(w, "GroupPanel")->isVisible(), filer);
@@ -94,8 +94,9 @@ void MainWindowTest::startState()
 
     // A blank card in the work folder, named after the first free number.
     QCOMPARE(Parts(w).Card().CardFileName, f.Path(QStringLiteral("Work/NewCard1.oqc")));
-    QCOMPARE(w->windowTitle(), filer ? QStringLiteral("OQCard Filer --> [NewCard1.oqc]")
-                                     : QStringLiteral("OQCard Builder --> [NewCard1.oqc]"));
+    QCOMPARE(w->windowTitle(),
+             filer ? QStringLiteral("OQCard Filer --> [NewCard1.oqc]")
+                   : QStringLiteral("OQCard Builder --> [NewCard1.oqc]"));
     QCOMPARE(Find<CardPanelWidget>(w, "CardPanel")->size(), QSize(394, 225));
     QCOMPARE(Find<CardPanelWidget>(w, "CardPanel")->pos(), QPoint(4, 4));
     QCOMPARE(Parts(w).Card().Color, clWhite);
@@ -178,27 +179,31 @@ void MainWindowTest::menusAndShortcuts()
         QStringList items;
         for (QAction *a : menu->actions())
             items << (a->isSeparator() ? QStringLiteral("-")
-                                       : a->text() + (a->shortcut().isEmpty() ? QString()
-                                                                              : QLatin1Char('\t') + a->shortcut().toString()));
+                                       : a->text() +
+                              (a->shortcut().isEmpty() ? QString() : QLatin1Char('\t') + a->shortcut().toString()));
         return items;
     };
-    QCOMPARE(layout(Find<QMenu>(w, "File1")), (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Templates...", "-", "&Save\tCtrl+S",
-                                            "Save &As...", "Export to &Bitmap", "-", "&Information...\tAlt+Return", "-",
-                                            "&Print...\tCtrl+P", "Print &Sheet...\tCtrl+Shift+P", "-", "Export &vCard...",
-                                            "Make Cards from &Contacts...", "-", "E&xit"}));
-    QCOMPARE(layout(Find<QMenu>(w, "Edit2")), (QStringList{"&Undo\tCtrl+Z", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V",
-                                            "Paste &Picture\tCtrl+Shift+V", "&Replicate\tCtrl+R", "&Delete\tDel", "-",
-                                            "Insert &QR Code..."}));
-    QCOMPARE(layout(Find<QMenu>(w, "Cards1")), (QStringList{"&Add\tCtrl+Ins", "&Remove\tCtrl+Del", "Add &Folder...",
-                                             "Export v&Cards...", "-", "&Sort"}));
-    QCOMPARE(layout(Find<QMenu>(w, "Sort1")), (QStringList{"&Last Name\tCtrl+L", "&First Name\tCtrl+F", "&Affiliation\tCtrl+A", "&Notes"}));
+    QCOMPARE(layout(Find<QMenu>(w, "File1")),
+             (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Templates...", "-", "&Save\tCtrl+S", "Save &As...",
+                          "Export to &Bitmap", "-", "&Information...\tAlt+Return", "-", "&Print...\tCtrl+P",
+                          "Print &Sheet...\tCtrl+Shift+P", "-", "Export &vCard...", "Make Cards from &Contacts...", "-",
+                          "E&xit"}));
+    QCOMPARE(
+        layout(Find<QMenu>(w, "Edit2")),
+        (QStringList{"&Undo\tCtrl+Z", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V",
+                     "Paste &Picture\tCtrl+Shift+V", "&Replicate\tCtrl+R", "&Delete\tDel", "-", "Insert &QR Code..."}));
+    QCOMPARE(layout(Find<QMenu>(w, "Cards1")),
+             (QStringList{"&Add\tCtrl+Ins", "&Remove\tCtrl+Del", "Add &Folder...", "Export v&Cards...", "-", "&Sort"}));
+    QCOMPARE(layout(Find<QMenu>(w, "Sort1")),
+             (QStringList{"&Last Name\tCtrl+L", "&First Name\tCtrl+F", "&Affiliation\tCtrl+A", "&Notes"}));
     QCOMPARE(layout(Find<QMenu>(w, "Groups1")), (QStringList{"&Modify..."}));
     QCOMPARE(layout(Find<QMenu>(w, "View1")), (QStringList{"OQCard &Builder\tCtrl+M", "OQCard &Filer\tCtrl+M"}));
     QCOMPARE(layout(Find<QMenu>(w, "Tools1")), (QStringList{"&Options..."}));
-    QCOMPARE(layout(Find<QMenu>(w, "Help1")), (QStringList{"&Contents", "&Getting Started", "Contact &Us", "-", "&About"}));
-    QCOMPARE(layout(Find<QMenu>(w, "PopupMenu1")), (QStringList{"&Edit...\tF2", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V",
-                                                 "&Replicate\tCtrl+R", "&Delete\tDel", "-", "Bring To &Front",
-                                                 "Send To &Back", "-", "Insert &QR Code..."}));
+    QCOMPARE(layout(Find<QMenu>(w, "Help1")),
+             (QStringList{"&Contents", "&Getting Started", "Contact &Us", "-", "&About"}));
+    QCOMPARE(layout(Find<QMenu>(w, "PopupMenu1")),
+             (QStringList{"&Edit...\tF2", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V", "&Replicate\tCtrl+R",
+                          "&Delete\tDel", "-", "Bring To &Front", "Send To &Back", "-", "Insert &QR Code..."}));
     QCOMPARE(layout(Find<QMenu>(w, "PopupMenu2")), (QStringList{"&Paste\tCtrl+V", "Insert &QR Code..."}));
     QCOMPARE(Find<QAction>(w, "Save1")->property("helpContext").toInt(), 301);
     QCOMPARE(Find<QAction>(w, "GettingStarted1")->property("helpContext").toInt(), 102);
@@ -274,7 +279,8 @@ void MainWindowTest::linkedObjectsShowTheHandInFiler()
     QTest::mouseMove(Find<CardPanelWidget>(w, "CardPanel"), QPoint(o.Left + 2, o.Top + 2));
     QTRY_COMPARE(Find<CardPanelWidget>(w, "CardPanel")->cursor().shape(), Qt::BitmapCursor);
     QTRY_COMPARE(Find<QLabel>(w, "StatusPanel1")->text(), QStringLiteral("http://www.example.org"));
-    QTest::mouseMove(Find<CardPanelWidget>(w, "CardPanel"), QPoint(Parts(w).Card().Object(plain).Left + 2, Parts(w).Card().Object(plain).Top + 2));
+    QTest::mouseMove(Find<CardPanelWidget>(w, "CardPanel"),
+                     QPoint(Parts(w).Card().Object(plain).Left + 2, Parts(w).Card().Object(plain).Top + 2));
     QTRY_COMPARE(Find<CardPanelWidget>(w, "CardPanel")->cursor().shape(), Qt::ArrowCursor);
     QTRY_COMPARE(Find<QLabel>(w, "StatusPanel1")->text(), QString());
 
@@ -476,7 +482,8 @@ void MainWindowTest::hintsReachTheStatusLine()
     QTest::mouseMove(Find<QToolButton>(w, "SaveBtn1"), QPoint(5, 5));
     QTRY_COMPARE(Find<QLabel>(w, "StatusPanel1")->text(), QStringLiteral("Save"));
     QTest::mouseMove(Find<QToolButton>(w, "HelpCursorBtn1"), QPoint(5, 5));
-    QTRY_COMPARE(Find<QLabel>(w, "StatusPanel1")->text(), QStringLiteral("Click here and then on the Item that you need help."));
+    QTRY_COMPARE(Find<QLabel>(w, "StatusPanel1")->text(),
+                 QStringLiteral("Click here and then on the Item that you need help."));
     QCOMPARE(Find<QToolButton>(w, "HelpCursorBtn1")->toolTip(), QStringLiteral("Help Cursor"));
     QTest::mouseClick(Find<QToolButton>(w, "TextButton"), Qt::LeftButton);
     QTest::mouseMove(Find<CardPanelWidget>(w, "CardPanel"), QPoint(200, 100));
@@ -491,7 +498,8 @@ void MainWindowTest::showHintsSwitchesTooltips()
     QCOMPARE(Find<QToolButton>(w, "SaveBtn1")->toolTip(), QString());
     QCOMPARE(Find<QToolButton>(w, "ArrowButton")->toolTip(), QString());
     QCOMPARE(Find<QToolButton>(w, "CardAddBtn")->toolTip(), QString());
-    QCOMPARE(Find<QToolButton>(w, "GrpModBtn")->toolTip(), QStringLiteral("Modify the Groups")); // always shows its hint
+    QCOMPARE(Find<QToolButton>(w, "GrpModBtn")->toolTip(),
+             QStringLiteral("Modify the Groups")); // always shows its hint
     // Cancel drops what was changed in the dialog; the hints follow the preferences after any close.
     f.DialogScript.push_back([](QDialog &dialog) {
         static_cast<TPreferences &>(dialog).ShowHints->setChecked(true);

@@ -34,7 +34,10 @@ using oq::test::FormFixture;
 namespace {
 
 // The fonts the link rules switch between, the object's own and one chosen in the font dialog.
-FontSpec TextStyle() { return FontSpec{}; }
+FontSpec TextStyle()
+{
+    return FontSpec{};
+}
 FontSpec LinkStyle()
 {
     FontSpec f;
@@ -106,9 +109,8 @@ QByteArray Bitmap(int width, int height, int bits, std::uint32_t compression = 0
         for (int y = 0; y < height; ++y)
             pixels += QByteArray(stride, char(0x21 * (y + 1)));
     }
-    const QByteArray info = I32(40) + I32(std::uint32_t(width)) + I32(std::uint32_t(height)) + I16(1) + I16(bits)
-                            + I32(compression) + I32(std::uint32_t(pixels.size())) + I32(2835) + I32(2835)
-                            + I32(0) + I32(0);
+    const QByteArray info = I32(40) + I32(std::uint32_t(width)) + I32(std::uint32_t(height)) + I16(1) + I16(bits) +
+        I32(compression) + I32(std::uint32_t(pixels.size())) + I32(2835) + I32(2835) + I32(0) + I32(0);
     const std::uint32_t at = std::uint32_t(14 + info.size() + palette.size());
     return "BM" + I32(at + std::uint32_t(pixels.size())) + I32(0) + I32(at) + info + palette + pixels;
 }
@@ -189,7 +191,8 @@ struct ScriptChecks {
     }
 };
 #define SCRIPT_CHECK(checks, condition) (checks).Check(bool(condition), #condition)
-#define VERIFY_SCRIPT(checks) QVERIFY2((checks).Failed.isEmpty(), qPrintable((checks).Failed.join(QStringLiteral("; "))))
+#define VERIFY_SCRIPT(checks)                                                                                          \
+    QVERIFY2((checks).Failed.isEmpty(), qPrintable((checks).Failed.join(QStringLiteral("; "))))
 
 } // namespace
 
@@ -257,8 +260,9 @@ void ObjectDialogsTest::textDialogLayout()
     QCOMPARE(d.LinkType->count(), 3);
     QVERIFY(!d.LinkType->isEditable());
     QCOMPARE(d.property("helpContext").toInt(), 204);
-    QCOMPARE(TabChain(d.LCaption), (QStringList{"LCaption", "LinkType", "Link", "FontBtn", "ColorBtn",
-                                                "LTransparent", "OKBtn", "CancelBtn", "HelpBtn"}));
+    QCOMPARE(TabChain(d.LCaption),
+             (QStringList{"LCaption", "LinkType", "Link", "FontBtn", "ColorBtn", "LTransparent", "OKBtn", "CancelBtn",
+                          "HelpBtn"}));
 
     // The access keys of the two captions focus their fields.
     FormFixture f;
@@ -375,30 +379,107 @@ void ObjectDialogsTest::linkFieldSequences_data()
         const char *Font;
     } rows[] = {
         {"no link: nothing changes", 0, "", {}, 0, "", "", "", "own"},
-        {"an address makes a web link", 0, "", {"type:example.org"}, 1, "http://", "example.org", "http://example.org", "link"},
+        {"an address makes a web link",
+         0,
+         "",
+         {"type:example.org"},
+         1,
+         "http://",
+         "example.org",
+         "http://example.org",
+         "link"},
         {"Email on no link", 0, "", {"choose:2"}, 2, "mailto:", "", "mailto:", "link"},
         {"Email, OK without an address: no link", 0, "", {"choose:2", "ok"}, 0, "", "", "", "text"},
         {"WWW then an address", 0, "", {"choose:1", "type:abc"}, 1, "http://", "abc", "http://abc", "link"},
-        {"web to Email keeps font and address", 1, "http://a.b", {"choose:2"}, 2, "mailto:", "a.b", "mailto:a.b", "own"},
-        {"Email to web keeps font and address", 2, "mailto:a@b", {"choose:1"}, 1, "http://", "a@b", "http://a@b", "own"},
+        {"web to Email keeps font and address",
+         1,
+         "http://a.b",
+         {"choose:2"},
+         2,
+         "mailto:",
+         "a.b",
+         "mailto:a.b",
+         "own"},
+        {"Email to web keeps font and address",
+         2,
+         "mailto:a@b",
+         {"choose:1"},
+         1,
+         "http://",
+         "a@b",
+         "http://a@b",
+         "own"},
         {"clearing resets type and font", 1, "http://a.b", {"erase"}, 0, "", "", "", "text"},
         {"clearing after a chosen font", 1, "http://a.b", {"font", "erase"}, 0, "", "", "", "text"},
         {"[none] on a link", 2, "mailto:x@y", {"choose:0"}, 0, "", "", "", "text"},
-        {"[none] then an address again", 2, "mailto:x@y", {"choose:0", "type:q"}, 1, "http://", "q", "http://q", "link"},
+        {"[none] then an address again",
+         2,
+         "mailto:x@y",
+         {"choose:0", "type:q"},
+         1,
+         "http://",
+         "q",
+         "http://q",
+         "link"},
         {"typed, then taken back", 0, "", {"type:ab", "back", "back"}, 0, "", "", "", "text"},
         {"a font, then an address", 0, "", {"font", "type:q"}, 1, "http://", "q", "http://q", "link"},
         {"a font on a link stays", 1, "http://a.b", {"font", "type:c"}, 1, "http://", "a.bc", "http://a.bc", "chosen"},
         {"OK keeps a full link", 1, "http://a.b", {"type:c", "ok"}, 1, "http://", "a.bc", "http://a.bc", "own"},
         {"the preface is skipped, not checked", 1, "mailto:abc", {}, 1, "http://", "abc", "mailto:abc", "own"},
-        {"a long link shows 255 characters", 1, longLink, {}, 1, "http://", QString(255, QLatin1Char('x')), longLink, "own"},
-        {"an address typed with https keeps it", 0, "", {"type:https://northbeam.example"}, 1, "https://", "northbeam.example",
-         "https://northbeam.example", "link"},
-        {"an https link shows its scheme", 1, "https://northbeam.example", {}, 1, "https://", "northbeam.example",
-         "https://northbeam.example", "own"},
-        {"an https link edited stays one", 1, "https://a.b", {"type:c", "ok"}, 1, "https://", "a.bc", "https://a.bc", "own"},
-        {"http typed over an https link", 1, "https://a.b", {"erase", "type:http://a.b"}, 1, "http://", "a.b", "http://a.b", "link"},
-        {"a doubled scheme reads as the address typed", 1, "http://https://a.b", {"type:c"}, 1, "https://", "a.bc",
-         "https://a.bc", "own"},
+        {"a long link shows 255 characters",
+         1,
+         longLink,
+         {},
+         1,
+         "http://",
+         QString(255, QLatin1Char('x')),
+         longLink,
+         "own"},
+        {"an address typed with https keeps it",
+         0,
+         "",
+         {"type:https://northbeam.example"},
+         1,
+         "https://",
+         "northbeam.example",
+         "https://northbeam.example",
+         "link"},
+        {"an https link shows its scheme",
+         1,
+         "https://northbeam.example",
+         {},
+         1,
+         "https://",
+         "northbeam.example",
+         "https://northbeam.example",
+         "own"},
+        {"an https link edited stays one",
+         1,
+         "https://a.b",
+         {"type:c", "ok"},
+         1,
+         "https://",
+         "a.bc",
+         "https://a.bc",
+         "own"},
+        {"http typed over an https link",
+         1,
+         "https://a.b",
+         {"erase", "type:http://a.b"},
+         1,
+         "http://",
+         "a.b",
+         "http://a.b",
+         "link"},
+        {"a doubled scheme reads as the address typed",
+         1,
+         "http://https://a.b",
+         {"type:c"},
+         1,
+         "https://",
+         "a.bc",
+         "https://a.bc",
+         "own"},
     };
     for (const char *dialog : {"text", "image"})
         for (const Row &r : rows) {
@@ -634,18 +715,18 @@ void ObjectDialogsTest::captionsACardCanHold()
 void ObjectDialogsTest::anAmpersandShowsAsTyped_data()
 {
     QTest::addColumn<QByteArray>("startCaption");
-    QTest::addColumn<QString>("shown");   // the text field on opening
-    QTest::addColumn<QString>("typed");   // typed over the whole text; empty: left as it was
+    QTest::addColumn<QString>("shown"); // the text field on opening
+    QTest::addColumn<QString>("typed"); // typed over the whole text; empty: left as it was
     QTest::addColumn<QByteArray>("stored");
     QTest::newRow("typed") << QByteArray("Label1") << QStringLiteral("Label1") << QStringLiteral("Müller & Söhne GmbH")
                            << FromQString(QStringLiteral("Müller && Söhne GmbH"));
     QTest::newRow("shown back as typed") << FromQString(QStringLiteral("Müller && Söhne GmbH"))
                                          << QStringLiteral("Müller & Söhne GmbH") << QString()
                                          << FromQString(QStringLiteral("Müller && Söhne GmbH"));
-    QTest::newRow("an access key of another card, untouched") << QByteArray("&Name") << QStringLiteral("&Name") << QString()
-                                                               << QByteArray("&Name");
-    QTest::newRow("an access key of another card, retyped") << QByteArray("&Name") << QStringLiteral("&Name")
-                                                             << QStringLiteral("&Names") << QByteArray("&&Names");
+    QTest::newRow("an access key of another card, untouched")
+        << QByteArray("&Name") << QStringLiteral("&Name") << QString() << QByteArray("&Name");
+    QTest::newRow("an access key of another card, retyped")
+        << QByteArray("&Name") << QStringLiteral("&Name") << QStringLiteral("&Names") << QByteArray("&&Names");
 }
 
 void ObjectDialogsTest::anAmpersandShowsAsTyped()
@@ -846,8 +927,7 @@ void ObjectDialogsTest::imageDialogLoadsResizesAndUndoes()
         return int(mrOk);
     });
     // A double click on the picture opens the dialog.
-    QTest::mouseDClick(w->windowHandle(), Qt::LeftButton, {},
-                       Find<QWidget>(w, "CardPanel")->mapTo(w, QPoint(110, 40)));
+    QTest::mouseDClick(w->windowHandle(), Qt::LeftButton, {}, Find<QWidget>(w, "CardPanel")->mapTo(w, QPoint(110, 40)));
     QCOMPARE(f.Dialogs, std::vector<QString>{QStringLiteral("ImageDial")});
     VERIFY_SCRIPT(checks);
     QCOMPARE(int(f.FileDialogs.size()), 1);
@@ -895,7 +975,8 @@ void ObjectDialogsTest::theFileDialogAndWhatItRefuses_data()
     QTest::newRow("capital .BMP") << "PIC.BMP" << good << true << 0 << false;
     QTest::newRow("mixed .Bmp") << "pic.Bmp" << good << true << 0 << false;
     // A GIF is a picture the dialog converts; one without any image in it is refused, naming it.
-    QTest::newRow("a GIF without a picture") << "pic.gif" << QByteArray("GIF89a\x01\0\x01\0\0\0\0;", 14) << false << 0 << true;
+    QTest::newRow("a GIF without a picture")
+        << "pic.gif" << QByteArray("GIF89a\x01\0\x01\0\0\0\0;", 14) << false << 0 << true;
     QTest::newRow("a bitmap named .gif") << "pic.gif" << good << false << 0 << true;
     QTest::newRow("a text file") << "notes.txt" << QByteArray("words") << false << 17 << false;
     QTest::newRow("no extension") << "picture" << good << false << 17 << false;
@@ -963,10 +1044,23 @@ void ObjectDialogsTest::bitmapsKeepTheirBytes_data()
     QTest::newRow("24 bits") << Bitmap(6, 2, 24) << QSize(6, 2);
     QTest::newRow("32 bits") << Bitmap(2, 7, 32) << QSize(2, 7);
     // Runs of 4 pixels of colour 9 and 2 of colour 200, an end of line each row, end of bitmap.
-    QTest::newRow("RLE8") << Bitmap(6, 2, 8, 1, QByteArray::fromHex("0409" "02c8" "0000" "0409" "02c8" "0000" "0001"))
+    QTest::newRow("RLE8") << Bitmap(6, 2, 8, 1,
+                                    QByteArray::fromHex("0409"
+                                                        "02c8"
+                                                        "0000"
+                                                        "0409"
+                                                        "02c8"
+                                                        "0000"
+                                                        "0001"))
                           << QSize(6, 2);
     // Runs of 6 pixels alternating colours 1 and 2, twice.
-    QTest::newRow("RLE4") << Bitmap(6, 2, 4, 2, QByteArray::fromHex("0612" "0000" "0612" "0000" "0001")) << QSize(6, 2);
+    QTest::newRow("RLE4") << Bitmap(6, 2, 4, 2,
+                                    QByteArray::fromHex("0612"
+                                                        "0000"
+                                                        "0612"
+                                                        "0000"
+                                                        "0001"))
+                          << QSize(6, 2);
 }
 
 void ObjectDialogsTest::bitmapsKeepTheirBytes()
@@ -1032,7 +1126,9 @@ void ObjectDialogsTest::theRealModalDialog()
     const int base = Parts(w).Card().BaseIndex();
     Parts(w).CreateLabel(20, 30, PanelId::Card, "Label1");
     Parts(w).SetShapes(base);
-    ThePlatform().ExecDialog = [](QDialog &dialog) { return dialog.exec() == QDialog::Accepted ? int(mrOk) : int(mrCancel); };
+    ThePlatform().ExecDialog = [](QDialog &dialog) {
+        return dialog.exec() == QDialog::Accepted ? int(mrOk) : int(mrCancel);
+    };
     QString seen;
     QTimer::singleShot(50, [&] {
         auto *d = qobject_cast<TLabelDial *>(QApplication::activeModalWidget());

@@ -81,7 +81,10 @@ void DropOnCard(TOQCForm *w, const QStringList &files, QPoint cardPos)
     QCoreApplication::sendEvent(w, &drop);
 }
 
-std::vector<int> OnCard(TOQCForm *w) { return Parts(w).Card().LayerOrder(PanelId::Card); }
+std::vector<int> OnCard(TOQCForm *w)
+{
+    return Parts(w).Card().LayerOrder(PanelId::Card);
+}
 
 } // namespace
 
@@ -174,7 +177,8 @@ void PicturesTest::theImageDialogRefusesAMislabelledPicture()
         QByteArray Bytes;
         const char *Why;
     } cases[] = {
-        {"photo.jpg", [] {
+        {"photo.jpg",
+         [] {
              QByteArray b;
              QBuffer buffer(&b);
              buffer.open(QIODevice::WriteOnly);
@@ -368,10 +372,10 @@ void PicturesTest::aQrCodeIsInserted()
     oq::test::SetCardNames(w, CardNames{"Ann", "Smith", ""});
     f.DialogScript.push_back([&](QDialog &dialog) {
         auto &d = static_cast<TQrDialog &>(dialog);
-        checked = !d.LinkChoice->isEnabled() && d.ContactChoice->isChecked()
-            && d.CodeText->toPlainText().contains(QLatin1String("N:Smith;Ann;;;"))
-            && d.CodeText->toPlainText().contains(QLatin1String("URL:http://www.example.org"))
-            && d.ModuleSize->value() == 4 && d.Level->currentIndex() == int(QrLevel::H);
+        checked = !d.LinkChoice->isEnabled() && d.ContactChoice->isChecked() &&
+            d.CodeText->toPlainText().contains(QLatin1String("N:Smith;Ann;;;")) &&
+            d.CodeText->toPlainText().contains(QLatin1String("URL:http://www.example.org")) &&
+            d.ModuleSize->value() == 4 && d.Level->currentIndex() == int(QrLevel::H);
         d.grab().save(QStringLiteral(OQ_SCREENSHOT_DIR "/dialog-qr-code.png"));
         d.CancelBtn->click();
         return int(mrCancel);

@@ -200,8 +200,8 @@ void PrintSheetTest::savePdfAndPrintWriteWhatTheToolWrites()
     };
     const QString savedPdf = dir.filePath(QStringLiteral("saved.pdf"));
     QStringList asked;
-    ThePlatform().GetSaveFileName = [&](QWidget *, const QString &title, const QString &folder,
-                                        const QString &name, const QString &filter) {
+    ThePlatform().GetSaveFileName = [&](QWidget *, const QString &title, const QString &folder, const QString &name,
+                                        const QString &filter) {
         asked << title << folder << name << filter;
         return savedPdf;
     };
@@ -211,8 +211,9 @@ void PrintSheetTest::savePdfAndPrintWriteWhatTheToolWrites()
         TSheetDialog d(nullptr, in);
         setUp(d);
         d.PdfButton->click();
-        QCOMPARE(asked, (QStringList{QStringLiteral("Save as PDF"), dir.path(), QStringLiteral("ada.pdf"),
-                                     QStringLiteral("PDF files (*.pdf)")}));
+        QCOMPARE(asked,
+                 (QStringList{QStringLiteral("Save as PDF"), dir.path(), QStringLiteral("ada.pdf"),
+                              QStringLiteral("PDF files (*.pdf)")}));
         QVERIFY(d.Accepted());
         QCOMPARE(d.Accepted()->ProductId, QStringLiteral("a4-85x55"));
         QCOMPARE(d.Accepted()->Start, 4);
@@ -247,8 +248,7 @@ void PrintSheetTest::cancelAndRefusedChoicesDoNothing()
     QTemporaryDir dir;
     const CardModel card = MakeCard("Bo Berg", 0xFFFFFF);
     int asked = 0;
-    ThePlatform().GetSaveFileName = [&](QWidget *, const QString &, const QString &, const QString &,
-                                        const QString &) {
+    ThePlatform().GetSaveFileName = [&](QWidget *, const QString &, const QString &, const QString &, const QString &) {
         ++asked;
         return QString(); // the file dialog cancelled
     };
@@ -279,15 +279,17 @@ void PrintSheetTest::cancelAndRefusedChoicesDoNothing()
     QVERIFY(!offset.PrintButton->isEnabled());
     QVERIFY(!offset.PdfButton->isEnabled());
     QVERIFY(!offset.PreviewButton->isEnabled());
-    QVERIFY2(offset.ProblemLabel->text().contains(QStringLiteral("off the paper")), qPrintable(offset.ProblemLabel->text()));
+    QVERIFY2(offset.ProblemLabel->text().contains(QStringLiteral("off the paper")),
+             qPrintable(offset.ProblemLabel->text()));
     offset.PrintButton->click();
     QCOMPARE(asked, 2);
     offset.OffsetX->setValue(3);
     QVERIFY(offset.PrintButton->isEnabled());
     QVERIFY(offset.ProblemLabel->isHidden());
     // A file that cannot be written is reported, and the dialog stays.
-    ThePlatform().GetSaveFileName = [&](QWidget *, const QString &, const QString &, const QString &,
-                                        const QString &) { return dir.filePath(QStringLiteral("missing/out.pdf")); };
+    ThePlatform().GetSaveFileName = [&](QWidget *, const QString &, const QString &, const QString &, const QString &) {
+        return dir.filePath(QStringLiteral("missing/out.pdf"));
+    };
     QStringList errors;
     ThePlatform().ErrorBox = [&](QWidget *, const QString &text) { errors << text; };
     TSheetDialog unwritable(nullptr, InputFor(&card));
@@ -344,8 +346,8 @@ void PrintSheetTest::otherPaperChosenInThePrintDialog()
         QVERIFY2(asked.isEmpty() != c.asks, qPrintable(name));
         if (c.asks) {
             const QString needed = QPageSize::name(d.Job().Layout.Paper.id());
-            QVERIFY2(asked.front().contains(QLatin1String(c.product)) && asked.front().contains(needed)
-                         && asked.front().contains(QPageSize::name(c.chosen)),
+            QVERIFY2(asked.front().contains(QLatin1String(c.product)) && asked.front().contains(needed) &&
+                         asked.front().contains(QPageSize::name(c.chosen)),
                      qPrintable(asked.front()));
             QCOMPARE(asked.mid(1), (QStringList{QStringLiteral("Print on %1").arg(needed), QStringLiteral("Cancel")}));
         }
@@ -488,7 +490,8 @@ void PrintSheetTest::windowCommandInFilerOffersTheGroup()
     QVERIFY(UseStore(f.Path(QString()), [&](FilerStore &store) {
                 store.WriteGroupNames({"Team"});
                 for (int i = 0; i < 3; ++i) {
-                    const QByteArray first = QByteArray(names[i]).split(' ')[0], last = QByteArray(names[i]).split(' ')[1];
+                    const QByteArray first = QByteArray(names[i]).split(' ')[0],
+                                     last = QByteArray(names[i]).split(' ')[1];
                     const int n = store.AppendCardReference({first, last, ""}, PathToStore(paths[i]));
                     store.SetGroupList(n, "Team");
                 }
@@ -536,8 +539,9 @@ void PrintSheetTest::screenshots()
     QVERIFY(d.grab().save(dir + QStringLiteral("/sheet-dialog.png")));
 
     const QString pdf = dir + QStringLiteral("/sheet.pdf");
-    ThePlatform().GetSaveFileName = [&](QWidget *, const QString &, const QString &, const QString &,
-                                        const QString &) { return pdf; };
+    ThePlatform().GetSaveFileName = [&](QWidget *, const QString &, const QString &, const QString &, const QString &) {
+        return pdf;
+    };
     d.Start->setValue(1);
     d.PdfButton->click();
     QVERIFY(d.Accepted());

@@ -125,10 +125,10 @@ bool WaitFor(const std::function<bool()> &done)
 }
 
 // A check inside an answer: the first failed one is the answer's result.
-#define EXPECT_IN_DIALOG(condition, what)                                                          \
-    do {                                                                                           \
-        if (!(condition))                                                                          \
-            return QStringLiteral(what);                                                           \
+#define EXPECT_IN_DIALOG(condition, what)                                                                              \
+    do {                                                                                                               \
+        if (!(condition))                                                                                              \
+            return QStringLiteral(what);                                                                               \
     } while (false)
 
 QStringList RowsOf(const QListView *list)
@@ -192,16 +192,14 @@ bool Pick(QListView *list, const QString &text)
 
 // What a font dialog should show for a card font, and what to change: the family list on the face
 // the font resolves to, the size list on its points; then the size and style picked, and Enter.
-QString CheckAndChangeFont(QWidget *modal, const FontSpec &shown, const QString &newSize,
-                           const QString &newStyle)
+QString CheckAndChangeFont(QWidget *modal, const FontSpec &shown, const QString &newSize, const QString &newStyle)
 {
     auto *dialog = qobject_cast<QFontDialog *>(modal);
     EXPECT_IN_DIALOG(dialog, "the font chooser is not a font dialog");
     EXPECT_IN_DIALOG(dialog->isVisible() && dialog->width() > 300 && dialog->height() > 200,
                      "the font dialog is not shown at a usable size");
     const FontLists lists = ListsOf(dialog);
-    EXPECT_IN_DIALOG(lists.Family && lists.Family->isVisible() && lists.Size->isVisible()
-                         && lists.Style->isVisible(),
+    EXPECT_IN_DIALOG(lists.Family && lists.Family->isVisible() && lists.Size->isVisible() && lists.Style->isVisible(),
                      "the family, style and size lists are not visible");
     EXPECT_IN_DIALOG(lists.Family->model()->rowCount() > 1, "the family list is empty");
     const QString family = QFontInfo(FontFromSpec(shown)).family();
@@ -321,8 +319,7 @@ void RealDialogsTest::fontFromTheTextDialog()
             const FontLists lists = ListsOf(dialog);
             EXPECT_IN_DIALOG(lists.Family, "no lists");
             EXPECT_IN_DIALOG(Current(lists.Style) == QLatin1String("Bold"), "the style list is not on Bold");
-            EXPECT_IN_DIALOG(Pick(lists.Family, QStringLiteral("Liberation Serif")),
-                             "Liberation Serif is not listed");
+            EXPECT_IN_DIALOG(Pick(lists.Family, QStringLiteral("Liberation Serif")), "Liberation Serif is not listed");
             QTest::keyClick(lists.Family, Qt::Key_Return);
             return QString();
         });
@@ -432,7 +429,8 @@ void RealDialogsTest::anotherFamilyKeepsTheStyle()
             return QString();
         });
         text.FontBtn->click();
-        QVERIFY2(answer.Failure().isEmpty(), qPrintable(answer.Failure() + QLatin1String(" for ") + QLatin1String(row.Family)));
+        QVERIFY2(answer.Failure().isEmpty(),
+                 qPrintable(answer.Failure() + QLatin1String(" for ") + QLatin1String(row.Family)));
         QCOMPARE(text.Sample->Object().Font.Name, QByteArray(row.Family));
         QCOMPARE(int(text.Sample->Object().Font.Style), row.Style);
     }
@@ -509,8 +507,7 @@ void RealDialogsTest::messageBox()
         EXPECT_IN_DIALOG(box->windowTitle() == QLatin1String("Confirm"), "the caption is not shown");
         EXPECT_IN_DIALOG(box->text() == QLatin1String("Save changes to the card?\n\nFirst line"),
                          "the text is not shown");
-        EXPECT_IN_DIALOG(box->informativeText() == QLatin1String("/home/ann/Cards/Ann.oqc"),
-                         "the detail is not shown");
+        EXPECT_IN_DIALOG(box->informativeText() == QLatin1String("/home/ann/Cards/Ann.oqc"), "the detail is not shown");
         EXPECT_IN_DIALOG(box->buttons().size() == 3 && box->defaultButton() == box->button(QMessageBox::Yes),
                          "not Yes, No and Cancel with Yes the default");
         EXPECT_IN_DIALOG(box->button(QMessageBox::No)->isVisible(), "No is not visible");
@@ -615,9 +612,9 @@ void RealDialogsTest::openFileDialog()
         QTest::keyClick(name, Qt::Key_Return);
         return QString();
     });
-    const QString chosen = ThePlatform().GetOpenFileName(nullptr, QStringLiteral("Open an OQCard"), dir.path(),
-                                                         QStringLiteral("*.oqc"),
-                                                         QStringLiteral("OQCard files (*.oqc)"));
+    const QString chosen =
+        ThePlatform().GetOpenFileName(nullptr, QStringLiteral("Open an OQCard"), dir.path(), QStringLiteral("*.oqc"),
+                                      QStringLiteral("OQCard files (*.oqc)"));
     QVERIFY2(answer.Failure().isEmpty(), qPrintable(answer.Failure()));
     QCOMPARE(chosen, dir.filePath(QStringLiteral("Bo.oqc")));
 }
@@ -664,14 +661,15 @@ void RealDialogsTest::askBox()
             for (QAbstractButton *button : box->buttons())
                 if (button->isVisible())
                     shown << button->text();
-            EXPECT_IN_DIALOG(shown.contains(QLatin1String("&Whole Group")) && shown.contains(QLatin1String("&This Card")),
+            EXPECT_IN_DIALOG(shown.contains(QLatin1String("&Whole Group")) &&
+                                 shown.contains(QLatin1String("&This Card")),
                              "the buttons are not shown");
             QTest::keyClick(box, c.key);
             return QString();
         });
-        const int pressed = ThePlatform().Ask(nullptr, QStringLiteral("Export vCards"), QStringLiteral("Export which cards?"),
-                                              QStringLiteral("12 cards in Customers"),
-                                              {QStringLiteral("&Whole Group"), QStringLiteral("&This Card")});
+        const int pressed = ThePlatform().Ask(
+            nullptr, QStringLiteral("Export vCards"), QStringLiteral("Export which cards?"),
+            QStringLiteral("12 cards in Customers"), {QStringLiteral("&Whole Group"), QStringLiteral("&This Card")});
         QVERIFY2(answer.Failure().isEmpty(), qPrintable(answer.Failure()));
         QCOMPARE(pressed, c.expected);
     }
@@ -702,9 +700,9 @@ void RealDialogsTest::saveFileDialog()
         QTest::keyClick(name, Qt::Key_Return);
         return replace.Failure();
     });
-    const QString chosen = ThePlatform().GetSaveFileName(nullptr, QStringLiteral("Save As"), dir.path(),
-                                                         QStringLiteral("Card1.oqc"),
-                                                         QStringLiteral("OQCard files (*.oqc)"));
+    const QString chosen =
+        ThePlatform().GetSaveFileName(nullptr, QStringLiteral("Save As"), dir.path(), QStringLiteral("Card1.oqc"),
+                                      QStringLiteral("OQCard files (*.oqc)"));
     QVERIFY2(answer.Failure().isEmpty(), qPrintable(answer.Failure()));
     QCOMPARE(chosen, dir.filePath(QStringLiteral("Ann.oqc")));
 }

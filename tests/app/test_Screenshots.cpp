@@ -91,7 +91,8 @@ void DecorateCard(TOQCForm *w)
     FontSpec band = body;
     band.Color = clWhite;
     band.Style = fsBold;
-    i = card.CreateLabel(0, 200, PanelId::Card, "  Widgets for every season                                                  ", band);
+    i = card.CreateLabel(0, 200, PanelId::Card,
+                         "  Widgets for every season                                                  ", band);
     card.Object(i).ParentColor = false;
     card.Object(i).Color = 0x00503214;
     Parts(w).SyncCard();
@@ -240,7 +241,8 @@ void ScreenshotTest::filerGroup()
             card.CreateLabel(20, 60, PanelId::Card, p.Affil, FontSpec{});
             const QString path = f.Path(QStringLiteral("Cards/card%1.oqc").arg(i++));
             QFile file(path);
-            if (!file.open(QIODevice::WriteOnly) || file.write(WriteCard(card, CardNames{p.First, p.Last, p.Affil}, 0)) < 0)
+            if (!file.open(QIODevice::WriteOnly) ||
+                file.write(WriteCard(card, CardNames{p.First, p.Last, p.Affil}, 0)) < 0)
                 return;
             const int k = store.AppendCardReference({p.First, p.Last, p.Affil}, PathToStore(path));
             store.SetNotes(k, p.Notes);
@@ -288,8 +290,8 @@ void ScreenshotTest::objectDialogs()
         painter.drawImage(window.width() + 16, 24, alone);
         painter.end();
         dialog.hide();
-        return alone.save(dir + QStringLiteral("/dialog-") + name + QStringLiteral(".png"))
-               && pair.save(dir + QStringLiteral("/dialog-") + name + QStringLiteral("-beside.png"));
+        return alone.save(dir + QStringLiteral("/dialog-") + name + QStringLiteral(".png")) &&
+            pair.save(dir + QStringLiteral("/dialog-") + name + QStringLiteral("-beside.png"));
     };
 
     // The web link of the card: a text, a link, a colour and the sample.
@@ -373,8 +375,9 @@ void ScreenshotTest::printedPage()
     };
     w->findChild<QAction *>(QStringLiteral("Print1"))->trigger();
     QProcess raster;
-    raster.start(pdftoppm, {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
-                            pdf, QStringLiteral(OQ_SCREENSHOT_DIR "/printed-page")});
+    raster.start(pdftoppm,
+                 {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
+                  pdf, QStringLiteral(OQ_SCREENSHOT_DIR "/printed-page")});
     QVERIFY(raster.waitForFinished(60000));
     QCOMPARE(raster.exitCode(), 0);
 }

@@ -201,15 +201,34 @@ std::map<QString, std::set<QString>> Catalogue(const QString &language)
 // fixture's card and the sample stock hold.
 bool SameInEveryLanguage(const QString &text)
 {
-    static const QSet<QString> same = {
-        QStringLiteral("OQCards"), QStringLiteral("WWW"), QStringLiteral("mm"), QStringLiteral("in"),
-        QStringLiteral("L (7 %)"), QStringLiteral("M (15 %)"), QStringLiteral("Q (25 %)"), QStringLiteral("H (30 %)"),
-        QStringLiteral("All"), QStringLiteral("www.oqcards.example.org"), QStringLiteral("cards@oqcards.example.org"),
-        QStringLiteral("http://www.example.org"), QStringLiteral("Version 1.0.3"), QStringLiteral("A"),
-        QStringLiteral("OK"), QStringLiteral("&OK"), QStringLiteral("Transparent"), QStringLiteral("Link"),
-        QStringLiteral("&Link:"), QStringLiteral("&Normal"), QStringLiteral("Normal"), QStringLiteral("&Text:"),
-        QStringLiteral("T&ransparent"), QStringLiteral("Affiliation"), QStringLiteral("&Options..."),
-        QStringLiteral("Notes"), QStringLiteral("&Contacts (vCard or CSV):"), QStringLiteral("pixels")};
+    static const QSet<QString> same = {QStringLiteral("OQCards"),
+                                       QStringLiteral("WWW"),
+                                       QStringLiteral("mm"),
+                                       QStringLiteral("in"),
+                                       QStringLiteral("L (7 %)"),
+                                       QStringLiteral("M (15 %)"),
+                                       QStringLiteral("Q (25 %)"),
+                                       QStringLiteral("H (30 %)"),
+                                       QStringLiteral("All"),
+                                       QStringLiteral("www.oqcards.example.org"),
+                                       QStringLiteral("cards@oqcards.example.org"),
+                                       QStringLiteral("http://www.example.org"),
+                                       QStringLiteral("Version 1.0.3"),
+                                       QStringLiteral("A"),
+                                       QStringLiteral("OK"),
+                                       QStringLiteral("&OK"),
+                                       QStringLiteral("Transparent"),
+                                       QStringLiteral("Link"),
+                                       QStringLiteral("&Link:"),
+                                       QStringLiteral("&Normal"),
+                                       QStringLiteral("Normal"),
+                                       QStringLiteral("&Text:"),
+                                       QStringLiteral("T&ransparent"),
+                                       QStringLiteral("Affiliation"),
+                                       QStringLiteral("&Options..."),
+                                       QStringLiteral("Notes"),
+                                       QStringLiteral("&Contacts (vCard or CSV):"),
+                                       QStringLiteral("pixels")};
     // The paper sizes, as Qt names them.
     static const QSet<QString> papers = [] {
         QSet<QString> names;
@@ -220,10 +239,11 @@ bool SameInEveryLanguage(const QString &text)
     static const QRegularExpression noWords(QStringLiteral("^[^A-Za-z]*$"));
     // The sample stock: "avery-5371 – Business cards, ..." are names of products, as sold.
     static const QRegularExpression product(QStringLiteral("^[a-z0-9.-]+ \u2013 "));
-    return same.contains(text) || papers.contains(text) || noWords.match(text).hasMatch() || product.match(text).hasMatch()
-           || text.startsWith(QStringLiteral("Group ")) || text.startsWith(QStringLiteral("Ann"))
-           || text.startsWith(QStringLiteral("Smith")) || text.startsWith(QStringLiteral("Acme"))
-           || text.contains(QStringLiteral("Lindqvist")) || text.contains(QStringLiteral("Ada"));
+    return same.contains(text) || papers.contains(text) || noWords.match(text).hasMatch() ||
+        product.match(text).hasMatch() || text.startsWith(QStringLiteral("Group ")) ||
+        text.startsWith(QStringLiteral("Ann")) || text.startsWith(QStringLiteral("Smith")) ||
+        text.startsWith(QStringLiteral("Acme")) || text.contains(QStringLiteral("Lindqvist")) ||
+        text.contains(QStringLiteral("Ada"));
 }
 
 // The dialogs that widen for a title or a caption another language needs.
@@ -235,8 +255,9 @@ public:
     {
         if (code == QLatin1String("en"))
             return;
-        for (const QString &file : {QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_") + code,
-                                    QStringLiteral(OQ_TRANSLATIONS "/oqcards_") + code}) {
+        for (const QString &file :
+             {QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_") + code,
+              QStringLiteral(OQ_TRANSLATIONS "/oqcards_") + code}) {
             auto t = std::make_unique<QTranslator>();
             if (t->load(file + QStringLiteral(".qm"))) {
                 QCoreApplication::installTranslator(t.get());
@@ -295,8 +316,9 @@ std::vector<Scope> ShowEverything(const QString &language)
         dialog->hide();
         scopes.push_back(std::move(s));
     };
-    shoot(QStringLiteral("card-info"), &Parts(w).CardInfo(),
-          [&] { Parts(w).CardInfo().Prepare(CardInfoValues{"Ann", "Smith", "Acme Widgets", {}}); });
+    shoot(QStringLiteral("card-info"), &Parts(w).CardInfo(), [&] {
+        Parts(w).CardInfo().Prepare(CardInfoValues{"Ann", "Smith", "Acme Widgets", {}});
+    });
     shoot(QStringLiteral("password"), &Parts(w).PasswordDlg(), [&] { Parts(w).PasswordDlg().Prepare(false); });
     shoot(QStringLiteral("password-confirm"), &Parts(w).PasswordDlg(), [&] { Parts(w).PasswordDlg().Prepare(true); });
     TPreferences &preferences = Parts(w).Preferences();
@@ -329,11 +351,14 @@ QString Listing(const std::vector<Scope> &scopes)
     for (const Scope &s : scopes) {
         listing += QStringLiteral("%1\t%2x%3\n").arg(s.Name).arg(s.Size.width()).arg(s.Size.height());
         for (const Shown &t : s.Texts)
-            listing += s.Name + QLatin1Char('\t') + QString(t.Text).replace(QLatin1Char('\n'), QStringLiteral("\\n"))
-                       + (t.Geometry.isNull() ? QString()
-                                              : QStringLiteral("\t%1,%2 %3x%4").arg(t.Geometry.x()).arg(t.Geometry.y())
-                                                    .arg(t.Geometry.width()).arg(t.Geometry.height()))
-                       + QLatin1Char('\n');
+            listing += s.Name + QLatin1Char('\t') + QString(t.Text).replace(QLatin1Char('\n'), QStringLiteral("\\n")) +
+                (t.Geometry.isNull() ? QString()
+                                     : QStringLiteral("\t%1,%2 %3x%4")
+                                           .arg(t.Geometry.x())
+                                           .arg(t.Geometry.y())
+                                           .arg(t.Geometry.width())
+                                           .arg(t.Geometry.height())) +
+                QLatin1Char('\n');
     }
     return listing;
 }
@@ -366,8 +391,9 @@ private slots:
         for (const Scope &scope : English)
             for (const Shown &t : scope.Texts)
                 if (t.Text == scope.Texts.front().Text && &t == &scope.Texts.front())
-                    QVERIFY2(!t.Cramped, qPrintable(scope.Name + QStringLiteral(": the title \"") + t.Text
-                                                    + QStringLiteral("\" is cut")));
+                    QVERIFY2(!t.Cramped,
+                             qPrintable(scope.Name + QStringLiteral(": the title \"") + t.Text +
+                                        QStringLiteral("\" is cut")));
     }
 
     void german() { Check(QStringLiteral("de")); }
@@ -388,7 +414,10 @@ private:
                 Scope one = tr, other = en;
                 const QString shown = Listing({one}), english = Listing({other});
                 faults << QStringLiteral("%1: %2 texts, %3 in English:\n%4\n--\n%5")
-                              .arg(en.Name).arg(tr.Texts.size()).arg(en.Texts.size()).arg(shown, english);
+                              .arg(en.Name)
+                              .arg(tr.Texts.size())
+                              .arg(en.Texts.size())
+                              .arg(shown, english);
                 continue;
             }
             for (size_t j = 0; j < en.Texts.size(); ++j) {
@@ -404,10 +433,13 @@ private:
                 const Shown &t = tr.Texts[j], &e = en.Texts[j];
                 if (t.Clipped && (!e.Clipped || t.Needed - t.Width > e.Needed - e.Width))
                     faults << QStringLiteral("%1: \"%2\" is cut off (%3 wide, needs %4)")
-                                  .arg(en.Name, shown).arg(tr.Texts[j].Width).arg(tr.Texts[j].Needed);
+                                  .arg(en.Name, shown)
+                                  .arg(tr.Texts[j].Width)
+                                  .arg(tr.Texts[j].Needed);
                 // A window manager cuts the title; a button's caption touches its edges.
                 if (t.Cramped && !e.Cramped && FittedToTheirTexts.count(en.Name))
-                    faults << QStringLiteral("%1: \"%2\" has no room (%3 wide)").arg(en.Name, shown).arg(tr.Size.width());
+                    faults
+                        << QStringLiteral("%1: \"%2\" has no room (%3 wide)").arg(en.Name, shown).arg(tr.Size.width());
             }
             for (const auto &[where, keyed] : tr.Keys) {
                 std::map<QChar, QString> seen;

@@ -66,7 +66,8 @@ struct Bench {
         const int selected = session.SelectedObject();
         out << "| sel " << (selected < 0 ? '-' : char(card.Object(selected).Cursor));
         out << " | undo " << int(session.UndoKind()) << " | " << (session.IsModified() ? "mod" : "unmod");
-        out << " | " << "ATI"[int(session.CurrentTool)];
+        out << " | "
+            << "ATI"[int(session.CurrentTool)];
         return out.str();
     }
 
@@ -89,10 +90,10 @@ struct Bench {
         const struct {
             const char *name;
             int key;
-        } keys[] = {{"Left", Qt::Key_Left},   {"Right", Qt::Key_Right},       {"Up", Qt::Key_Up},
-                    {"Down", Qt::Key_Down},   {"PageUp", Qt::Key_PageUp},     {"PageDown", Qt::Key_PageDown},
-                    {"Escape", Qt::Key_Escape}, {"Insert", Qt::Key_Insert},   {"Delete", Qt::Key_Delete},
-                    {"F2", Qt::Key_F2},       {"Return", Qt::Key_Return}};
+        } keys[] = {{"Left", Qt::Key_Left},     {"Right", Qt::Key_Right},   {"Up", Qt::Key_Up},
+                    {"Down", Qt::Key_Down},     {"PageUp", Qt::Key_PageUp}, {"PageDown", Qt::Key_PageDown},
+                    {"Escape", Qt::Key_Escape}, {"Insert", Qt::Key_Insert}, {"Delete", Qt::Key_Delete},
+                    {"F2", Qt::Key_F2},         {"Return", Qt::Key_Return}};
         if (op == "sel") {
             session.SetShapes(letter());
         } else if (op == "clear") {
@@ -166,7 +167,10 @@ struct ScriptCase {
     const char *name;
     std::vector<std::string> steps;
 };
-void PrintTo(const ScriptCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const ScriptCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class ScriptTest : public ::testing::TestWithParam<ScriptCase> {};
 
@@ -200,20 +204,24 @@ INSTANTIATE_TEST_SUITE_P(
                    // B's bottom-right handle lies at (162, 92); a press 1,1 inside it is (163, 93).
                    {"sel B", "tool text", "pressHandle 8 1,1",
                     "=A@20,30 B@100,30 C@200,100 D@163,93 | sel D | undo 1 | mod | A"}},
-        ScriptCase{"RightPressOnlyClears",
-                   {"sel A", "tool text", "rightPress 50,50", "=A@20,30 B@100,30 C@200,100 | sel - | undo 0 | unmod | T"}},
+        ScriptCase{
+            "RightPressOnlyClears",
+            {"sel A", "tool text", "rightPress 50,50", "=A@20,30 B@100,30 C@200,100 | sel - | undo 0 | unmod | T"}},
         ScriptCase{"CreateUndoRedo",
-                   {"tool text", "press 50,60", "undo", "=A@20,30 B@100,30 C@200,100 ~D@50,60 | sel - | undo 6 | mod | A",
-                    "undo", "=A@20,30 B@100,30 C@200,100 D@50,60 | sel D | undo 1 | mod | A"}},
+                   {"tool text", "press 50,60", "undo",
+                    "=A@20,30 B@100,30 C@200,100 ~D@50,60 | sel - | undo 6 | mod | A", "undo",
+                    "=A@20,30 B@100,30 C@200,100 D@50,60 | sel D | undo 1 | mod | A"}},
         // Moving with the mouse.
         ScriptCase{"DragMovesByThePointer",
                    {"pressObj B 30,40", "dropCard 140,75", "=A@20,30 B@110,35 C@200,100 | sel B | undo 2 | mod | A",
                     "undo", "=A@20,30 B@100,30 C@200,100 | sel B | undo 2 | mod | A", "undo",
                     "=A@20,30 B@110,35 C@200,100 | sel B | undo 2 | mod | A"}},
         ScriptCase{"DragFromAHandleToTheCard",
-                   {"sel B", "pressHandle 8 2,2", "dropCard 174,99", "=A@20,30 B@110,35 C@200,100 | sel B | undo 2 | mod | A"}},
+                   {"sel B", "pressHandle 8 2,2", "dropCard 174,99",
+                    "=A@20,30 B@110,35 C@200,100 | sel B | undo 2 | mod | A"}},
         ScriptCase{"DragFromAHandleOntoItself",
-                   {"sel B", "pressHandle 8 2,2", "dropHandle 8 12,7", "=A@20,30 B@110,35 C@200,100 | sel B | undo 2 | mod | A"}},
+                   {"sel B", "pressHandle 8 2,2", "dropHandle 8 12,7",
+                    "=A@20,30 B@110,35 C@200,100 | sel B | undo 2 | mod | A"}},
         ScriptCase{"DropOnTheDraggedObject",
                    {"pressObj B 64,64", "dropObj B 74,69", "=A@20,30 B@110,35 C@200,100 | sel B | undo 2 | mod | A"}},
         ScriptCase{"DropOnAnotherObjectKeepsTheStacking",
@@ -231,8 +239,9 @@ INSTANTIATE_TEST_SUITE_P(
                    {"sel A", "key Right 5", "sel B", "key Right 3", "undo",
                     "=A@25,30 B@100,30 C@200,100 | sel B | undo 5 | mod | A"}},
         ScriptCase{"ADragAfterAnArrowRunJoinsIt",
-                   {"sel A", "key Right 5", "pressObj A 3,3", "dropCard 60,60", "=A@57,57 B@100,30 C@200,100 | sel A | undo 2 | mod | A",
-                    "undo", "=A@20,30 B@100,30 C@200,100 | sel A | undo 2 | mod | A"}},
+                   {"sel A", "key Right 5", "pressObj A 3,3", "dropCard 60,60",
+                    "=A@57,57 B@100,30 C@200,100 | sel A | undo 2 | mod | A", "undo",
+                    "=A@20,30 B@100,30 C@200,100 | sel A | undo 2 | mod | A"}},
         ScriptCase{"ArrowBoundsStillMark",
                    {"pressObj B 0,0", "dropCard 1,1", "save", "sel B", "key Left", "key Up",
                     "=A@20,30 B@1,1 C@200,100 | sel B | undo 5 | mod | A"}},
@@ -244,15 +253,16 @@ INSTANTIATE_TEST_SUITE_P(
                    {"pressObj B 0,0", "dropCard -5,300", "sel B", "key Right", "key Up",
                     "=A@20,30 B@-4,299 C@200,100 | sel B | undo 5 | mod | A"}},
         ScriptCase{"PageKeysWrapInCreationOrder",
-                   {"sel C", "back", "key PageDown", "=C@200,100 A@20,30 B@100,30 | sel A | undo 8 | mod | A", "key PageUp",
-                    "=C@200,100 A@20,30 B@100,30 | sel C | undo 8 | mod | A", "key PageUp 2",
+                   {"sel C", "back", "key PageDown", "=C@200,100 A@20,30 B@100,30 | sel A | undo 8 | mod | A",
+                    "key PageUp", "=C@200,100 A@20,30 B@100,30 | sel C | undo 8 | mod | A", "key PageUp 2",
                     "=C@200,100 A@20,30 B@100,30 | sel A | undo 8 | mod | A"}},
         ScriptCase{"PageKeysSkipTheTrash",
-                   {"sel B", "delete", "sel A", "key PageDown", "=A@20,30 ~B@100,30 C@200,100 | sel C | undo 6 | mod | A",
-                    "key PageDown", "=A@20,30 ~B@100,30 C@200,100 | sel A | undo 6 | mod | A"}},
+                   {"sel B", "delete", "sel A", "key PageDown",
+                    "=A@20,30 ~B@100,30 C@200,100 | sel C | undo 6 | mod | A", "key PageDown",
+                    "=A@20,30 ~B@100,30 C@200,100 | sel A | undo 6 | mod | A"}},
         ScriptCase{"PageKeysWithoutSelectionTakeTheFirst",
-                   {"key PageUp", "=A@20,30 B@100,30 C@200,100 | sel A | undo 0 | unmod | A", "key Escape", "key PageDown",
-                    "=A@20,30 B@100,30 C@200,100 | sel A | undo 0 | unmod | A"}},
+                   {"key PageUp", "=A@20,30 B@100,30 C@200,100 | sel A | undo 0 | unmod | A", "key Escape",
+                    "key PageDown", "=A@20,30 B@100,30 C@200,100 | sel A | undo 0 | unmod | A"}},
         ScriptCase{"PageKeysWithAllInTheTrash",
                    {"sel A", "delete", "sel B", "delete", "sel C", "delete", "key PageDown",
                     "=~A@20,30 ~B@100,30 ~C@200,100 | sel - | undo 6 | mod | A"}},
@@ -260,7 +270,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {"sel A", "delete", "sel B", "delete", "sel C", "key PageDown",
                     "=~A@20,30 ~B@100,30 C@200,100 | sel C | undo 6 | mod | A"}},
         ScriptCase{"ShiftInsertPastesWithoutSelection",
-                   {"sel A", "copy", "clear", "shift Insert", "=A@20,30 B@100,30 C@200,100 D@28,38 | sel D | undo 1 | mod | A"}},
+                   {"sel A", "copy", "clear", "shift Insert",
+                    "=A@20,30 B@100,30 C@200,100 D@28,38 | sel D | undo 1 | mod | A"}},
         ScriptCase{"ShiftDeleteCutsOnlyTheSelection",
                    {"shift Delete", "=A@20,30 B@100,30 C@200,100 | sel - | undo 0 | unmod | A", "sel B", "shift Delete",
                     "=A@20,30 ~B@100,30 C@200,100 | sel - | undo 6 | mod | A", "paste",
@@ -269,12 +280,14 @@ INSTANTIATE_TEST_SUITE_P(
                    {"key Right", "key Delete", "key F2", "=A@20,30 B@100,30 C@200,100 | sel - | undo 0 | unmod | A"}},
         // The copy buffer.
         ScriptCase{"PastesWalkEightPixels",
-                   {"sel A", "copy", "=A@20,30 B@100,30 C@200,100 | sel A | undo 0 | unmod | A", "paste", "paste", "paste",
-                    "=A@20,30 B@100,30 C@200,100 D@28,38 E@36,46 F@44,54 | sel F | undo 1 | mod | A", "undo",
+                   {"sel A", "copy", "=A@20,30 B@100,30 C@200,100 | sel A | undo 0 | unmod | A", "paste", "paste",
+                    "paste", "=A@20,30 B@100,30 C@200,100 D@28,38 E@36,46 F@44,54 | sel F | undo 1 | mod | A", "undo",
                     "=A@20,30 B@100,30 C@200,100 D@28,38 E@36,46 ~F@44,54 | sel - | undo 6 | mod | A", "sel A", "copy",
-                    "paste", "=A@20,30 B@100,30 C@200,100 D@28,38 E@36,46 ~F@44,54 G@28,38 | sel G | undo 1 | mod | A"}},
-        ScriptCase{"PlaceCopyOnOriginal",
-                   {"noOffset", "sel B", "copy", "paste", "=A@20,30 B@100,30 C@200,100 D@100,30 | sel D | undo 1 | mod | A"}},
+                    "paste",
+                    "=A@20,30 B@100,30 C@200,100 D@28,38 E@36,46 ~F@44,54 G@28,38 | sel G | undo 1 | mod | A"}},
+        ScriptCase{
+            "PlaceCopyOnOriginal",
+            {"noOffset", "sel B", "copy", "paste", "=A@20,30 B@100,30 C@200,100 D@100,30 | sel D | undo 1 | mod | A"}},
         ScriptCase{"ReplicateLandsBesideInFront",
                    {"sel A", "replicate", "=A@20,30 B@100,30 C@200,100 D@28,38 | sel D | undo 1 | mod | A"}},
         ScriptCase{"CutPasteUndo",
@@ -290,13 +303,15 @@ INSTANTIATE_TEST_SUITE_P(
                     "=A@20,30 B@100,30 C@200,100 | sel B | undo 1 | mod | A", "undo",
                     "=A@20,30 ~B@100,30 C@200,100 | sel - | undo 6 | mod | A"}},
         ScriptCase{"SaveEmptiesTheTrashKeepingTheDepths",
-                   {"sel C", "back", "sel A", "delete", "sel B", "save", "=C@200,100 B@100,30 | sel B | undo 0 | unmod | A",
-                    "undo", "=C@200,100 B@100,30 | sel B | undo 0 | unmod | A"}},
+                   {"sel C", "back", "sel A", "delete", "sel B", "save",
+                    "=C@200,100 B@100,30 | sel B | undo 0 | unmod | A", "undo",
+                    "=C@200,100 B@100,30 | sel B | undo 0 | unmod | A"}},
         ScriptCase{"SendToBackThenBringToFront",
                    {"sel C", "back", "=C@200,100 A@20,30 B@100,30 | sel C | undo 8 | mod | A", "sel A", "front",
                     "=C@200,100 B@100,30 A@20,30 | sel A | undo 8 | mod | A"}},
         ScriptCase{"FrontOnTheFrontObjectRecordsNothing",
-                   {"sel C", "front", "back", "save", "sel C", "back", "=C@200,100 A@20,30 B@100,30 | sel C | undo 0 | unmod | A"}},
+                   {"sel C", "front", "back", "save", "sel C", "back",
+                    "=C@200,100 A@20,30 B@100,30 | sel C | undo 0 | unmod | A"}},
         ScriptCase{"LayerUndoToggles",
                    {"sel A", "front", "sel B", "undo", "=A@20,30 B@100,30 C@200,100 | sel A | undo 8 | mod | A", "undo",
                     "=B@100,30 C@200,100 A@20,30 | sel A | undo 8 | mod | A"}},
@@ -334,7 +349,8 @@ TEST(BuilderRules, TheLimitCountsTheTrashAndShowsTheNotice)
     EXPECT_EQ(bench.session.Card().ObjectCount(), CardModel::MaxObjects);
     EXPECT_EQ(bench.notices, 0);
 
-    for (const char *refused : {"tool image", "press 6,6", "sel B", "paste", "replicate", "tool text", "pressObj B 1,1"}) {
+    for (const char *refused :
+         {"tool image", "press 6,6", "sel B", "paste", "replicate", "tool text", "pressObj B 1,1"}) {
         bench.Step(refused);
     }
     // The press, the paste (the limit is asked before the empty buffer), the replicate and the
@@ -342,7 +358,7 @@ TEST(BuilderRules, TheLimitCountsTheTrashAndShowsTheNotice)
     EXPECT_EQ(bench.notices, 4);
     EXPECT_EQ(bench.session.Card().ObjectCount(), CardModel::MaxObjects);
     EXPECT_EQ(bench.session.CurrentTool, ObjectTool::Arrow); // reverted although refused
-    EXPECT_EQ(bench.session.UndoKind(), Undoable::Created);                  // the refused presses recorded nothing
+    EXPECT_EQ(bench.session.UndoKind(), Undoable::Created);  // the refused presses recorded nothing
 
     bench.Step("save"); // the trash goes: A was the one object in it
     bench.Step("tool text");

@@ -67,13 +67,14 @@ struct Script {
         };
         ask.Error = [this](const QString &text) { Log.push_back("error " + text.toStdString()); };
         ask.FilingInformation = [this](const CardInfoValues &shown) {
-            Log.push_back("info " + (shown.FName + '|' + shown.LName + '|' + shown.Affil + '|' + shown.Password).toStdString());
+            Log.push_back("info " +
+                          (shown.FName + '|' + shown.LName + '|' + shown.Affil + '|' + shown.Password).toStdString());
             return Take(Infos, std::optional<CardInfoValues>());
         };
         const auto file = [this](const char *kind) {
             return [this, kind](const FileQuestion &q) {
-                Log.push_back(std::string(kind) + ' '
-                              + (q.Title + '|' + Short(q.Folder) + '|' + q.FileName + '|' + q.Filter).toStdString());
+                Log.push_back(std::string(kind) + ' ' +
+                              (q.Title + '|' + Short(q.Folder) + '|' + q.FileName + '|' + q.Filter).toStdString());
                 return Take(Files, QString());
             };
         };
@@ -91,7 +92,8 @@ struct Script {
         ask.ShowBuilder = [this] { Log.push_back("builder"); };
     }
 
-    template <class T> static T Take(std::deque<T> &queue, T otherwise)
+    template<class T>
+    static T Take(std::deque<T> &queue, T otherwise)
     {
         if (queue.empty())
             return otherwise;
@@ -131,7 +133,7 @@ struct RouteCase {
     std::deque<int> answers; // to message 1
     bool offerTemplates;
     std::function<void(CardDocument &, Script &)> command;
-    const char *chosen;      // the file the dialog answers: "" cancelled, else a name below the folder
+    const char *chosen; // the file the dialog answers: "" cancelled, else a name below the folder
     std::vector<std::string> log;
     // What the card is afterwards: its first caption (or "-" for none), its file, modified or not,
     // and its first filing name.
@@ -139,7 +141,10 @@ struct RouteCase {
     bool modifiedAfter;
     std::string firstName;
 };
-void PrintTo(const RouteCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const RouteCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class Routes : public testing::TestWithParam<RouteCase> {};
 
@@ -182,37 +187,172 @@ const auto Templates = [](CardDocument &d, Script &) { d.Open(OpenRequest::Templ
 INSTANTIATE_TEST_SUITE_P(
     FileCommands, Routes,
     testing::Values(
-        RouteCase{"NewOffersTemplatesCancelled", false, {}, true, NewCommand, "",
-                  {"builder", TemplateDialog}, "-", "~/Work/NewCard1.oqc", true, ""},
-        RouteCase{"NewFromATemplate", false, {}, true, NewCommand, "Template/plain.oqt",
-                  {"builder", TemplateDialog, "viewed", "mode"}, "Your Name", "~/Work/NewCard1.oqc", true, ""},
+        RouteCase{"NewOffersTemplatesCancelled",
+                  false,
+                  {},
+                  true,
+                  NewCommand,
+                  "",
+                  {"builder", TemplateDialog},
+                  "-",
+                  "~/Work/NewCard1.oqc",
+                  true,
+                  ""},
+        RouteCase{"NewFromATemplate",
+                  false,
+                  {},
+                  true,
+                  NewCommand,
+                  "Template/plain.oqt",
+                  {"builder", TemplateDialog, "viewed", "mode"},
+                  "Your Name",
+                  "~/Work/NewCard1.oqc",
+                  true,
+                  ""},
         RouteCase{"NewBlank", false, {}, false, NewCommand, "", {"builder"}, "-", "~/Work/NewCard1.oqc", false, ""},
-        RouteCase{"NewAtStartNeverOffersTemplates", false, {}, true, NewAtStart, "", {}, "-",
-                  "~/Work/NewCard1.oqc", false, ""},
-        RouteCase{"NewChangesDropped", true, {mrNo}, false, NewCommand, "", {"message 1", "builder"}, "-",
-                  "~/Work/NewCard1.oqc", false, ""},
-        RouteCase{"NewCancelled", true, {mrCancel}, false, NewCommand, "", {"message 1"}, "Old", "~/Work/old.oqc",
-                  true, "Old"},
-        RouteCase{"NewSaveCancelled", true, {mrYes}, false, NewCommand, "", {"message 1", "info Old|Name|Co|"},
-                  "Old", "~/Work/old.oqc", true, "Old"},
-        RouteCase{"OpenInTheWorkFolder", false, {}, true, OpenCommand, "Work/ann.oqc",
-                  {WorkDialog, "viewed", "mode"}, "Ann", "~/Work/ann.oqc", false, "Ann"},
-        RouteCase{"OpenCancelledKeepsTheCard", false, {}, true, OpenCommand, "", {WorkDialog}, "Old",
-                  "~/Work/old.oqc", false, "Old"},
-        RouteCase{"OpenInTheFilerStartsInTheCardFolder", false, {}, true, OpenInFiler, "Cards/bob.oqc",
-                  {CardsDialog, "viewed", "mode"}, "Bob", "~/Cards/bob.oqc", false, "Bob"},
-        RouteCase{"OpenAfterTheChangesAreDropped", true, {mrNo}, true, OpenCommand, "Work/ann.oqc",
-                  {"message 1", WorkDialog, "viewed", "mode"}, "Ann", "~/Work/ann.oqc", false, "Ann"},
-        RouteCase{"OpenCancelledAtMessage1", true, {mrCancel}, true, OpenCommand, "Work/ann.oqc", {"message 1"},
-                  "Old", "~/Work/old.oqc", true, "Old"},
-        RouteCase{"OpenAFileThatIsNoCard", false, {}, true, OpenCommand, "Template/junk.oqt",
-                  {WorkDialog, "message 7", "mode"}, "Old", "~/Work/old.oqc", false, "Old"},
-        RouteCase{"TemplatesCancelledMakeTheCardNew", false, {}, true, Templates, "", {TemplateDialog}, "Old",
-                  "~/Work/NewCard1.oqc", true, ""},
-        RouteCase{"TemplatesWithAFileThatIsNoCard", false, {}, true, Templates, "Template/junk.oqt",
-                  {TemplateDialog, "message 7", "mode"}, "Old", "~/Work/NewCard1.oqc", true, ""},
-        RouteCase{"TemplatesStopAtARecordError", false, {}, true, Templates, "Template/broken.oqt",
-                  {TemplateDialog, "error Stream read error"}, "Old", "~/Work/old.oqc", false, "Old"}),
+        RouteCase{"NewAtStartNeverOffersTemplates",
+                  false,
+                  {},
+                  true,
+                  NewAtStart,
+                  "",
+                  {},
+                  "-",
+                  "~/Work/NewCard1.oqc",
+                  false,
+                  ""},
+        RouteCase{"NewChangesDropped",
+                  true,
+                  {mrNo},
+                  false,
+                  NewCommand,
+                  "",
+                  {"message 1", "builder"},
+                  "-",
+                  "~/Work/NewCard1.oqc",
+                  false,
+                  ""},
+        RouteCase{"NewCancelled",
+                  true,
+                  {mrCancel},
+                  false,
+                  NewCommand,
+                  "",
+                  {"message 1"},
+                  "Old",
+                  "~/Work/old.oqc",
+                  true,
+                  "Old"},
+        RouteCase{"NewSaveCancelled",
+                  true,
+                  {mrYes},
+                  false,
+                  NewCommand,
+                  "",
+                  {"message 1", "info Old|Name|Co|"},
+                  "Old",
+                  "~/Work/old.oqc",
+                  true,
+                  "Old"},
+        RouteCase{"OpenInTheWorkFolder",
+                  false,
+                  {},
+                  true,
+                  OpenCommand,
+                  "Work/ann.oqc",
+                  {WorkDialog, "viewed", "mode"},
+                  "Ann",
+                  "~/Work/ann.oqc",
+                  false,
+                  "Ann"},
+        RouteCase{"OpenCancelledKeepsTheCard",
+                  false,
+                  {},
+                  true,
+                  OpenCommand,
+                  "",
+                  {WorkDialog},
+                  "Old",
+                  "~/Work/old.oqc",
+                  false,
+                  "Old"},
+        RouteCase{"OpenInTheFilerStartsInTheCardFolder",
+                  false,
+                  {},
+                  true,
+                  OpenInFiler,
+                  "Cards/bob.oqc",
+                  {CardsDialog, "viewed", "mode"},
+                  "Bob",
+                  "~/Cards/bob.oqc",
+                  false,
+                  "Bob"},
+        RouteCase{"OpenAfterTheChangesAreDropped",
+                  true,
+                  {mrNo},
+                  true,
+                  OpenCommand,
+                  "Work/ann.oqc",
+                  {"message 1", WorkDialog, "viewed", "mode"},
+                  "Ann",
+                  "~/Work/ann.oqc",
+                  false,
+                  "Ann"},
+        RouteCase{"OpenCancelledAtMessage1",
+                  true,
+                  {mrCancel},
+                  true,
+                  OpenCommand,
+                  "Work/ann.oqc",
+                  {"message 1"},
+                  "Old",
+                  "~/Work/old.oqc",
+                  true,
+                  "Old"},
+        RouteCase{"OpenAFileThatIsNoCard",
+                  false,
+                  {},
+                  true,
+                  OpenCommand,
+                  "Template/junk.oqt",
+                  {WorkDialog, "message 7", "mode"},
+                  "Old",
+                  "~/Work/old.oqc",
+                  false,
+                  "Old"},
+        RouteCase{"TemplatesCancelledMakeTheCardNew",
+                  false,
+                  {},
+                  true,
+                  Templates,
+                  "",
+                  {TemplateDialog},
+                  "Old",
+                  "~/Work/NewCard1.oqc",
+                  true,
+                  ""},
+        RouteCase{"TemplatesWithAFileThatIsNoCard",
+                  false,
+                  {},
+                  true,
+                  Templates,
+                  "Template/junk.oqt",
+                  {TemplateDialog, "message 7", "mode"},
+                  "Old",
+                  "~/Work/NewCard1.oqc",
+                  true,
+                  ""},
+        RouteCase{"TemplatesStopAtARecordError",
+                  false,
+                  {},
+                  true,
+                  Templates,
+                  "Template/broken.oqt",
+                  {TemplateDialog, "error Stream read error"},
+                  "Old",
+                  "~/Work/old.oqc",
+                  false,
+                  "Old"}),
     [](const testing::TestParamInfo<RouteCase> &info) { return std::string(info.param.name); });
 
 TEST(FileCommands, ATemplateKeepsItsPasswordAndLosesItsNames)
@@ -239,15 +379,18 @@ TEST(FileCommands, TheRecordErrorNamesWhatFailed)
 struct SaveCase {
     const char *name;
     bool fileExists;
-    CardNames names;                              // the card's names before
+    CardNames names; // the card's names before
     std::deque<std::optional<CardInfoValues>> infos;
-    const char *chosen;                           // the save dialog's answer
+    const char *chosen; // the save dialog's answer
     bool askInfo;
     std::vector<std::string> log;
     bool written;
-    std::string file;                             // the card's file name afterwards
+    std::string file; // the card's file name afterwards
 };
-void PrintTo(const SaveCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const SaveCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class Saves : public testing::TestWithParam<SaveCase> {};
 
@@ -280,28 +423,89 @@ TEST_P(Saves, AskWhatTheyNeed)
 
 const std::string SaveDialog = "save Save As|~/Work|NewCard1.oqc|OQCard files (*.oqc)|*.oqc";
 
-INSTANTIATE_TEST_SUITE_P(
-    FileCommands, Saves,
-    testing::Values(
-        SaveCase{"NeverWrittenGoesThroughSaveAs", false, {}, {Ann}, "Work/ann.oqc", false,
-                 {"info Una|User|Home Co|", SaveDialog}, true, "~/Work/ann.oqc"},
-        SaveCase{"AnotherExtensionIsReplaced", false, {}, {Ann}, "Work/ann.txt", false,
-                 {"info Una|User|Home Co|", SaveDialog}, true, "~/Work/ann.oqc"},
-        SaveCase{"AMissingExtensionIsAdded", false, {}, {Ann}, "Work/ann", false,
-                 {"info Una|User|Home Co|", SaveDialog}, true, "~/Work/ann.oqc"},
-        SaveCase{"TheSaveDialogCancelled", false, {}, {Ann}, "", false, {"info Una|User|Home Co|", SaveDialog},
-                 false, "~/Work/NewCard1.oqc"},
-        SaveCase{"TheInformationCancelled", false, {}, {std::nullopt}, "Work/ann.oqc", false,
-                 {"info Una|User|Home Co|"}, false, "~/Work/NewCard1.oqc"},
-        SaveCase{"ACompleteCardWithAFileAsksNothing", true, {"Ann", "Smith", "Acme"}, {}, "", false, {}, true,
-                 "~/Work/NewCard1.oqc"},
-        SaveCase{"TheSaveCommandAlwaysAsks", true, {"Ann", "Smith", "Acme"}, {Ann}, "", true,
-                 {"info Ann|Smith|Acme|"}, true, "~/Work/NewCard1.oqc"},
-        SaveCase{"AMissingNameIsAskedFor", true, {"Ann", "", "Acme"}, {Ann}, "", false, {"info Ann|User|Acme|"},
-                 true, "~/Work/NewCard1.oqc"},
-        SaveCase{"CancelledOnAFileKeepsIt", true, {"Ann", "", "Acme"}, {std::nullopt}, "", false,
-                 {"info Ann|User|Acme|"}, false, "~/Work/NewCard1.oqc"}),
-    [](const testing::TestParamInfo<SaveCase> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(FileCommands, Saves,
+                         testing::Values(SaveCase{"NeverWrittenGoesThroughSaveAs",
+                                                  false,
+                                                  {},
+                                                  {Ann},
+                                                  "Work/ann.oqc",
+                                                  false,
+                                                  {"info Una|User|Home Co|", SaveDialog},
+                                                  true,
+                                                  "~/Work/ann.oqc"},
+                                         SaveCase{"AnotherExtensionIsReplaced",
+                                                  false,
+                                                  {},
+                                                  {Ann},
+                                                  "Work/ann.txt",
+                                                  false,
+                                                  {"info Una|User|Home Co|", SaveDialog},
+                                                  true,
+                                                  "~/Work/ann.oqc"},
+                                         SaveCase{"AMissingExtensionIsAdded",
+                                                  false,
+                                                  {},
+                                                  {Ann},
+                                                  "Work/ann",
+                                                  false,
+                                                  {"info Una|User|Home Co|", SaveDialog},
+                                                  true,
+                                                  "~/Work/ann.oqc"},
+                                         SaveCase{"TheSaveDialogCancelled",
+                                                  false,
+                                                  {},
+                                                  {Ann},
+                                                  "",
+                                                  false,
+                                                  {"info Una|User|Home Co|", SaveDialog},
+                                                  false,
+                                                  "~/Work/NewCard1.oqc"},
+                                         SaveCase{"TheInformationCancelled",
+                                                  false,
+                                                  {},
+                                                  {std::nullopt},
+                                                  "Work/ann.oqc",
+                                                  false,
+                                                  {"info Una|User|Home Co|"},
+                                                  false,
+                                                  "~/Work/NewCard1.oqc"},
+                                         SaveCase{"ACompleteCardWithAFileAsksNothing",
+                                                  true,
+                                                  {"Ann", "Smith", "Acme"},
+                                                  {},
+                                                  "",
+                                                  false,
+                                                  {},
+                                                  true,
+                                                  "~/Work/NewCard1.oqc"},
+                                         SaveCase{"TheSaveCommandAlwaysAsks",
+                                                  true,
+                                                  {"Ann", "Smith", "Acme"},
+                                                  {Ann},
+                                                  "",
+                                                  true,
+                                                  {"info Ann|Smith|Acme|"},
+                                                  true,
+                                                  "~/Work/NewCard1.oqc"},
+                                         SaveCase{"AMissingNameIsAskedFor",
+                                                  true,
+                                                  {"Ann", "", "Acme"},
+                                                  {Ann},
+                                                  "",
+                                                  false,
+                                                  {"info Ann|User|Acme|"},
+                                                  true,
+                                                  "~/Work/NewCard1.oqc"},
+                                         SaveCase{"CancelledOnAFileKeepsIt",
+                                                  true,
+                                                  {"Ann", "", "Acme"},
+                                                  {std::nullopt},
+                                                  "",
+                                                  false,
+                                                  {"info Ann|User|Acme|"},
+                                                  false,
+                                                  "~/Work/NewCard1.oqc"}),
+                         [](const testing::TestParamInfo<SaveCase> &info) { return std::string(info.param.name); });
 
 TEST(FileCommands, TheInformationTakesTheUsersNamesAndKeepsTheAnswer)
 {
@@ -334,7 +538,8 @@ TEST(FileCommands, AFailedWriteKeepsTheChangesAndSaysWhy)
 
 TEST(FileCommands, Message1Answers)
 {
-    for (const auto &[answer, choice] : {std::pair{int(mrNo), SaveChoice::Discard}, {int(mrCancel), SaveChoice::Cancel},
+    for (const auto &[answer, choice] : {std::pair{int(mrNo), SaveChoice::Discard},
+                                         {int(mrCancel), SaveChoice::Cancel},
                                          {int(mrYes), SaveChoice::NotSaved}}) {
         Script s;
         s.Current(true, true);

@@ -15,7 +15,10 @@ namespace {
 
 constexpr int Base = 40;
 
-EditSession NewSession() { return EditSession(Base, MeasureCaption); }
+EditSession NewSession()
+{
+    return EditSession(Base, MeasureCaption);
+}
 
 // A script of operations: "T" creates a text object, "I" an image object, "t<n>" moves the object
 // with index Base+n to the trash, "s<n>" selects it, "M<n>,<l>" moves it to layer l, "X" clears
@@ -71,7 +74,10 @@ struct FactoryCase {
     int selected;              // expected ShapeTag, or -2 when not checked
 };
 
-void PrintTo(const FactoryCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const FactoryCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class FactoryTest : public ::testing::TestWithParam<FactoryCase> {};
 
@@ -97,14 +103,12 @@ TEST_P(FactoryTest, KeepsCountsLayersAndSelection)
 INSTANTIATE_TEST_SUITE_P(
     Sequences, FactoryTest,
     ::testing::Values(
-        FactoryCase{"Empty", {}, 0, 0, {}, -2},
-        FactoryCase{"CreatesOnTop", {"T", "I", "T"}, 2, 1, {0, 1, 2}, -2},
+        FactoryCase{"Empty", {}, 0, 0, {}, -2}, FactoryCase{"CreatesOnTop", {"T", "I", "T"}, 2, 1, {0, 1, 2}, -2},
         FactoryCase{"TrashKeepsIndexAndSlot", {"T", "I", "T", "t1"}, 2, 1, {0, 1, 2}, -2},
         FactoryCase{"ClearTrashRenumbers", {"T", "I", "T", "t1", "s2", "X"}, 2, 0, {0, 2}, Base + 1},
-        FactoryCase{"ClearTrashKeepsLayerOrder", {"T", "T", "T", "T", "M3,1", "t1", "s3", "X"}, 3, 0,
-                    {3, 0, 2}, Base + 2},
-        FactoryCase{"ClearTrashSeveral", {"T", "I", "T", "I", "T", "t0", "t3", "s4", "X"}, 2, 1, {1, 2, 4},
-                    Base + 2},
+        FactoryCase{
+            "ClearTrashKeepsLayerOrder", {"T", "T", "T", "T", "M3,1", "t1", "s3", "X"}, 3, 0, {3, 0, 2}, Base + 2},
+        FactoryCase{"ClearTrashSeveral", {"T", "I", "T", "I", "T", "t0", "t3", "s4", "X"}, 2, 1, {1, 2, 4}, Base + 2},
         FactoryCase{"SelectionBelowDestroyedStays", {"T", "T", "T", "t2", "s0", "X"}, 2, 0, {0, 1}, Base},
         FactoryCase{"ClearSurfaceKeepsTrash", {"T", "I", "T", "t1", "C"}, 0, 1, {1}, -2},
         FactoryCase{"ClearBoth", {"T", "I", "t0", "C", "X"}, 0, 0, {}, -2},
@@ -181,7 +185,10 @@ struct RecordCase {
     int kind;
     int index; // expected UndoIndex by creation number, -1 when not checked
 };
-void PrintTo(const RecordCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const RecordCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 class RecordTest : public ::testing::TestWithParam<RecordCase> {};
 
 TEST_P(RecordTest, KeepsTheKindAndObject)
@@ -198,13 +205,12 @@ TEST_P(RecordTest, KeepsTheKindAndObject)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, RecordTest,
-    ::testing::Values(RecordCase{"CreationTakesTheSelection", {{1, -1}}, 1, 0},
-                      RecordCase{"LayerTakesItsObject", {{8, 1}}, 8, 1},
-                      RecordCase{"NineIsNothingToUndo", {{1, -1}, {9, -1}}, 0, -1},
-                      RecordCase{"ArrowRunThenDragIsOneStep", {{5, 0}, {5, 0}, {2, 0}}, 2, 0},
-                      RecordCase{"ArrowsOnAnotherObjectStartAgain", {{5, 0}, {5, 1}}, 5, 1}));
+INSTANTIATE_TEST_SUITE_P(Kinds, RecordTest,
+                         ::testing::Values(RecordCase{"CreationTakesTheSelection", {{1, -1}}, 1, 0},
+                                           RecordCase{"LayerTakesItsObject", {{8, 1}}, 8, 1},
+                                           RecordCase{"NineIsNothingToUndo", {{1, -1}, {9, -1}}, 0, -1},
+                                           RecordCase{"ArrowRunThenDragIsOneStep", {{5, 0}, {5, 0}, {2, 0}}, 2, 0},
+                                           RecordCase{"ArrowsOnAnotherObjectStartAgain", {{5, 0}, {5, 1}}, 5, 1}));
 
 TEST(EditSessionTest, AnArrowRunKeepsWhereItBegan)
 {

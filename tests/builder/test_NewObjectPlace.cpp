@@ -22,7 +22,10 @@ struct FitRow {
     QSize Size;
 };
 
-void PrintTo(const FitRow &row, std::ostream *os) { *os << row.Case; }
+void PrintTo(const FitRow &row, std::ostream *os)
+{
+    *os << row.Case;
+}
 
 class FitPictureTest : public ::testing::TestWithParam<FitRow> {};
 
@@ -40,25 +43,24 @@ TEST_P(FitPictureTest, StaysOnTheCard)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, FitPictureTest,
-    ::testing::Values(
-        // A photo pasted at 8, 8: the room to the bottom edge decides.
-        FitRow{"PhotoPasted", {640, 480}, {8, 8}, {8, 8}, {289, 217}},
-        FitRow{"WidePicturePasted", {1000, 500}, {8, 8}, {8, 8}, {386, 193}},
-        // Small enough for the room left: as it is.
-        FitRow{"SmallKept", {60, 30}, {50, 60}, {50, 60}, {60, 30}},
-        FitRow{"ExactlyToTheEdges", {94, 25}, {300, 200}, {300, 200}, {94, 25}},
-        // Dropped in the middle: smaller, still at the drop point.
-        FitRow{"PhotoInTheMiddle", {640, 480}, {150, 80}, {150, 80}, {193, 145}},
-        // So near the corner that the room would leave a sliver: half the card's fit, moved in.
-        FitRow{"PhotoInTheCorner", {640, 480}, {390, 220}, {245, 113}, {149, 112}},
-        FitRow{"SmallInTheCorner", {40, 40}, {390, 220}, {374, 205}, {20, 20}},
-        // A place off the card (a hand-made call) is brought onto it.
-        FitRow{"NegativePlace", {60, 30}, {-20, -5}, {0, 0}, {60, 30}},
-        FitRow{"Huge", {30000, 30000}, {8, 8}, {8, 8}, {217, 217}},
-        FitRow{"EmptyPicture", {0, 0}, {8, 8}, {8, 8}, {0, 0}}),
-    [](const ::testing::TestParamInfo<FitRow> &info) { return std::string(info.param.Case); });
+INSTANTIATE_TEST_SUITE_P(Rows, FitPictureTest,
+                         ::testing::Values(
+                             // A photo pasted at 8, 8: the room to the bottom edge decides.
+                             FitRow{"PhotoPasted", {640, 480}, {8, 8}, {8, 8}, {289, 217}},
+                             FitRow{"WidePicturePasted", {1000, 500}, {8, 8}, {8, 8}, {386, 193}},
+                             // Small enough for the room left: as it is.
+                             FitRow{"SmallKept", {60, 30}, {50, 60}, {50, 60}, {60, 30}},
+                             FitRow{"ExactlyToTheEdges", {94, 25}, {300, 200}, {300, 200}, {94, 25}},
+                             // Dropped in the middle: smaller, still at the drop point.
+                             FitRow{"PhotoInTheMiddle", {640, 480}, {150, 80}, {150, 80}, {193, 145}},
+                             // So near the corner that the room would leave a sliver: half the card's fit, moved in.
+                             FitRow{"PhotoInTheCorner", {640, 480}, {390, 220}, {245, 113}, {149, 112}},
+                             FitRow{"SmallInTheCorner", {40, 40}, {390, 220}, {374, 205}, {20, 20}},
+                             // A place off the card (a hand-made call) is brought onto it.
+                             FitRow{"NegativePlace", {60, 30}, {-20, -5}, {0, 0}, {60, 30}},
+                             FitRow{"Huge", {30000, 30000}, {8, 8}, {8, 8}, {217, 217}},
+                             FitRow{"EmptyPicture", {0, 0}, {8, 8}, {8, 8}, {0, 0}}),
+                         [](const ::testing::TestParamInfo<FitRow> &info) { return std::string(info.param.Case); });
 
 CardModel CardWith(const std::vector<QPoint> &objects)
 {
@@ -82,8 +84,22 @@ TEST(FreePlace, StepsOffObjectsLyingInThePlace)
         {"AnObjectElsewhere", {{9, 8}, {100, 100}}, {8, 8}},
         {"OrderDoesNotMatter", {{16, 16}, {8, 8}}, {24, 24}},
         // The steps end where the next one would run off the card.
-        {"BottomReached", {{8, 8}, {16, 16}, {24, 24}, {32, 32}, {40, 40}, {48, 48}, {56, 56}, {64, 64},
-                           {72, 72}, {80, 80}, {88, 88}, {96, 96}, {104, 104}, {112, 112}, {120, 120}},
+        {"BottomReached",
+         {{8, 8},
+          {16, 16},
+          {24, 24},
+          {32, 32},
+          {40, 40},
+          {48, 48},
+          {56, 56},
+          {64, 64},
+          {72, 72},
+          {80, 80},
+          {88, 88},
+          {96, 96},
+          {104, 104},
+          {112, 112},
+          {120, 120}},
          {120, 120}},
     };
     for (const Row &row : rows) {

@@ -33,6 +33,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "not made: %s\n", qPrintable(made.Reason));
         return 1;
     }
-    std::printf("made %d x %d, %lld bytes\n", size.width(), size.height(), static_cast<long long>(made.BitmapFile.size()));
+    std::printf("made %d x %d, %lld bytes\n", size.width(), size.height(),
+                static_cast<long long>(made.BitmapFile.size()));
     return 0;
 }

@@ -62,8 +62,8 @@ struct Bmp {
         if (InfoSize == 12) {
             info = I32(12) + I16(Width) + I16(Height) + I16(Planes) + I16(Bits);
         } else {
-            info = I32(InfoSize) + I32(Width) + I32(Height) + I16(Planes) + I16(Bits) + I32(Compression)
-                + I32(Pixels.size()) + I32(2835) + I32(2835) + I32(ColorsUsed) + I32(0);
+            info = I32(InfoSize) + I32(Width) + I32(Height) + I16(Planes) + I16(Bits) + I32(Compression) +
+                I32(Pixels.size()) + I32(2835) + I32(2835) + I32(ColorsUsed) + I32(0);
             if (InfoSize > 40)
                 info += Masks.left(InfoSize - 40);
             while (info.size() < InfoSize)
@@ -72,13 +72,18 @@ struct Bmp {
         QByteArray extra = InfoSize == 40 ? Masks : QByteArray();
         const qsizetype pixelsAt = 14 + info.size() + extra.size() + Palette.size();
         const qsizetype size = pixelsAt + Pixels.size();
-        return Magic + I32(size) + I32(0) + I32(Offset >= 0 ? Offset : pixelsAt) + info + extra + Palette
-            + Pixels;
+        return Magic + I32(size) + I32(0) + I32(Offset >= 0 ? Offset : pixelsAt) + info + extra + Palette + Pixels;
     }
 };
 
-QByteArray Masks565() { return I32(0xF800) + I32(0x07E0) + I32(0x001F); }
-QByteArray Masks888() { return I32(0x00FF0000) + I32(0x0000FF00) + I32(0x000000FF); }
+QByteArray Masks565()
+{
+    return I32(0xF800) + I32(0x07E0) + I32(0x001F);
+}
+QByteArray Masks888()
+{
+    return I32(0x00FF0000) + I32(0x0000FF00) + I32(0x000000FF);
+}
 
 // RLE8 for a 4 x 2 picture: a run of 4, end of line, 3 pixels given one by one (padded to an even
 // count of bytes) and a run of 1, end of bitmap.
@@ -118,7 +123,10 @@ struct BitmapCase {
     std::int32_t Height = 0;
 };
 
-void PrintTo(const BitmapCase &c, std::ostream *os) { *os << c.Name; }
+void PrintTo(const BitmapCase &c, std::ostream *os)
+{
+    *os << c.Name;
+}
 
 std::vector<BitmapCase> Cases()
 {
@@ -371,7 +379,8 @@ TEST(Bitmap, LongerHeadersShowTheSamePixels)
                 EXPECT_TRUE(size == 64 && kind != Indexed8) << size << " " << kind;
                 continue;
             }
-            EXPECT_EQ(DecodeBitmap(file).convertToFormat(QImage::Format_RGB32), expected.convertToFormat(QImage::Format_RGB32))
+            EXPECT_EQ(DecodeBitmap(file).convertToFormat(QImage::Format_RGB32),
+                      expected.convertToFormat(QImage::Format_RGB32))
                 << size << " " << kind;
         }
     }
@@ -380,8 +389,8 @@ TEST(Bitmap, LongerHeadersShowTheSamePixels)
 // The program's own kinds of bitmap, as Qt writes them, pass.
 TEST(Bitmap, BitmapsQtWritesPass)
 {
-    for (const QImage::Format format : {QImage::Format_Mono, QImage::Format_Indexed8,
-                                        QImage::Format_RGB32, QImage::Format_ARGB32, QImage::Format_RGB888}) {
+    for (const QImage::Format format : {QImage::Format_Mono, QImage::Format_Indexed8, QImage::Format_RGB32,
+                                        QImage::Format_ARGB32, QImage::Format_RGB888}) {
         QImage image(7, 3, format);
         if (format == QImage::Format_Mono || format == QImage::Format_Indexed8) {
             image.setColorCount(2);

@@ -29,18 +29,51 @@ namespace {
 
 using oq::test::I16;
 using oq::test::I32;
-QByteArray B(int v) { return QByteArray(1, char(v)); }
-QByteArray Short(const QByteArray &s) { return B(int(s.size())) + s; }
-QByteArray Counted(const QByteArray &s) { return I32(int(s.size()) + 1) + Short(s); }
+QByteArray B(int v)
+{
+    return QByteArray(1, char(v));
+}
+QByteArray Short(const QByteArray &s)
+{
+    return B(int(s.size())) + s;
+}
+QByteArray Counted(const QByteArray &s)
+{
+    return I32(int(s.size()) + 1) + Short(s);
+}
 
-QByteArray VInt8(int v) { return B(0x02) + B(v); }
-QByteArray VInt16(int v) { return B(0x03) + I16(v); }
-QByteArray VInt32(std::int32_t v) { return B(0x04) + I32(v); }
-QByteArray VText(const QByteArray &s) { return B(0x06) + Short(s); }
-QByteArray VLText(const QByteArray &s) { return B(0x0C) + I32(int(s.size())) + s; }
-QByteArray VIdent(const QByteArray &s) { return B(0x07) + Short(s); }
-QByteArray VFalse() { return B(0x08); }
-QByteArray VTrue() { return B(0x09); }
+QByteArray VInt8(int v)
+{
+    return B(0x02) + B(v);
+}
+QByteArray VInt16(int v)
+{
+    return B(0x03) + I16(v);
+}
+QByteArray VInt32(std::int32_t v)
+{
+    return B(0x04) + I32(v);
+}
+QByteArray VText(const QByteArray &s)
+{
+    return B(0x06) + Short(s);
+}
+QByteArray VLText(const QByteArray &s)
+{
+    return B(0x0C) + I32(int(s.size())) + s;
+}
+QByteArray VIdent(const QByteArray &s)
+{
+    return B(0x07) + Short(s);
+}
+QByteArray VFalse()
+{
+    return B(0x08);
+}
+QByteArray VTrue()
+{
+    return B(0x09);
+}
 QByteArray VSet(const std::vector<QByteArray> &items)
 {
     QByteArray b = B(0x0B);
@@ -72,8 +105,8 @@ QByteArray Bmp4(int w, int h)
     const int offset = 14 + 40 + 16 * 4;
     const int size = offset + rowBytes * h;
     QByteArray b = "BM" + I32(size) + I32(0) + I32(offset);
-    b += I32(40) + I32(w) + I32(h) + I16(1) + I16(4) + I32(0) + I32(rowBytes * h) + I32(3780)
-        + I32(3780) + I32(16) + I32(0);
+    b += I32(40) + I32(w) + I32(h) + I16(1) + I16(4) + I32(0) + I32(rowBytes * h) + I32(3780) + I32(3780) + I32(16) +
+        I32(0);
     for (int i = 0; i < 16; ++i)
         b += B(i * 16) + B(255 - i * 16) + B(i * 8) + B(0);
     for (int y = 0; y < h; ++y) {
@@ -143,16 +176,14 @@ struct Header {
 
     QByteArray Bytes() const
     {
-        return Signature + Reserved1 + Reserved2 + Reserved3 + I32(Counter) + Reserved4 + FName
-            + LName + Affil + Password + I32(Width) + I32(Height) + I32(Color) + I32(Count)
-            + Objects;
+        return Signature + Reserved1 + Reserved2 + Reserved3 + I32(Counter) + Reserved4 + FName + LName + Affil +
+            Password + I32(Width) + I32(Height) + I32(Color) + I32(Count) + Objects;
     }
 };
 
 QByteArray MinimalText(const QByteArray &caption)
 {
-    return Record("TLabel", {{"Left", VInt8(0)}, {"Caption", VText(caption)},
-                             {"Font.Style", VSet({})}});
+    return Record("TLabel", {{"Left", VInt8(0)}, {"Caption", VText(caption)}, {"Font.Style", VSet({})}});
 }
 
 // The example record of the format: "Label1" at (10, 20), 45 x 16, Arial -13, ANSI, black.
@@ -252,27 +283,27 @@ TEST(CardFileRecord, FullTextObjectListing)
     o.Font.Style = fsStrikeOut | fsBold | fsUnderline;
     o.Transparent = true;
 
-    const QByteArray expected = Record(
-        "TLabel", {{"Tag", VInt8(1)},
-                   {"Left", VInt8(-5)},
-                   {"Top", VInt16(300)},
-                   {"Width", VInt32(70000)},
-                   {"Height", VInt8(20)},
-                   {"Cursor", VInt8(5)},
-                   {"Hint", VText("http://example.org")},
-                   {"AutoSize", VFalse()},
-                   {"Caption", VText("Visit us")},
-                   {"Color", VIdent("clBtnFace")},
-                   {"Font.Charset", VInt8(5)},
-                   {"Font.Color", VInt32(0x123456)},
-                   {"Font.Height", VInt16(-200)},
-                   {"Font.Name", VText("Courier New")},
-                   {"Font.Pitch", VIdent("fpFixed")},
-                   {"Font.Style", VSet({"fsBold", "fsUnderline", "fsStrikeOut"})},
-                   {"ParentColor", VFalse()},
-                   {"ParentFont", VFalse()},
-                   {"PopupMenu", VIdent("OQCForm.PopupMenu1")},
-                   {"Transparent", VTrue()}});
+    const QByteArray expected = Record("TLabel",
+                                       {{"Tag", VInt8(1)},
+                                        {"Left", VInt8(-5)},
+                                        {"Top", VInt16(300)},
+                                        {"Width", VInt32(70000)},
+                                        {"Height", VInt8(20)},
+                                        {"Cursor", VInt8(5)},
+                                        {"Hint", VText("http://example.org")},
+                                        {"AutoSize", VFalse()},
+                                        {"Caption", VText("Visit us")},
+                                        {"Color", VIdent("clBtnFace")},
+                                        {"Font.Charset", VInt8(5)},
+                                        {"Font.Color", VInt32(0x123456)},
+                                        {"Font.Height", VInt16(-200)},
+                                        {"Font.Name", VText("Courier New")},
+                                        {"Font.Pitch", VIdent("fpFixed")},
+                                        {"Font.Style", VSet({"fsBold", "fsUnderline", "fsStrikeOut"})},
+                                        {"ParentColor", VFalse()},
+                                        {"ParentFont", VFalse()},
+                                        {"PopupMenu", VIdent("OQCForm.PopupMenu1")},
+                                        {"Transparent", VTrue()}});
     EXPECT_EQ(WriteObjectRecord(o).toHex(' '), expected.toHex(' '));
 }
 
@@ -280,10 +311,17 @@ TEST(CardFileRecord, FullTextObjectListing)
 TEST(CardFileRecord, IntegersUseTheSmallestTag)
 {
     const std::vector<std::pair<std::int32_t, QByteArray>> cases = {
-        {0, VInt8(0)},           {127, VInt8(127)},       {-128, VInt8(-128)},
-        {128, VInt16(128)},      {-129, VInt16(-129)},    {32767, VInt16(32767)},
-        {-32768, VInt16(-32768)}, {32768, VInt32(32768)}, {-32769, VInt32(-32769)},
-        {INT32_MAX, VInt32(INT32_MAX)}, {INT32_MIN, VInt32(INT32_MIN)},
+        {0, VInt8(0)},
+        {127, VInt8(127)},
+        {-128, VInt8(-128)},
+        {128, VInt16(128)},
+        {-129, VInt16(-129)},
+        {32767, VInt16(32767)},
+        {-32768, VInt16(-32768)},
+        {32768, VInt32(32768)},
+        {-32769, VInt32(-32769)},
+        {INT32_MAX, VInt32(INT32_MAX)},
+        {INT32_MIN, VInt32(INT32_MIN)},
     };
     for (const auto &[value, encoded] : cases) {
         CardObject o = TextObject(value, 0, "");
@@ -304,22 +342,26 @@ TEST(CardFileRecord, NamedColoursAndCharsets)
         QByteArray Encoded;
     };
     const std::vector<Case> colours = {
-        {0x000000, VIdent("clBlack")},       {0xFFFFFF, VIdent("clWhite")},
-        {0x00FFFF, VIdent("clYellow")},      {0x1FFFFFFF, VIdent("clNone")},
-        {0x80000000, VIdent("clScrollBar")}, {0x80000018, VIdent("clInfoBk")},
-        {0x80000008, VIdent("clWindowText")}, {0x80000019, VInt32(std::int32_t(0x80000019))},
-        {0x000001, VInt8(1)},                {0x0000FE, VInt16(254)},
+        {0x000000, VIdent("clBlack")},
+        {0xFFFFFF, VIdent("clWhite")},
+        {0x00FFFF, VIdent("clYellow")},
+        {0x1FFFFFFF, VIdent("clNone")},
+        {0x80000000, VIdent("clScrollBar")},
+        {0x80000018, VIdent("clInfoBk")},
+        {0x80000008, VIdent("clWindowText")},
+        {0x80000019, VInt32(std::int32_t(0x80000019))},
+        {0x000001, VInt8(1)},
+        {0x0000FE, VInt16(254)},
     };
     for (const Case &c : colours) {
         CardObject o = TextObject(0, 0, "");
         o.Font.Color = c.Value;
-        EXPECT_TRUE(WriteObjectRecord(o).contains(Short("Font.Color") + c.Encoded))
-            << std::hex << c.Value;
+        EXPECT_TRUE(WriteObjectRecord(o).contains(Short("Font.Color") + c.Encoded)) << std::hex << c.Value;
     }
     const std::vector<std::pair<int, QByteArray>> charsets = {
-        {0, VIdent("ANSI_CHARSET")},     {1, VIdent("DEFAULT_CHARSET")},
-        {77, VIdent("MAC_CHARSET")},     {204, VIdent("RUSSIAN_CHARSET")},
-        {255, VIdent("OEM_CHARSET")},    {3, VInt8(3)},
+        {0, VIdent("ANSI_CHARSET")},  {1, VIdent("DEFAULT_CHARSET")},
+        {77, VIdent("MAC_CHARSET")},  {204, VIdent("RUSSIAN_CHARSET")},
+        {255, VIdent("OEM_CHARSET")}, {3, VInt8(3)},
         {200, VInt16(200)},
     };
     for (const auto &[value, encoded] : charsets) {
@@ -400,16 +442,16 @@ TEST(CardFileRecord, ImageObjectListing)
     o.Tag = LinkEmail;
     o.Hint = "mailto:a@b.c";
     o.Picture = bmp;
-    const QByteArray expected =
-        Record("TImage", {{"Tag", VInt8(2)},
-                          {"Left", VInt8(4)},
-                          {"Top", VInt8(8)},
-                          {"Width", VInt8(3)},
-                          {"Height", VInt8(2)},
-                          {"Hint", VText("mailto:a@b.c")},
-                          {"AutoSize", VTrue()},
-                          {"Picture.Data", VPicture("TBitmap", bmp)},
-                          {"PopupMenu", VIdent("OQCForm.PopupMenu1")}});
+    const QByteArray expected = Record("TImage",
+                                       {{"Tag", VInt8(2)},
+                                        {"Left", VInt8(4)},
+                                        {"Top", VInt8(8)},
+                                        {"Width", VInt8(3)},
+                                        {"Height", VInt8(2)},
+                                        {"Hint", VText("mailto:a@b.c")},
+                                        {"AutoSize", VTrue()},
+                                        {"Picture.Data", VPicture("TBitmap", bmp)},
+                                        {"PopupMenu", VIdent("OQCForm.PopupMenu1")}});
     const QByteArray written = WriteObjectRecord(o);
     EXPECT_EQ(written.toHex(' '), expected.toHex(' '));
     // The block length is 1 + 7 + 4 + S for "TBitmap".
@@ -596,8 +638,7 @@ TEST_F(CardRoundTrip, EveryTruncationFails)
     for (qsizetype len = 0; len < file.size(); ++len) {
         const CardReadResult r = ReadCard(QByteArrayView(file).first(len), Context());
         ASSERT_FALSE(r.Ok) << len;
-        ASSERT_EQ(r.Error, len < headerEnd ? CardReadError::NotACard : CardReadError::StreamReadError)
-            << len;
+        ASSERT_EQ(r.Error, len < headerEnd ? CardReadError::NotACard : CardReadError::StreamReadError) << len;
         ASSERT_LE(r.Offset, len);
         ASSERT_EQ(r.Card.ObjectCount(), 0);
     }
@@ -607,9 +648,8 @@ TEST_F(CardRoundTrip, EveryTruncationFails)
 TEST(CardFileReader, OldVersionReadsPlainPasswordAndWritesCurrent)
 {
     const QByteArray record = MinimalText("Old card");
-    const QByteArray old = Counted("Version 1.0.1 OQCard") + Counted("Ann") + Counted("Lee")
-        + Counted("Firm") + Counted("plainpw") + I32(394) + I32(225) + I32(0xFFFFFF) + I32(1)
-        + I32(1) + record;
+    const QByteArray old = Counted("Version 1.0.1 OQCard") + Counted("Ann") + Counted("Lee") + Counted("Firm") +
+        Counted("plainpw") + I32(394) + I32(225) + I32(0xFFFFFF) + I32(1) + I32(1) + record;
     const CardReadResult r = ReadCard(old, Context());
     ASSERT_TRUE(r.Ok) << r.ErrorText().constData() << " at " << r.Offset;
     EXPECT_EQ(r.Version, CardVersion::Old);
@@ -645,13 +685,12 @@ TEST(CardFileReader, ObjectsAreSizedByTheirContent)
 {
     Header h;
     h.Count = 3;
-    h.Objects = I32(1)
-        + Record("TLabel", {{"Width", VInt16(999)}, {"Height", VInt8(1)},
-                            {"Caption", VText("abc")}, {"Font.Height", VInt8(-20)}})
-        + I32(2) + Record("TImage", {{"Width", VInt8(1)}, {"Height", VInt8(1)}, {"AutoSize", VFalse()}})
-        + I32(1)
-        + Record("TLabel", {{"Width", VInt16(999)}, {"Height", VInt8(1)}, {"AutoSize", VFalse()},
-                            {"Caption", VText("abc")}});
+    h.Objects = I32(1) +
+        Record("TLabel",
+               {{"Width", VInt16(999)}, {"Height", VInt8(1)}, {"Caption", VText("abc")}, {"Font.Height", VInt8(-20)}}) +
+        I32(2) + Record("TImage", {{"Width", VInt8(1)}, {"Height", VInt8(1)}, {"AutoSize", VFalse()}}) + I32(1) +
+        Record("TLabel",
+               {{"Width", VInt16(999)}, {"Height", VInt8(1)}, {"AutoSize", VFalse()}, {"Caption", VText("abc")}});
     const CardReadResult r = ReadCard(h.Bytes(), Context());
     ASSERT_TRUE(r.Ok) << r.ErrorText().constData();
     const CardObject &text = r.Card.Object(57);
@@ -676,7 +715,10 @@ struct VariantCase {
     QByteArray Encoded;
 };
 
-void PrintTo(const VariantCase &c, std::ostream *os) { *os << c.Name; }
+void PrintTo(const VariantCase &c, std::ostream *os)
+{
+    *os << c.Name;
+}
 
 class CardFileVariant : public ::testing::TestWithParam<VariantCase> {};
 
@@ -719,22 +761,21 @@ TEST_P(CardFileVariant, ReadsAsTheCanonicalObject)
     EXPECT_EQ(WriteObjectRecord(o).toHex(' '), canonicalBytes.toHex(' '));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Encodings, CardFileVariant,
-    ::testing::Values(
-        VariantCase{"Int8In32", "Left", VInt32(10)}, VariantCase{"Int8In16", "Tag", VInt16(1)},
-        VariantCase{"Int16In32", "Top", VInt32(1000)},
-        VariantCase{"NegativeIn32", "Font.Height", VInt32(-13)},
-        VariantCase{"ColourAsInteger", "Color", VInt32(0x00FFFF)},
-        VariantCase{"FontColourAsInteger", "Font.Color", VInt8(0)},
-        VariantCase{"CharsetAsInteger", "Font.Charset", VInt16(204)},
-        VariantCase{"CaptionAsLongText", "Caption", VLText("Hello")},
-        VariantCase{"HintAsLongText", "Hint", VLText("http://a.b")},
-        VariantCase{"FontNameAsLongText", "Font.Name", VLText("Arial")},
-        VariantCase{"IdentifierCase", "Color", VIdent("CLYELLOW")},
-        VariantCase{"PropertyNameCase", "font.pitch", VIdent("FPVARIABLE")},
-        VariantCase{"StyleRepeated", "Font.Style", VSet({"fsItalic", "fsitalic"})}),
-    [](const ::testing::TestParamInfo<VariantCase> &info) { return info.param.Name; });
+INSTANTIATE_TEST_SUITE_P(Encodings, CardFileVariant,
+                         ::testing::Values(VariantCase{"Int8In32", "Left", VInt32(10)},
+                                           VariantCase{"Int8In16", "Tag", VInt16(1)},
+                                           VariantCase{"Int16In32", "Top", VInt32(1000)},
+                                           VariantCase{"NegativeIn32", "Font.Height", VInt32(-13)},
+                                           VariantCase{"ColourAsInteger", "Color", VInt32(0x00FFFF)},
+                                           VariantCase{"FontColourAsInteger", "Font.Color", VInt8(0)},
+                                           VariantCase{"CharsetAsInteger", "Font.Charset", VInt16(204)},
+                                           VariantCase{"CaptionAsLongText", "Caption", VLText("Hello")},
+                                           VariantCase{"HintAsLongText", "Hint", VLText("http://a.b")},
+                                           VariantCase{"FontNameAsLongText", "Font.Name", VLText("Arial")},
+                                           VariantCase{"IdentifierCase", "Color", VIdent("CLYELLOW")},
+                                           VariantCase{"PropertyNameCase", "font.pitch", VIdent("FPVARIABLE")},
+                                           VariantCase{"StyleRepeated", "Font.Style", VSet({"fsItalic", "fsitalic"})}),
+                         [](const ::testing::TestParamInfo<VariantCase> &info) { return info.param.Name; });
 
 // ---- Errors. ----
 
@@ -746,7 +787,10 @@ struct ErrorCase {
     qsizetype Offset; // -1: not checked
 };
 
-void PrintTo(const ErrorCase &c, std::ostream *os) { *os << c.Name; }
+void PrintTo(const ErrorCase &c, std::ostream *os)
+{
+    *os << c.Name;
+}
 
 class CardFileError : public ::testing::TestWithParam<ErrorCase> {};
 
@@ -773,7 +817,10 @@ Header WithObjects(std::vector<std::pair<int, QByteArray>> objects)
     return h;
 }
 
-qsizetype ObjectsAt() { return Header().Bytes().size(); }
+qsizetype ObjectsAt()
+{
+    return Header().Bytes().size();
+}
 
 std::vector<ErrorCase> RecordErrors()
 {
@@ -784,15 +831,14 @@ std::vector<ErrorCase> RecordErrors()
     const qsizetype props = rec + 4 + 7 + 1; // "TPF0", "TLabel", the empty name
     const qsizetype imgProps = props;
     return {
-        {"NotTPF0", WithObjects({{1, good}, {1, "TPF1" + good.mid(4)}}).Bytes(),
-         CardReadError::InvalidStreamFormat, "Invalid stream format", secondRec},
+        {"NotTPF0", WithObjects({{1, good}, {1, "TPF1" + good.mid(4)}}).Bytes(), CardReadError::InvalidStreamFormat,
+         "Invalid stream format", secondRec},
         {"ChildObject", WithObjects({{1, good.left(good.size() - 1) + B(6)}}).Bytes(),
          CardReadError::InvalidStreamFormat, "Invalid stream format", rec + good.size() - 1},
         {"UnknownProperty", WithObjects({{1, Record("TLabel", {{"Bogus", VInt8(1)}})}}).Bytes(),
          CardReadError::PropertyDoesNotExist, "Property does not exist", props},
         {"ImagePropertyOnText",
-         WithObjects({{1, Record("TLabel", {{"Picture.Data", VPicture("TBitmap", Bmp4(2, 2))}})}})
-             .Bytes(),
+         WithObjects({{1, Record("TLabel", {{"Picture.Data", VPicture("TBitmap", Bmp4(2, 2))}})}}).Bytes(),
          CardReadError::PropertyDoesNotExist, "Property does not exist", props},
         {"TextPropertyOnImage", WithObjects({{2, Record("TImage", {{"Caption", VText("x")}})}}).Bytes(),
          CardReadError::PropertyDoesNotExist, "Property does not exist", imgProps},
@@ -816,8 +862,7 @@ std::vector<ErrorCase> RecordErrors()
          CardReadError::InvalidPropertyValue, "Invalid property value", props + 10},
         {"StretchAsText", WithObjects({{2, Record("TImage", {{"Stretch", VText("yes")}})}}).Bytes(),
          CardReadError::InvalidPropertyValue, "Invalid property value", imgProps + 8},
-        {"DragCursorOfUnknownName",
-         WithObjects({{2, Record("TImage", {{"DragCursor", VIdent("crPointer")}})}}).Bytes(),
+        {"DragCursorOfUnknownName", WithObjects({{2, Record("TImage", {{"DragCursor", VIdent("crPointer")}})}}).Bytes(),
          CardReadError::InvalidPropertyValue, "Invalid property value", imgProps + 11},
         {"CursorAsBoolean", WithObjects({{1, Record("TLabel", {{"Cursor", VTrue()}})}}).Bytes(),
          CardReadError::InvalidPropertyValue, "Invalid property value", props + 7},
@@ -838,21 +883,19 @@ std::vector<ErrorCase> RecordErrors()
          CardReadError::InvalidPropertyValue, "Invalid property value", props + 13},
         {"PitchAsInteger", WithObjects({{1, Record("TLabel", {{"Font.Pitch", VInt8(1)}})}}).Bytes(),
          CardReadError::InvalidPropertyValue, "Invalid property value", props + 11},
-        {"UnknownStyle",
-         WithObjects({{1, Record("TLabel", {{"Font.Style", VSet({"fsBold", "fsShadow"})}})}}).Bytes(),
+        {"UnknownStyle", WithObjects({{1, Record("TLabel", {{"Font.Style", VSet({"fsBold", "fsShadow"})}})}}).Bytes(),
          CardReadError::InvalidPropertyValue, "Invalid property value", props + 11 + 1 + 7},
         {"UnknownValueTag", WithObjects({{1, Record("TLabel", {{"Left", B(0x05)}})}}).Bytes(),
          CardReadError::InvalidPropertyValue, "Invalid property value", props + 5},
-        {"NegativeLongText",
-         WithObjects({{1, Record("TLabel", {{"Caption", B(0x0C) + I32(-1)}})}}).Bytes(),
+        {"NegativeLongText", WithObjects({{1, Record("TLabel", {{"Caption", B(0x0C) + I32(-1)}})}}).Bytes(),
          CardReadError::InvalidPropertyValue, "Invalid property value", props + 8},
         {"LongTextPastTheEnd",
-         WithObjects({{1, "TPF0" + Short("TLabel") + B(0) + Short("Caption") + B(0x0C) + I32(1000) + "abc"}})
-             .Bytes(),
+         WithObjects({{1, "TPF0" + Short("TLabel") + B(0) + Short("Caption") + B(0x0C) + I32(1000) + "abc"}}).Bytes(),
          CardReadError::StreamReadError, "Stream read error", props + 8 + 5},
         {"EndsInsideRecord", WithObjects({{1, good.left(10)}}).Bytes(), CardReadError::StreamReadError,
          "Stream read error", -1},
-        {"EndsBeforeSecondObject", [&] {
+        {"EndsBeforeSecondObject",
+         [&] {
              Header h = WithObjects({{1, good}});
              h.Count = 2;
              return h.Bytes();
@@ -862,12 +905,10 @@ std::vector<ErrorCase> RecordErrors()
          WithObjects({{2, Record("TImage", {{"Picture.Data", VPicture("TIcon", Bmp4(2, 2))}})}}).Bytes(),
          CardReadError::NotACard, notACard, -1},
         {"PictureThatDoesNotDecode",
-         WithObjects({{2, Record("TImage", {{"Picture.Data", VPicture("TBitmap", "BMnot a bitmap")}})}})
-             .Bytes(),
+         WithObjects({{2, Record("TImage", {{"Picture.Data", VPicture("TBitmap", "BMnot a bitmap")}})}}).Bytes(),
          CardReadError::NotACard, notACard, -1},
         {"PictureSizeBeyondItsBlock",
-         WithObjects({{2, Record("TImage", {{"Picture.Data", B(0x0A) + I32(12) + Short("TBitmap")
-                                                                 + I32(1000)}})}})
+         WithObjects({{2, Record("TImage", {{"Picture.Data", B(0x0A) + I32(12) + Short("TBitmap") + I32(1000)}})}})
              .Bytes(),
          CardReadError::NotACard, notACard, -1},
     };
@@ -885,7 +926,10 @@ struct IgnoredCase {
     QByteArray Encoded;
 };
 
-void PrintTo(const IgnoredCase &c, std::ostream *os) { *os << c.Name; }
+void PrintTo(const IgnoredCase &c, std::ostream *os)
+{
+    *os << c.Name;
+}
 
 class CardFileIgnored : public ::testing::TestWithParam<IgnoredCase> {};
 
@@ -894,8 +938,7 @@ TEST_P(CardFileIgnored, ReadsAsTheObjectWithout)
 {
     const IgnoredCase &c = GetParam();
     const Props base = c.Kind == 1
-        ? Props{{"Left", VInt8(10)}, {"Caption", VText("Hello")}, {"Font.Style", VSet({})},
-                {"ParentFont", VFalse()}}
+        ? Props{{"Left", VInt8(10)}, {"Caption", VText("Hello")}, {"Font.Style", VSet({})}, {"ParentFont", VFalse()}}
         : Props{{"Left", VInt8(10)}, {"AutoSize", VTrue()}, {"Picture.Data", VPicture("TBitmap", Bmp4(3, 2))}};
     Props with = base;
     with.insert(with.begin() + 1, {c.Property, c.Encoded});
@@ -910,36 +953,34 @@ TEST_P(CardFileIgnored, ReadsAsTheObjectWithout)
     EXPECT_EQ(WriteCard(b.Card, b.Names, 1), WriteCard(a.Card, a.Names, 1));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Properties, CardFileIgnored,
-    ::testing::Values(
-        IgnoredCase{"TextAlign", 1, "Align", VIdent("alClient")},
-        IgnoredCase{"TextAlignment", 1, "Alignment", VIdent("taRightJustify")},
-        IgnoredCase{"TextDragCursor", 1, "DragCursor", VIdent("crDrag")},
-        IgnoredCase{"TextDragCursorNumber", 1, "DragCursor", VInt8(-12)},
-        IgnoredCase{"TextDragMode", 1, "DragMode", VIdent("dmAutomatic")},
-        IgnoredCase{"TextEnabled", 1, "Enabled", VFalse()},
-        IgnoredCase{"TextFocusControl", 1, "FocusControl", VIdent("Edit1")},
-        IgnoredCase{"TextLayout", 1, "Layout", VIdent("tlCenter")},
-        IgnoredCase{"TextParentShowHint", 1, "ParentShowHint", VFalse()},
-        IgnoredCase{"TextShowAccelChar", 1, "ShowAccelChar", VFalse()},
-        IgnoredCase{"TextShowHint", 1, "ShowHint", VTrue()},
-        IgnoredCase{"TextVisible", 1, "Visible", VTrue()},
-        IgnoredCase{"TextWordWrap", 1, "WordWrap", VTrue()},
-        IgnoredCase{"TextNameCase", 1, "wordwrap", VTrue()},
-        IgnoredCase{"ImageAlign", 2, "Align", VIdent("alNone")},
-        IgnoredCase{"ImageCenter", 2, "Center", VTrue()},
-        IgnoredCase{"ImageDragCursor", 2, "DragCursor", VInt16(300)},
-        IgnoredCase{"ImageDragMode", 2, "DragMode", VIdent("DMMANUAL")},
-        IgnoredCase{"ImageEnabled", 2, "Enabled", VTrue()},
-        IgnoredCase{"ImageIncrementalDisplay", 2, "IncrementalDisplay", VTrue()},
-        IgnoredCase{"ImageParentShowHint", 2, "ParentShowHint", VTrue()},
-        IgnoredCase{"ImageProportional", 2, "Proportional", VTrue()},
-        IgnoredCase{"ImageShowHint", 2, "ShowHint", VFalse()},
-        IgnoredCase{"ImageStretch", 2, "Stretch", VTrue()},
-        IgnoredCase{"ImageTransparent", 2, "Transparent", VTrue()},
-        IgnoredCase{"ImageVisible", 2, "Visible", VFalse()}),
-    [](const ::testing::TestParamInfo<IgnoredCase> &info) { return info.param.Name; });
+INSTANTIATE_TEST_SUITE_P(Properties, CardFileIgnored,
+                         ::testing::Values(IgnoredCase{"TextAlign", 1, "Align", VIdent("alClient")},
+                                           IgnoredCase{"TextAlignment", 1, "Alignment", VIdent("taRightJustify")},
+                                           IgnoredCase{"TextDragCursor", 1, "DragCursor", VIdent("crDrag")},
+                                           IgnoredCase{"TextDragCursorNumber", 1, "DragCursor", VInt8(-12)},
+                                           IgnoredCase{"TextDragMode", 1, "DragMode", VIdent("dmAutomatic")},
+                                           IgnoredCase{"TextEnabled", 1, "Enabled", VFalse()},
+                                           IgnoredCase{"TextFocusControl", 1, "FocusControl", VIdent("Edit1")},
+                                           IgnoredCase{"TextLayout", 1, "Layout", VIdent("tlCenter")},
+                                           IgnoredCase{"TextParentShowHint", 1, "ParentShowHint", VFalse()},
+                                           IgnoredCase{"TextShowAccelChar", 1, "ShowAccelChar", VFalse()},
+                                           IgnoredCase{"TextShowHint", 1, "ShowHint", VTrue()},
+                                           IgnoredCase{"TextVisible", 1, "Visible", VTrue()},
+                                           IgnoredCase{"TextWordWrap", 1, "WordWrap", VTrue()},
+                                           IgnoredCase{"TextNameCase", 1, "wordwrap", VTrue()},
+                                           IgnoredCase{"ImageAlign", 2, "Align", VIdent("alNone")},
+                                           IgnoredCase{"ImageCenter", 2, "Center", VTrue()},
+                                           IgnoredCase{"ImageDragCursor", 2, "DragCursor", VInt16(300)},
+                                           IgnoredCase{"ImageDragMode", 2, "DragMode", VIdent("DMMANUAL")},
+                                           IgnoredCase{"ImageEnabled", 2, "Enabled", VTrue()},
+                                           IgnoredCase{"ImageIncrementalDisplay", 2, "IncrementalDisplay", VTrue()},
+                                           IgnoredCase{"ImageParentShowHint", 2, "ParentShowHint", VTrue()},
+                                           IgnoredCase{"ImageProportional", 2, "Proportional", VTrue()},
+                                           IgnoredCase{"ImageShowHint", 2, "ShowHint", VFalse()},
+                                           IgnoredCase{"ImageStretch", 2, "Stretch", VTrue()},
+                                           IgnoredCase{"ImageTransparent", 2, "Transparent", VTrue()},
+                                           IgnoredCase{"ImageVisible", 2, "Visible", VFalse()}),
+                         [](const ::testing::TestParamInfo<IgnoredCase> &info) { return info.param.Name; });
 
 // The object's cursor may also come by name.
 TEST(CardFileRecord, CursorByName)
@@ -961,7 +1002,10 @@ struct HeaderCase {
     QByteArray FName; // when Ok
 };
 
-void PrintTo(const HeaderCase &c, std::ostream *os) { *os << c.Name; }
+void PrintTo(const HeaderCase &c, std::ostream *os)
+{
+    *os << c.Name;
+}
 
 class CardFileHeader : public ::testing::TestWithParam<HeaderCase> {};
 
@@ -988,29 +1032,46 @@ INSTANTIATE_TEST_SUITE_P(
         HeaderCase{"Plain", [](Header &) {}, true, "Ann"},
         HeaderCase{"OtherSignature", [](Header &h) { h.Signature = Counted("OQCards Version 1.0.4"); }, false, {}},
         HeaderCase{"SignatureLengthByteDiffers",
-                   [](Header &h) { h.Signature = I32(22) + B(20) + "OQCards Version 1.0.3"; }, false, {}},
+                   [](Header &h) { h.Signature = I32(22) + B(20) + "OQCards Version 1.0.3"; },
+                   false,
+                   {}},
         HeaderCase{"SignaturePadded",
-                   [](Header &h) { h.Signature = I32(30) + Short("OQCards Version 1.0.3") + QByteArray(8, 'z'); },
-                   true, "Ann"},
+                   [](Header &h) { h.Signature = I32(30) + Short("OQCards Version 1.0.3") + QByteArray(8, 'z'); }, true,
+                   "Ann"},
         HeaderCase{"CountZero", [](Header &h) { h.FName = I32(0); }, false, {}},
         HeaderCase{"CountNegative", [](Header &h) { h.FName = I32(-4) + Short("Ann"); }, false, {}},
-        HeaderCase{"CountAbove256",
-                   [](Header &h) { h.FName = I32(257) + Short("Ann") + QByteArray(253, 'x'); }, false, {}},
+        HeaderCase{
+            "CountAbove256", [](Header &h) { h.FName = I32(257) + Short("Ann") + QByteArray(253, 'x'); }, false, {}},
         HeaderCase{"CountBelowLengthPlusOne", [](Header &h) { h.FName = I32(3) + B(3) + "An"; }, false, {}},
-        HeaderCase{"CountAboveLengthPlusOne",
-                   [](Header &h) { h.FName = I32(10) + Short("Ann") + QByteArray(6, 'x'); }, true, "Ann"},
+        HeaderCase{"CountAboveLengthPlusOne", [](Header &h) { h.FName = I32(10) + Short("Ann") + QByteArray(6, 'x'); },
+                   true, "Ann"},
         HeaderCase{"CountOf256WithShortText",
                    [](Header &h) { h.FName = I32(256) + Short("Ann") + QByteArray(252, 'x'); }, true, "Ann"},
-        HeaderCase{"LongestName",
-                   [](Header &h) { h.FName = Counted(QByteArray(255, 'n')); }, true, QByteArray(255, 'n')},
+        HeaderCase{"LongestName", [](Header &h) { h.FName = Counted(QByteArray(255, 'n')); }, true,
+                   QByteArray(255, 'n')},
         HeaderCase{"ReservedStringSpoilt", [](Header &h) { h.Reserved3 = I32(300); }, false, {}},
         HeaderCase{"PasswordSpoilt", [](Header &h) { h.Password = I32(2) + B(5) + "p"; }, false, {}},
         HeaderCase{"ObjectCountAbove200", [](Header &h) { h.Count = 201; }, false, {}},
         HeaderCase{"ObjectCountNegative", [](Header &h) { h.Count = -1; }, false, {}},
-        HeaderCase{"KindZero", [](Header &h) { h.Count = 1; h.Objects = I32(0) + MinimalText("a"); }, false, {}},
-        HeaderCase{"KindThree", [](Header &h) { h.Count = 1; h.Objects = I32(3) + MinimalText("a"); }, false, {}},
+        HeaderCase{"KindZero",
+                   [](Header &h) {
+                       h.Count = 1;
+                       h.Objects = I32(0) + MinimalText("a");
+                   },
+                   false,
+                   {}},
+        HeaderCase{"KindThree",
+                   [](Header &h) {
+                       h.Count = 1;
+                       h.Objects = I32(3) + MinimalText("a");
+                   },
+                   false,
+                   {}},
         HeaderCase{"BytesAfterTheLastRecordIgnored",
-                   [](Header &h) { h.Count = 1; h.Objects = I32(1) + MinimalText("a") + "trailing junk"; },
+                   [](Header &h) {
+                       h.Count = 1;
+                       h.Objects = I32(1) + MinimalText("a") + "trailing junk";
+                   },
                    true, "Ann"}),
     [](const ::testing::TestParamInfo<HeaderCase> &info) { return info.param.Name; });
 
@@ -1051,8 +1112,8 @@ QByteArray HugeRle8Bitmap()
         palette += I32(i * 0x010101);
     const QByteArray pixels("\x00\x01", 2);
     const int offset = 14 + 40 + int(palette.size());
-    return "BM" + I32(offset + 2) + I32(0) + I32(offset) + I32(40) + I32(30000) + I32(30000) + I16(1)
-        + I16(8) + I32(1) + I32(2) + I32(0) + I32(0) + I32(0) + I32(0) + palette + pixels;
+    return "BM" + I32(offset + 2) + I32(0) + I32(offset) + I32(40) + I32(30000) + I32(30000) + I16(1) + I16(8) +
+        I32(1) + I32(2) + I32(0) + I32(0) + I32(0) + I32(0) + palette + pixels;
 }
 
 Header ImageCard(const std::vector<QByteArray> &bitmaps)
@@ -1074,8 +1135,7 @@ TEST(CardFilePicture, BitmapsClaimingMorePixelsThanTheyHoldAreNotACard)
     EXPECT_FALSE(r.Ok);
     EXPECT_EQ(r.Error, CardReadError::NotACard);
     EXPECT_EQ(r.ErrorText(), QByteArray("Not a valid OQCard."));
-    EXPECT_EQ(r.Offset, ObjectsAt() + 4 + 4 + 7 + 1 + 9 + 1 + 13 + 1 + 4 + 8 + 4)
-        << "at the first picture's bitmap";
+    EXPECT_EQ(r.Offset, ObjectsAt() + 4 + 4 + 7 + 1 + 9 + 1 + 13 + 1 + 4 + 8 + 4) << "at the first picture's bitmap";
 }
 
 TEST(CardFilePicture, APictureTooLargeForTheImageReaderSaysSo)
@@ -1100,8 +1160,8 @@ TEST(CardFilePicture, PicturesAreDecodedWhenFirstShown)
             palette += I32(i * 0x111111);
         const QByteArray pixels("\x03\x12\x00\x00\x03\x34\x00\x01", 8);
         const int offset = 14 + 40 + 64;
-        return "BM" + I32(offset + 8) + I32(0) + I32(offset) + I32(40) + I32(3) + I32(2) + I16(1)
-            + I16(4) + I32(2) + I32(8) + I32(0) + I32(0) + I32(16) + I32(0) + palette + pixels;
+        return "BM" + I32(offset + 8) + I32(0) + I32(offset) + I32(40) + I32(3) + I32(2) + I16(1) + I16(4) + I32(2) +
+            I32(8) + I32(0) + I32(0) + I32(16) + I32(0) + palette + pixels;
     }();
     const CardReadResult r = ReadCard(ImageCard({Bmp24(40, 23), rle, Bmp4(17, 9)}).Bytes(), Context());
     ASSERT_TRUE(r.Ok) << r.ErrorText().constData() << " at " << r.Offset;
@@ -1135,7 +1195,7 @@ namespace {
 
 // Runs `body` in a child whose address space may grow by at most `megabytes` beyond what it has,
 // so a reader that allocated what a file's size says fails there instead of passing.
-template <typename Body>
+template<typename Body>
 oq::test::ChildResult WithLittleMemory(std::int64_t megabytes, Body body)
 {
     return oq::test::RunInChild([&]() -> Result {
@@ -1187,8 +1247,13 @@ TEST_F(CardFileLoadTest, OutcomesNameTheFile)
         {"template.oqt", good.Bytes(), CardFileOutcome::Loaded, {}},
         {"empty.oqc", "", CardFileOutcome::NotACard, "Not a valid OQCard."},
         {"text.oqc", "just some text, not a card", CardFileOutcome::NotACard, "Not a valid OQCard."},
-        {"badcount.oqc", [] { Header h; h.Count = 201; return h.Bytes(); }(), CardFileOutcome::NotACard,
-         "Not a valid OQCard."},
+        {"badcount.oqc",
+         [] {
+             Header h;
+             h.Count = 201;
+             return h.Bytes();
+         }(),
+         CardFileOutcome::NotACard, "Not a valid OQCard."},
         {"badrecord.oqc", badRecord.Bytes(), CardFileOutcome::RecordError,
          QStringLiteral("Invalid property value (at byte %1)").arg(badAt)},
         {"hugepicture.oqc", ImageCard({HugeRle8Bitmap()}).Bytes(), CardFileOutcome::TooLarge,
@@ -1224,8 +1289,8 @@ TEST_F(CardFileLoadTest, FilesFarLargerThanACardAreNotRead)
     const QString justOver = Path("over.oqc");
     const QString junk = Path("junk.oqc");
     const qint64 sixGigabytes = qint64(6) << 30;
-    if (!WriteSparse(big, Header().Bytes(), sixGigabytes) || !WriteSparse(junk, "MZ", sixGigabytes)
-        || !WriteSparse(justOver, Header().Bytes(), MaxCardFileBytes + 1))
+    if (!WriteSparse(big, Header().Bytes(), sixGigabytes) || !WriteSparse(junk, "MZ", sixGigabytes) ||
+        !WriteSparse(justOver, Header().Bytes(), MaxCardFileBytes + 1))
         GTEST_SKIP() << "no room for sparse files here";
 
     const auto check = [](const QString &path, CardFileOutcome expected, const QString &message) {
@@ -1236,13 +1301,11 @@ TEST_F(CardFileLoadTest, FilesFarLargerThanACardAreNotRead)
             return {true, {}};
         };
     };
-    const QString tooLarge = QStringLiteral(
-        ": Not a valid OQCard. It is %1 bytes, larger than any card can be (%2 bytes at most).");
-    for (const auto &[path, outcome, message] :
-         std::vector<std::tuple<QString, CardFileOutcome, QString>>{
+    const QString tooLarge =
+        QStringLiteral(": Not a valid OQCard. It is %1 bytes, larger than any card can be (%2 bytes at most).");
+    for (const auto &[path, outcome, message] : std::vector<std::tuple<QString, CardFileOutcome, QString>>{
              {big, CardFileOutcome::TooLarge, big + tooLarge.arg(sixGigabytes).arg(MaxCardFileBytes)},
-             {justOver, CardFileOutcome::TooLarge,
-              justOver + tooLarge.arg(MaxCardFileBytes + 1).arg(MaxCardFileBytes)},
+             {justOver, CardFileOutcome::TooLarge, justOver + tooLarge.arg(MaxCardFileBytes + 1).arg(MaxCardFileBytes)},
              {junk, CardFileOutcome::NotACard, junk + QStringLiteral(": Not a valid OQCard.")}}) {
         const oq::test::ChildResult r = WithLittleMemory(256, check(path, outcome, message));
         EXPECT_TRUE(r.exited) << path.toStdString();
@@ -1258,15 +1321,14 @@ TEST_F(CardFileLoadTest, AFileThatCannotBeOpenedSaysSo)
     ASSERT_TRUE(Dir.isValid());
     const QString path = Path("locked.oqc");
     ASSERT_TRUE(oq::test::WriteAll(path, Header().Bytes()));
-    ASSERT_TRUE(QFile::setPermissions(Dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                                                      | QFile::ReadOther | QFile::ExeOther));
+    ASSERT_TRUE(QFile::setPermissions(
+        Dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
     ASSERT_TRUE(QFile::setPermissions(path, QFile::WriteOwner));
     const oq::test::ChildResult r = oq::test::RunInChild([&]() -> Result {
         if (!oq::test::DropRoot())
             return {false, QStringLiteral("cannot give up root")};
         const CardFileLoad load = LoadCardFile(path, Context());
-        return {load.Outcome == CardFileOutcome::CannotOpen && load.Message.startsWith(path + ": "),
-                load.Message};
+        return {load.Outcome == CardFileOutcome::CannotOpen && load.Message.startsWith(path + ": "), load.Message};
     });
     EXPECT_TRUE(r.exited);
     EXPECT_TRUE(r.ok) << r.error.toStdString();

@@ -44,12 +44,15 @@ TEST(CardModelTest, FactoryRefusesBeyondTheLimitAndBadIndicesThrow)
 
 struct LayerCase {
     const char *name;
-    int object;   // moved object, by creation number
-    int layer;    // target layer
-    int returned; // the layer it had
+    int object;             // moved object, by creation number
+    int layer;              // target layer
+    int returned;           // the layer it had
     std::vector<int> order; // creation numbers back to front afterwards
 };
-void PrintTo(const LayerCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const LayerCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 class MoveToLayerTest : public ::testing::TestWithParam<LayerCase> {};
 
 TEST_P(MoveToLayerTest, ShiftsTheObjectsBetween)
@@ -66,14 +69,12 @@ TEST_P(MoveToLayerTest, ShiftsTheObjectsBetween)
     EXPECT_EQ(order, (c.order.empty() ? std::vector<int>{0, 1, 2, 3} : c.order));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Moves, MoveToLayerTest,
-    ::testing::Values(LayerCase{"ToFront", 0, 4, 1, {1, 2, 3, 0}},
-                      LayerCase{"ToBack", 3, 1, 4, {3, 0, 1, 2}},
-                      LayerCase{"Middle", 1, 3, 2, {0, 2, 1, 3}},
-                      LayerCase{"SamePlace", 2, 3, 3, {}},
-                      LayerCase{"OutOfRange", 2, 9, 3, {}},
-                      LayerCase{"NotAnObject", 7, 1, 0, {}}));
+INSTANTIATE_TEST_SUITE_P(Moves, MoveToLayerTest,
+                         ::testing::Values(LayerCase{"ToFront", 0, 4, 1, {1, 2, 3, 0}},
+                                           LayerCase{"ToBack", 3, 1, 4, {3, 0, 1, 2}},
+                                           LayerCase{"Middle", 1, 3, 2, {0, 2, 1, 3}},
+                                           LayerCase{"SamePlace", 2, 3, 3, {}}, LayerCase{"OutOfRange", 2, 9, 3, {}},
+                                           LayerCase{"NotAnObject", 7, 1, 0, {}}));
 
 TEST(CardModelTest, ClearingTheSurfaceForgetsFileAndPasswordButNotSize)
 {
@@ -156,7 +157,8 @@ TEST(CardModelTest, ExtremeFontHeightsStillMeasure)
 {
     // Card files may carry any 32-bit height; the label must still get a sane size.
     CardModel card = NewModel();
-    for (std::int32_t height : {std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(), 0}) {
+    for (std::int32_t height :
+         {std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(), 0}) {
         FontSpec font;
         font.Height = height;
         const int label = card.CreateLabel(0, 0, PanelId::Card, "Label1", font);

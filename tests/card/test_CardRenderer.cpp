@@ -51,7 +51,10 @@ CardModel SmallCard()
     return card;
 }
 
-QColor At(const QImage &image, int x, int y) { return image.pixelColor(x, y); }
+QColor At(const QImage &image, int x, int y)
+{
+    return image.pixelColor(x, y);
+}
 
 } // namespace
 
@@ -219,8 +222,17 @@ TEST(CardRenderer, CaptionsThatCanShowWholeKeepTheirSize)
     tiny.Height = -1;
     const QByteArray lines = QByteArray("line of a card\r\n").repeated(300);
     const QByteArray wide = QByteArray("abcdefghij").repeated(1000);
-    const QByteArray captions[] = {"", "&", "Label1", "Stra\xDF" "e && Co", "a\r\nb", "a\rb\nc",
-                                   "tab\there", "&Access key", lines, wide,
+    const QByteArray captions[] = {"",
+                                   "&",
+                                   "Label1",
+                                   "Stra\xDF"
+                                   "e && Co",
+                                   "a\r\nb",
+                                   "a\rb\nc",
+                                   "tab\there",
+                                   "&Access key",
+                                   lines,
+                                   wide,
                                    QByteArray("x\n").repeated(14)};
     int compared = 0;
     for (const FontSpec &font : {small, large, tiny}) {
@@ -241,8 +253,8 @@ TEST(CardRenderer, CaptionsThatCanShowWholeKeepTheirSize)
 TEST(CardRenderer, CaptionsBeyondWhatCanShowAreCutToIt)
 {
     const QByteArray huge = QByteArray("ab\r\n").repeated(5000000);
-    const QByteArray kept = VisibleCaption(huge, FontFromSpec(FontSpec{}),
-                                           QSize(CaptionVisibleExtent, CaptionVisibleExtent), true);
+    const QByteArray kept =
+        VisibleCaption(huge, FontFromSpec(FontSpec{}), QSize(CaptionVisibleExtent, CaptionVisibleExtent), true);
     EXPECT_LT(kept.size(), 100000);
     EXPECT_TRUE(huge.startsWith(kept));
     const QSize size = Measured(huge, FontSpec{});

@@ -72,11 +72,11 @@ TEST(DefaultImage, HeaderIsA4BitBitmapOfTheRightSize)
     ASSERT_GE(bmp.size(), 54 + 16 * 4);
     EXPECT_EQ(bmp.left(2), QByteArray("BM"));
     EXPECT_EQ(LE32(bmp, 2), std::uint32_t(bmp.size()));
-    EXPECT_EQ(LE32(bmp, 14), 40u);            // information header size
+    EXPECT_EQ(LE32(bmp, 14), 40u); // information header size
     EXPECT_EQ(std::int32_t(LE32(bmp, 18)), Side);
     EXPECT_EQ(std::int32_t(LE32(bmp, 22)), Side);
-    EXPECT_EQ(LE16(bmp, 28), 4);              // bits per pixel
-    EXPECT_EQ(LE32(bmp, 30), 0u);             // uncompressed
+    EXPECT_EQ(LE16(bmp, 28), 4);  // bits per pixel
+    EXPECT_EQ(LE32(bmp, 30), 0u); // uncompressed
     // Pixel data starts after the 16-colour table and fills the rest: 65 rows of 36 bytes.
     EXPECT_EQ(LE32(bmp, 10), 14u + 40u + 16u * 4u);
     EXPECT_EQ(std::uint32_t(bmp.size()) - LE32(bmp, 10), 36u * Side);
@@ -139,8 +139,9 @@ TEST(DefaultImage, OtherWordsOrTheEnglishPicture)
 {
     const QByteArray english = DefaultImageBitmap();
     EXPECT_EQ(DefaultImageBitmap({"Double", "Click", "To Add", "An Image"}), english);
-    for (const QStringList &lines : {QStringList{"Doppel-", "klick:", QString::fromUtf8("Bild"), QString::fromUtf8("einfügen")},
-                                     QStringList{"Double-", "clic :", "ajouter", "une image"}}) {
+    for (const QStringList &lines :
+         {QStringList{"Doppel-", "klick:", QString::fromUtf8("Bild"), QString::fromUtf8("einfügen")},
+          QStringList{"Double-", "clic :", "ajouter", "une image"}}) {
         const QByteArray other = DefaultImageBitmap(lines);
         EXPECT_NE(other, english) << lines.join(' ').toStdString();
         EXPECT_EQ(other.size(), english.size());

@@ -16,9 +16,8 @@ using namespace oq;
 
 namespace {
 
-FontSpec Font(const char *name, std::int32_t height, std::uint8_t style = 0,
-              FontPitch pitch = FontPitch::Default, std::int32_t charset = ANSI_CHARSET,
-              ColorValue color = clBlack)
+FontSpec Font(const char *name, std::int32_t height, std::uint8_t style = 0, FontPitch pitch = FontPitch::Default,
+              std::int32_t charset = ANSI_CHARSET, ColorValue color = clBlack)
 {
     FontSpec f;
     f.Name = name;
@@ -72,8 +71,9 @@ std::vector<FontSpec> FixtureFonts()
 // access-key mark, several lines, tabs, accents.
 CardModel FixtureCard()
 {
-    static const QByteArray Captions[] = {"Ann Smith", "", "&", "A&&B &Sales", "Line one\r\nLine two",
-                                          "Tab\there", "S\xE3o Paulo \xABna\xEFve\xBB", "W", "Tel.\r\n"};
+    static const QByteArray Captions[] = {
+        "Ann Smith", "", "&", "A&&B &Sales", "Line one\r\nLine two", "Tab\there", "S\xE3o Paulo \xABna\xEFve\xBB", "W",
+        "Tel.\r\n"};
     CardModel card;
     card.Measure = MeasureCaption;
     card.Width = 394;

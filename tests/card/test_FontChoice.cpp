@@ -18,13 +18,16 @@ struct ChoiceRow {
     const char *Case;
     const char *BaseName;
     std::int32_t BaseHeight;
-    const char *Family;   // as the dialog returns it; nullptr: the family the base resolves to
-    int Points;           // 0: the size the dialog was shown with
-    const char *Name;     // stored
-    std::int32_t Height;  // stored
+    const char *Family;  // as the dialog returns it; nullptr: the family the base resolves to
+    int Points;          // 0: the size the dialog was shown with
+    const char *Name;    // stored
+    std::int32_t Height; // stored
 };
 
-void PrintTo(const ChoiceRow &row, std::ostream *os) { *os << row.Case; }
+void PrintTo(const ChoiceRow &row, std::ostream *os)
+{
+    *os << row.Case;
+}
 
 class FontChoiceTest : public ::testing::TestWithParam<ChoiceRow> {
 protected:
@@ -41,8 +44,7 @@ TEST_P(FontChoiceTest, StoredAsTheCardNamesIt)
     FontChoice choice = ChoiceFromSpec(base);
     EXPECT_EQ(choice.Font.pointSize(), PointsFromHeight(base.Height));
     // The dialog is preset with the family the face resolves to, as it lists only installed ones.
-    choice.Font.setFamilies({row.Family ? QString::fromLatin1(row.Family)
-                                        : QFontInfo(choice.Font).family()});
+    choice.Font.setFamilies({row.Family ? QString::fromLatin1(row.Family) : QFontInfo(choice.Font).family()});
     if (row.Points)
         choice.Font.setPointSize(row.Points);
     const FontSpec stored = SpecFromChoice(choice, base);
@@ -52,27 +54,26 @@ TEST_P(FontChoiceTest, StoredAsTheCardNamesIt)
     EXPECT_EQ(stored.Color, base.Color);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, FontChoiceTest,
-    ::testing::Values(
-        // Left as shown: the name and the height the card had, even where points would round.
-        ChoiceRow{"ArialUnchanged", "Arial", -13, nullptr, 0, "Arial", -13},
-        ChoiceRow{"ArialAsTwin", "Arial", -13, "Liberation Sans", 0, "Arial", -13},
-        ChoiceRow{"OddHeightKept", "Arial", -14, nullptr, 0, "Arial", -14},
-        ChoiceRow{"CellHeightKept", "Times New Roman", 17, nullptr, 0, "Times New Roman", 17},
-        ChoiceRow{"MissingFaceKept", "No Such Face OQ", -13, nullptr, 0, "No Such Face OQ", -13},
-        ChoiceRow{"CaseOfNameIgnored", "Arial", -13, "arial", 0, "Arial", -13},
-        // Another family: the twins under the names card files use, others as listed.
-        ChoiceRow{"SerifTwin", "Arial", -13, "Liberation Serif", 0, "Times New Roman", -13},
-        ChoiceRow{"MonoTwin", "Arial", -13, "Liberation Mono", 0, "Courier New", -13},
-        ChoiceRow{"SansTwin", "Times New Roman", -13, "Liberation Sans", 0, "Arial", -13},
-        ChoiceRow{"TwinWithFoundry", "Courier New", -13, "Liberation Serif [1ASC]", 0,
-                  "Times New Roman", -13},
-        ChoiceRow{"OtherFamily", "Arial", -13, "DejaVu Serif", 0, "DejaVu Serif", -13},
-        // Another size: the character height of that many points.
-        ChoiceRow{"Bigger", "Arial", -13, nullptr, 14, "Arial", -19},
-        ChoiceRow{"CellHeightResized", "Arial", 17, nullptr, 20, "Arial", -27}),
-    [](const ::testing::TestParamInfo<ChoiceRow> &info) { return std::string(info.param.Case); });
+INSTANTIATE_TEST_SUITE_P(Rows, FontChoiceTest,
+                         ::testing::Values(
+                             // Left as shown: the name and the height the card had, even where points would round.
+                             ChoiceRow{"ArialUnchanged", "Arial", -13, nullptr, 0, "Arial", -13},
+                             ChoiceRow{"ArialAsTwin", "Arial", -13, "Liberation Sans", 0, "Arial", -13},
+                             ChoiceRow{"OddHeightKept", "Arial", -14, nullptr, 0, "Arial", -14},
+                             ChoiceRow{"CellHeightKept", "Times New Roman", 17, nullptr, 0, "Times New Roman", 17},
+                             ChoiceRow{"MissingFaceKept", "No Such Face OQ", -13, nullptr, 0, "No Such Face OQ", -13},
+                             ChoiceRow{"CaseOfNameIgnored", "Arial", -13, "arial", 0, "Arial", -13},
+                             // Another family: the twins under the names card files use, others as listed.
+                             ChoiceRow{"SerifTwin", "Arial", -13, "Liberation Serif", 0, "Times New Roman", -13},
+                             ChoiceRow{"MonoTwin", "Arial", -13, "Liberation Mono", 0, "Courier New", -13},
+                             ChoiceRow{"SansTwin", "Times New Roman", -13, "Liberation Sans", 0, "Arial", -13},
+                             ChoiceRow{"TwinWithFoundry", "Courier New", -13, "Liberation Serif [1ASC]", 0,
+                                       "Times New Roman", -13},
+                             ChoiceRow{"OtherFamily", "Arial", -13, "DejaVu Serif", 0, "DejaVu Serif", -13},
+                             // Another size: the character height of that many points.
+                             ChoiceRow{"Bigger", "Arial", -13, nullptr, 14, "Arial", -19},
+                             ChoiceRow{"CellHeightResized", "Arial", 17, nullptr, 20, "Arial", -27}),
+                         [](const ::testing::TestParamInfo<ChoiceRow> &info) { return std::string(info.param.Case); });
 
 } // namespace
 

@@ -9,7 +9,10 @@ struct MailCase {
     const char *given;
     const char *handedOver;
 };
-void PrintTo(const MailCase &c, std::ostream *os) { *os << c.given; }
+void PrintTo(const MailCase &c, std::ostream *os)
+{
+    *os << c.given;
+}
 
 class MailAddress : public testing::TestWithParam<MailCase> {};
 } // namespace
@@ -30,13 +33,14 @@ INSTANTIATE_TEST_SUITE_P(
                              "mailto:x@y?subject=Hi%20there&body=Line%0Aend"},
                     MailCase{"mailto:x@y?cc=b@z&bcc=c@z&attachment=a&x-header=1", "mailto:x@y?cc=b@z&bcc=c@z"},
                     MailCase{"mailto:x@y,z@w?Subject=A", "mailto:x@y,z@w?subject=A"},
-                    MailCase{"mailto:x@y#attach=a", "mailto:x@y"},
-                    MailCase{"MAILTO:x@y?attach=a", "mailto:x@y"}));
+                    MailCase{"mailto:x@y#attach=a", "mailto:x@y"}, MailCase{"MAILTO:x@y?attach=a", "mailto:x@y"}));
 
 TEST(Links, OtherDocuments)
 {
-    EXPECT_EQ(DocumentUrl(QStringLiteral("http://example.org/a?b=c&d")), QUrl(QStringLiteral("http://example.org/a?b=c&d")));
-    EXPECT_EQ(DocumentUrl(QStringLiteral("/home/ann/card.oqc")), QUrl::fromLocalFile(QStringLiteral("/home/ann/card.oqc")));
+    EXPECT_EQ(DocumentUrl(QStringLiteral("http://example.org/a?b=c&d")),
+              QUrl(QStringLiteral("http://example.org/a?b=c&d")));
+    EXPECT_EQ(DocumentUrl(QStringLiteral("/home/ann/card.oqc")),
+              QUrl::fromLocalFile(QStringLiteral("/home/ann/card.oqc")));
 }
 
 TEST(Links, WhatADoubleClickOpens)
@@ -108,9 +112,12 @@ struct SchemeCase {
     const char *Hint;    // as the card holds it
     const char *Preface; // the link row
     const char *Address;
-    const char *Opened;  // what a double click hands on, "" for nothing
+    const char *Opened; // what a double click hands on, "" for nothing
 };
-void PrintTo(const SchemeCase &c, std::ostream *os) { *os << c.Name; }
+void PrintTo(const SchemeCase &c, std::ostream *os)
+{
+    *os << c.Name;
+}
 class LinkScheme : public testing::TestWithParam<SchemeCase> {};
 } // namespace
 
@@ -125,18 +132,24 @@ TEST_P(LinkScheme, IsShownAndOpenedAsStored)
     EXPECT_EQ(LinkAddress(o), QString::fromLatin1(c.Address));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Links, LinkScheme,
-    testing::Values(SchemeCase{"http", LinkWWW, "http://northbeam.example", "http://", "northbeam.example", "http://northbeam.example"},
-                    SchemeCase{"https", LinkWWW, "https://northbeam.example/a", "https://", "northbeam.example/a", "https://northbeam.example/a"},
-                    // What a typed "https://" used to become: read as the address typed.
-                    SchemeCase{"doubled_https", LinkWWW, "http://https://northbeam.example", "https://", "northbeam.example", "https://northbeam.example"},
-                    SchemeCase{"doubled_http", LinkWWW, "http://http://northbeam.example", "http://", "northbeam.example", "http://northbeam.example"},
-                    SchemeCase{"doubled_mailto", LinkEmail, "mailto:mailto:ann@example.org", "mailto:", "ann@example.org", "mailto:ann@example.org"},
-                    // Only the web and mail schemes leave the program.
-                    SchemeCase{"other_scheme", LinkWWW, "file:///etc/passwd", "http://", "/etc/passwd", ""},
-                    SchemeCase{"https_as_mail", LinkEmail, "https://northbeam.example", "mailto:", "/northbeam.example", ""}),
-    [](const testing::TestParamInfo<SchemeCase> &info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Links, LinkScheme,
+                         testing::Values(SchemeCase{"http", LinkWWW, "http://northbeam.example", "http://",
+                                                    "northbeam.example", "http://northbeam.example"},
+                                         SchemeCase{"https", LinkWWW, "https://northbeam.example/a", "https://",
+                                                    "northbeam.example/a", "https://northbeam.example/a"},
+                                         // What a typed "https://" used to become: read as the address typed.
+                                         SchemeCase{"doubled_https", LinkWWW, "http://https://northbeam.example",
+                                                    "https://", "northbeam.example", "https://northbeam.example"},
+                                         SchemeCase{"doubled_http", LinkWWW, "http://http://northbeam.example",
+                                                    "http://", "northbeam.example", "http://northbeam.example"},
+                                         SchemeCase{"doubled_mailto", LinkEmail, "mailto:mailto:ann@example.org",
+                                                    "mailto:", "ann@example.org", "mailto:ann@example.org"},
+                                         // Only the web and mail schemes leave the program.
+                                         SchemeCase{"other_scheme", LinkWWW, "file:///etc/passwd", "http://",
+                                                    "/etc/passwd", ""},
+                                         SchemeCase{"https_as_mail", LinkEmail, "https://northbeam.example",
+                                                    "mailto:", "/northbeam.example", ""}),
+                         [](const testing::TestParamInfo<SchemeCase> &info) { return std::string(info.param.Name); });
 
 // The address field of the link row takes a whole address too: its scheme becomes the preface,
 // so the link is never the preface twice.
@@ -149,19 +162,25 @@ TEST(LinkFields, AnAddressTypedWithItsScheme)
     };
     const Case cases[] = {
         {{LinkNone, QString(), QStringLiteral("https://northbeam.example")},
-         {LinkWWW, QStringLiteral("https://"), QStringLiteral("northbeam.example")}, "https://northbeam.example"},
+         {LinkWWW, QStringLiteral("https://"), QStringLiteral("northbeam.example")},
+         "https://northbeam.example"},
         {{LinkWWW, QStringLiteral("http://"), QStringLiteral("HTTPS://northbeam.example")},
-         {LinkWWW, QStringLiteral("https://"), QStringLiteral("northbeam.example")}, "https://northbeam.example"},
+         {LinkWWW, QStringLiteral("https://"), QStringLiteral("northbeam.example")},
+         "https://northbeam.example"},
         {{LinkWWW, QStringLiteral("https://"), QStringLiteral("http://northbeam.example")},
-         {LinkWWW, QStringLiteral("http://"), QStringLiteral("northbeam.example")}, "http://northbeam.example"},
+         {LinkWWW, QStringLiteral("http://"), QStringLiteral("northbeam.example")},
+         "http://northbeam.example"},
         {{LinkEmail, QStringLiteral("mailto:"), QStringLiteral("mailto:ann@example.org")},
-         {LinkEmail, QStringLiteral("mailto:"), QStringLiteral("ann@example.org")}, "mailto:ann@example.org"},
+         {LinkEmail, QStringLiteral("mailto:"), QStringLiteral("ann@example.org")},
+         "mailto:ann@example.org"},
         // The scheme alone, as typed so far, stays where it is; the link is still not doubled.
         {{LinkWWW, QStringLiteral("http://"), QStringLiteral("https://")},
-         {LinkWWW, QStringLiteral("http://"), QStringLiteral("https://")}, "https://"},
+         {LinkWWW, QStringLiteral("http://"), QStringLiteral("https://")},
+         "https://"},
         // A link with the https preface stays one while its address is edited.
         {{LinkWWW, QStringLiteral("https://"), QStringLiteral("northbeam.example/x")},
-         {LinkWWW, QStringLiteral("https://"), QStringLiteral("northbeam.example/x")}, "https://northbeam.example/x"},
+         {LinkWWW, QStringLiteral("https://"), QStringLiteral("northbeam.example/x")},
+         "https://northbeam.example/x"},
     };
     for (const Case &c : cases) {
         const LinkStep step = EditLinkAddress(c.Typed);

@@ -85,8 +85,8 @@ QByteArray PngClaiming(int width, int height)
 
 QByteArray Svg(const QByteArray &body, const QByteArray &size = "width=\"100\" height=\"50\" viewBox=\"0 0 100 50\"")
 {
-    return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" " + size + ">"
-        + body + "</svg>";
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" " + size + ">" +
+        body + "</svg>";
 }
 
 QByteArray DataUri(const char *type, const QByteArray &bytes)
@@ -166,8 +166,8 @@ TEST(PictureImport, SvgIsDrawnAtTheAskedSizeNotScaledAfterwards)
     // A black bar whose edge falls between pixels at the SVG's own size (x = 25.5 of 100) but on
     // a pixel boundary at four times that size: drawn at 400 wide the edge is sharp, scaling a
     // 100-pixel rendering up would smear it over several columns.
-    const PictureRead read = ReadPictureBytes(Svg("<rect x=\"0\" y=\"0\" width=\"25.5\" height=\"50\" fill=\"#000\"/>"),
-                                              PictureFormat::Svg);
+    const PictureRead read =
+        ReadPictureBytes(Svg("<rect x=\"0\" y=\"0\" width=\"25.5\" height=\"50\" fill=\"#000\"/>"), PictureFormat::Svg);
     ASSERT_TRUE(read.Ok) << read.Reason.toStdString();
     EXPECT_EQ(read.Source.NaturalSize, QSize(100, 50));
     const PictureBitmap made = MakeCardBitmap(read.Source, QSize(400, 200), clWhite);
@@ -244,7 +244,10 @@ struct Refusal {
     const char *Reason; // a part of the reason given
 };
 
-void PrintTo(const Refusal &r, std::ostream *os) { *os << r.Name; }
+void PrintTo(const Refusal &r, std::ostream *os)
+{
+    *os << r.Name;
+}
 
 class PictureRefusals : public testing::TestWithParam<Refusal> {};
 
@@ -273,7 +276,8 @@ std::vector<Refusal> Refusals()
     const QByteArray namesAFile = SvgImage("/etc/hostname");
     QByteArray twentyLarge;
     for (int i = 0; i < 20; ++i)
-        twentyLarge += "<image width=\"5\" height=\"5\" xlink:href=\"" + DataUri("image/png", PngClaiming(5000, 5000)) + "\"/>";
+        twentyLarge +=
+            "<image width=\"5\" height=\"5\" xlink:href=\"" + DataUri("image/png", PngClaiming(5000, 5000)) + "\"/>";
     QByteArray nestedDeep = Svg("<rect width=\"9\" height=\"9\"/>");
     for (int i = 0; i < MaxSvgNesting + 1; ++i)
         nestedDeep = SvgImage(DataUri("image/svg+xml", nestedDeep));
@@ -290,8 +294,8 @@ std::vector<Refusal> Refusals()
         {"svg_outside_image", PictureFormat::Svg, Svg("<image xlink:href=\"/etc/hostname\" width=\"9\" height=\"9\"/>"),
          "refers to an outside file (/etc/hostname)"},
         {"svg_outside_use", PictureFormat::Svg, Svg("<use href=\"other.svg#a\"/>"), "refers to an outside file"},
-        {"svg_outside_fill", PictureFormat::Svg, Svg("<rect width=\"9\" height=\"9\" style=\"fill: url( 'x.svg#p')\"/>"),
-         "refers to an outside file"},
+        {"svg_outside_fill", PictureFormat::Svg,
+         Svg("<rect width=\"9\" height=\"9\" style=\"fill: url( 'x.svg#p')\"/>"), "refers to an outside file"},
         {"svg_style_import", PictureFormat::Svg, Svg("<style>@import url(#x);</style>"), "style sheet"},
         {"svg_outside_entity", PictureFormat::Svg,
          "<!DOCTYPE svg [<!ENTITY e SYSTEM \"file:///etc/passwd\">]>" + Svg("<text>&e;</text>"), "outside file"},
@@ -299,25 +303,31 @@ std::vector<Refusal> Refusals()
          Svg("<g id=\"a\"><use xlink:href=\"#b\"/></g><g id=\"b\"><use xlink:href=\"#a\"/></g>"), "without end"},
         {"svg_use_itself", PictureFormat::Svg, Svg("<use id=\"u\" xlink:href=\"#u\"/>"), "without end"},
         {"svg_gradient_loop", PictureFormat::Svg,
-         Svg("<linearGradient id=\"p\" xlink:href=\"#q\"/><linearGradient id=\"q\" xlink:href=\"#p\"/>"), "without end"},
+         Svg("<linearGradient id=\"p\" xlink:href=\"#q\"/><linearGradient id=\"q\" xlink:href=\"#p\"/>"),
+         "without end"},
         {"svg_deep", PictureFormat::Svg, Svg(deep + QByteArray("</g>")), "nest more than"},
         {"svg_laughs", PictureFormat::Svg, Svg(laughs), "would draw more than"},
         {"unknown_kind", PictureFormat::None, png, "none of the kinds"},
         // What an <image> may hold: a picture as data of a kind a card takes, nothing it names.
-        {"svg_image_hash_path", PictureFormat::Svg, SvgImage("#/../../secret/private.png"), "outside file (#/../../secret"},
+        {"svg_image_hash_path", PictureFormat::Svg, SvgImage("#/../../secret/private.png"),
+         "outside file (#/../../secret"},
         {"svg_image_file_url", PictureFormat::Svg, SvgImage("file:///etc/hostname"), "outside file"},
         {"svg_image_plain_href", PictureFormat::Svg, SvgImage("/etc/hostname", "href"), "outside file (/etc/hostname)"},
         {"svg_image_space_before_data", PictureFormat::Svg, SvgImage(" " + DataUri("image/png", png)), "outside file"},
         {"svg_nested_svg_names_a_file", PictureFormat::Svg, SvgImage(DataUri("image/svg+xml", namesAFile)),
          "embedded SVG picture: it refers to an outside file (/etc/hostname)"},
-        {"svg_png_data_holding_svg", PictureFormat::Svg, SvgImage(DataUri("image/png", namesAFile)), "not the PNG it says"},
+        {"svg_png_data_holding_svg", PictureFormat::Svg, SvgImage(DataUri("image/png", namesAFile)),
+         "not the PNG it says"},
         {"svg_data_with_a_second_base64", PictureFormat::Svg,
-         SvgImage("data:image/png;base64," + png.toBase64() + "base64," + namesAFile.toBase64()), "not given in base64"},
+         SvgImage("data:image/png;base64," + png.toBase64() + "base64," + namesAFile.toBase64()),
+         "not given in base64"},
         {"svg_data_not_base64", PictureFormat::Svg, SvgImage("data:image/png,abc"), "not given in base64"},
         {"svg_data_of_a_bitmap", PictureFormat::Svg, SvgImage(DataUri("image/bmp", DefaultImageBitmap())),
          "of a kind a card does not take (image/bmp)"},
-        {"svg_data_bomb", PictureFormat::Svg, SvgImage(DataUri("image/png", PngClaiming(30000, 30000))), "more than the 25 million"},
-        {"svg_twenty_large_rasters", PictureFormat::Svg, Svg(twentyLarge), "embedded pictures have more than the 25 million"},
+        {"svg_data_bomb", PictureFormat::Svg, SvgImage(DataUri("image/png", PngClaiming(30000, 30000))),
+         "more than the 25 million"},
+        {"svg_twenty_large_rasters", PictureFormat::Svg, Svg(twentyLarge),
+         "embedded pictures have more than the 25 million"},
         {"svg_nested_too_deep", PictureFormat::Svg, nestedDeep, "nest more than"},
     };
 }
@@ -330,9 +340,9 @@ TEST(PictureImport, TheKindsTakenAndTheirNames)
     const struct {
         const char *Name;
         PictureFormat Format;
-    } cases[] = {{"a.bmp", PictureFormat::Bitmap}, {"A.BMP", PictureFormat::Bitmap}, {"logo.png", PictureFormat::Png},
-                 {"x.JPG", PictureFormat::Jpeg},   {"x.jpeg", PictureFormat::Jpeg},  {"y.gif", PictureFormat::Gif},
-                 {"z.webp", PictureFormat::WebP},  {"s.SVG", PictureFormat::Svg},    {"t.txt", PictureFormat::None},
+    } cases[] = {{"a.bmp", PictureFormat::Bitmap}, {"A.BMP", PictureFormat::Bitmap},  {"logo.png", PictureFormat::Png},
+                 {"x.JPG", PictureFormat::Jpeg},   {"x.jpeg", PictureFormat::Jpeg},   {"y.gif", PictureFormat::Gif},
+                 {"z.webp", PictureFormat::WebP},  {"s.SVG", PictureFormat::Svg},     {"t.txt", PictureFormat::None},
                  {"bmp", PictureFormat::None},     {"a.bmp.txt", PictureFormat::None}};
     for (const auto &c : cases)
         EXPECT_EQ(PictureFormatForName(QString::fromLatin1(c.Name)), c.Format) << c.Name;
@@ -341,7 +351,8 @@ TEST(PictureImport, TheKindsTakenAndTheirNames)
 TEST(PictureImport, WebpAndJpegAreRead)
 {
     const QImage picture = ColourColumns(4, QSize(30, 20));
-    for (const auto &[format, name] : {std::pair{PictureFormat::WebP, "webp"}, std::pair{PictureFormat::Jpeg, "jpeg"}}) {
+    for (const auto &[format, name] :
+         {std::pair{PictureFormat::WebP, "webp"}, std::pair{PictureFormat::Jpeg, "jpeg"}}) {
         const PictureRead read = ReadPictureBytes(Encoded(picture, name), format);
         ASSERT_TRUE(read.Ok) << name << ": " << read.Reason.toStdString();
         EXPECT_EQ(read.Source.NaturalSize, QSize(30, 20)) << name;
@@ -357,8 +368,8 @@ TEST(PictureImport, AGifGivesItsFirstFrame)
     // blue from the second frame's own table.
     const QByteArray frame = QByteArray(",\0\0\0\0\x01\0\x01\0", 9);
     const QByteArray pixels = QByteArray("\x02\x02\x44\x01\0", 5);
-    const QByteArray gif = QByteArray("GIF89a\x01\0\x01\0\x80\0\0\xff\0\0\0\0\0", 19) + frame + QByteArray(1, '\0')
-        + pixels + frame.left(9) + QByteArray("\x80\0\0\xff\0\0\0", 7) + pixels + ";";
+    const QByteArray gif = QByteArray("GIF89a\x01\0\x01\0\x80\0\0\xff\0\0\0\0\0", 19) + frame + QByteArray(1, '\0') +
+        pixels + frame.left(9) + QByteArray("\x80\0\0\xff\0\0\0", 7) + pixels + ";";
     const PictureRead read = ReadPictureBytes(gif, PictureFormat::Gif);
     ASSERT_TRUE(read.Ok) << read.Reason.toStdString();
     EXPECT_EQ(read.Source.NaturalSize, QSize(1, 1));
@@ -449,7 +460,8 @@ TEST(PictureImport, ImportsUnderMemoryLimitsEndWithAnAnswer)
     ASSERT_TRUE(dir.isValid());
     QByteArray paths;
     for (int i = 0; i < MaxSvgElements - 10; ++i)
-        paths += "<path d=\"M" + QByteArray::number(i % 400) + " " + QByteArray::number(i / 400 % 200) + " l10 0 l0 10 z\"/>";
+        paths += "<path d=\"M" + QByteArray::number(i % 400) + " " + QByteArray::number(i / 400 % 200) +
+            " l10 0 l0 10 z\"/>";
     // A GIF's frames are read one at a time: many small frames on a large screen.
     QByteArray gif = QByteArray("GIF89a\xa0\x0f\xa0\x0f\x80\0\0\xff\0\0\0\0\xff", 19);
     for (int i = 0; i < 4000; ++i)
@@ -457,8 +469,8 @@ TEST(PictureImport, ImportsUnderMemoryLimitsEndWithAnAnswer)
     gif += ';';
     QByteArray several;
     for (int i = 0; i < 4; ++i)
-        several += "<image width=\"50\" height=\"50\" xlink:href=\""
-            + DataUri("image/png", Encoded(Filled(QSize(2400, 2400), qRgb(9, 9, 9)), "png")) + "\"/>";
+        several += "<image width=\"50\" height=\"50\" xlink:href=\"" +
+            DataUri("image/png", Encoded(Filled(QSize(2400, 2400), qRgb(9, 9, 9)), "png")) + "\"/>";
     const struct {
         const char *Name;
         QByteArray Bytes;
@@ -508,7 +520,8 @@ TEST(PictureImport, AnImportedSvgNeverOpensAFileItNames)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     QProcess probe;
-    probe.start(QStringLiteral("strace"), {QStringLiteral("-o"), dir.filePath(QStringLiteral("probe.trace")), QStringLiteral("true")});
+    probe.start(QStringLiteral("strace"),
+                {QStringLiteral("-o"), dir.filePath(QStringLiteral("probe.trace")), QStringLiteral("true")});
     if (!probe.waitForFinished(20000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
         GTEST_SKIP() << "strace cannot trace here: " << probe.errorString().toStdString();
 
@@ -535,7 +548,10 @@ TEST(PictureImport, AnImportedSvgNeverOpensAFileItNames)
         {"nested_svg", SvgImage(DataUri("image/svg+xml", namesIt))},
         {"nested_twice", SvgImage(DataUri("image/svg+xml", SvgImage(DataUri("image/svg+xml", namesIt))))},
         {"svg_as_png_data", SvgImage(DataUri("image/png", namesIt))},
-        {"second_base64", SvgImage("data:image/png;base64,AAAA" "base64," + namesIt.toBase64())},
+        {"second_base64",
+         SvgImage("data:image/png;base64,AAAA"
+                  "base64," +
+                  namesIt.toBase64())},
         {"use_of_the_file", Svg("<use xlink:href=\"" + absolute + "#a\"/>")},
         {"style_url", Svg("<rect width=\"9\" height=\"9\" style=\"fill:url(" + absolute + "#p)\"/>")},
     };
@@ -551,16 +567,20 @@ TEST(PictureImport, AnImportedSvgNeverOpensAFileItNames)
         run.setWorkingDirectory(dir.filePath(QStringLiteral("work/in")));
         // The leak checker of a sanitized build refuses to run under a tracer and ends the probe.
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("ASAN_OPTIONS"), env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
+        env.insert(QStringLiteral("ASAN_OPTIONS"),
+                   env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
         run.setProcessEnvironment(env);
-        run.start(QStringLiteral("strace"), {QStringLiteral("-f"), QStringLiteral("-s"), QStringLiteral("4096"), QStringLiteral("-e"), QStringLiteral("trace=open,openat,openat2"),
-                                             QStringLiteral("-o"), trace, QStringLiteral(OQ_PICTURE_IMPORT_PROBE), svg});
+        run.start(QStringLiteral("strace"),
+                  {QStringLiteral("-f"), QStringLiteral("-s"), QStringLiteral("4096"), QStringLiteral("-e"),
+                   QStringLiteral("trace=open,openat,openat2"), QStringLiteral("-o"), trace,
+                   QStringLiteral(OQ_PICTURE_IMPORT_PROBE), svg});
         ASSERT_TRUE(run.waitForFinished(60000)) << c.Name;
         EXPECT_EQ(run.exitStatus(), QProcess::NormalExit) << c.Name;
         QFile file(trace);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.Name;
         const QByteArray opens = file.readAll();
         EXPECT_TRUE(opens.contains(svg.toUtf8())) << c.Name << ": the trace does not show the import";
-        EXPECT_FALSE(opens.contains("oq-private-picture")) << c.Name << ": the named file was opened\n" << opens.toStdString();
+        EXPECT_FALSE(opens.contains("oq-private-picture")) << c.Name << ": the named file was opened\n"
+                                                           << opens.toStdString();
     }
 }

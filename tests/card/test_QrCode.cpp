@@ -58,7 +58,8 @@ TEST(QrCode, AnObjectsLinkIsTheLinkItNames)
 {
     EXPECT_EQ(LinkText(Linked(LinkEmail, "mailto:a@b.c")), QStringLiteral("mailto:a@b.c"));
     EXPECT_EQ(LinkText(Linked(LinkWWW, "https://northbeam.example")), QStringLiteral("https://northbeam.example"));
-    EXPECT_EQ(LinkText(Linked(LinkWWW, "http://https://northbeam.example")), QStringLiteral("https://northbeam.example"));
+    EXPECT_EQ(LinkText(Linked(LinkWWW, "http://https://northbeam.example")),
+              QStringLiteral("https://northbeam.example"));
     EXPECT_EQ(LinkText(Linked(LinkNone, "")), QString());
 }
 
@@ -68,7 +69,10 @@ struct Decodable {
     QrLevel Level;
 };
 
-void PrintTo(const Decodable &d, std::ostream *os) { *os << d.Name; }
+void PrintTo(const Decodable &d, std::ostream *os)
+{
+    *os << d.Name;
+}
 
 class QrDecodes : public testing::TestWithParam<Decodable> {};
 
@@ -85,13 +89,12 @@ TEST_P(QrDecodes, ByAnIndependentDecoder)
     EXPECT_EQ(*read, GetParam().Text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, QrDecodes,
-    testing::Values(Decodable{"url", QStringLiteral("http://example.org/cards?id=42"), QrLevel::M},
-                    Decodable{"mail", QStringLiteral("mailto:ann.smith@example.org"), QrLevel::Q},
-                    Decodable{"vcard_non_ascii", ContactText(), QrLevel::M},
-                    Decodable{"vcard_level_h", ContactText(), QrLevel::H}),
-    [](const testing::TestParamInfo<Decodable> &info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Texts, QrDecodes,
+                         testing::Values(Decodable{"url", QStringLiteral("http://example.org/cards?id=42"), QrLevel::M},
+                                         Decodable{"mail", QStringLiteral("mailto:ann.smith@example.org"), QrLevel::Q},
+                                         Decodable{"vcard_non_ascii", ContactText(), QrLevel::M},
+                                         Decodable{"vcard_level_h", ContactText(), QrLevel::H}),
+                         [](const testing::TestParamInfo<Decodable> &info) { return std::string(info.param.Name); });
 
 TEST(QrCode, ModulesAndTheQuietZoneAreWholePixels)
 {

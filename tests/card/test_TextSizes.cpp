@@ -87,10 +87,10 @@ std::string InstalledFaces()
 
 void MeasureSweep(Sizes &out)
 {
-    static const char *const Names[] = {"Arial", "Times New Roman", "Courier New", "Verdana",
-                                        "Comic Sans MS", "Garamond", "DejaVu Sans", "No Such Face"};
-    static const QByteArray Captions[] = {"Ann Smith", "", "&", "A&&B &Sales\r\nLine two\rthree",
-                                          "Tab\there \xE2\x82\xAC \xABna\xEFve\xBB", "Wj|"};
+    static const char *const Names[] = {"Arial",         "Times New Roman", "Courier New", "Verdana",
+                                        "Comic Sans MS", "Garamond",        "DejaVu Sans", "No Such Face"};
+    static const QByteArray Captions[] = {
+        "Ann Smith", "", "&", "A&&B &Sales\r\nLine two\rthree", "Tab\there \xE2\x82\xAC \xABna\xEFve\xBB", "Wj|"};
     std::vector<std::int32_t> heights;
     for (std::int32_t h = 1; h <= 40; ++h) {
         heights.push_back(-h);
@@ -120,10 +120,8 @@ void MeasureSweep(Sizes &out)
                     for (const QByteArray &caption : Captions) {
                         std::int32_t w = -1, h = -1;
                         MeasureCaption(caption, font, w, h);
-                        out[key + "|" + std::to_string(height) + "|"
-                            + std::to_string(style) + "|" + std::to_string(int(pitch)) + "|"
-                            + std::to_string(c++)]
-                            = {w, h};
+                        out[key + "|" + std::to_string(height) + "|" + std::to_string(style) + "|" +
+                            std::to_string(int(pitch)) + "|" + std::to_string(c++)] = {w, h};
                     }
                 }
             }
@@ -150,7 +148,8 @@ Sizes MeasureAll(bool &sharedThere)
     Sizes out;
     for (const QString &folder : {QStringLiteral("Cards"), QStringLiteral("Template")}) {
         const QDir dir(ProgramDir + QLatin1Char('/') + folder);
-        for (const QString &file : dir.entryList({QStringLiteral("*.oqc"), QStringLiteral("*.oqt")}, QDir::Files, QDir::Name))
+        for (const QString &file :
+             dir.entryList({QStringLiteral("*.oqc"), QStringLiteral("*.oqt")}, QDir::Files, QDir::Name))
             MeasureFile(dir.filePath(file), folder + QLatin1Char('/') + file, out);
     }
     const QString shared = SharedBench + QStringLiteral("/card200.oqc");
@@ -238,8 +237,8 @@ TEST(TextSizes, EveryObjectKeepsTheSizeItHadBefore)
     for (const auto &entry : recorded)
         sharedRecorded = sharedRecorded || (isShared(entry.first) && now.count(entry.first));
     for (const auto &[key, size] : now)
-        EXPECT_TRUE(recorded.count(key) || (isShared(key) && !sharedRecorded)
-                    || (isFallback(key) && !recordedSweeps.count(prefix(key))))
+        EXPECT_TRUE(recorded.count(key) || (isShared(key) && !sharedRecorded) ||
+                    (isFallback(key) && !recordedSweeps.count(prefix(key))))
             << key << " is measured but was not recorded";
     EXPECT_GT(compared, 0);
 }

@@ -43,18 +43,17 @@ inline QByteArray BitmapFile(int w, int h, QImage::Format format)
 
 // The same card in the old version: its signature, the names and the plain password, then the
 // surface and the records exactly as the current writer put them.
-inline QByteArray OldVersionOf(const QByteArray &current, const CardNames &names,
-                               const QByteArray &password)
+inline QByteArray OldVersionOf(const QByteArray &current, const CardNames &names, const QByteArray &password)
 {
     qsizetype pos = 0;
     auto skipCounted = [&] { pos += 4 + qsizetype(std::uint8_t(current[pos + 4])) + 1; };
     for (int i = 0; i < 4; ++i) // signature and three reserved strings
         skipCounted();
-    pos += 4; // the counter
+    pos += 4;                   // the counter
     for (int i = 0; i < 5; ++i) // the last reserved string, three names, the password
         skipCounted();
-    return CountedBytes(OldCardSignature) + CountedBytes(names.FName) + CountedBytes(names.LName)
-        + CountedBytes(names.Affil) + CountedBytes(password) + current.mid(pos);
+    return CountedBytes(OldCardSignature) + CountedBytes(names.FName) + CountedBytes(names.LName) +
+        CountedBytes(names.Affil) + CountedBytes(password) + current.mid(pos);
 }
 
 // A card with a linked, styled text object in front of a 24-bit image object, a password and
@@ -80,7 +79,10 @@ struct SampleCard {
         font.Color = 0x123456;
         font.Pitch = FontPitch::Fixed;
         font.Style = fsBold | fsUnderline;
-        TextIndex = Card.CreateLabel(30, 40, PanelId::Card, "Stra\xDF" "e & Co", font);
+        TextIndex = Card.CreateLabel(30, 40, PanelId::Card,
+                                     "Stra\xDF"
+                                     "e & Co",
+                                     font);
         CardObject &text = Card.Object(TextIndex);
         text.Width = 77;
         text.Height = 19;

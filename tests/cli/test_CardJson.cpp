@@ -62,8 +62,8 @@ TEST(BitmapBitDepth, ReadsTheBitCountOfEachHeaderKind)
 TEST(BitmapBitDepth, GivesZeroForBytesWithoutAHeader)
 {
     const QByteArray good = BitmapFile(7, 3, QImage::Format_RGB888);
-    for (const QByteArray &bad : {QByteArray(), QByteArray("BM"), good.left(29), good.left(17),
-                                  "XY" + good.mid(2), good.left(14) + I32(7) + good.mid(18)})
+    for (const QByteArray &bad : {QByteArray(), QByteArray("BM"), good.left(29), good.left(17), "XY" + good.mid(2),
+                                  good.left(14) + I32(7) + good.mid(18)})
         EXPECT_EQ(BitmapBitDepth(bad), 0) << bad.size();
 }
 

@@ -178,7 +178,10 @@ ToolRun RunWithBytes(const QList<QByteArray> &args, const QByteArray &temp)
 }
 
 // Bytes the reader rejects, each for its own reason.
-QByteArray NotACard() { return "This is not a card at all, just some text.\n"; }
+QByteArray NotACard()
+{
+    return "This is not a card at all, just some text.\n";
+}
 QByteArray BadRecord()
 {
     QByteArray bytes = SampleCard().Bytes();
@@ -401,9 +404,8 @@ TEST_F(OqcTool, UpgradeLeavesInvalidFilesByteForByteAndGoesOn)
 {
     const SampleCard sample;
     const QByteArray old = OldVersionOf(sample.Bytes(), sample.Names, "");
-    const QStringList files = {Write("text.oqc", NotACard()), Write("cut.oqc", CutInARecord()),
-                               Write("old.oqc", old), Write("record.oqc", BadRecord()),
-                               Path("missing.oqc")};
+    const QStringList files = {Write("text.oqc", NotACard()), Write("cut.oqc", CutInARecord()), Write("old.oqc", old),
+                               Write("record.oqc", BadRecord()), Path("missing.oqc")};
     const ToolRun run = Run(QStringList{"upgrade"} + files);
     EXPECT_EQ(run.Exit, 1);
     EXPECT_EQ(Contents(files[0]), NotACard());
@@ -413,10 +415,8 @@ TEST_F(OqcTool, UpgradeLeavesInvalidFilesByteForByteAndGoesOn)
     const QString err = QString::fromLocal8Bit(run.Err);
     EXPECT_TRUE(err.contains(files[0] + ": " + Text(CardReadError::NotACard))) << err.toStdString();
     EXPECT_TRUE(err.contains(files[1] + ": " + Text(CardReadError::StreamReadError))) << err.toStdString();
-    EXPECT_TRUE(err.contains(files[3] + ": " + Text(CardReadError::InvalidStreamFormat)))
-        << err.toStdString();
-    EXPECT_TRUE(err.contains(files[4] + ": cannot open (No such file or directory)"))
-        << err.toStdString();
+    EXPECT_TRUE(err.contains(files[3] + ": " + Text(CardReadError::InvalidStreamFormat))) << err.toStdString();
+    EXPECT_TRUE(err.contains(files[4] + ": cannot open (No such file or directory)")) << err.toStdString();
     EXPECT_FALSE(QFileInfo::exists(files[4]));
 }
 
@@ -452,8 +452,7 @@ TEST_F(OqcTool, OutputCutByAFileSizeLimitFails)
     ASSERT_EQ(process.exitStatus(), QProcess::NormalExit) << "ended by a signal";
     EXPECT_EQ(process.exitCode(), 1);
     const QByteArray err = process.readAllStandardError();
-    EXPECT_TRUE(err.contains("oqctool info: cannot write the standard output: File too large"))
-        << err.constData();
+    EXPECT_TRUE(err.contains("oqctool info: cannot write the standard output: File too large")) << err.constData();
     EXPECT_EQ(QFileInfo(Path("card.json")).size(), 100);
 }
 
@@ -511,14 +510,19 @@ TEST_F(OqcTool, NamesThatAreNotUtf8WorkInEveryCommand)
         const char *Name;
         QList<QByteArray> Args;
         int Exit;
-        QByteArray Out;     // a part of the standard output
-        QByteArray Made;    // a file the command makes
-        QByteArray Magic;   // how it begins
+        QByteArray Out;   // a part of the standard output
+        QByteArray Made;  // a file the command makes
+        QByteArray Magic; // how it begins
     } cases[] = {
         {"check", {"check", card}, 0, card + ": valid\n", {}, {}},
         {"info", {"info", card}, 0, "\"affiliation\"", {}, {}},
         {"thumbnail", {"thumbnail", "-s", "64", card, dir + "/thumb.png"}, 0, {}, dir + "/thumb.png", "\x89PNG"},
-        {"thumbnail_named", {"thumbnail", "-s", "64", card, dir + "/vignette\xe9.png"}, 0, {}, dir + "/vignette\xe9.png", "\x89PNG"},
+        {"thumbnail_named",
+         {"thumbnail", "-s", "64", card, dir + "/vignette\xe9.png"},
+         0,
+         {},
+         dir + "/vignette\xe9.png",
+         "\x89PNG"},
         {"sheet_in_folder", {"sheet", card, folder + "/feuille\xe9.pdf"}, 0, {}, folder + "/feuille\xe9.pdf", "%PDF"},
         {"export_in_folder", {"export", card, folder + "/carte.png"}, 0, {}, folder + "/carte.png", "\x89PNG"},
         {"check_old", {"check", old}, 0, old + ": valid\n", {}, {}},
@@ -533,13 +537,16 @@ TEST_F(OqcTool, NamesThatAreNotUtf8WorkInEveryCommand)
         EXPECT_TRUE(Entries(temp).isEmpty()) << c.Name << ": the stand-ins are left behind";
     }
     // The made files took their own names, and nothing else is there.
-    EXPECT_EQ(Entries(dir), (QList<QByteArray>{"caf\xe9.oqc", "dossier\xe9", "temp", "thumb.png", "vieille\xe9.oqc", "vignette\xe9.png"}));
+    EXPECT_EQ(
+        Entries(dir),
+        (QList<QByteArray>{"caf\xe9.oqc", "dossier\xe9", "temp", "thumb.png", "vieille\xe9.oqc", "vignette\xe9.png"}));
     EXPECT_EQ(Entries(folder), (QList<QByteArray>{"carte.png", "feuille\xe9.pdf"}));
 
     // A missing file and a failed output are named by their bytes; a failed output leaves nothing.
     ToolRun run = RunWithBytes({"check", dir + "/absent\xe9.oqc"}, temp);
     EXPECT_EQ(run.Exit, 1);
-    EXPECT_TRUE((run.Out + run.Err).contains(dir + "/absent\xe9.oqc: cannot open")) << run.Out.constData() << run.Err.constData();
+    EXPECT_TRUE((run.Out + run.Err).contains(dir + "/absent\xe9.oqc: cannot open"))
+        << run.Out.constData() << run.Err.constData();
     run = RunWithBytes({"sheet", dir + "/absent\xe9.oqc", folder + "/rat\xe9.pdf"}, temp);
     EXPECT_EQ(run.Exit, 1);
     EXPECT_TRUE(run.Err.contains(dir + "/absent\xe9.oqc")) << run.Err.constData();
@@ -556,7 +563,7 @@ TEST_F(OqcTool, NamesThatAreNotUtf8WorkInEveryCommand)
     EXPECT_TRUE(Entries(temp).isEmpty());
 
     // QTemporaryDir would look for the names as UTF-8 and leave them.
-    nftw(dir.constData(), [](const char *path, const struct stat *, int, FTW *) -> int { return ::remove(path); }, 16,
-         FTW_DEPTH | FTW_PHYS);
+    nftw(
+        dir.constData(), [](const char *path, const struct stat *, int, FTW *) -> int { return ::remove(path); }, 16,
+        FTW_DEPTH | FTW_PHYS);
 }
-

@@ -110,8 +110,9 @@ TEST_F(OqcToolExport, PdfIsOnePageOfThePictureWithItsText)
     const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
     ASSERT_FALSE(pdftoppm.isEmpty()) << "pdftoppm is not installed (tools/install-deps.sh installs it)";
     QProcess raster;
-    raster.start(pdftoppm, {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"),
-                            QStringLiteral("-singlefile"), out, Path(QStringLiteral("page"))});
+    raster.start(pdftoppm,
+                 {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
+                  out, Path(QStringLiteral("page"))});
     ASSERT_TRUE(raster.waitForFinished(60000));
     const QImage page = QImage(Path(QStringLiteral("page.png"))).convertToFormat(QImage::Format_RGB32);
     // A PDF page has whole points: 234 pixels (175.5 points) become 176 points, half a point more.
@@ -139,19 +140,32 @@ TEST_F(OqcToolExport, FailuresNameTheFileAndWriteNothing)
     };
     const Case cases[] = {
         {{notACard, Path(QStringLiteral("a.bmp"))}, 1, notACard, Path(QStringLiteral("a.bmp"))},
-        {{Path(QStringLiteral("missing.oqc")), Path(QStringLiteral("b.png"))}, 1, QStringLiteral("missing.oqc"),
+        {{Path(QStringLiteral("missing.oqc")), Path(QStringLiteral("b.png"))},
+         1,
+         QStringLiteral("missing.oqc"),
          Path(QStringLiteral("b.png"))},
-        {{card, Path(QStringLiteral("no folder/c.pdf"))}, 1, QStringLiteral("c.pdf"), Path(QStringLiteral("no folder/c.pdf"))},
+        {{card, Path(QStringLiteral("no folder/c.pdf"))},
+         1,
+         QStringLiteral("c.pdf"),
+         Path(QStringLiteral("no folder/c.pdf"))},
         {{card, Path(QStringLiteral("d.gif"))}, 2, QStringLiteral(".bmp, .png or .pdf"), Path(QStringLiteral("d.gif"))},
-        {{card, Path(QStringLiteral("e.png")), QStringLiteral("--scale"), QStringLiteral("zero")}, 2,
-         QStringLiteral("--scale"), Path(QStringLiteral("e.png"))},
+        {{card, Path(QStringLiteral("e.png")), QStringLiteral("--scale"), QStringLiteral("zero")},
+         2,
+         QStringLiteral("--scale"),
+         Path(QStringLiteral("e.png"))},
         {{card}, 2, QStringLiteral("Usage"), QString()},
         // The line's own faults: a flag given a value, an unknown option, a value missing at the end.
-        {{QStringLiteral("--card-only=yes"), card, Path(QStringLiteral("f.png"))}, 2,
-         QStringLiteral("unknown option --card-only=yes"), Path(QStringLiteral("f.png"))},
-        {{card, QStringLiteral("--frame"), Path(QStringLiteral("g.png"))}, 2, QStringLiteral("unknown option --frame"),
+        {{QStringLiteral("--card-only=yes"), card, Path(QStringLiteral("f.png"))},
+         2,
+         QStringLiteral("unknown option --card-only=yes"),
+         Path(QStringLiteral("f.png"))},
+        {{card, QStringLiteral("--frame"), Path(QStringLiteral("g.png"))},
+         2,
+         QStringLiteral("unknown option --frame"),
          Path(QStringLiteral("g.png"))},
-        {{card, Path(QStringLiteral("h.png")), QStringLiteral("--scale")}, 2, QStringLiteral("--scale takes"),
+        {{card, Path(QStringLiteral("h.png")), QStringLiteral("--scale")},
+         2,
+         QStringLiteral("--scale takes"),
          Path(QStringLiteral("h.png"))},
     };
     const QByteArray before = Contents(card);
@@ -174,8 +188,8 @@ TEST_F(OqcToolExport, ThumbnailsKeepTheCardsProportions)
     const QString card = Card(nullptr, &loaded);
     for (const int size : {128, 256, 1000}) {
         const QString out = Path(QStringLiteral("thumb%1.png").arg(size));
-        const auto run = oq::test::RunTool({QStringLiteral("thumbnail"), QStringLiteral("-s"),
-                                            QString::number(size), card, out});
+        const auto run =
+            oq::test::RunTool({QStringLiteral("thumbnail"), QStringLiteral("-s"), QString::number(size), card, out});
         ASSERT_EQ(run.Exit, 0) << run.Err.constData();
         QImage thumb;
         ASSERT_TRUE(thumb.load(out, "PNG")) << size;
@@ -188,7 +202,8 @@ TEST_F(OqcToolExport, ThumbnailsKeepTheCardsProportions)
     }
     const QString junk = WriteFile(QStringLiteral("junk.oqc"), "not a card");
     const QString none = Path(QStringLiteral("none.png"));
-    const auto refused = oq::test::RunTool({QStringLiteral("thumbnail"), QStringLiteral("-s"), QStringLiteral("128"), junk, none});
+    const auto refused =
+        oq::test::RunTool({QStringLiteral("thumbnail"), QStringLiteral("-s"), QStringLiteral("128"), junk, none});
     EXPECT_EQ(refused.Exit, 1);
     EXPECT_FALSE(QFileInfo::exists(none));
     EXPECT_EQ(oq::test::RunTool({QStringLiteral("thumbnail"), card, none}).Exit, 2);

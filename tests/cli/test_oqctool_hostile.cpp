@@ -36,8 +36,7 @@ protected:
     QString Sparse(const QString &name, const QByteArray &start, qint64 size) const
     {
         QFile file(Path(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(start) == start.size()
-                    && file.resize(size));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(start) == start.size() && file.resize(size));
         return file.fileName();
     }
 
@@ -54,8 +53,7 @@ protected:
 };
 
 // "PATH: ..." on the tool's error output (or its output, for check), and no picture left behind.
-void ExpectRefused(const oq::test::ToolRun &run, const QString &named, const char *why,
-                   const QString &out = {})
+void ExpectRefused(const oq::test::ToolRun &run, const QString &named, const char *why, const QString &out = {})
 {
     EXPECT_EQ(run.Exit, 1) << run.Err.constData();
     const QByteArray said = run.Err + run.Out;
@@ -72,9 +70,9 @@ TEST_F(HostileCards, SparseFileWithACardsSignature)
 {
     const QString card = Sparse(QStringLiteral("sparse.oqc"), WriteCard(CardModel{}, {}, 0), 1600000000);
     const QString png = Path(QStringLiteral("face.png"));
-    ExpectRefused(Run({QStringLiteral("thumbnail"), QStringLiteral("-s"), QStringLiteral("256"), card, png},
-                      ThumbnailMemory),
-                  card, "more than the 67108864 bytes read here", png);
+    ExpectRefused(
+        Run({QStringLiteral("thumbnail"), QStringLiteral("-s"), QStringLiteral("256"), card, png}, ThumbnailMemory),
+        card, "more than the 67108864 bytes read here", png);
     const auto check = Run({QStringLiteral("check"), card}, ThumbnailMemory);
     EXPECT_EQ(check.Exit, 0) << check.Out.constData();
     EXPECT_EQ(check.Out, (card + QStringLiteral(": valid\n")).toUtf8());
@@ -104,9 +102,8 @@ TEST_F(HostileCards, TwoHundredLargestPictures)
         set(22, rows);
         set(34, std::int32_t(pixels));
         const std::int32_t bitmapSize = std::int32_t(54 + pixels);
-        file.write(I32(2) + "TPF0" + '\x06' + "TImage" + '\0' + '\x0C' + "Picture.Data" + '\x0A'
-                   + I32(1 + 7 + 4 + bitmapSize) + '\x07' + "TBitmap" + I32(bitmapSize)
-                   + bitmap);
+        file.write(I32(2) + "TPF0" + '\x06' + "TImage" + '\0' + '\x0C' + "Picture.Data" + '\x0A' +
+                   I32(1 + 7 + 4 + bitmapSize) + '\x07' + "TBitmap" + I32(bitmapSize) + bitmap);
         ASSERT_TRUE(file.seek(file.pos() + pixels));
         file.write(QByteArray(2, '\0'));
     }
@@ -114,9 +111,9 @@ TEST_F(HostileCards, TwoHundredLargestPictures)
     const QString card = file.fileName();
     ASSERT_LE(QFileInfo(card).size(), MaxCardFileBytes);
     const QString png = Path(QStringLiteral("face.png"));
-    ExpectRefused(Run({QStringLiteral("thumbnail"), QStringLiteral("-s"), QStringLiteral("256"), card, png},
-                      ThumbnailMemory),
-                  card, "more than the 67108864 bytes read here", png);
+    ExpectRefused(
+        Run({QStringLiteral("thumbnail"), QStringLiteral("-s"), QStringLiteral("256"), card, png}, ThumbnailMemory),
+        card, "more than the 67108864 bytes read here", png);
     if (UnderAddressChecker)
         GTEST_SKIP() << "the rest reads a gigabyte without a memory limit";
     // Short of memory or beyond the pixels a card's pictures may have, whichever comes first.
@@ -134,9 +131,9 @@ TEST_F(HostileCards, PicturesAndCaptionsBeyondWhatCanShow)
         pictures.CreateImage(i, i, PanelId::Card, mega);
     const QString many = Write(QStringLiteral("many.oqc"), pictures);
     const QString png = Path(QStringLiteral("face.png"));
-    ExpectRefused(Run({QStringLiteral("thumbnail"), QStringLiteral("-s"), QStringLiteral("256"), many, png},
-                      ThumbnailMemory),
-                  many, "more pixels together", png);
+    ExpectRefused(
+        Run({QStringLiteral("thumbnail"), QStringLiteral("-s"), QStringLiteral("256"), many, png}, ThumbnailMemory),
+        many, "more pixels together", png);
     EXPECT_EQ(Run({QStringLiteral("export"), many, png}, ToolMemory).Exit, 0);
 
     CardModel lines;
@@ -146,8 +143,8 @@ TEST_F(HostileCards, PicturesAndCaptionsBeyondWhatCanShow)
     // Read in steps beyond the first megabyte, to the end of its one record.
     EXPECT_EQ(Run({QStringLiteral("check"), caption}, ThumbnailMemory).Out,
               (caption + QStringLiteral(": valid\n")).toUtf8());
-    const auto thumb = Run({QStringLiteral("thumbnail"), QStringLiteral("-s"), QStringLiteral("256"), caption, png},
-                           ThumbnailMemory);
+    const auto thumb =
+        Run({QStringLiteral("thumbnail"), QStringLiteral("-s"), QStringLiteral("256"), caption, png}, ThumbnailMemory);
     ASSERT_EQ(thumb.Exit, 0) << thumb.Err.constData();
     QImage face;
     ASSERT_TRUE(face.load(png, "PNG"));
@@ -178,8 +175,8 @@ TEST_F(HostileCards, GeometryBeyondWhatCanBeDrawn)
                   "40000 x 40000 pixels", png);
     ExpectRefused(Run({QStringLiteral("export"), QStringLiteral("--card-only"), card, pdf}, ToolMemory), pdf,
                   "200 inches", pdf);
-    const auto thumb = Run({QStringLiteral("thumbnail"), QStringLiteral("-s"), QStringLiteral("256"), card, png},
-                           ThumbnailMemory);
+    const auto thumb =
+        Run({QStringLiteral("thumbnail"), QStringLiteral("-s"), QStringLiteral("256"), card, png}, ThumbnailMemory);
     ASSERT_EQ(thumb.Exit, 0) << thumb.Err.constData();
     EXPECT_EQ(QImage(png).size(), QSize(256, 256));
     QFile::remove(png);
@@ -205,8 +202,8 @@ TEST_F(HostileCards, GeometryBeyondWhatCanBeDrawn)
     far.Object(i).Width = INT32_MAX;
     far.Object(i).Height = 30;
     const QString farCard = Write(QStringLiteral("far.oqc"), far);
-    const auto drawn = Run({QStringLiteral("export"), QStringLiteral("--scale"), QStringLiteral("2"), farCard, png},
-                           ToolMemory);
+    const auto drawn =
+        Run({QStringLiteral("export"), QStringLiteral("--scale"), QStringLiteral("2"), farCard, png}, ToolMemory);
     ASSERT_EQ(drawn.Exit, 0) << drawn.Err.constData();
     EXPECT_EQ(QImage(png).size(), QSize(808, 468));
 }

@@ -46,7 +46,8 @@ TEST(OqcToolQr, WritesACodeOfTheTextAsBitmapOrPng)
         const QImage image(out);
         const QrPicture same = MakeQrCode(text, QrLevel::Q, 5);
         EXPECT_EQ(image.size(), same.Image.size()) << name;
-        EXPECT_EQ(image.convertToFormat(QImage::Format_RGB32), same.Image.convertToFormat(QImage::Format_RGB32)) << name;
+        EXPECT_EQ(image.convertToFormat(QImage::Format_RGB32), same.Image.convertToFormat(QImage::Format_RGB32))
+            << name;
         if (QStandardPaths::findExecutable(QStringLiteral("zbarimg")).isEmpty())
             GTEST_SKIP() << "zbarimg is not installed";
         EXPECT_EQ(Zbar(out), text) << name;

@@ -65,8 +65,8 @@ protected:
     }
     static bool IsSurface(QRgb p, const QColor &surface = Surface)
     {
-        return qAbs(qRed(p) - surface.red()) < 12 && qAbs(qGreen(p) - surface.green()) < 12
-               && qAbs(qBlue(p) - surface.blue()) < 12;
+        return qAbs(qRed(p) - surface.red()) < 12 && qAbs(qGreen(p) - surface.green()) < 12 &&
+            qAbs(qBlue(p) - surface.blue()) < 12;
     }
     // Black as the crop marks are drawn (antialiased to grey at their ends).
     static bool IsMark(QRgb p)
@@ -174,8 +174,8 @@ TEST_F(OqcToolSheet, SeveralCardsCopiesStartAndOffsetMakeThePages)
                              QStringLiteral("--offset"), QStringLiteral("5,-3"), a, moved});
     ASSERT_EQ(run.Exit, 0) << run.Err.constData();
     const QImage page = oq::test::PdfPage(moved, 1, Dpi);
-    const QPointF corner = FindSheetProduct(QStringLiteral("avery-5371"))->SlotRect(0).topLeft() * PxPerPt
-                           + QPointF(5, -3) / 25.4 * Dpi;
+    const QPointF corner =
+        FindSheetProduct(QStringLiteral("avery-5371"))->SlotRect(0).topLeft() * PxPerPt + QPointF(5, -3) / 25.4 * Dpi;
     EXPECT_TRUE(IsSurface(page.pixel((corner + QPointF(3, 3)).toPoint())));
     EXPECT_FALSE(IsSurface(page.pixel((corner - QPointF(3, 3)).toPoint())));
 }
@@ -243,8 +243,8 @@ TEST_F(OqcToolSheet, ACardFillsItsPlaceUnlessItIsFitted)
     const QString filled = Path(QStringLiteral("filled.pdf")), fitted = Path(QStringLiteral("fitted.pdf"));
     auto run = oq::test::RunTool({QStringLiteral("sheet"), QStringLiteral("--product=a4-85x55"), card, filled});
     ASSERT_EQ(run.Exit, 0) << run.Err.constData();
-    run = oq::test::RunTool({QStringLiteral("sheet"), QStringLiteral("--product=a4-85x55"), QStringLiteral("--fit"),
-                             card, fitted});
+    run = oq::test::RunTool(
+        {QStringLiteral("sheet"), QStringLiteral("--product=a4-85x55"), QStringLiteral("--fit"), card, fitted});
     ASSERT_EQ(run.Exit, 0) << run.Err.constData();
     EXPECT_EQ(whiteBandMm(filled), 0.0);
     // (55 - 85 * 225 / 394) / 2 = 3.23 mm above and below the fitted face, less the two pixels.
@@ -265,18 +265,18 @@ TEST_F(OqcToolSheet, AnOffsetThatMovesACardOffThePaperIsRefused)
     const struct {
         const char *offset;
         int exit;
-    } cases[] = {{"30,0", 2}, {"-15.1,0", 2}, {"15,0", 2}, {"0,18.7", 2}, {"0,-19", 2},
-                   {"14.9,-18.5", 0}, {"-15,18.5", 0}};
+    } cases[] = {{"30,0", 2},  {"-15.1,0", 2},    {"15,0", 2},    {"0,18.7", 2},
+                 {"0,-19", 2}, {"14.9,-18.5", 0}, {"-15,18.5", 0}};
     for (const auto &c : cases) {
         QFile::remove(out);
-        const auto run = oq::test::RunTool({QStringLiteral("sheet"), QStringLiteral("--product"),
-                                            QStringLiteral("avery-l7414"), QStringLiteral("--offset"),
-                                            QLatin1String(c.offset), card, out});
+        const auto run =
+            oq::test::RunTool({QStringLiteral("sheet"), QStringLiteral("--product"), QStringLiteral("avery-l7414"),
+                               QStringLiteral("--offset"), QLatin1String(c.offset), card, out});
         EXPECT_EQ(run.Exit, c.exit) << c.offset << ": " << run.Err.constData();
         EXPECT_EQ(QFileInfo::exists(out), c.exit == 0) << c.offset;
         if (c.exit != 0) {
-            EXPECT_TRUE(run.Err.contains("off the paper") && run.Err.contains("from -15.0 to 14.9 mm across")
-                        && run.Err.contains("from -18.5 to 18.5 mm down"))
+            EXPECT_TRUE(run.Err.contains("off the paper") && run.Err.contains("from -15.0 to 14.9 mm across") &&
+                        run.Err.contains("from -18.5 to 18.5 mm down"))
                 << c.offset << ": " << run.Err.constData();
         }
     }
@@ -338,7 +338,8 @@ TEST_F(OqcToolSheet, BadOptionsAndBadFilesFailWithTheirCodes)
     }
     EXPECT_FALSE(QFileInfo::exists(out));
     // The last place of the default ten-card sheet is a start that is taken.
-    const auto last = oq::test::RunTool({QStringLiteral("sheet"), QStringLiteral("--start"), QStringLiteral("10"), card, out});
+    const auto last =
+        oq::test::RunTool({QStringLiteral("sheet"), QStringLiteral("--start"), QStringLiteral("10"), card, out});
     EXPECT_EQ(last.Exit, 0) << last.Err.constData();
     EXPECT_EQ(oq::test::PdfPageCount(out), 1);
     ASSERT_TRUE(QFile::remove(out));
@@ -386,8 +387,9 @@ TEST_F(OqcToolSheet, LargePicturesUnderAMemoryLimitEndWithAMessage)
     const QString out = Path(QStringLiteral("sheet.pdf"));
     for (const rlim_t limitMiB : {256, 320, 384}) {
         QFile::remove(out);
-        const auto run = oq::test::RunTool({QStringLiteral("sheet"), QStringLiteral("--copies"), QStringLiteral("100"), card, out},
-                                           {}, 0, limitMiB << 20);
+        const auto run =
+            oq::test::RunTool({QStringLiteral("sheet"), QStringLiteral("--copies"), QStringLiteral("100"), card, out},
+                              {}, 0, limitMiB << 20);
         ASSERT_TRUE(run.Exit == 0 || run.Exit == 1) << limitMiB << " MiB: " << run.Exit << " " << run.Err.constData();
         if (run.Exit == 1) {
             EXPECT_TRUE(run.Err.contains(out.toUtf8())) << run.Err.constData();

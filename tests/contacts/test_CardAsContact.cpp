@@ -12,7 +12,10 @@
 #include <gtest/gtest.h>
 
 // Readable failures.
-void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
+void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 using namespace oq;
 
@@ -56,10 +59,16 @@ struct Layout {
     QStringList Notes;
 };
 
-void PrintTo(const Layout &l, std::ostream *os) { *os << l.Name; }
+void PrintTo(const Layout &l, std::ostream *os)
+{
+    *os << l.Name;
+}
 } // namespace
 namespace oq {
-void PrintTo(const ContactPhone &p, std::ostream *os) { *os << p.Type.toStdString() << ':' << p.Number.toStdString(); }
+void PrintTo(const ContactPhone &p, std::ostream *os)
+{
+    *os << p.Type.toStdString() << ':' << p.Number.toStdString();
+}
 } // namespace oq
 namespace {
 
@@ -95,7 +104,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // Name and title on the left, the address and phones in a column on the right, level with them.
         Layout{"german_two_columns",
-               {{10, 10, "Dr. Anna Schmidt"}, {10, 26, "Leiterin Vertrieb"}, {10, 42, "Nordlicht GmbH"},
+               {{10, 10, "Dr. Anna Schmidt"},
+                {10, 26, "Leiterin Vertrieb"},
+                {10, 42, "Nordlicht GmbH"},
                 {200, 10, "Hauptstraße 5\n10115 Berlin\nDeutschland"},
                 {200, 70, "Tel. +49 30 1234567\nMobil 0170 1234567\nFax +49 30 1234568"},
                 {10, 120, "anna.schmidt@nordlicht.example"}},
@@ -108,7 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
                {},
                {}},
         Layout{"french",
-               {{10, 10, "Jean Dupont"}, {10, 26, "Directeur commercial"},
+               {{10, 10, "Jean Dupont"},
+                {10, 26, "Directeur commercial"},
                 {10, 60, "12 rue de la Paix\n75002 Paris"},
                 {10, 100, "Tél. : 01 23 45 67 89\nPortable : 06 12 34 56 78\nTélécopie : 01 23 45 67 80"},
                 {10, 160, "Web : www.dupont.example"}},
@@ -123,7 +135,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A house number that reads like a postcode, the town with its state below it; two
         // phones on one printed line.
         Layout{"american",
-               {{10, 10, "Ada Lind"}, {10, 26, "Senior Designer && Illustrator"},
+               {{10, 10, "Ada Lind"},
+                {10, 26, "Senior Designer && Illustrator"},
                 {10, 60, "1600 Amphitheatre Parkway\nMountain View, CA 94043"},
                 {10, 100, "T +1 650 253 0000 | M +1 650 555 0100"}},
                Names("Ada", "Lind", ""),
@@ -135,8 +148,11 @@ INSTANTIATE_TEST_SUITE_P(
                {},
                {}},
         Layout{"british_company_first",
-               {{10, 10, "Baker && Hound Ltd"}, {10, 30, "Sherlock Holmes"}, {10, 46, "Consulting Detective"},
-                {10, 80, "221B Baker Street\nLondon NW1 6XE"}, {10, 120, "Phone: 020 7224 3688"}},
+               {{10, 10, "Baker && Hound Ltd"},
+                {10, 30, "Sherlock Holmes"},
+                {10, 46, "Consulting Detective"},
+                {10, 80, "221B Baker Street\nLondon NW1 6XE"},
+                {10, 120, "Phone: 020 7224 3688"}},
                Names("Sherlock", "Holmes", "Baker & Hound Ltd"),
                "Consulting Detective",
                {Phone("work", "020 7224 3688")},
@@ -147,8 +163,11 @@ INSTANTIATE_TEST_SUITE_P(
                {}},
         // The address on one line; the title stands under the name with the company between.
         Layout{"swedish_one_line_address",
-               {{10, 10, "Sven Ek"}, {10, 26, "Ek && Lind AB"}, {10, 42, "CTO"},
-                {10, 80, "Kungsgatan 12, 111 22 Stockholm, Sverige"}, {10, 100, "Mobile: +46 70 123 45 67"}},
+               {{10, 10, "Sven Ek"},
+                {10, 26, "Ek && Lind AB"},
+                {10, 42, "CTO"},
+                {10, 80, "Kungsgatan 12, 111 22 Stockholm, Sverige"},
+                {10, 100, "Mobile: +46 70 123 45 67"}},
                Names("Sven", "Ek", "Ek & Lind AB"),
                "CTO",
                {Phone("cell", "+46 70 123 45 67")},
@@ -160,9 +179,14 @@ INSTANTIATE_TEST_SUITE_P(
         // Right under the name is a phone: there is no title, and the tagline further down stays
         // a note, as does a number that is no phone.
         Layout{"no_title_under_the_name",
-               {{10, 10, "Bo Ny"}, {10, 26, "Handy: 0171 2345678"}, {10, 60, "Frische Ideen seit 1998"},
-                {10, 76, "1998 gegründet"}, {10, 92, "USt-IdNr. DE123456789"}, {10, 108, "Reg. No. 123 456 789"},
-                {10, 124, "emma@ny.example"}, {10, 140, "Web: web.de"}},
+               {{10, 10, "Bo Ny"},
+                {10, 26, "Handy: 0171 2345678"},
+                {10, 60, "Frische Ideen seit 1998"},
+                {10, 76, "1998 gegründet"},
+                {10, 92, "USt-IdNr. DE123456789"},
+                {10, 108, "Reg. No. 123 456 789"},
+                {10, 124, "emma@ny.example"},
+                {10, 140, "Web: web.de"}},
                Names("Bo", "Ny", ""),
                "",
                {Phone("cell", "0171 2345678")},
@@ -199,8 +223,8 @@ TEST(CardAsContact, PhoneWordsGiveTheType)
         {"Telefax (030) 123 456", "fax", "(030) 123 456"},
         {"Privat: 089 987654", "home", "089 987654"},
         {"+41 44 668 18 00", "", "+41 44 668 18 00"},
-        {"Fax 12 34", nullptr, ""},          // too few digits
-        {"Zimmer 123 456", nullptr, ""},     // a word no phone has
+        {"Fax 12 34", nullptr, ""},      // too few digits
+        {"Zimmer 123 456", nullptr, ""}, // a word no phone has
         {"10115 Berlin", nullptr, ""},
     };
     for (const auto &c : cases) {
@@ -218,8 +242,10 @@ TEST(CardAsContact, PhoneWordsGiveTheType)
 // printed address.
 TEST(CardAsContact, TheVCardHoldsTitleAddressAndTypedPhones)
 {
-    const CardModel card = LaidOut({{10, 10, "Anna Schmidt"}, {10, 26, "Leiterin Vertrieb"},
-                                    {10, 60, "Hauptstraße 5\n10115 Berlin"}, {10, 100, "Mobil 0170 1234567"}});
+    const CardModel card = LaidOut({{10, 10, "Anna Schmidt"},
+                                    {10, 26, "Leiterin Vertrieb"},
+                                    {10, 60, "Hauptstraße 5\n10115 Berlin"},
+                                    {10, 100, "Mobil 0170 1234567"}});
     const CardNames names = Names("Anna", "Schmidt", "Nordlicht GmbH");
     const QString v3 = QString::fromUtf8(CardVCard(card, names, {}, VCardVersion::V3));
     for (const char *line : {"TITLE:Leiterin Vertrieb\r\n", "ADR:;;Hauptstraße 5;Berlin;;10115;\r\n",
@@ -235,16 +261,20 @@ TEST(CardAsContact, TheVCardHoldsTitleAddressAndTypedPhones)
 // stored, its "&" as one, and without the owner's filer notes.
 TEST(CardAsContact, TheQrContactIsTheCardsVCard)
 {
-    CardModel card = LaidOut({{10, 10, "Zoë Müller"}, {10, 26, "Inhaberin"}, {10, 60, "Tel. 030 1234567"},
-                              {10, 80, "northbeam.example"}, {10, 100, "Gut && Günstig"}});
+    CardModel card = LaidOut({{10, 10, "Zoë Müller"},
+                              {10, 26, "Inhaberin"},
+                              {10, 60, "Tel. 030 1234567"},
+                              {10, 80, "northbeam.example"},
+                              {10, 100, "Gut && Günstig"}});
     const int web = card.BaseIndex() + 3;
     card.Object(web).Tag = LinkWWW;
     card.Object(web).Hint = "https://northbeam.example";
     const CardNames names = Names("Zoë", "Müller", "Müller & Söhne");
     const QString qr = CardQrContact(card, names);
     EXPECT_EQ(qr, QString::fromUtf8(CardVCard(card, names, {}, VCardVersion::V3)));
-    for (const char *line : {"VERSION:3.0\r\n", "ORG:Müller & Söhne\r\n", "TITLE:Inhaberin\r\n",
-                             "TEL;TYPE=WORK:030 1234567\r\n", "URL:https://northbeam.example\r\n", "NOTE:Gut & Günstig\r\n"})
+    for (const char *line :
+         {"VERSION:3.0\r\n", "ORG:Müller & Söhne\r\n", "TITLE:Inhaberin\r\n", "TEL;TYPE=WORK:030 1234567\r\n",
+          "URL:https://northbeam.example\r\n", "NOTE:Gut & Günstig\r\n"})
         EXPECT_TRUE(qr.contains(QString::fromUtf8(line))) << line << "\n" << qr.toStdString();
     EXPECT_FALSE(qr.contains(QStringLiteral("Filed"))) << qr.toStdString();
     // The older doubled link reads as the address typed.
@@ -258,7 +288,8 @@ TEST(CardAsContact, FiledNotesComeFromTheStore)
     const QString program = dir.path() + QDir::separator();
     EXPECT_TRUE(FiledCardNotes(program, dir.filePath(QStringLiteral("a.oqc"))).isEmpty()); // no store at all
     ASSERT_TRUE(UseStore(program, [&](FilerStore &store) {
-                    const int i = store.AppendCardReference(Names("Ann", "Ek", ""), PathToStore(dir.filePath(QStringLiteral("a.oqc"))));
+                    const int i = store.AppendCardReference(Names("Ann", "Ek", ""),
+                                                            PathToStore(dir.filePath(QStringLiteral("a.oqc"))));
                     store.SetNotes(i, "Met in Lund");
                 }).ok);
     EXPECT_EQ(FiledCardNotes(program, dir.filePath(QStringLiteral("a.oqc"))), QByteArray("Met in Lund"));

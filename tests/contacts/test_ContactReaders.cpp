@@ -27,16 +27,22 @@ QByteArray Fixture(const char *name)
     return file.readAll();
 }
 
-std::string Joined(const QStringList &lines) { return lines.join(QLatin1Char('\n')).toStdString(); }
+std::string Joined(const QStringList &lines)
+{
+    return lines.join(QLatin1Char('\n')).toStdString();
+}
 
 struct ExportCase {
     const char *File;
-    int Index;    // which contact of the file
-    int Count;    // contacts in the file
+    int Index; // which contact of the file
+    int Count; // contacts in the file
     QString Name, Org, Title, Email, Tel, Cell, Work, Fax, Address;
 };
 
-void PrintTo(const ExportCase &c, std::ostream *os) { *os << c.File << '#' << c.Index; }
+void PrintTo(const ExportCase &c, std::ostream *os)
+{
+    *os << c.File << '#' << c.Index;
+}
 
 class CsvExports : public ::testing::TestWithParam<ExportCase> {};
 
@@ -135,7 +141,8 @@ TEST(CsvReading, AUtf16FileIsRead)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("contacts.txt"));
-    const QString text = QStringLiteral("Vorname\tNachname\tFirma\tMobiltelefon\r\nŁucja\tGrünwald\tAtelier\t+49 171 1\r\n");
+    const QString text =
+        QStringLiteral("Vorname\tNachname\tFirma\tMobiltelefon\r\nŁucja\tGrünwald\tAtelier\t+49 171 1\r\n");
     QByteArray utf16("\xFF\xFE");
     for (const QChar c : text) {
         utf16 += char(c.unicode() & 0xFF);
@@ -170,7 +177,8 @@ TEST(CsvReading, ACutFieldAndTooManyColumnsAreReported)
     ASSERT_EQ(read.Contacts.size(), 2);
     EXPECT_EQ(read.Contacts[0].Formatted.size(), MaxContactFieldChars);
     ASSERT_EQ(read.Problems.size(), 2) << Joined(read.Problems);
-    EXPECT_TRUE(read.Problems[0].startsWith(QStringLiteral("line 2:")) && read.Problems[0].contains(QStringLiteral("\"FN\"")))
+    EXPECT_TRUE(read.Problems[0].startsWith(QStringLiteral("line 2:")) &&
+                read.Problems[0].contains(QStringLiteral("\"FN\"")))
         << Joined(read.Problems);
     EXPECT_TRUE(read.Problems[1].startsWith(QStringLiteral("line 3:"))) << Joined(read.Problems);
 }
@@ -183,7 +191,10 @@ struct VCardCase {
     int Problems = 0;
 };
 
-void PrintTo(const VCardCase &c, std::ostream *os) { *os << c.Name; }
+void PrintTo(const VCardCase &c, std::ostream *os)
+{
+    *os << c.Name;
+}
 
 class VCardsAsWritten : public ::testing::TestWithParam<VCardCase> {};
 
@@ -211,36 +222,71 @@ INSTANTIATE_TEST_SUITE_P(
         VCardCase{"TwoOrgsAndTitlesTakeTheFirst",
                   "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ann Lee\r\nORG:Acme Ltd\r\nTITLE:Engineer\r\n"
                   "ORG:Old Employer\r\nTITLE:Intern\r\nEND:VCARD\r\n",
-                  {QStringLiteral("Ann Lee")}, QStringLiteral("Acme Ltd"), QStringLiteral("Engineer"), {}, {}, 0},
+                  {QStringLiteral("Ann Lee")},
+                  QStringLiteral("Acme Ltd"),
+                  QStringLiteral("Engineer"),
+                  {},
+                  {},
+                  0},
         VCardCase{"PreferredIn40",
                   "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Ann Lee\r\nORG:Side Project\r\nORG;PREF=1:Acme Ltd\r\n"
                   "TITLE;PREF=2:Engineer\r\nTITLE;PREF=1:Lead Engineer\r\nTEL;TYPE=home:555 0101\r\n"
                   "TEL;TYPE=work;PREF=1:555 0100\r\nEMAIL:ann@home.example\r\nEMAIL;PREF=1:ann@acme.example\r\n"
                   "END:VCARD\r\n",
-                  {QStringLiteral("Ann Lee")}, QStringLiteral("Acme Ltd"), QStringLiteral("Lead Engineer"),
-                  QStringLiteral("555 0100"), QStringLiteral("ann@acme.example"), 0},
+                  {QStringLiteral("Ann Lee")},
+                  QStringLiteral("Acme Ltd"),
+                  QStringLiteral("Lead Engineer"),
+                  QStringLiteral("555 0100"),
+                  QStringLiteral("ann@acme.example"),
+                  0},
         VCardCase{"PreferredIn30",
                   "BEGIN:VCARD\nVERSION:3.0\nFN:Ann Lee\nitem1.ORG:Side Project\nitem2.ORG;TYPE=pref:Acme Ltd\n"
                   "TEL;TYPE=CELL:555 0199\nTEL;TYPE=WORK,PREF:555 0100\nEND:VCARD\n",
-                  {QStringLiteral("Ann Lee")}, QStringLiteral("Acme Ltd"), QString(), QStringLiteral("555 0100"), {}, 0},
+                  {QStringLiteral("Ann Lee")},
+                  QStringLiteral("Acme Ltd"),
+                  QString(),
+                  QStringLiteral("555 0100"),
+                  {},
+                  0},
         VCardCase{"AByteOrderMarkAtEachBegin",
-                  "\xEF\xBB\xBF" "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:One\r\nEND:VCARD\r\n"
-                  "\xEF\xBB\xBF" "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Two\r\nEND:VCARD\r\n",
-                  {QStringLiteral("One"), QStringLiteral("Two")}, {}, {}, {}, {}, 0},
+                  "\xEF\xBB\xBF"
+                  "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:One\r\nEND:VCARD\r\n"
+                  "\xEF\xBB\xBF"
+                  "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Two\r\nEND:VCARD\r\n",
+                  {QStringLiteral("One"), QStringLiteral("Two")},
+                  {},
+                  {},
+                  {},
+                  {},
+                  0},
         VCardCase{"ABeginInAnOpenCardClosesIt",
                   "BEGIN:VCARD\nFN:One\nBEGIN:VCARD\nFN:Two\nEND:VCARD\nBEGIN:VCARD\nFN:Three\n"
                   "BEGIN:VCARD\nFN:Four\nEND:VCARD\n",
                   {QStringLiteral("One"), QStringLiteral("Two"), QStringLiteral("Three"), QStringLiteral("Four")},
-                  {}, {}, {}, {}, 2},
+                  {},
+                  {},
+                  {},
+                  {},
+                  2},
         VCardCase{"AnAgentsCardStaysInside",
                   "BEGIN:VCARD\r\nVERSION:2.1\r\nFN:Boss\r\nAGENT:\r\nBEGIN:VCARD\r\nVERSION:2.1\r\nFN:Assistant\r\n"
                   "TEL:555 0111\r\nEND:VCARD\r\nTEL:555 0100\r\nEND:VCARD\r\n"
                   "BEGIN:VCARD\r\nFN:Other\r\nEND:VCARD\r\n",
-                  {QStringLiteral("Boss"), QStringLiteral("Other")}, {}, {}, QStringLiteral("555 0100"), {}, 0},
+                  {QStringLiteral("Boss"), QStringLiteral("Other")},
+                  {},
+                  {},
+                  QStringLiteral("555 0100"),
+                  {},
+                  0},
         VCardCase{"TelSchemesAsOftenAsWritten",
                   "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Ann\r\nTEL;VALUE=uri:tel:tel: 555 0100 \r\n"
                   "EMAIL:mailto:MAILTO:ann@x.example\r\nEND:VCARD\r\n",
-                  {QStringLiteral("Ann")}, {}, {}, QStringLiteral("555 0100"), QStringLiteral("ann@x.example"), 0}),
+                  {QStringLiteral("Ann")},
+                  {},
+                  {},
+                  QStringLiteral("555 0100"),
+                  QStringLiteral("ann@x.example"),
+                  0}),
     [](const auto &info) { return std::string(info.param.Name); });
 
 // What is read once reads the same after it is written: values the fuzzer found unstable.
@@ -248,8 +294,11 @@ TEST(VCardsAsWritten, ReadingIsStableAfterAWrite)
 {
     const QList<QByteArray> inputs = {
         "BEGIN:VCARD\r\nFN:Ann\r\nTEL:tel:tel:5550100\r\nTEL:tel:\ttel:  5550101\r\nEND:VCARD\r\n",
-        "BEGIN:VCARD\r\nFN:\xEF\xBB\xBF" "Ann\r\nN:\xEF\xBB\xBF" "Lee;\xEF\xBB\xBF;;;\r\n"
-        "NOTE:\xEF\xBB\xBF" "x\r\nORG:\xEF\xBB\xBF\r\nEND:VCARD\r\n",
+        "BEGIN:VCARD\r\nFN:\xEF\xBB\xBF"
+        "Ann\r\nN:\xEF\xBB\xBF"
+        "Lee;\xEF\xBB\xBF;;;\r\n"
+        "NOTE:\xEF\xBB\xBF"
+        "x\r\nORG:\xEF\xBB\xBF\r\nEND:VCARD\r\n",
         "BEGIN:VCARD\r\nFN:Ann\r\nEMAIL:mailto:mailto:a@b.example\r\nURL:\xEF\xBB\xBFhttp://x.example\r\nEND:VCARD\r\n",
     };
     for (const QByteArray &input : inputs) {
@@ -316,8 +365,8 @@ TEST(ContactReading, AContactKeepsALimitedNumberOfValuesOfAKind)
     for (int i = 0; i < MaxContactValues + 5; ++i)
         csv += ",TEL";
     csv += "\nAnn" + QByteArray(",1").repeated(MaxContactValues + 5) + "\n";
-    QByteArray vcf = "BEGIN:VCARD\nFN:Ann\n" + QByteArray("EMAIL:a@b.example\n").repeated(MaxContactValues + 5)
-                     + "TEL:555 0100\nEND:VCARD\n";
+    QByteArray vcf = "BEGIN:VCARD\nFN:Ann\n" + QByteArray("EMAIL:a@b.example\n").repeated(MaxContactValues + 5) +
+        "TEL:555 0100\nEND:VCARD\n";
     const ContactList rows = ReadCsvContacts(csv);
     const ContactList cards = ReadVCards(vcf);
     ASSERT_EQ(rows.Contacts.size(), 1);
@@ -341,7 +390,10 @@ struct HostileCase {
     qsizetype Times;
 };
 
-void PrintTo(const HostileCase &c, std::ostream *os) { *os << c.Name; }
+void PrintTo(const HostileCase &c, std::ostream *os)
+{
+    *os << c.Name;
+}
 
 class HostileContacts : public ::testing::TestWithParam<HostileCase> {};
 
@@ -354,7 +406,10 @@ TEST_P(HostileContacts, MergeRefusesWithinAMemoryLimit)
     const QString out = dir.filePath(QStringLiteral("out"));
     ASSERT_TRUE(QDir().mkpath(out));
     CardModel card;
-    card.Measure = [](const QByteArray &, const FontSpec &, std::int32_t &w, std::int32_t &h) { w = 40; h = 16; };
+    card.Measure = [](const QByteArray &, const FontSpec &, std::int32_t &w, std::int32_t &h) {
+        w = 40;
+        h = 16;
+    };
     card.CreateLabel(10, 10, PanelId::Card, "{FN}", FontSpec{});
     card.CreateLabel(10, 30, PanelId::Card, "{TEL.cell}", FontSpec{});
     const QString templ = dir.filePath(QStringLiteral("Team.oqt"));

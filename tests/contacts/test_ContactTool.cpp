@@ -107,35 +107,37 @@ for v in vobject.readComponents(open(sys.argv[1], encoding='utf-8', newline='').
 
 TEST_F(ContactTool, VCardsOfBothVersionsReadBackInAnIndependentReader)
 {
-    const QString card = WriteCardFile(QStringLiteral("card.oqc"),
-                                       {FromQString(QStringLiteral("Åsa Öberg-Lindqvist")), "@asa@oberg.example",
-                                        "~www.oberg.example", "Tel. +46 8 123 456 78",
-                                        "Grafisk form; tryck, och \\ bindning", "@asa@oberg.example"},
-                                       CardNames{FromQString(QStringLiteral("Åsa")),
-                                                 FromQString(QStringLiteral("Öberg-Lindqvist")),
-                                                 FromQString(QStringLiteral("Öberg, Grafisk Form AB — Stockholm och Göteborg"))});
+    const QString card =
+        WriteCardFile(QStringLiteral("card.oqc"),
+                      {FromQString(QStringLiteral("Åsa Öberg-Lindqvist")), "@asa@oberg.example", "~www.oberg.example",
+                       "Tel. +46 8 123 456 78", "Grafisk form; tryck, och \\ bindning", "@asa@oberg.example"},
+                      CardNames{FromQString(QStringLiteral("Åsa")), FromQString(QStringLiteral("Öberg-Lindqvist")),
+                                FromQString(QStringLiteral("Öberg, Grafisk Form AB — Stockholm och Göteborg"))});
     for (const char *version : {"3", "4"}) {
-        const ToolRun run = oq::test::RunTool({QStringLiteral("vcard"), QStringLiteral("--version"),
-                                               QLatin1String(version), card});
+        const ToolRun run =
+            oq::test::RunTool({QStringLiteral("vcard"), QStringLiteral("--version"), QLatin1String(version), card});
         ASSERT_EQ(run.Exit, 0) << run.Err.toStdString();
         const QString vcf = WriteText(QStringLiteral("out%1.vcf").arg(QLatin1String(version)), run.Out);
-        EXPECT_EQ(Vobject(vcf),
-                  QStringLiteral("Åsa Öberg-Lindqvist|Öberg-Lindqvist|Åsa|Öberg, Grafisk Form AB — Stockholm och Göteborg|"
-                                 "asa@oberg.example|http://www.oberg.example|+46 8 123 456 78|"
-                                 "Grafisk form; tryck, och \\ bindning\n"))
+        EXPECT_EQ(
+            Vobject(vcf),
+            QStringLiteral("Åsa Öberg-Lindqvist|Öberg-Lindqvist|Åsa|Öberg, Grafisk Form AB — Stockholm och Göteborg|"
+                           "asa@oberg.example|http://www.oberg.example|+46 8 123 456 78|"
+                           "Grafisk form; tryck, och \\ bindning\n"))
             << "version " << version;
     }
 }
 
 TEST_F(ContactTool, MergeMakesACardPerContactAndReportsTheOnesItCannot)
 {
-    const QString templ = WriteCardFile(QStringLiteral("team.oqt"), {"{FN}", "{TITLE}, {ORG}", "{EMAIL}", "{TEL.cell}"});
-    const QString contacts = WriteText(QStringLiteral("team.vcf"),
-        "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Berg;Ola;;;\r\nFN:Ola Berg\r\nORG:Nord AS\r\nTITLE:CTO\r\n"
-        "EMAIL:ola@nord.example\r\nTEL;TYPE=CELL:+47 900 00 001\r\nEND:VCARD\r\n"
-        "BEGIN:VCARD\r\nVERSION:4.0\r\nN:Łęcka;Zofia;;;\r\nFN:Zofia Łęcka\r\nEND:VCARD\r\n"
-        "BEGIN:VCARD\r\nVERSION:4.0\r\nN:Иванов;Пётр;;;\r\nFN:Пётр Иванов\r\nEND:VCARD\r\n"
-        "BEGIN:VCARD\r\nVERSION:4.0\r\nN:Berg;Ola;;;\r\nORG:Nord AS\r\nEND:VCARD\r\n");
+    const QString templ =
+        WriteCardFile(QStringLiteral("team.oqt"), {"{FN}", "{TITLE}, {ORG}", "{EMAIL}", "{TEL.cell}"});
+    const QString contacts =
+        WriteText(QStringLiteral("team.vcf"),
+                  "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Berg;Ola;;;\r\nFN:Ola Berg\r\nORG:Nord AS\r\nTITLE:CTO\r\n"
+                  "EMAIL:ola@nord.example\r\nTEL;TYPE=CELL:+47 900 00 001\r\nEND:VCARD\r\n"
+                  "BEGIN:VCARD\r\nVERSION:4.0\r\nN:Łęcka;Zofia;;;\r\nFN:Zofia Łęcka\r\nEND:VCARD\r\n"
+                  "BEGIN:VCARD\r\nVERSION:4.0\r\nN:Иванов;Пётр;;;\r\nFN:Пётр Иванов\r\nEND:VCARD\r\n"
+                  "BEGIN:VCARD\r\nVERSION:4.0\r\nN:Berg;Ola;;;\r\nORG:Nord AS\r\nEND:VCARD\r\n");
     const ToolRun run = oq::test::RunTool({QStringLiteral("merge"), templ, contacts, Out});
     EXPECT_EQ(run.Exit, 1);
     EXPECT_TRUE(run.Err.contains("Пётр")) << run.Err.toStdString();
@@ -143,7 +145,9 @@ TEST_F(ContactTool, MergeMakesACardPerContactAndReportsTheOnesItCannot)
     // The nearest letters, with the name as the address book spells it beside them.
     EXPECT_TRUE(run.Err.contains("\"Zofia Łęcka\" as \"Zofia Lecka\"")) << run.Err.toStdString();
     const QStringList made = QDir(Out).entryList({QStringLiteral("*.oqc")}, QDir::Files, QDir::Name);
-    ASSERT_EQ(made, (QStringList{QStringLiteral("Berg Ola (2).oqc"), QStringLiteral("Berg Ola.oqc"), QStringLiteral("Łęcka Zofia.oqc")}));
+    ASSERT_EQ(made,
+              (QStringList{QStringLiteral("Berg Ola (2).oqc"), QStringLiteral("Berg Ola.oqc"),
+                           QStringLiteral("Łęcka Zofia.oqc")}));
     EXPECT_EQ(run.Out.count('\n'), 3);
     const CardReadResult zofia = ReadBack(QDir(Out).filePath(QStringLiteral("Łęcka Zofia.oqc")));
     ASSERT_TRUE(zofia.Ok);
@@ -172,8 +176,9 @@ TEST_F(ContactTool, MergeIntoAGroupStopsAtTheFilersLimitAndSaysItOnce)
     for (int i = 0; i < 600; ++i)
         csv += "P" + QByteArray::number(i) + ";Person;p" + QByteArray::number(i) + "@x.example\r\n";
     const QString contacts = WriteText(QStringLiteral("many.csv"), csv);
-    const ToolRun run = oq::test::RunTool({QStringLiteral("merge"), QStringLiteral("--group"), QStringLiteral("Group 1"),
-                                           QStringLiteral("--program-dir"), Program, templ, contacts, Out});
+    const ToolRun run =
+        oq::test::RunTool({QStringLiteral("merge"), QStringLiteral("--group"), QStringLiteral("Group 1"),
+                           QStringLiteral("--program-dir"), Program, templ, contacts, Out});
     EXPECT_EQ(run.Exit, 1);
     EXPECT_EQ(QDir(Out).entryList({QStringLiteral("*.oqc")}, QDir::Files).size(), 600);
     FilerStore store(Program);
@@ -183,7 +188,8 @@ TEST_F(ContactTool, MergeIntoAGroupStopsAtTheFilersLimitAndSaysItOnce)
     // How many were written, how many filed, and why the rest were not.
     EXPECT_TRUE(run.Err.contains("600 cards made.")) << run.Err.toStdString();
     EXPECT_TRUE(run.Err.contains("500 filed in the group.")) << run.Err.toStdString();
-    EXPECT_TRUE(run.Err.contains("100 cards were not filed: the filer holds at most 500 cards.")) << run.Err.toStdString();
+    EXPECT_TRUE(run.Err.contains("100 cards were not filed: the filer holds at most 500 cards."))
+        << run.Err.toStdString();
 }
 
 // OUTDIR is made when missing; a group the filer does not have is refused before any card is
@@ -195,14 +201,16 @@ TEST_F(ContactTool, MergeMakesTheFolderAndChecksTheGroupFirst)
     const QString fresh = Dir.filePath(QStringLiteral("new/deeper"));
     const QStringList home{QStringLiteral("--program-dir"), Program};
 
-    const ToolRun refused = oq::test::RunTool(QStringList{QStringLiteral("merge")} + home + QStringList{QStringLiteral("--group"), QStringLiteral("Sales"), templ, contacts, fresh});
+    const ToolRun refused =
+        oq::test::RunTool(QStringList{QStringLiteral("merge")} + home +
+                          QStringList{QStringLiteral("--group"), QStringLiteral("Sales"), templ, contacts, fresh});
     EXPECT_EQ(refused.Exit, 1);
     EXPECT_TRUE(refused.Err.contains("no group \"Sales\"")) << refused.Err.toStdString();
     EXPECT_FALSE(QFileInfo::exists(fresh)) << "nothing is made for a merge that is refused";
 
-    const ToolRun made = oq::test::RunTool(QStringList{QStringLiteral("merge")} + home
-                                           + QStringList{QStringLiteral("--group"), QStringLiteral("Sales"),
-                                                         QStringLiteral("--create-group"), templ, contacts, fresh});
+    const ToolRun made = oq::test::RunTool(QStringList{QStringLiteral("merge")} + home +
+                                           QStringList{QStringLiteral("--group"), QStringLiteral("Sales"),
+                                                       QStringLiteral("--create-group"), templ, contacts, fresh});
     ASSERT_EQ(made.Exit, 0) << made.Err.toStdString();
     EXPECT_EQ(QDir(fresh).entryList({QStringLiteral("*.oqc")}, QDir::Files, QDir::Name),
               (QStringList{QStringLiteral("Ek Bo.oqc"), QStringLiteral("Lee Ann.oqc")}));
@@ -227,8 +235,9 @@ TEST_F(ContactTool, ASecondRunKeepsTheCardsTheFirstMade)
     ASSERT_EQ(before.size(), 3);
     QFile::remove(QDir(Out).filePath(QStringLiteral("Ek Bo.oqc"))); // not made before the stop
 
-    const ToolRun second = oq::test::RunTool({QStringLiteral("merge"), QStringLiteral("--program-dir"), Program,
-                                              QStringLiteral("--group"), QStringLiteral("Group 1"), templ, contacts, Out});
+    const ToolRun second =
+        oq::test::RunTool({QStringLiteral("merge"), QStringLiteral("--program-dir"), Program, QStringLiteral("--group"),
+                           QStringLiteral("Group 1"), templ, contacts, Out});
     ASSERT_EQ(second.Exit, 0) << second.Err.toStdString();
     EXPECT_EQ(QDir(Out).entryList(QDir::Files | QDir::Hidden, QDir::Name), before);
     EXPECT_EQ(second.Out, first.Out) << "the same paths, in the order of the contacts";
@@ -284,7 +293,8 @@ TEST_F(ContactTool, MergeNeverWritesThroughALinkAndCutsLongNames)
     ASSERT_TRUE(oq::test::WriteAll(outside + QStringLiteral("/kept.oqc"), "mine"));
     ASSERT_TRUE(QFile::link(outside + QStringLiteral("/kept.oqc"), QDir(Out).filePath(QStringLiteral("Ek Bo.oqc"))));
     const QString euro = QString(80, QChar(0x20AC));
-    const QString contacts = WriteText(QStringLiteral("c.csv"), ("First Name,Last Name\r\nAnn,Lee\r\nBo,Ek\r\n," + euro + "\r\n").toUtf8());
+    const QString contacts =
+        WriteText(QStringLiteral("c.csv"), ("First Name,Last Name\r\nAnn,Lee\r\nBo,Ek\r\n," + euro + "\r\n").toUtf8());
     const ToolRun run = oq::test::RunTool({QStringLiteral("merge"), templ, contacts, Out});
     ASSERT_EQ(run.Exit, 0) << run.Err.toStdString();
     EXPECT_TRUE(QDir(outside).entryList(QDir::Files).size() == 1 && oq::test::ReadAll(outside + "/kept.oqc") == "mine");
@@ -349,8 +359,10 @@ TEST_F(ContactTool, FilerVCardWritesTheGroupsCardsWithTheirNotes)
 
 TEST_F(ContactTool, BadArgumentsExit2)
 {
-    EXPECT_EQ(oq::test::RunTool({QStringLiteral("vcard"), QStringLiteral("--version"), QStringLiteral("5"),
-                                 QStringLiteral("x.oqc")}).Exit, 2);
+    EXPECT_EQ(oq::test::RunTool(
+                  {QStringLiteral("vcard"), QStringLiteral("--version"), QStringLiteral("5"), QStringLiteral("x.oqc")})
+                  .Exit,
+              2);
     EXPECT_EQ(oq::test::RunTool({QStringLiteral("merge"), QStringLiteral("t.oqt")}).Exit, 2);
     EXPECT_EQ(oq::test::RunTool({QStringLiteral("vcard")}).Exit, 2);
 }

@@ -40,8 +40,8 @@ Contact Full()
     c.Locality = QStringLiteral("Oslo");
     c.PostalCode = QStringLiteral("0155");
     c.Country = QStringLiteral("Norway");
-    c.Notes = {QStringLiteral("Met at the fair; likes \"blue\".\nSecond line, with comma")
-               + QString(60, QChar(0x00E9))};
+    c.Notes = {QStringLiteral("Met at the fair; likes \"blue\".\nSecond line, with comma") +
+               QString(60, QChar(0x00E9))};
     return c;
 }
 
@@ -92,8 +92,7 @@ TEST_P(VCardRoundTrip, LinesAreFoldedAt75OctetsWithoutSplittingACharacter)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Versions, VCardRoundTrip,
-                         ::testing::Values(VCardVersion::V3, VCardVersion::V4),
+INSTANTIATE_TEST_SUITE_P(Versions, VCardRoundTrip, ::testing::Values(VCardVersion::V3, VCardVersion::V4),
                          [](const auto &info) { return info.param == VCardVersion::V3 ? "V3" : "V4"; });
 
 struct VCardCase {
@@ -103,7 +102,10 @@ struct VCardCase {
     int Count = 1;
 };
 
-void PrintTo(const VCardCase &c, std::ostream *os) { *os << c.Name; }
+void PrintTo(const VCardCase &c, std::ostream *os)
+{
+    *os << c.Name;
+}
 
 class VCardReading : public ::testing::TestWithParam<VCardCase> {};
 
@@ -135,20 +137,25 @@ INSTANTIATE_TEST_SUITE_P(
                   "BEGIN:VCARD\nVERSION:2.1\nN;CHARSET=ISO-8859-1;ENCODING=QUOTED-PRINTABLE:M=FCller;J=\n=FCrgen\n"
                   "TEL;CELL;VOICE:+49 170 1234567\nEMAIL;INTERNET:j@m.example\nEND:VCARD\n",
                   "Jürgen", "Müller", "", "j@m.example", "+49 170 1234567", "cell", ""},
-        VCardCase{"Utf8QuotedPrintable",
-                  "BEGIN:VCARD\r\nVERSION:2.1\r\nN;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:=C5=81ukasz;Ann\r\nEND:VCARD\r\n",
-                  "Ann", "Łukasz", "", "", "", "", ""},
-        VCardCase{"GroupedNamesTypeListsAndUriPhone",
-                  "\xEF\xBB\xBF" "BEGIN:VCARD\r\nVERSION:4.0\r\nN:Roe;Rita;;;\r\nitem1.EMAIL;TYPE=work:r@x.example\r\n"
-                  "TEL;VALUE=uri;TYPE=\"voice,work\":tel:+1-555-0100\r\nPHOTO;ENCODING=b;TYPE=JPEG:AAAA\r\nEND:VCARD\r\n",
-                  "Rita", "Roe", "", "r@x.example", "+1-555-0100", "work", ""},
+        VCardCase{
+            "Utf8QuotedPrintable",
+            "BEGIN:VCARD\r\nVERSION:2.1\r\nN;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:=C5=81ukasz;Ann\r\nEND:VCARD\r\n",
+            "Ann", "Łukasz", "", "", "", "", ""},
+        VCardCase{
+            "GroupedNamesTypeListsAndUriPhone",
+            "\xEF\xBB\xBF"
+            "BEGIN:VCARD\r\nVERSION:4.0\r\nN:Roe;Rita;;;\r\nitem1.EMAIL;TYPE=work:r@x.example\r\n"
+            "TEL;VALUE=uri;TYPE=\"voice,work\":tel:+1-555-0100\r\nPHOTO;ENCODING=b;TYPE=JPEG:AAAA\r\nEND:VCARD\r\n",
+            "Rita", "Roe", "", "r@x.example", "+1-555-0100", "work", ""},
         VCardCase{"EscapesInStructuredValues",
-                  "BEGIN:VCARD\r\nVERSION:3.0\r\nN:O\\;Neil;Pat\\, Jr.;;;\r\nORG:A\\, B;Sales\r\nNOTE:x\\ny\\\\z\r\nEND:VCARD\r\n",
+                  "BEGIN:VCARD\r\nVERSION:3.0\r\nN:O\\;Neil;Pat\\, Jr.;;;\r\nORG:A\\, "
+                  "B;Sales\r\nNOTE:x\\ny\\\\z\r\nEND:VCARD\r\n",
                   "Pat, Jr.", "O;Neil", "A, B", "", "", "", "x\ny\\z"},
-        VCardCase{"SeveralContactsAndAnAgentInside",
-                  "BEGIN:VCARD\nVERSION:3.0\nN:One;A;;;\nAGENT:BEGIN:VCARD\nBEGIN:VCARD\nN:Inner;X;;;\nEND:VCARD\nEND:VCARD\n"
-                  "BEGIN:VCARD\nVERSION:3.0\nN:Two;B;;;\nEND:VCARD\n",
-                  "A", "One", "", "", "", "", "", 2}));
+        VCardCase{
+            "SeveralContactsAndAnAgentInside",
+            "BEGIN:VCARD\nVERSION:3.0\nN:One;A;;;\nAGENT:BEGIN:VCARD\nBEGIN:VCARD\nN:Inner;X;;;\nEND:VCARD\nEND:VCARD\n"
+            "BEGIN:VCARD\nVERSION:3.0\nN:Two;B;;;\nEND:VCARD\n",
+            "A", "One", "", "", "", "", "", 2}));
 
 TEST(VCardReading, ACardWithoutItsEndIsKeptAndReported)
 {
@@ -165,7 +172,10 @@ struct CsvCase {
     QString Given, Family, Org, Email, Cell, Url, Address;
 };
 
-void PrintTo(const CsvCase &c, std::ostream *os) { *os << c.Name; }
+void PrintTo(const CsvCase &c, std::ostream *os)
+{
+    *os << c.Name;
+}
 
 class CsvReading : public ::testing::TestWithParam<CsvCase> {};
 
@@ -190,7 +200,9 @@ INSTANTIATE_TEST_SUITE_P(
     Inputs, CsvReading,
     ::testing::Values(
         CsvCase{"OutlookHeadersWithBom",
-                "\xEF\xBB\xBF" "First Name,Last Name,Company,E-mail Address,Mobile Phone,Web Page,Business Street,Business City,Business Postal Code\r\n"
+                "\xEF\xBB\xBF"
+                "First Name,Last Name,Company,E-mail Address,Mobile Phone,Web Page,Business Street,Business "
+                "City,Business Postal Code\r\n"
                 "Ana,Núñez,\"Núñez, Hijos\",ana@n.example,+34 600 000 000,www.n.example,Calle 1,Madrid,28001\r\n",
                 1, "Ana", "Núñez", "Núñez, Hijos", "ana@n.example", "+34 600 000 000", "www.n.example",
                 "Calle 1, Madrid, 28001"},
@@ -199,8 +211,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "\"Li\";\"Wei \"\"Will\"\"\";\"Two\nlines\";w@l.example;;x\n"
                 "Bo;Ek;;;;\n",
                 2, "Li", "Wei \"Will\"", "Two\nlines", "w@l.example", "", "", ""},
-        CsvCase{"Windows1252BytesAndMissingColumns",
-                "First Name,Last Name,Organization\r\nJos\xE9,M\xFCller\r\n\r\n",
+        CsvCase{"Windows1252BytesAndMissingColumns", "First Name,Last Name,Organization\r\nJos\xE9,M\xFCller\r\n\r\n",
                 1, "José", "Müller", "", "", "", "", ""},
         // A quote that does not begin a field is a character of it; the rows after it stay rows.
         CsvCase{"QuoteInsideAField",
@@ -228,7 +239,10 @@ TEST(CsvReading, AHeaderOfNoContactFieldIsReported)
 CardModel BusinessCard()
 {
     CardModel card;
-    card.Measure = [](const QByteArray &, const FontSpec &, std::int32_t &w, std::int32_t &h) { w = 10; h = 10; };
+    card.Measure = [](const QByteArray &, const FontSpec &, std::int32_t &w, std::int32_t &h) {
+        w = 10;
+        h = 10;
+    };
     card.CreateLabel(10, 10, PanelId::Card, "Ada Lind", FontSpec{});
     const int mail = card.CreateLabel(10, 30, PanelId::Card, "ada@lind.example", FontSpec{});
     card.Object(mail).Tag = LinkEmail;
@@ -299,8 +313,8 @@ TEST_F(ContactCardTest, FillsCaptionsLinksAndFilingNames)
     EXPECT_EQ(card.ObjectCount(), 4);
     EXPECT_EQ(card.TextCount(), 4);
     // No N: the family name is the last word of FN.
-    EXPECT_EQ(made.Names, (CardNames{FromQString(QStringLiteral("José")), FromQString(QStringLiteral("Núñez")),
-                                     "Tapas & Co"}));
+    EXPECT_EQ(made.Names,
+              (CardNames{FromQString(QStringLiteral("José")), FromQString(QStringLiteral("Núñez")), "Tapas & Co"}));
     // The sizes follow the new captions.
     std::int32_t w = 0, h = 0;
     MeasureCaption(card.Object(base).Caption, card.Object(base).Font, w, h);
@@ -350,17 +364,20 @@ TEST_F(ContactCardTest, NamesACardCannotSpellGetTheNearestLetters)
         EXPECT_EQ(c, before) << "the contact itself is not changed";
         if (!t.caption) {
             EXPECT_FALSE(made.Ok) << t.formatted;
-            EXPECT_TRUE(made.Problems.join('\n').contains(QStringLiteral("И"))) << made.Problems.join('\n').toStdString();
+            EXPECT_TRUE(made.Problems.join('\n').contains(QStringLiteral("И")))
+                << made.Problems.join('\n').toStdString();
             continue;
         }
         ASSERT_TRUE(made.Ok) << t.formatted << ": " << made.Problems.join('\n').toStdString();
-        EXPECT_EQ(made.Card.Object(made.Card.BaseIndex()).Caption, FromQString(QString::fromUtf8(t.caption))) << t.formatted;
+        EXPECT_EQ(made.Card.Object(made.Card.BaseIndex()).Caption, FromQString(QString::fromUtf8(t.caption)))
+            << t.formatted;
         EXPECT_EQ(made.Names.LName, FromQString(QString::fromUtf8(t.lastName))) << t.formatted;
         const bool changed = qstrcmp(t.caption, t.formatted) != 0;
         EXPECT_EQ(made.Notes.join('\n').contains(QString::fromUtf8(t.formatted)), changed)
             << t.formatted << ": " << made.Notes.join('\n').toStdString();
     }
-    EXPECT_EQ(NearestCardLetters(QStringLiteral("ﬁne Ĳssel ǅ İstanbul é ß")), QStringLiteral("fine IJssel Dž Istanbul é ß"));
+    EXPECT_EQ(NearestCardLetters(QStringLiteral("ﬁne Ĳssel ǅ İstanbul é ß")),
+              QStringLiteral("fine IJssel Dž Istanbul é ß"));
 
     // A name a card spells as it is, and a title it does not: the summary quotes the title.
     Contact c;
@@ -395,7 +412,8 @@ TEST_F(ContactCardTest, TextIsFittedToTheCardAndThePicturePlaceholderLeftOff)
         const char *name;
         bool fits;
     };
-    for (const Case &t : {Case{"Maximilian von Weizsäcker", true}, Case{"Maximiliane Friederike Charlotte von Weizsäcker-Hohenlohe-Ingelfingen", false},
+    for (const Case &t : {Case{"Maximilian von Weizsäcker", true},
+                          Case{"Maximiliane Friederike Charlotte von Weizsäcker-Hohenlohe-Ingelfingen", false},
                           Case{"Ann Lee", true}}) {
         Contact c;
         c.Formatted = QString::fromUtf8(t.name);
@@ -498,7 +516,8 @@ TEST(MergeCards, WritesFilesAndStopsCleanlyWhenCancelled)
         return done < 2;
     });
     EXPECT_TRUE(outcome.Cancelled);
-    EXPECT_EQ(outcome.Written, (QStringList{dir.filePath(QStringLiteral("Ann Lee.oqc")), dir.filePath(QStringLiteral("Bo Ek.oqc"))}));
+    EXPECT_EQ(outcome.Written,
+              (QStringList{dir.filePath(QStringLiteral("Ann Lee.oqc")), dir.filePath(QStringLiteral("Bo Ek.oqc"))}));
     EXPECT_EQ(seen, (QList<int>{0, 1, 2, 3}));
     EXPECT_EQ(outcome.Filed, 2);
     FilerStore store(dir.path());

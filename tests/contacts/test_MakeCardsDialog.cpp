@@ -68,7 +68,8 @@ void MakeCardsDialogTest::readsTheContactsOncePerFile()
     QCOMPARE(dialog.ContactCount(), 5);
     EditField(dialog, "ContactsFile", second);
     QCOMPARE(dialog.ContactCount(), 1);
-    QCOMPARE(reads, (QStringList{QStringLiteral("first.vcf"), QStringLiteral("first.vcf"), QStringLiteral("second.vcf")}));
+    QCOMPARE(reads,
+             (QStringList{QStringLiteral("first.vcf"), QStringLiteral("first.vcf"), QStringLiteral("second.vcf")}));
 }
 
 QTEST_MAIN(MakeCardsDialogTest)

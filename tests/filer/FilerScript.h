@@ -89,7 +89,9 @@ public:
         a.CardNamesNow = [this] { return Names; };
         a.FileExists = [this](const QString &path) { return Cards.count(path) > 0 || NotCards.count(path) > 0; };
         a.ShowNotes = [this](const QString &notes) { Memo = notes; };
-        a.Notice = [this](const QString &text, const QString &detail) { Notices.push_back(text + QLatin1Char('|') + detail); };
+        a.Notice = [this](const QString &text, const QString &detail) {
+            Notices.push_back(text + QLatin1Char('|') + detail);
+        };
     }
 
     // A store with these groups and references; each reference's file is a card with its names

@@ -53,11 +53,14 @@ struct MissingCase {
     std::deque<int> Answers;
     std::deque<QString> Browse;
     std::vector<int> Asked;
-    QList<QByteArray> LastNames;  // the grid of Work afterwards
+    QList<QByteArray> LastNames;   // the grid of Work afterwards
     std::vector<QByteArray> Files; // the store's paths afterwards
 };
 
-void PrintTo(const MissingCase &c, std::ostream *os) { *os << c.Name; }
+void PrintTo(const MissingCase &c, std::ostream *os)
+{
+    *os << c.Name;
+}
 
 class MissingCardTest : public testing::TestWithParam<MissingCase> {};
 
@@ -88,18 +91,38 @@ TEST_P(MissingCardTest, AsksUntilResolved)
 INSTANTIATE_TEST_SUITE_P(
     Answers, MissingCardTest,
     testing::Values(
-        MissingCase{"BrowseFindsIt", {mrYes}, {"/new/bo.oqc"}, {3}, {"Berg", "Dahl", "Lindqvist"},
+        MissingCase{"BrowseFindsIt",
+                    {mrYes},
+                    {"/new/bo.oqc"},
+                    {3},
+                    {"Berg", "Dahl", "Lindqvist"},
                     {"/c/ann.oqc", "/new/bo.oqc", "/c/di.oqc"}},
-        MissingCase{"CancelThenFind", {mrYes, mrYes}, {"", "/new/bo.oqc"}, {3, 3}, {"Berg", "Dahl", "Lindqvist"},
+        MissingCase{"CancelThenFind",
+                    {mrYes, mrYes},
+                    {"", "/new/bo.oqc"},
+                    {3, 3},
+                    {"Berg", "Dahl", "Lindqvist"},
                     {"/c/ann.oqc", "/new/bo.oqc", "/c/di.oqc"}},
-        MissingCase{"NotACardThenRemove", {mrYes, mrNo, mrYes}, {"/new/junk.oqc"}, {3, 3, 4}, {"Dahl", "Lindqvist"},
+        MissingCase{"NotACardThenRemove",
+                    {mrYes, mrNo, mrYes},
+                    {"/new/junk.oqc"},
+                    {3, 3, 4},
+                    {"Dahl", "Lindqvist"},
                     {"/c/ann.oqc", "/c/di.oqc"}},
-        MissingCase{"DeclineBothThenRemove", {mrNo, mrNo, mrNo, mrYes}, {}, {3, 4, 3, 4}, {"Dahl", "Lindqvist"},
+        MissingCase{"DeclineBothThenRemove",
+                    {mrNo, mrNo, mrNo, mrYes},
+                    {},
+                    {3, 4, 3, 4},
+                    {"Dahl", "Lindqvist"},
                     {"/c/ann.oqc", "/c/di.oqc"}},
         // Esc or the close box of message 3: the reference stays as it is, its row is not shown.
-        MissingCase{"EscapeLeavesIt", {mrCancel}, {}, {3}, {"Dahl", "Lindqvist"},
-                    {"/c/ann.oqc", "/c/bo.oqc", "/c/di.oqc"}},
-        MissingCase{"DeclineThenEscape", {mrNo, mrNo, mrCancel}, {}, {3, 4, 3}, {"Dahl", "Lindqvist"},
+        MissingCase{
+            "EscapeLeavesIt", {mrCancel}, {}, {3}, {"Dahl", "Lindqvist"}, {"/c/ann.oqc", "/c/bo.oqc", "/c/di.oqc"}},
+        MissingCase{"DeclineThenEscape",
+                    {mrNo, mrNo, mrCancel},
+                    {},
+                    {3, 4, 3},
+                    {"Dahl", "Lindqvist"},
                     {"/c/ann.oqc", "/c/bo.oqc", "/c/di.oqc"}}),
     [](const testing::TestParamInfo<MissingCase> &info) { return std::string(info.param.Name); });
 
@@ -116,12 +139,14 @@ TEST(MissingCardTest, TheQuestionsNameTheFileAndWhatYesDoes)
     EXPECT_TRUE(s.Messages[0].Detail.startsWith(QStringLiteral("/c/bo.oqc\nYes: find the card file")))
         << s.Messages[0].Detail.toStdString();
     EXPECT_EQ(s.Messages[1].Detail,
-              QStringLiteral("/c/bo.oqc\nYes removes the card from every group: its reference and its notes leave the filer."));
+              QStringLiteral(
+                  "/c/bo.oqc\nYes removes the card from every group: its reference and its notes leave the filer."));
     s.Answers = {mrNo, mrCancel}; // the refill asks about Bo again
-    s.Core.RemoveCard();         // Dahl's row
+    s.Core.RemoveCard();          // Dahl's row
     ASSERT_EQ(s.Numbers(), (std::vector<int>{3, 4, 3, 4, 3}));
-    EXPECT_EQ(s.Messages[3].Detail, QStringLiteral("/c/di.oqc\nYes removes the card from the group \"Work\", its only "
-                                                   "group: its reference and its notes leave the filer."));
+    EXPECT_EQ(s.Messages[3].Detail,
+              QStringLiteral("/c/di.oqc\nYes removes the card from the group \"Work\", its only "
+                             "group: its reference and its notes leave the filer."));
 }
 
 // Remove says what Yes does: a card in other groups too stays in the filer, a card in the chosen
@@ -134,10 +159,12 @@ TEST(RemoveCardTest, TheQuestionSaysWhetherTheCardLeavesTheFiler)
         const char *detail;
     } cases[] = {
         {"Work", 0, "/c/bo.oqc\nYes removes the card from the group \"Work\" only."},
-        {"Work", 2, "/c/ann.oqc\nYes removes the card from the group \"Work\", its only group: its reference and "
-                    "its notes leave the filer."},
-        {"Friends", 1, "/c/cy.oqc\nYes removes the card from the group \"Friends\", its only group: its reference "
-                       "and its notes leave the filer."},
+        {"Work", 2,
+         "/c/ann.oqc\nYes removes the card from the group \"Work\", its only group: its reference and "
+         "its notes leave the filer."},
+        {"Friends", 1,
+         "/c/cy.oqc\nYes removes the card from the group \"Friends\", its only group: its reference "
+         "and its notes leave the filer."},
         {"All", 0, "/c/bo.oqc\nYes removes the card from every group: its reference and its notes leave the filer."},
     };
     for (const auto &c : cases) {
@@ -178,7 +205,8 @@ TEST(MissingCardTest, OneBrowseOffersToRelinkTheOthersInTheNewFolder)
             files.push_back(ref.Files);
         if (agree) {
             EXPECT_EQ(s.Numbers(), std::vector<int>{3});
-            EXPECT_EQ(files, (std::vector<QByteArray>{"/moved/ann.oqc", "/c/bo.oqc", "/moved/cy.oqc", "/moved/di.oqc"}));
+            EXPECT_EQ(files,
+                      (std::vector<QByteArray>{"/moved/ann.oqc", "/c/bo.oqc", "/moved/cy.oqc", "/moved/di.oqc"}));
             EXPECT_EQ(s.Column(0), (QList<QByteArray>{"Berg", "Castro", "Dahl", "Lindqvist"}));
         } else {
             EXPECT_EQ(s.Numbers(), (std::vector<int>{3, 3, 3}));
@@ -339,9 +367,7 @@ TEST(GridClickTest, ARowWithoutAReferenceIsError9297)
     s.Store({Ann, Di});
     s.Choose("Work");
     // The reference goes behind the grid's back, and so does the card file.
-    ASSERT_TRUE(UseStore(s.Core.ProgramPath, [](FilerStore &store) {
-        store.RemoveCardReference("All", 0, {});
-    }).ok);
+    ASSERT_TRUE(UseStore(s.Core.ProgramPath, [](FilerStore &store) { store.RemoveCardReference("All", 0, {}); }).ok);
     s.Missing("/c/ann.oqc");
     s.Core.SetCurrentRow(1);
     s.Memo = QStringLiteral("unchanged");
@@ -365,8 +391,8 @@ TEST(SaveGroupTest, MatchesRowsByPathAndReportsRowsWithoutAReference)
     s.Core.NotesChange(QStringLiteral("new office"));
     EXPECT_TRUE(s.Core.FilerChanged);
     ASSERT_TRUE(UseStore(s.Core.ProgramPath, [](FilerStore &store) {
-        store.RemoveCardReference("All", 2, {}); // Dahl's reference goes meanwhile
-    }).ok);
+                    store.RemoveCardReference("All", 2, {}); // Dahl's reference goes meanwhile
+                }).ok);
 
     // Choosing another group writes the pending edits first.
     s.Choose("Friends");
@@ -416,7 +442,8 @@ TEST(AddCardTest, GroupsTheCardCouldNotJoinAreSaid)
     s.Core.AddCard();
     ASSERT_EQ(s.Notices.size(), 1u);
     EXPECT_TRUE(s.Notices[0].startsWith(QStringLiteral("The card could not join every group")));
-    EXPECT_TRUE(s.Notices[0].contains(QStringLiteral("|/c/new.oqc: not in Regional Office 1012., Regional Office 1013.")))
+    EXPECT_TRUE(
+        s.Notices[0].contains(QStringLiteral("|/c/new.oqc: not in Regional Office 1012., Regional Office 1013.")))
         << s.Notices[0].toStdString();
     EXPECT_TRUE(s.Notices[0].endsWith(QStringLiteral("Regional Office 1020."))) << s.Notices[0].toStdString();
 
@@ -571,8 +598,8 @@ TEST(RemoveCardTest, ARowWhoseReferenceWentIsError10147)
     s.Store({Ann, Di});
     s.Choose("Work");
     ASSERT_TRUE(UseStore(s.Core.ProgramPath, [](FilerStore &store) {
-        store.RemoveCardReference("All", 1, {}); // Dahl
-    }).ok);
+                    store.RemoveCardReference("All", 1, {}); // Dahl
+                }).ok);
     s.Answers = {mrYes};
     s.Core.RemoveCard(); // Dahl's row is current
     EXPECT_EQ(s.Errors, std::vector<QByteArray>{"Error 10147"});
@@ -593,11 +620,11 @@ TEST(SharedStoreTest, WritingTheGridBackKeepsWhatOthersWrote)
     s.Choose("Work"); // Berg, Dahl, Lindqvist
     // Elsewhere: Bo's notes change and a new reference takes the first index.
     ASSERT_TRUE(UseStore(s.Core.ProgramPath, [](FilerStore &store) {
-        store.SetNotes(store.FindCardIndex("/c/bo.oqc"), "written elsewhere");
-        ASSERT_TRUE(store.RemoveCardFromGroup("All", "/c/ann.oqc", {}));
-        const int k = store.AppendCardReference({"Eve", "Ek", ""}, "/c/eve.oqc");
-        store.SetGroupList(k, "Work");
-    }).ok);
+                    store.SetNotes(store.FindCardIndex("/c/bo.oqc"), "written elsewhere");
+                    ASSERT_TRUE(store.RemoveCardFromGroup("All", "/c/ann.oqc", {}));
+                    const int k = store.AppendCardReference({"Eve", "Ek", ""}, "/c/eve.oqc");
+                    store.SetGroupList(k, "Work");
+                }).ok);
     // Here: Di's notes.
     s.Core.SetCurrentRow(1);
     s.Core.GridClick();

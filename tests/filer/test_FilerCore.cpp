@@ -10,8 +10,8 @@ namespace {
 
 FilerRow Row(const char *last, const char *first, const char *affil, const char *notes)
 {
-    return FilerRow{{QString::fromUtf8(last), QString::fromUtf8(first), QString::fromUtf8(affil),
-                     QString::fromUtf8(notes)}};
+    return FilerRow{
+        {QString::fromUtf8(last), QString::fromUtf8(first), QString::fromUtf8(affil), QString::fromUtf8(notes)}};
 }
 
 TEST(FilerCoreTest, RowsFilesAndColumnLengthsGrowTogether)
@@ -164,9 +164,9 @@ TEST(FilerSearchTest, TheCardShownIsAlwaysAHit)
     } steps[] = {
         {"acme", {1}, 1, "/c/ann.oqc", "met at the fair"},
         {"mueller", {2}, 2, "/c/max.oqc", ""},
-        {"a", {1, 2}, 2, "/c/max.oqc", ""},     // still found: it stays
-        {"nobody", {}, 2, "", ""},              // no card of the group on show
-        {"", {0, 1, 2}, 2, "/c/max.oqc", ""},   // every row again, the card back
+        {"a", {1, 2}, 2, "/c/max.oqc", ""},   // still found: it stays
+        {"nobody", {}, 2, "", ""},            // no card of the group on show
+        {"", {0, 1, 2}, 2, "/c/max.oqc", ""}, // every row again, the card back
         {"wide", {0}, 0, "/c/bo.oqc", ""},
     };
     for (const auto &step : steps) {

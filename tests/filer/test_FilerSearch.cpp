@@ -23,7 +23,10 @@ namespace {
 QString WriteCard(const QString &path, const QList<QByteArray> &captions, const QByteArray &link = {})
 {
     CardModel card;
-    card.Measure = [](const QByteArray &, const FontSpec &, std::int32_t &w, std::int32_t &h) { w = 40; h = 16; };
+    card.Measure = [](const QByteArray &, const FontSpec &, std::int32_t &w, std::int32_t &h) {
+        w = 40;
+        h = 16;
+    };
     int y = 10;
     for (const QByteArray &caption : captions)
         card.CreateLabel(10, y += 20, PanelId::Card, caption, FontSpec{});
@@ -45,15 +48,20 @@ protected:
     void SetUp() override
     {
         const std::vector<QStringList> cells{
-            {QStringLiteral("Ångström"), QStringLiteral("Anders"), QStringLiteral("Physik AG"), QStringLiteral("met in Uppsala")},
+            {QStringLiteral("Ångström"), QStringLiteral("Anders"), QStringLiteral("Physik AG"),
+             QStringLiteral("met in Uppsala")},
             {QStringLiteral("Müller"), QStringLiteral("Jürgen"), QStringLiteral("Straße & Söhne"), QString()},
             {QStringLiteral("Lee"), QStringLiteral("Ann"), QStringLiteral("Acme"), QStringLiteral("VIP")},
             {QStringLiteral("Øster"), QStringLiteral("Łucja"), QString(), QString()},
-            {QStringLiteral("Jørgensen"), QStringLiteral("Søren"), QStringLiteral("Ålborg Bryggeri"), QStringLiteral("Þórður, Kurt Mueller's partner")},
+            {QStringLiteral("Jørgensen"), QStringLiteral("Søren"), QStringLiteral("Ålborg Bryggeri"),
+             QStringLiteral("Þórður, Kurt Mueller's partner")},
         };
         const std::vector<QString> files{
             WriteCard(Dir.filePath(QStringLiteral("a.oqc")), {"Spectroscopy &Lab"}),
-            WriteCard(Dir.filePath(QStringLiteral("m.oqc")), {"Gro\xDF" "handel"}, "http://www.mueller.example"),
+            WriteCard(Dir.filePath(QStringLiteral("m.oqc")),
+                      {"Gro\xDF"
+                       "handel"},
+                      "http://www.mueller.example"),
             WriteCard(Dir.filePath(QStringLiteral("l.oqc")), {"Tel. +1 555 0100"}, "mailto:ann@acme.example"),
             Dir.filePath(QStringLiteral("missing.oqc")),
             Dir.filePath(QStringLiteral("missing.oqc")),
@@ -69,27 +77,27 @@ TEST_F(FilerSearch, QueriesMatchNamesNotesAndTheCardsOwnWords)
         std::vector<int> rows;
     } cases[] = {
         {"", {0, 1, 2, 3, 4}},
-        {"angstrom", {0}},            // accents ignored
-        {"ÅNGSTRÖM", {0}},            // case ignored
-        {"muller jurgen", {1}},       // every word must match
-        {"muller ann", {}},           // words of two rows are no match
-        {"strasse", {1}},             // ß reads as ss
-        {"grosshandel", {1}},         // a caption, decoded from the card's code page
-        {"spectroscopy lab", {0}},    // the access-key mark is not part of the word
-        {"mueller.example", {1}},     // a link address
-        {"ann@acme", {2}},            // an e-mail link
-        {"555 0100", {2}},            // a phone number on the card
-        {"vip", {2}},                 // notes
-        {"oster lucja", {3}},         // letters that do not decompose
-        {"mueller", {1, 4}},          // ü spelled out, and a name written so
-        {"muel", {1, 4}},             // while it is typed
-        {"Müller", {1, 4}},           // ü typed finds "Mueller" too
-        {"MÜLLER.EXAMPLE", {1}},      // spelled out against a link written so
-        {"soren", {4}},               // ø as o
-        {"soeren joergensen", {4}},   // ø spelled out
-        {"aalborg", {4}},             // å as aa
+        {"angstrom", {0}},          // accents ignored
+        {"ÅNGSTRÖM", {0}},          // case ignored
+        {"muller jurgen", {1}},     // every word must match
+        {"muller ann", {}},         // words of two rows are no match
+        {"strasse", {1}},           // ß reads as ss
+        {"grosshandel", {1}},       // a caption, decoded from the card's code page
+        {"spectroscopy lab", {0}},  // the access-key mark is not part of the word
+        {"mueller.example", {1}},   // a link address
+        {"ann@acme", {2}},          // an e-mail link
+        {"555 0100", {2}},          // a phone number on the card
+        {"vip", {2}},               // notes
+        {"oster lucja", {3}},       // letters that do not decompose
+        {"mueller", {1, 4}},        // ü spelled out, and a name written so
+        {"muel", {1, 4}},           // while it is typed
+        {"Müller", {1, 4}},         // ü typed finds "Mueller" too
+        {"MÜLLER.EXAMPLE", {1}},    // spelled out against a link written so
+        {"soren", {4}},             // ø as o
+        {"soeren joergensen", {4}}, // ø spelled out
+        {"aalborg", {4}},           // å as aa
         {"alborg", {4}},
-        {"thordur", {4}},             // þ and ð
+        {"thordur", {4}}, // þ and ð
         {"juergen strasse", {1}},
         {"uppsala", {0}},
         {"nobody", {}},
@@ -101,7 +109,8 @@ TEST_F(FilerSearch, QueriesMatchNamesNotesAndTheCardsOwnWords)
 TEST_F(FilerSearch, ARowsNotesTypedLaterAreFound)
 {
     EXPECT_TRUE(Index.Filter(QStringLiteral("golf")).empty());
-    Index.UpdateRow(1, {QStringLiteral("Müller"), QStringLiteral("Jürgen"), QString(), QStringLiteral("Golf on Sunday")});
+    Index.UpdateRow(1,
+                    {QStringLiteral("Müller"), QStringLiteral("Jürgen"), QString(), QStringLiteral("Golf on Sunday")});
     EXPECT_EQ(Index.Filter(QStringLiteral("golf")), std::vector<int>{1});
 }
 

@@ -36,7 +36,8 @@ struct Grid {
 
 FilerRow Row(const char *last, const char *first, const char *affil, const char *notes)
 {
-    return FilerRow{{QString::fromUtf8(last), QString::fromUtf8(first), QString::fromUtf8(affil), QString::fromUtf8(notes)}};
+    return FilerRow{
+        {QString::fromUtf8(last), QString::fromUtf8(first), QString::fromUtf8(affil), QString::fromUtf8(notes)}};
 }
 
 TEST(SortKeyTest, FieldsArePaddedToTheirColumnsAndTheSortColumnComesFirst)
@@ -44,10 +45,29 @@ TEST(SortKeyTest, FieldsArePaddedToTheirColumnsAndTheSortColumnComesFirst)
     Grid g({Row("Smith", "Ann", "", "x"), Row("Li", "Bo", "ACME", "")});
     // ColumnChars: 5, 3, 4, 1. Empty sort cells become "z" runs; the tie-break fields are padded
     // with blanks; the notes are not padded; only A to Z are lowered.
-    EXPECT_EQ(g.S.Core.SortKey(0, 0), QByteArray("smith" "smith" "ann" "    " "x"));
-    EXPECT_EQ(g.S.Core.SortKey(0, 2), QByteArray("zzzz" "smith" "ann" "    " "x"));
-    EXPECT_EQ(g.S.Core.SortKey(1, 2), QByteArray("acme" "li   " "bo " "acme" ""));
-    EXPECT_EQ(g.S.Core.SortKey(1, 3), QByteArray("z" "li   " "bo " "acme"));
+    EXPECT_EQ(g.S.Core.SortKey(0, 0),
+              QByteArray("smith"
+                         "smith"
+                         "ann"
+                         "    "
+                         "x"));
+    EXPECT_EQ(g.S.Core.SortKey(0, 2),
+              QByteArray("zzzz"
+                         "smith"
+                         "ann"
+                         "    "
+                         "x"));
+    EXPECT_EQ(g.S.Core.SortKey(1, 2),
+              QByteArray("acme"
+                         "li   "
+                         "bo "
+                         "acme"
+                         ""));
+    EXPECT_EQ(g.S.Core.SortKey(1, 3),
+              QByteArray("z"
+                         "li   "
+                         "bo "
+                         "acme"));
 
     // Only A to Z are lowered: Å, Ö and Ä stay as they are, as their UTF-8 bytes.
     Grid u({Row("ÅSTRÖM", "Ärla", "", "")});
@@ -70,15 +90,18 @@ TEST(IndexHeapSortTest, SortsAndOrdersEqualKeysAsItsStepsDo)
 {
     const std::vector<int> keys{0, 5, 3, 9, 1, 4};
     int p[6];
-    IndexHeapSort(5, [&](int a, int b) { return keys[size_t(a)] < keys[size_t(b)]; }, p);
+    IndexHeapSort(
+        5, [&](int a, int b) { return keys[size_t(a)] < keys[size_t(b)]; }, p);
     EXPECT_EQ(std::vector<int>(p + 1, p + 6), (std::vector<int>{4, 2, 5, 1, 3}));
 
     // Three equal keys come out as 2, 3, 1: the heapsort is not stable.
     int q[4];
-    IndexHeapSort(3, [](int, int) { return false; }, q);
+    IndexHeapSort(
+        3, [](int, int) { return false; }, q);
     EXPECT_EQ(std::vector<int>(q + 1, q + 4), (std::vector<int>{2, 3, 1}));
     int one[2];
-    IndexHeapSort(1, [](int, int) { return false; }, one);
+    IndexHeapSort(
+        1, [](int, int) { return false; }, one);
     EXPECT_EQ(one[1], 1);
 }
 
@@ -90,7 +113,10 @@ struct TieRow {
     std::vector<int> Order; // 1-based, as P[1..n]
 };
 
-void PrintTo(const TieRow &row, std::ostream *os) { *os << row.Case; }
+void PrintTo(const TieRow &row, std::ostream *os)
+{
+    *os << row.Case;
+}
 
 class HeapSortTieTest : public ::testing::TestWithParam<TieRow> {};
 
@@ -99,26 +125,24 @@ TEST_P(HeapSortTieTest, EqualKeysComeOutInTheHeapsOrder)
     const TieRow &row = GetParam();
     const int n = int(row.Keys.size());
     std::vector<int> p(size_t(n) + 1);
-    IndexHeapSort(n, [&](int a, int b) { return row.Keys[size_t(a - 1)] < row.Keys[size_t(b - 1)]; },
-                  p.data());
+    IndexHeapSort(
+        n, [&](int a, int b) { return row.Keys[size_t(a - 1)] < row.Keys[size_t(b - 1)]; }, p.data());
     EXPECT_EQ(std::vector<int>(p.begin() + 1, p.end()), row.Order);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, HeapSortTieTest,
-    ::testing::Values(
-        // Equal children: the left one is taken.
-        TieRow{"EqualPairLast", {0, 1, 1}, {1, 3, 2}},
-        TieRow{"TwoEqualPairs", {0, 0, 1, 1}, {1, 2, 3, 4}},
-        TieRow{"EqualPairInside", {2, 1, 1, 0}, {4, 3, 2, 1}},
-        // A sifted key equal to its child stays above it.
-        TieRow{"AllEqual", {1, 1, 1, 1}, {2, 3, 4, 1}},
-        TieRow{"EqualEnds", {1, 0, 1}, {2, 3, 1}},
-        // Both at once.
-        TieRow{"EqualRunBetweenEqualEnds", {0, 1, 1, 1, 0}, {5, 1, 3, 4, 2}},
-        TieRow{"ThreeRuns", {3, 1, 2, 1, 3, 1, 2}, {6, 2, 4, 3, 7, 5, 1}},
-        TieRow{"PairsOfPairs", {1, 1, 0, 0, 1, 1}, {3, 4, 6, 5, 2, 1}}),
-    [](const ::testing::TestParamInfo<TieRow> &info) { return std::string(info.param.Case); });
+INSTANTIATE_TEST_SUITE_P(Rows, HeapSortTieTest,
+                         ::testing::Values(
+                             // Equal children: the left one is taken.
+                             TieRow{"EqualPairLast", {0, 1, 1}, {1, 3, 2}},
+                             TieRow{"TwoEqualPairs", {0, 0, 1, 1}, {1, 2, 3, 4}},
+                             TieRow{"EqualPairInside", {2, 1, 1, 0}, {4, 3, 2, 1}},
+                             // A sifted key equal to its child stays above it.
+                             TieRow{"AllEqual", {1, 1, 1, 1}, {2, 3, 4, 1}}, TieRow{"EqualEnds", {1, 0, 1}, {2, 3, 1}},
+                             // Both at once.
+                             TieRow{"EqualRunBetweenEqualEnds", {0, 1, 1, 1, 0}, {5, 1, 3, 4, 2}},
+                             TieRow{"ThreeRuns", {3, 1, 2, 1, 3, 1, 2}, {6, 2, 4, 3, 7, 5, 1}},
+                             TieRow{"PairsOfPairs", {1, 1, 0, 0, 1, 1}, {3, 4, 6, 5, 2, 1}}),
+                         [](const ::testing::TestParamInfo<TieRow> &info) { return std::string(info.param.Case); });
 
 TEST(SortFilerTest, EqualRowsAfterASmallerOneKeepTheHeapsOrder)
 {

@@ -69,8 +69,7 @@ TEST_P(GroupListTest, IsInGroupAndRemove)
 {
     const ListCase &c = GetParam();
     EXPECT_EQ(IsInGroup(c.name, c.list), c.inGroup) << c.name << " in " << c.list;
-    EXPECT_EQ(RemoveFromGroupList(c.name, c.list), QByteArray(c.removed))
-        << c.name << " from " << c.list;
+    EXPECT_EQ(RemoveFromGroupList(c.name, c.list), QByteArray(c.removed)) << c.name << " from " << c.list;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GroupListTest, ::testing::ValuesIn(ListCases));
@@ -120,9 +119,8 @@ protected:
         out += "[Cards]\nTotal=" + QByteArray::number(lists.size()) + "\n";
         for (int i = 0; i < lists.size(); ++i) {
             const QByteArray n = QByteArray::number(i);
-            out += "LName" + n + "=Last" + n + "\nFName" + n + "=First" + n + "\nAffil" + n
-                   + "=Affil" + n + "\nNotes" + n + "=Notes" + n + "\nFiles" + n + "=/cards/c" + n
-                   + ".oqc\nGroup" + n + "=" + lists[i] + "\n";
+            out += "LName" + n + "=Last" + n + "\nFName" + n + "=First" + n + "\nAffil" + n + "=Affil" + n + "\nNotes" +
+                n + "=Notes" + n + "\nFiles" + n + "=/cards/c" + n + ".oqc\nGroup" + n + "=" + lists[i] + "\n";
         }
         return out;
     }
@@ -294,10 +292,9 @@ TEST_F(StoreTest, RenameGroupInCardsRenamesOnlyExactItems)
 TEST_F(StoreTest, LoadGroupNamesDefaultsSkipsAllAndCuts)
 {
     const QByteArray longName(300, 'n');
-    WriteStore("[Groups]\nTotal=6\nGroup0=Friends\nGroup1=ALL\nGroup2=Work\nGroup4=" + longName
-               + "\nGroup5=\n[Cards]\nTotal=0\n");
-    EXPECT_EQ(LoadGroupNames(ProgramPath),
-              (QList<QByteArray>{"Friends", "Work", "Group 3", longName.left(255), ""}));
+    WriteStore("[Groups]\nTotal=6\nGroup0=Friends\nGroup1=ALL\nGroup2=Work\nGroup4=" + longName +
+               "\nGroup5=\n[Cards]\nTotal=0\n");
+    EXPECT_EQ(LoadGroupNames(ProgramPath), (QList<QByteArray>{"Friends", "Work", "Group 3", longName.left(255), ""}));
 }
 
 // The group dialog's list meets the store's: what another window or the tool did while the
@@ -337,10 +334,10 @@ TEST_F(StoreTest, TheDialogsWriteKeepsAGroupAddedMeanwhile)
     const QList<QByteArray> shown = LoadGroupNames(ProgramPath);
     // Meanwhile another writer adds a group.
     ASSERT_TRUE(UseStore(ProgramPath, [](FilerStore &store) {
-        QList<QByteArray> names = store.GroupNames();
-        names.append("Club");
-        store.WriteGroupNames(names);
-    }).ok);
+                    QList<QByteArray> names = store.GroupNames();
+                    names.append("Club");
+                    store.WriteGroupNames(names);
+                }).ok);
     QList<QByteArray> written;
     ASSERT_TRUE(WriteEditedGroupNames(ProgramPath, shown, {"Home", "Work", "Family"}, &written).ok);
     EXPECT_EQ(written, (QList<QByteArray>{"Home", "Work", "Family", "Club"}));
@@ -353,22 +350,23 @@ TEST_F(StoreTest, TheDialogsWriteKeepsAGroupAddedMeanwhile)
 // down by a removal.
 TEST_F(StoreTest, ValuesReadBackAsGiven)
 {
-    const QList<QByteArray> values = {"\"VIP\"", "'a'", " lead", "trail ", "\"", "\"\"", "plain", "a \"b\" c",
-                                      "\"open", "  "};
-    ASSERT_TRUE(UseStore(ProgramPath, [&](FilerStore &store) {
-        store.WriteGroupNames({"Work"});
-        store.AppendCardReference({"", "first", ""}, "/first.oqc");
-        store.SetGroupList(0, "Work");
-        for (const QByteArray &v : values) {
-            const int k = store.AppendCardReference({"L", "F", "A"}, "/c/" + QByteArray::number(store.CardTotal()));
-            store.SetNotes(k, v);
-            store.SetGroupList(k, "Work");
-        }
-    }).ok);
+    const QList<QByteArray> values = {"\"VIP\"", "'a'",   " lead",     "trail ", "\"",
+                                      "\"\"",    "plain", "a \"b\" c", "\"open", "  "};
+    ASSERT_TRUE(
+        UseStore(ProgramPath, [&](FilerStore &store) {
+            store.WriteGroupNames({"Work"});
+            store.AppendCardReference({"", "first", ""}, "/first.oqc");
+            store.SetGroupList(0, "Work");
+            for (const QByteArray &v : values) {
+                const int k = store.AppendCardReference({"L", "F", "A"}, "/c/" + QByteArray::number(store.CardTotal()));
+                store.SetNotes(k, v);
+                store.SetGroupList(k, "Work");
+            }
+        }).ok);
     ASSERT_TRUE(RemoveGroupFromCards(ProgramPath, "Nobody").ok);
     ASSERT_TRUE(UseStore(ProgramPath, [](FilerStore &store) {
-        ASSERT_TRUE(store.RemoveCardFromGroup("All", "/first.oqc", {}));
-    }).ok);
+                    ASSERT_TRUE(store.RemoveCardFromGroup("All", "/first.oqc", {}));
+                }).ok);
     FilerStore store = Opened();
     ASSERT_EQ(store.CardTotal(), values.size());
     for (int i = 0; i < values.size(); ++i)
@@ -422,10 +420,10 @@ TEST_F(StoreTest, ViewsSeeWhatTheCopiesHold)
     const QByteArray longAscii(300, 'a');
     const QByteArray longHigh = QByteArray(300, '\xE9');
     for (const QByteArray &bytes :
-         {QByteArray("[Cards]\r\nTotal=2\r\nLName0=M\xFCller\r\nFName0=" + longHigh + "\r\nNotes0=" + longAscii
-                     + "\r\nFiles0=\"/q \x80.oqc\"\r\nGroup1=W\r\n"),
-          QByteArray("[Cards]\nTotal=2\nLName0=M\xC3\xBCller\nFName0=" + QByteArray(300, 'b') + "\xC3\xA9"
-                     + "\nNotes0=" + longAscii + "\nFiles0=\"/q.oqc\"\nGroup1=W\n")}) {
+         {QByteArray("[Cards]\r\nTotal=2\r\nLName0=M\xFCller\r\nFName0=" + longHigh + "\r\nNotes0=" + longAscii +
+                     "\r\nFiles0=\"/q \x80.oqc\"\r\nGroup1=W\r\n"),
+          QByteArray("[Cards]\nTotal=2\nLName0=M\xC3\xBCller\nFName0=" + QByteArray(300, 'b') + "\xC3\xA9" +
+                     "\nNotes0=" + longAscii + "\nFiles0=\"/q.oqc\"\nGroup1=W\n")}) {
         SCOPED_TRACE(bytes.left(40).toStdString());
         WriteStore(bytes);
         const auto same = [](const FilerStore &store, int i) {
@@ -540,7 +538,8 @@ TEST_F(StoreTest, TotalsBeyondTheFileOrNegativeAreBounded)
 // Compaction copies values exactly as stored, in any script.
 TEST_F(StoreTest, CompactionCopiesTextAsStored)
 {
-    const QByteArray lodz = "\xC5\x81\xC3\xB3" "d\xC5\xBA";            // Łódź
+    const QByteArray lodz = "\xC5\x81\xC3\xB3"
+                            "d\xC5\xBA";                                               // Łódź
     const QByteArray path = "/home/\xD0\xB0\xD0\xBD\xD0\xBD\xD0\xB0/\xE5\x90\x8D.oqc"; // анна/名
     QByteArray file = Store({"Work"}, {"Work", "Work"});
     file.replace("Affil1=Affil1", "Affil1=" + lodz);
@@ -550,8 +549,8 @@ TEST_F(StoreTest, CompactionCopiesTextAsStored)
     ASSERT_TRUE(RemoveCardReference(ProgramPath, "Work", 0, {}).ok);
     FilerStore store = Opened();
     ASSERT_EQ(store.CardTotal(), 1);
-    EXPECT_EQ(store.Reference(0), (CardReference{"Last1", "First1", lodz,
-                                                 "\xE4\xB8\xAD\xE6\x96\x87 " + lodz, path, "Work"}));
+    EXPECT_EQ(store.Reference(0),
+              (CardReference{"Last1", "First1", lodz, "\xE4\xB8\xAD\xE6\x96\x87 " + lodz, path, "Work"}));
     EXPECT_EQ(store.FindCardIndex(path), 0);
     EXPECT_FALSE(StoreBytes().contains('?')) << StoreBytes().constData();
 }
@@ -566,9 +565,9 @@ TEST_F(StoreTest, CardNamesBecomeUtf8AndValuesAreCutByCharacters)
     {
         FilerStore store = Locked();
         const int k = store.AppendCardReference(names, "/cards/jose.oqc");
-        EXPECT_EQ(store.Reference(k), (CardReference{"M\xC3\xBCller", "Jos\xC3\xA9",
-                                                     "\xE2\x82\xACuro \xC2\x81 Caf\xC3\xA9", "",
-                                                     "/cards/jose.oqc", ""}));
+        EXPECT_EQ(store.Reference(k),
+                  (CardReference{"M\xC3\xBCller", "Jos\xC3\xA9", "\xE2\x82\xACuro \xC2\x81 Caf\xC3\xA9", "",
+                                 "/cards/jose.oqc", ""}));
         ASSERT_TRUE(store.Close().ok);
     }
     EXPECT_TRUE(StoreBytes().contains("\nLName0=M\xC3\xBCller\n")) << StoreBytes().constData();
@@ -585,9 +584,12 @@ TEST_F(StoreTest, CardNamesBecomeUtf8AndValuesAreCutByCharacters)
 // path it cannot hold is added.
 TEST_F(StoreTest, Windows1252StoreReadsAndTakesAnyPath)
 {
-    WriteStore("[Groups]\r\nTotal=1\r\nGroup0=Gr\xFC\xDF" "e\r\n[Cards]\r\nTotal=1\r\nLName0=M\xFCller\r\n"
-               "FName0=Ren\xE9\r\nAffil0=\r\nNotes0=\r\nFiles0=C:\\Karten\\m\xFC.oqc\r\nGroup0=Gr\xFC\xDF" "e\r\n");
-    const QByteArray group = "Gr\xC3\xBC\xC3\x9F" "e";
+    WriteStore("[Groups]\r\nTotal=1\r\nGroup0=Gr\xFC\xDF"
+               "e\r\n[Cards]\r\nTotal=1\r\nLName0=M\xFCller\r\n"
+               "FName0=Ren\xE9\r\nAffil0=\r\nNotes0=\r\nFiles0=C:\\Karten\\m\xFC.oqc\r\nGroup0=Gr\xFC\xDF"
+               "e\r\n");
+    const QByteArray group = "Gr\xC3\xBC\xC3\x9F"
+                             "e";
     const QByteArray path = PathToStore(QString::fromUtf8("/home/\u0430\u043D\u043D\u0430/\u540D.oqc"));
     {
         FilerStore store = Locked();
@@ -598,16 +600,16 @@ TEST_F(StoreTest, Windows1252StoreReadsAndTakesAnyPath)
         ASSERT_TRUE(store.Close().ok);
     }
     FilerStore store = Opened();
-    EXPECT_EQ(store.Reference(0), (CardReference{"M\xC3\xBCller", "Ren\xC3\xA9", "", "",
-                                                 "C:\\Karten\\m\xC3\xBC.oqc", group}));
+    EXPECT_EQ(store.Reference(0),
+              (CardReference{"M\xC3\xBCller", "Ren\xC3\xA9", "", "", "C:\\Karten\\m\xC3\xBC.oqc", group}));
     EXPECT_EQ(store.Reference(1), (CardReference{"Lee", "Ann", "", "", path, group}));
 }
 
 // The sample cards are seeded from a card folder named in any script.
 TEST_F(StoreTest, SeedsFromACardFolderInAnyScript)
 {
-    for (const QString &folder : {QString::fromUtf8("\u041A\u0430\u0440\u0442\u044B"),
-                                  QString::fromUtf8("\u540D\u7247")}) {
+    for (const QString &folder :
+         {QString::fromUtf8("\u041A\u0430\u0440\u0442\u044B"), QString::fromUtf8("\u540D\u7247")}) {
         const QString cardDir = Dir.path() + QLatin1Char('/') + folder;
         ASSERT_TRUE(QDir().mkpath(cardDir));
         QFile sample(cardDir + QLatin1Char('/') + QLatin1String(FirstSampleCard().FileName));
@@ -642,8 +644,8 @@ TEST_P(SeedTest, SeedsTwoGroupsAndTheSamplesPresent)
     const QString cardDir = Dir.path() + QStringLiteral("/Cards");
     ASSERT_TRUE(QDir().mkpath(cardDir));
     QList<const SampleCard *> present;
-    for (auto [sample, exists] : {std::pair{&FirstSampleCard(), GetParam().first},
-                                  std::pair{&SecondSampleCard(), GetParam().second}}) {
+    for (auto [sample, exists] :
+         {std::pair{&FirstSampleCard(), GetParam().first}, std::pair{&SecondSampleCard(), GetParam().second}}) {
         if (!exists)
             continue;
         QFile f(cardDir + QLatin1Char('/') + QLatin1String(sample->FileName));
@@ -659,8 +661,7 @@ TEST_P(SeedTest, SeedsTwoGroupsAndTheSamplesPresent)
     for (int i = 0; i < present.size(); ++i) {
         const CardNames &names = present[i]->Names;
         const QByteArray path = QFile::encodeName(cardDir + "/" + present[i]->FileName);
-        EXPECT_EQ(store.Reference(i), (CardReference{names.LName, names.FName, names.Affil, "",
-                                                     path, "Group 1"}));
+        EXPECT_EQ(store.Reference(i), (CardReference{names.LName, names.FName, names.Affil, "", path, "Group 1"}));
     }
     // Numbered from 0 without a gap: nothing beyond Total was written.
     EXPECT_FALSE(StoreBytes().contains("Files" + QByteArray::number(present.size())));
@@ -671,10 +672,8 @@ TEST_P(SeedTest, SeedsTwoGroupsAndTheSamplesPresent)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SeedTest,
-                         ::testing::Values(SeedCase{"None", false, false},
-                                           SeedCase{"FirstOnly", true, false},
-                                           SeedCase{"SecondOnly", false, true},
-                                           SeedCase{"Both", true, true}),
+                         ::testing::Values(SeedCase{"None", false, false}, SeedCase{"FirstOnly", true, false},
+                                           SeedCase{"SecondOnly", false, true}, SeedCase{"Both", true, true}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 TEST(SeedNames, TheProgramsOwnCard)
@@ -715,10 +714,7 @@ TEST_F(StoreTest, ReadingNeverCreatesTheFile)
 
 class AddRemoveTest : public StoreTest {
 protected:
-    void SetUp() override
-    {
-        WriteStore(Store({"Friends", "Work", "Family"}, {"Friends", "Work", "Friends,Work"}));
-    }
+    void SetUp() override { WriteStore(Store({"Friends", "Work", "Family"}, {"Friends", "Work", "Friends,Work"})); }
     const CardNames Names{"New", "Card", "Co"};
 };
 
@@ -739,8 +735,7 @@ TEST_F(AddRemoveTest, AllMakesTheCardAMemberOfEveryGroup)
     EXPECT_EQ(store.AddCardToGroup("All", "/cards/c0.oqc", Names).Outcome, AddOutcome::Joined);
     EXPECT_EQ(store.GroupList(0), "Friends,Work,Family");
     // The list box's groups, whatever the store says.
-    EXPECT_EQ(store.AddCardToGroup("All", "/cards/c1.oqc", Names, {"Family", "Work"}).Outcome,
-              AddOutcome::Joined);
+    EXPECT_EQ(store.AddCardToGroup("All", "/cards/c1.oqc", Names, {"Family", "Work"}).Outcome, AddOutcome::Joined);
     EXPECT_EQ(store.GroupList(1), "Family,Work");
 }
 
@@ -842,7 +837,7 @@ TEST_F(AddRemoveTest, RemoveFromOneGroupOrFromTheFiler)
 // ---- A store that cannot be read or written ----------------------------------------------------
 
 // Runs body in a forked child without root's rights and hands back its result.
-template <typename Body>
+template<typename Body>
 Result RunAsNobody(Body body)
 {
     const oq::test::ChildResult child = oq::test::RunInChild([&]() -> Result {
@@ -888,8 +883,7 @@ TEST_P(ReadOnlyStoreTest, WriteFailsNamingTheFileAndLeavesIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReadOnlyStoreTest,
-                         ::testing::Values(ReadOnlyCase{"Folder", 0555, 0644},
-                                           ReadOnlyCase{"File", 0777, 0444}),
+                         ::testing::Values(ReadOnlyCase{"Folder", 0555, 0644}, ReadOnlyCase{"File", 0777, 0444}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 // A store that exists but cannot be read is never written over: nothing runs on it.

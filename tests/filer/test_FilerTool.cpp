@@ -27,8 +27,7 @@ protected:
 
     void SetUp() override { ASSERT_TRUE(QDir().mkpath(Cards)); }
 
-    ToolRun Run(const QStringList &args, const QString &workingDirectory = {},
-                rlim_t fileSizeLimit = 0) const
+    ToolRun Run(const QStringList &args, const QString &workingDirectory = {}, rlim_t fileSizeLimit = 0) const
     {
         return oq::test::RunTool(QStringList{QStringLiteral("filer"), QStringLiteral("--program-dir"), Program} + args,
                                  workingDirectory, fileSizeLimit);
@@ -47,10 +46,7 @@ protected:
     }
 
     // A card file with the filing names given, written by the card writer.
-    QString Card(const QString &name, const CardNames &names) const
-    {
-        return CardIn(Cards, name, names);
-    }
+    QString Card(const QString &name, const CardNames &names) const { return CardIn(Cards, name, names); }
     QString CardIn(const QString &folder, const QString &name, const CardNames &names) const
     {
         CardModel card;
@@ -70,8 +66,8 @@ protected:
     // A line of list: the card's names (Windows-1252) and the path, as UTF-8 text.
     static QByteArray Line(const CardNames &n, const QString &path, const QByteArray &notes = {})
     {
-        return StoreTextFromCard(n.LName) + '\t' + StoreTextFromCard(n.FName) + '\t'
-               + StoreTextFromCard(n.Affil) + '\t' + notes + '\t' + path.toUtf8() + '\n';
+        return StoreTextFromCard(n.LName) + '\t' + StoreTextFromCard(n.FName) + '\t' + StoreTextFromCard(n.Affil) +
+            '\t' + notes + '\t' + path.toUtf8() + '\n';
     }
 };
 
@@ -229,8 +225,10 @@ TEST_F(FilerTool, APathWithALineBreakIsRefused)
     r = Run({"add", "Group 1", card});
     EXPECT_EQ(r.Exit, 1);
     EXPECT_TRUE(r.Out.isEmpty()) << r.Out.constData();
-    EXPECT_EQ(QString::fromUtf8(r.Err), Cards + "/two\\nlines.oqc: the filer cannot hold a path with a line break or "
-                                                "another control character\n");
+    EXPECT_EQ(QString::fromUtf8(r.Err),
+              Cards +
+                  "/two\\nlines.oqc: the filer cannot hold a path with a line break or "
+                  "another control character\n");
     EXPECT_EQ(StoreBytes(), before);
 }
 
@@ -290,7 +288,8 @@ TEST_F(FilerTool, HugeTotalsAreBoundedByWhatTheStoreHolds)
 
     const QString card = Card("a.oqc", {"A", "B", "C"});
     WriteStore("[Groups]\nTotal=1\nGroup0=Work\n[Cards]\nTotal=2000000000\nLName0=B\nFName0=A\n"
-               "Affil0=C\nNotes0=\nFiles0=" + card.toUtf8() + "\nGroup0=Work\n");
+               "Affil0=C\nNotes0=\nFiles0=" +
+               card.toUtf8() + "\nGroup0=Work\n");
     r = Run({"remove", "Work", card});
     ASSERT_EQ(r.Exit, 0) << r.Err.constData();
     EXPECT_TRUE(r.Out.contains("removed from the filer")) << r.Out.constData();
@@ -384,7 +383,6 @@ TEST_F(FilerTool, GroupsCommandsFollowTheDialog)
     EXPECT_TRUE(r.Err.contains("Maximum number of Groups reached.")) << r.Err.constData();
 }
 
-
 // Two writers at once, each filing its own hundred cards one command at a time: every one of the
 // two hundred ends in the store (without a lock each add rewrote the store from what it had read
 // before the other's write, and a quarter of the references was lost).
@@ -397,8 +395,8 @@ TEST_F(FilerTool, TwoWritersAtOnceLoseNothing)
         for (int i = 0; i < PerWriter; ++i)
             files[w].append(Card(QStringLiteral("w%1-%2.oqc").arg(w).arg(i),
                                  {QByteArray::number(i), QByteArray("W") + char('A' + w), "Race"}));
-    const QString loop = QStringLiteral(
-        "for f in \"$@\"; do \"$TOOL\" filer --program-dir \"$HOME_DIR\" add \"Group 1\" \"$f\" >/dev/null || exit 1; done");
+    const QString loop = QStringLiteral("for f in \"$@\"; do \"$TOOL\" filer --program-dir \"$HOME_DIR\" add \"Group "
+                                        "1\" \"$f\" >/dev/null || exit 1; done");
     QProcess writers[2];
     for (int w = 0; w < 2; ++w) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

@@ -62,7 +62,10 @@ struct AddCase {
     QList<QByteArray> Entries; // afterwards, from Work, Home
     std::vector<int> Messages;
 };
-void PrintTo(const AddCase &c, std::ostream *os) { *os << c.Name; }
+void PrintTo(const AddCase &c, std::ostream *os)
+{
+    *os << c.Name;
+}
 
 class GroupAddTest : public testing::TestWithParam<AddCase> {};
 
@@ -87,10 +90,14 @@ INSTANTIATE_TEST_SUITE_P(
                     AddCase{"DuplicateOnceTrimmed", QStringLiteral(" work "), {"Work", "Home"}, {18}},
                     AddCase{"Comma", QStringLiteral("Work, Home"), {"Work", "Home"}, {0}},
                     AddCase{"CommaAtTheEnd", QStringLiteral("Club,"), {"Work", "Home"}, {0}},
-                    AddCase{"CutTo255OnceTrimmed", QStringLiteral("   ") + QString(300, QLatin1Char('g')),
-                            {"Work", "Home", QByteArray(255, 'g')}, {}},
-                    AddCase{"NoBlankLeftByTheCut", QString(254, QLatin1Char('g')) + QStringLiteral(" xyz"),
-                            {"Work", "Home", QByteArray(254, 'g')}, {}},
+                    AddCase{"CutTo255OnceTrimmed",
+                            QStringLiteral("   ") + QString(300, QLatin1Char('g')),
+                            {"Work", "Home", QByteArray(255, 'g')},
+                            {}},
+                    AddCase{"NoBlankLeftByTheCut",
+                            QString(254, QLatin1Char('g')) + QStringLiteral(" xyz"),
+                            {"Work", "Home", QByteArray(254, 'g')},
+                            {}},
                     AddCase{"AllUpper", QStringLiteral("ALL"), {"Work", "Home"}, {19}},
                     AddCase{"AllLower", QStringLiteral("all"), {"Work", "Home"}, {19}},
                     AddCase{"AllWithATrailingBlank", QStringLiteral("All "), {"Work", "Home"}, {19}},
@@ -176,7 +183,8 @@ TEST(GroupEditorTest, AGroupGoneFromTheStoreIsNotRenamed)
         EXPECT_EQ(int(s.Renamed.size()), c.renames) << c.what;
         if (c.renames == 0) {
             ASSERT_EQ(s.Numbers(), std::vector<int>{0}) << c.what;
-            EXPECT_TRUE(s.Messages[0].second.startsWith(QStringLiteral("The group \"Group 2\" is no longer in the filer")))
+            EXPECT_TRUE(
+                s.Messages[0].second.startsWith(QStringLiteral("The group \"Group 2\" is no longer in the filer")))
                 << c.what;
         } else {
             EXPECT_TRUE(s.Messages.empty()) << c.what;
@@ -220,13 +228,15 @@ TEST(GroupEditorTest, RenameAndRemoveChangeTheStoreAtOnce)
     QTemporaryDir dir;
     const QString program = dir.path() + QLatin1Char('/');
     ASSERT_TRUE(UseStore(program, [](FilerStore &store) {
-        store.WriteGroupNames({"Work", "Club"});
-        store.SetGroupList(store.AppendCardReference({"A", "Ann", ""}, "/a.oqc"), "Club,Work");
-        store.SetGroupList(store.AppendCardReference({"B", "Bo", ""}, "/b.oqc"), "Club");
-        store.SetGroupList(store.AppendCardReference({"C", "Cy", ""}, "/c.oqc"), "Club");
-    }).ok);
+                    store.WriteGroupNames({"Work", "Club"});
+                    store.SetGroupList(store.AppendCardReference({"A", "Ann", ""}, "/a.oqc"), "Club,Work");
+                    store.SetGroupList(store.AppendCardReference({"B", "Bo", ""}, "/b.oqc"), "Club");
+                    store.SetGroupList(store.AppendCardReference({"C", "Cy", ""}, "/c.oqc"), "Club");
+                }).ok);
     Script s;
-    s.Ask.RenameInCards = [&](const QByteArray &o, const QByteArray &n) { ASSERT_TRUE(RenameGroupInCards(program, o, n).ok); };
+    s.Ask.RenameInCards = [&](const QByteArray &o, const QByteArray &n) {
+        ASSERT_TRUE(RenameGroupInCards(program, o, n).ok);
+    };
     s.Ask.RemoveFromCards = [&](const QByteArray &name) { ASSERT_TRUE(RemoveGroupFromCards(program, name).ok); };
     GroupEditor e;
     e.Entries = {"Work", "Club"};
@@ -235,11 +245,11 @@ TEST(GroupEditorTest, RenameAndRemoveChangeTheStoreAtOnce)
     s.Answers = {mrYes};
     e.Remove({1}, s.Ask);
     ASSERT_TRUE(UseStore(program, [](FilerStore &store) {
-        ASSERT_EQ(store.CardTotal(), 1);
-        EXPECT_EQ(store.GroupList(0), "Office");
-        EXPECT_EQ(store.Reference(0).Files, "/a.oqc");
-        EXPECT_EQ(store.GroupNames(), (QList<QByteArray>{"Work", "Club"})); // names: on closing
-    }).ok);
+                    ASSERT_EQ(store.CardTotal(), 1);
+                    EXPECT_EQ(store.GroupList(0), "Office");
+                    EXPECT_EQ(store.Reference(0).Files, "/a.oqc");
+                    EXPECT_EQ(store.GroupNames(), (QList<QByteArray>{"Work", "Club"})); // names: on closing
+                }).ok);
 }
 
 } // namespace

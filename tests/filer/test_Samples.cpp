@@ -97,8 +97,7 @@ TEST(Samples, TemplatesAndImagesLoad)
     const QStringList images = QDir(ProgramDir + "/Images").entryList({"*.bmp"}, QDir::Files);
     EXPECT_GE(images.size(), 3);
     for (const QString &name : images)
-        EXPECT_FALSE(DecodeBitmap(ReadAll(ProgramDir + "/Images/" + name)).isNull())
-            << name.toStdString();
+        EXPECT_FALSE(DecodeBitmap(ReadAll(ProgramDir + "/Images/" + name)).isNull()) << name.toStdString();
 }
 
 // The template Make Cards from Contacts starts with makes finished cards: it holds no picture
@@ -150,7 +149,8 @@ TEST(Samples, TemplatesInEachLanguage)
         const char *Name;
         const char *Company;
     } languages[] = {{"de", "Ihr Name", "Firmenname"}, {"fr", "Votre nom", "Nom de l'entreprise"}};
-    const QList<QByteArray> english{"Your Name", "Your Title", "Company Name", "Street and Number, Town",
+    const QList<QByteArray> english{"Your Name",          "Your Title",
+                                    "Company Name",       "Street and Number, Town",
                                     "Phone: +1 555 0100", "Your Title  |  Company Name"};
     for (const auto &l : languages) {
         const QString folder = ProgramDir + "/translations/Template_" + QLatin1String(l.Language) + "/";
@@ -166,7 +166,8 @@ TEST(Samples, TemplatesInEachLanguage)
             ASSERT_TRUE(original.Ok);
             ExpectWellPlaced(translated, folder + name);
             ASSERT_EQ(translated.Card.ObjectCount(), original.Card.ObjectCount());
-            for (int i = translated.Card.BaseIndex(); i < translated.Card.BaseIndex() + translated.Card.ObjectCount(); ++i) {
+            for (int i = translated.Card.BaseIndex(); i < translated.Card.BaseIndex() + translated.Card.ObjectCount();
+                 ++i) {
                 const CardObject &o = translated.Card.Object(i);
                 EXPECT_EQ(o.IsImage(), original.Card.Object(i).IsImage());
                 EXPECT_EQ(o.Top, original.Card.Object(i).Top);

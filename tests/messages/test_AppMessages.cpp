@@ -14,7 +14,10 @@ struct MessageCase {
     const char *caption;
     const char *text; // with "<>" where the caller's text "X" goes
 };
-void PrintTo(const MessageCase &c, std::ostream *os) { *os << "message " << c.number; }
+void PrintTo(const MessageCase &c, std::ostream *os)
+{
+    *os << "message " << c.number;
+}
 
 class CatalogueTest : public ::testing::TestWithParam<MessageCase> {};
 
@@ -37,8 +40,10 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{1, BoxKind::Confirmation, YesNo | BtnCancel, "Confirm",
                     "The OQCard has been modified.\r\rWould you like to save changes before closing?"},
         MessageCase{2, BoxKind::Confirmation, YesNo, "Confirm", "Filer Information out of date.  Update?"},
-        MessageCase{3, BoxKind::Confirmation, YesNo, "Confirm", "The OQCard, {<>}, was not found.  Browse for the file?"},
-        MessageCase{4, BoxKind::Confirmation, YesNo, "Confirm", "Remove OQCard, {<>}, reference from the OQCard Filer?"},
+        MessageCase{3, BoxKind::Confirmation, YesNo, "Confirm",
+                    "The OQCard, {<>}, was not found.  Browse for the file?"},
+        MessageCase{4, BoxKind::Confirmation, YesNo, "Confirm",
+                    "Remove OQCard, {<>}, reference from the OQCard Filer?"},
         MessageCase{5, BoxKind::Confirmation, YesNo, "Confirm", "Remove selected group(s)?"},
         MessageCase{7, BoxKind::Warning, BtnOK, "Warning", "Not a valid OQCard."},
         MessageCase{9, BoxKind::Plain, BtnOK, "OQCards",

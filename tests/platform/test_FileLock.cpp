@@ -57,8 +57,8 @@ TEST(FileLockTest, NoPlaceForTheLockIsNoReasonToRefuse)
     FileLock nowhere(QStringLiteral("/nonexistent-folder-of-the-lock-test/shared.ini"));
     EXPECT_TRUE(nowhere.Lock(50).ok);
     QTemporaryDir dir;
-    const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
-                          | QFileDevice::ExeOther | QFileDevice::ReadGroup | QFileDevice::ExeGroup;
+    const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther |
+        QFileDevice::ExeOther | QFileDevice::ReadGroup | QFileDevice::ExeGroup;
     ASSERT_TRUE(QFile::setPermissions(dir.path(), readOnly));
     const test::ChildResult child = test::RunInChild([&] {
         if (!test::DropRoot())

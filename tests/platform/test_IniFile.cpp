@@ -57,8 +57,7 @@ const QByteArray kDefault = "<default>";
 
 void PrintTo(const ReadCase &c, std::ostream *os)
 {
-    *os << c.name << ": [" << c.section.constData() << "] " << c.key.constData() << " in \""
-        << Shown(c.file) << "\"";
+    *os << c.name << ": [" << c.section.constData() << "] " << c.key.constData() << " in \"" << Shown(c.file) << "\"";
 }
 
 class IniReadTest : public ::testing::TestWithParam<ReadCase> {};
@@ -118,11 +117,20 @@ const ReadCase kReadCases[] = {
     {"Windows1252KeyName", "[A]\ncl\xE9=1\n", "A", "cl\xC3\xA9", "1"},
     {"Windows1252FileCannotHoldTheKeyName", "[A]\n?=1\n\xE9=2\n", "A", "\xE4\xB8\xAD", kDefault},
     {"Utf8AsStored", "[A]\nk=caf\xC3\xA9 \xE2\x82\xAC\n", "A", "k", "caf\xC3\xA9 \xE2\x82\xAC"},
-    {"Utf8OutsideWindows1252", "[A]\nk=\xC5\x81\xC3\xB3" "d\xC5\xBA \xE4\xB8\xAD\n", "A", "k",
-     "\xC5\x81\xC3\xB3" "d\xC5\xBA \xE4\xB8\xAD"},
+    {"Utf8OutsideWindows1252",
+     "[A]\nk=\xC5\x81\xC3\xB3"
+     "d\xC5\xBA \xE4\xB8\xAD\n",
+     "A", "k",
+     "\xC5\x81\xC3\xB3"
+     "d\xC5\xBA \xE4\xB8\xAD"},
     {"Utf8KeyName", "[\xD0\x9A]\n\xE4\xB8\xAD=1\n", "\xD0\x9A", "\xE4\xB8\xAD", "1"},
     {"Utf8ByteOrderMark", "\xEF\xBB\xBF[A]\nk=v\n", "A", "k", "v"},
-    {"ByteOrderMarkInsideValue", "[A]\nk=\xEF\xBB\xBF" "1\n", "A", "k", "\xEF\xBB\xBF" "1"},
+    {"ByteOrderMarkInsideValue",
+     "[A]\nk=\xEF\xBB\xBF"
+     "1\n",
+     "A", "k",
+     "\xEF\xBB\xBF"
+     "1"},
     {"NulByteIsText", QByteArray("[A]\nk=a\0b\n", 10), "A", "k", QByteArray("a\0b", 3)},
 };
 
@@ -281,34 +289,26 @@ auto Write(const char *section, const char *key, QByteArray value)
 }
 
 const WriteCase kWriteCases[] = {
-    {"ReplaceKeepsEverythingElse",
-     "; top\r\nfree=1\r\n[A]\r\n  K = old  \r\n\r\nx = 1\r\n[B]\r\nk=2\r\n", Write("a", "k", "new"),
-     "; top\r\nfree=1\r\n[A]\r\n  K=new\r\n\r\nx = 1\r\n[B]\r\nk=2\r\n"},
+    {"ReplaceKeepsEverythingElse", "; top\r\nfree=1\r\n[A]\r\n  K = old  \r\n\r\nx = 1\r\n[B]\r\nk=2\r\n",
+     Write("a", "k", "new"), "; top\r\nfree=1\r\n[A]\r\n  K=new\r\n\r\nx = 1\r\n[B]\r\nk=2\r\n"},
     {"ReplaceKeepsKeySpelling", "[Appear]\nShowHints=1\n", Write("APPEAR", "showhints", "0"),
      "[Appear]\nShowHints=0\n"},
     {"ReplaceLastLineWithoutBreak", "[A]\nk=1", Write("A", "k", "22"), "[A]\nk=22"},
     {"ReplaceFirstDuplicateKey", "[A]\nk=1\nk=2\n", Write("A", "k", "3"), "[A]\nk=3\nk=2\n"},
     {"SameValueLeavesFileUntouched", "[A]\nk=same\n", Write("A", "k", "same"), "[A]\nk=same\n"},
-    {"SameValueWithBlanksIsRewritten", "[A]\nk = same\n", Write("A", "k", "same"),
-     "[A]\nk=same\n"},
-    {"ValueWrittenAsGiven", "[A]\nk=1\n", Write("A", "k", "  padded \"q\"  "),
-     "[A]\nk=  padded \"q\"  \n"},
+    {"SameValueWithBlanksIsRewritten", "[A]\nk = same\n", Write("A", "k", "same"), "[A]\nk=same\n"},
+    {"ValueWrittenAsGiven", "[A]\nk=1\n", Write("A", "k", "  padded \"q\"  "), "[A]\nk=  padded \"q\"  \n"},
     {"LineBreaksBecomeBlanks", "[A]\n", Write("A", "Notes0", "one\r\ntwo\nthree\rfour\n\n"),
      "[A]\nNotes0=one two three four  \n"},
-    {"NewKeyBeforeBlankLines", "[A]\na=1\n\n\n[B]\nb=1\n", Write("A", "n", "v"),
-     "[A]\na=1\nn=v\n\n\n[B]\nb=1\n"},
-    {"NewKeyCrlf", "[A]\r\na=1\r\n\r\n[B]\r\n", Write("A", "n", "v"),
-     "[A]\r\na=1\r\nn=v\r\n\r\n[B]\r\n"},
+    {"NewKeyBeforeBlankLines", "[A]\na=1\n\n\n[B]\nb=1\n", Write("A", "n", "v"), "[A]\na=1\nn=v\n\n\n[B]\nb=1\n"},
+    {"NewKeyCrlf", "[A]\r\na=1\r\n\r\n[B]\r\n", Write("A", "n", "v"), "[A]\r\na=1\r\nn=v\r\n\r\n[B]\r\n"},
     {"NewKeyCrOnly", "[A]\ra=1\r\r[B]\r", Write("A", "n", "v"), "[A]\ra=1\rn=v\r\r[B]\r"},
-    {"NewKeyBeforeWhiteLine", "[A]\na=1\n   \n[B]\n", Write("A", "n", "v"),
-     "[A]\na=1\nn=v\n   \n[B]\n"},
-    {"NewKeyAfterComment", "[A]\na=1\n;end of A\n\n[B]\n", Write("A", "n", "v"),
-     "[A]\na=1\n;end of A\nn=v\n\n[B]\n"},
+    {"NewKeyBeforeWhiteLine", "[A]\na=1\n   \n[B]\n", Write("A", "n", "v"), "[A]\na=1\nn=v\n   \n[B]\n"},
+    {"NewKeyAfterComment", "[A]\na=1\n;end of A\n\n[B]\n", Write("A", "n", "v"), "[A]\na=1\n;end of A\nn=v\n\n[B]\n"},
     {"NewKeyInEmptySection", "[A]\n\n[B]\n", Write("A", "n", "v"), "[A]\nn=v\n\n[B]\n"},
     {"NewKeyAtEndWithoutBreak", "[A]\na=1", Write("A", "n", "v"), "[A]\na=1\nn=v\n"},
     {"NewKeyAfterHeaderWithoutBreak", "[A]", Write("A", "n", "v"), "[A]\nn=v\n"},
-    {"NewKeyInFirstDuplicateSection", "[A]\na=1\n[a]\nb=2\n", Write("A", "b", "3"),
-     "[A]\na=1\nb=3\n[a]\nb=2\n"},
+    {"NewKeyInFirstDuplicateSection", "[A]\na=1\n[a]\nb=2\n", Write("A", "b", "3"), "[A]\na=1\nb=3\n[a]\nb=2\n"},
     {"NewKeysKeepTheirOrder", "[A]\na=1\n\n[B]\n",
      [](IniFile &ini) {
          ini.WriteString("A", "n1", "x");
@@ -317,10 +317,8 @@ const WriteCase kWriteCases[] = {
      },
      "[A]\na=1\nn1=z\nn2=y\n\n[B]\n"},
     {"NewSectionAtEnd", "[A]\na=1\n\n", Write("B", "k", "v"), "[A]\na=1\n\n[B]\nk=v\n"},
-    {"NewSectionAfterLastLineWithoutBreak", "[A]\r\na=1", Write("B", "k", "v"),
-     "[A]\r\na=1\r\n[B]\r\nk=v\r\n"},
-    {"NewSectionInFileOfFreeLines", "; only a comment", Write("B", "k", "v"),
-     "; only a comment\n[B]\nk=v\n"},
+    {"NewSectionAfterLastLineWithoutBreak", "[A]\r\na=1", Write("B", "k", "v"), "[A]\r\na=1\r\n[B]\r\nk=v\r\n"},
+    {"NewSectionInFileOfFreeLines", "; only a comment", Write("B", "k", "v"), "; only a comment\n[B]\nk=v\n"},
     {"NewFileUsesLf", "",
      [](IniFile &ini) {
          ini.WriteInteger("Groups", "Total", 2);
@@ -331,18 +329,24 @@ const WriteCase kWriteCases[] = {
      },
      "[Groups]\nTotal=2\nGroup0=Group 1\n[Appear]\nShowHints=1\nOther=0\n[Cards]\nTotal=-3\n"},
     {"KeyBeforeSectionsUntouched", "k=v\n[A]\n", Write("A", "k", "w"), "k=v\n[A]\nk=w\n"},
-    {"ByteOrderMarkKept", "\xEF\xBB\xBF[A]\r\nk=1\r\n", Write("A", "k", "2"),
-     "\xEF\xBB\xBF[A]\r\nk=2\r\n"},
-    {"Windows1252FileStaysWindows1252", "[A]\nk=caf\xE9\n",
-     Write("A", "j", "\xC3\xA9t\xC3\xA9 \xE2\x82\xAC"), "[A]\nk=caf\xE9\nj=\xE9t\xE9 \x80\n"},
+    {"ByteOrderMarkKept", "\xEF\xBB\xBF[A]\r\nk=1\r\n", Write("A", "k", "2"), "\xEF\xBB\xBF[A]\r\nk=2\r\n"},
+    {"Windows1252FileStaysWindows1252", "[A]\nk=caf\xE9\n", Write("A", "j", "\xC3\xA9t\xC3\xA9 \xE2\x82\xAC"),
+     "[A]\nk=caf\xE9\nj=\xE9t\xE9 \x80\n"},
     // "Łódź" does not fit Windows-1252: the whole file turns UTF-8 rather than store "?ód?".
     {"Windows1252FileTurnsUtf8ForTextOutsideIt", "; caf\xE9\r\n[A]\r\nk=caf\xE9\r\n\r\n[B]\r\n",
-     Write("A", "j", "\xC5\x81\xC3\xB3" "d\xC5\xBA"),
-     "; caf\xC3\xA9\r\n[A]\r\nk=caf\xC3\xA9\r\nj=\xC5\x81\xC3\xB3" "d\xC5\xBA\r\n\r\n[B]\r\n"},
+     Write("A", "j",
+           "\xC5\x81\xC3\xB3"
+           "d\xC5\xBA"),
+     "; caf\xC3\xA9\r\n[A]\r\nk=caf\xC3\xA9\r\nj=\xC5\x81\xC3\xB3"
+     "d\xC5\xBA\r\n\r\n[B]\r\n"},
     {"Windows1252FileTurnsUtf8ForAKeyName", "[A]\nk=\xE9\n", Write("A", "\xE4\xB8\xAD", "1"),
      "[A]\nk=\xC3\xA9\n\xE4\xB8\xAD=1\n"},
-    {"Utf8FileGetsUtf8AsGiven", "[A]\nk=caf\xC3\xA9\n", Write("A", "j", "\xC5\x81\xC3\xB3" "d\xC5\xBA"),
-     "[A]\nk=caf\xC3\xA9\nj=\xC5\x81\xC3\xB3" "d\xC5\xBA\n"},
+    {"Utf8FileGetsUtf8AsGiven", "[A]\nk=caf\xC3\xA9\n",
+     Write("A", "j",
+           "\xC5\x81\xC3\xB3"
+           "d\xC5\xBA"),
+     "[A]\nk=caf\xC3\xA9\nj=\xC5\x81\xC3\xB3"
+     "d\xC5\xBA\n"},
     // Bytes that are no text never make a UTF-8 file stop reading as one.
     {"InvalidUtf8IsReplaced", "[A]\nk=\xC3\xA9\n", Write("A", "j", "a\xFF\xC3"),
      "[A]\nk=\xC3\xA9\nj=a\xEF\xBF\xBD\xEF\xBF\xBD\n"},
@@ -459,7 +463,8 @@ TEST_F(IniDiskTest, SaveIntoMissingFolderNamesTheFileAndCreatesNothing)
     ini.WriteInteger("Appear", "StartView", 1);
     const Result r = ini.Save();
     EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.error, QStringLiteral("Cannot create file ") + inMissing + QStringLiteral(": No such file or directory"));
+    EXPECT_EQ(r.error,
+              QStringLiteral("Cannot create file ") + inMissing + QStringLiteral(": No such file or directory"));
     EXPECT_TRUE(ini.IsDirty()) << "the change is still pending after a failed save";
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("gone")));
 }
@@ -511,9 +516,8 @@ TEST_F(IniDiskTest, SectionVisitFromTheBytesEqualsTheParsedFile)
     using Pairs = std::vector<std::pair<QByteArray, QByteArray>>;
     const auto visited = [](const IniFile &ini, const char *section) {
         Pairs out;
-        ini.VisitSectionValues(section, [&](QByteArrayView k, QByteArrayView v) {
-            out.emplace_back(k.toByteArray(), v.toByteArray());
-        });
+        ini.VisitSectionValues(
+            section, [&](QByteArrayView k, QByteArrayView v) { out.emplace_back(k.toByteArray(), v.toByteArray()); });
         return out;
     };
     const QByteArray files[] = {
@@ -525,7 +529,9 @@ TEST_F(IniDiskTest, SectionVisitFromTheBytesEqualsTheParsedFile)
         "\xEF\xBB\xBF[Cards]\rLName0=x\r\n\r\nFName0=y\n\rAffil0=z",
         // Windows-1252 values, the section last
         "[Groups]\r\nTotal=1\r\n[Cards]\r\nLName0=M\xFCller\r\nNotes0=\x93hi\x94\r\n",
-        "", "[Cards]", "no section at all\n",
+        "",
+        "[Cards]",
+        "no section at all\n",
     };
     for (const QByteArray &bytes : files) {
         SCOPED_TRACE(Shown(bytes));

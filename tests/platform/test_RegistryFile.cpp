@@ -57,7 +57,7 @@ TEST(RegistryFileTest, ReadsWhatOtherWritersProduce)
                           "; a comment\r\n[HKEY_X\\Y]\r\n\"A\"=dword:0000002a\r\n"
                           "\"B\"=hex:01,02,\\\r\n  03,04\r\n\"A\"=dword:00000007\r\n"
                           "\"C\"=\"Caf\xE9\"\r\n")); // a text saved in Windows-1252
-    EXPECT_EQ(reg.ReadInt32("HKEY_X\\Y", "A"), 7); // the later line of a name wins
+    EXPECT_EQ(reg.ReadInt32("HKEY_X\\Y", "A"), 7);   // the later line of a name wins
     EXPECT_EQ(reg.ReadInt32("HKEY_X\\Y", "B"), 0x04030201);
     EXPECT_FALSE(reg.ReadString("HKEY_X\\Y", "B")); // a binary value is no string
     EXPECT_EQ(reg.ReadString("HKEY_X\\Y", "C"), QStringLiteral(u"Café"));
@@ -106,8 +106,12 @@ TEST(RegistryFileTest, EveryWrittenKeyNameAndTextReadsBack)
         QStringLiteral("a]b; c=\"d\""),
         QStringLiteral(u"Ünï\\山田\\😀"),
     };
-    const QString names[] = {{}, QStringLiteral("@"), QStringLiteral("a\"b=c"), QStringLiteral("line\nbreak"),
-                             QStringLiteral(" x "), QStringLiteral(u"Zoë")};
+    const QString names[] = {{},
+                             QStringLiteral("@"),
+                             QStringLiteral("a\"b=c"),
+                             QStringLiteral("line\nbreak"),
+                             QStringLiteral(" x "),
+                             QStringLiteral(u"Zoë")};
 
     RegistryFile reg(QString{});
     for (const QString &key : keys)

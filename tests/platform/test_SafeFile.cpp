@@ -50,7 +50,6 @@ QByteArray Pattern(qsizetype size, char seed)
     return b;
 }
 
-
 class SafeFileTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -89,7 +88,8 @@ TEST_F(SafeFileTest, MissingFolderIsNotCreated)
     const QString inMissing = dir.filePath("missing/store.ini");
     const Result r = WriteFileAtomically(inMissing, "x");
     EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.error, QStringLiteral("Cannot create file ") + inMissing + QStringLiteral(": No such file or directory"));
+    EXPECT_EQ(r.error,
+              QStringLiteral("Cannot create file ") + inMissing + QStringLiteral(": No such file or directory"));
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("missing")));
 }
 
@@ -125,8 +125,7 @@ TEST_P(ReadOnlyTest, KeepsOldFileAndNamesIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReadOnlyTest,
-                         ::testing::Values(ReadOnlyCase{"Folder", 0555, 0644},
-                                           ReadOnlyCase{"File", 0777, 0444}),
+                         ::testing::Values(ReadOnlyCase{"Folder", 0555, 0644}, ReadOnlyCase{"File", 0777, 0444}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 // A full disk, simulated by a file size limit: the write comes up short, and the old file must
@@ -146,8 +145,7 @@ TEST_P(FullDiskTest, ShortWriteCancelsAndKeepsOldFile)
     });
     ASSERT_TRUE(child.exited);
     EXPECT_FALSE(child.ok);
-    EXPECT_TRUE(child.error.startsWith(QStringLiteral("Cannot write file ") + path))
-        << child.error.toStdString();
+    EXPECT_TRUE(child.error.startsWith(QStringLiteral("Cannot write file ") + path)) << child.error.toStdString();
     EXPECT_TRUE(ReadAll(path) == oldBytes) << "the old file changed";
     EXPECT_EQ(Entries(dir.path()), QStringList{"store.ini"}) << "the temporary file is removed";
 }
@@ -274,8 +272,7 @@ TEST_F(SafeFileTest, KilledWriterLeavesOldOrNewFileNeverAPartOne)
         } else if (now == newBytes) {
             ++sawNew;
         } else {
-            ADD_FAILURE() << "partial file of " << now.size() << " bytes after a kill at "
-                          << delayMs << " ms";
+            ADD_FAILURE() << "partial file of " << now.size() << " bytes after a kill at " << delayMs << " ms";
         }
         if (delayMs < 0) {
             EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
@@ -322,7 +319,8 @@ TEST_F(SafeFileTest, ANewFileLeavesWhatHoldsItsNameAlone)
     }
     EXPECT_EQ(ReadAll(outsideFile), QByteArray("private"));
     EXPECT_FALSE(QFileInfo::exists(outside.filePath("made.txt"))) << "written through the dangling link";
-    for (const QString &entry : QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+    for (const QString &entry :
+         QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
         EXPECT_FALSE(entry.contains("oqsave")) << entry.toStdString();
 
     bool taken = true;

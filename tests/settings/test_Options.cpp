@@ -51,14 +51,15 @@ TEST(OptionsTest, WritesEveryKeyAndKeepsTheRest)
         f.write("; kept\n[Mine]\nx = 1\n[Appear]\nStartView=0x1\nShowHints=junk\n");
     }
     Options read = ReadOptions(file, QStringLiteral("/p/"));
-    EXPECT_EQ(read.StartView, 1);  // hexadecimal is read too
-    EXPECT_TRUE(read.ShowHints);   // a value that is no integer gives the default
+    EXPECT_EQ(read.StartView, 1); // hexadecimal is read too
+    EXPECT_TRUE(read.ShowHints);  // a value that is no integer gives the default
     read.DefLinkFont = "Liberation Serif";
     read.DefLinkSize = 12;
     read.CardDir = QString::fromUtf8("/home/jos\u00E9/Cards");
     ASSERT_TRUE(WriteOptions(file, read).ok);
     const QByteArray text = ReadAll(file);
-    EXPECT_TRUE(text.startsWith("; kept\n[Mine]\nx = 1\n[Appear]\nStartView=1\nShowHints=1\n[Builder]\nDefTextColor=0\n"));
+    EXPECT_TRUE(
+        text.startsWith("; kept\n[Mine]\nx = 1\n[Appear]\nStartView=1\nShowHints=1\n[Builder]\nDefTextColor=0\n"));
     EXPECT_TRUE(text.contains("DefLinkColor=16711680\nDefLinkFont=Liberation Serif\nDefLinkSize=12\n"));
     EXPECT_TRUE(text.contains("[Directories]\nWorkDir=/p/Work\n"));
     const Options back = ReadOptions(file, QStringLiteral("/elsewhere/"));
@@ -73,8 +74,9 @@ TEST(OptionsTest, DirectoriesAreUtf8TextCutAt255Characters)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("oqcards.INI"));
-    WriteAll(file, "[Builder]\r\nDefTextFont=Caf\xE9 Sans\r\n[Directories]\r\n"
-                   "ImagDir=C:\\Programme\\Gr\xFC\xDF\xE9\r\n");
+    WriteAll(file,
+             "[Builder]\r\nDefTextFont=Caf\xE9 Sans\r\n[Directories]\r\n"
+             "ImagDir=C:\\Programme\\Gr\xFC\xDF\xE9\r\n");
     Options o = ReadOptions(file, QStringLiteral("/p/"));
     EXPECT_EQ(o.ImagDir, QString::fromUtf8("C:\\Programme\\Gr\u00FC\u00DF\u00E9"));
     EXPECT_EQ(o.DefTextFont, QByteArray("Caf\xE9 Sans")); // a card's font name: Windows-1252
@@ -128,8 +130,8 @@ TEST(OptionsTest, HugeSizesAndHeightsStayWithinTheLargestFont)
     };
     for (const auto &c : sizes)
         EXPECT_EQ(HeightFromPoints(c.points), c.height) << c.points;
-    for (std::int32_t height : {std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(),
-                                -Largest, Largest + 1})
+    for (std::int32_t height :
+         {std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(), -Largest, Largest + 1})
         EXPECT_EQ(PointsFromHeight(height), Largest * 3 / 4) << height;
 }
 

@@ -109,7 +109,9 @@ TEST_F(ProgramHomeTest, AFirstStartSeedsTheTemplatesOfTheDesktopsLanguage)
     const struct {
         const char *Locale;
         QByteArray Template;
-    } cases[] = {{"de_DE", "Klassisch"}, {"de_AT", "Klassisch"}, {"fr_FR", "Template/Classic.oqt"},
+    } cases[] = {{"de_DE", "Klassisch"},
+                 {"de_AT", "Klassisch"},
+                 {"fr_FR", "Template/Classic.oqt"},
                  {"en_US", "Template/Classic.oqt"}};
     const QLocale before;
     for (const auto &c : cases) {

@@ -65,8 +65,8 @@ TEST_F(RegistryStoreTest, FirstRunThenSecondRun)
         EXPECT_TRUE(settings.LastProblem().isEmpty());
     }
     const QByteArray text = ReadAll(RegPath());
-    EXPECT_TRUE(text.contains("@=\"\\\"" + dir.filePath(QStringLiteral("my cards/oqcards")).toUtf8()
-                              + "\\\" \\\"%1\\\"\""))
+    EXPECT_TRUE(
+        text.contains("@=\"\\\"" + dir.filePath(QStringLiteral("my cards/oqcards")).toUtf8() + "\\\" \\\"%1\\\"\""))
         << text.constData();
     EXPECT_TRUE(text.contains("\"CurrentVersion\"=\"1.0.3\""));
     EXPECT_TRUE(text.contains("\"Path\"=\"" + dir.filePath(QStringLiteral("my cards/")).toUtf8() + "\""));
@@ -195,9 +195,11 @@ TEST_F(RegistryStoreTest, NamesOutsideTheCodePageReadAsQuestionMarks)
     for (int i = 0; i < 200; ++i)
         affil += "\xC3\xA9\xF0\x9F\x98\x80"; // é and an emoji, 400 characters
     QDir().mkpath(dir.filePath(QStringLiteral("Vorn")));
-    ASSERT_TRUE(WriteAll(RegPath(), "Windows Registry Editor Version 5.00\n\n[" + BuilderKey.toUtf8()
-                                        + "]\n\"LName\"=\"Smith\"\n\"FName\"=\"\xC5\x81ukasz \xF0\x9F\x98\x80\"\n"
-                                          "\"Affil\"=\"" + affil + "\"\n\"Other\"=\"after\"\n"));
+    ASSERT_TRUE(WriteAll(RegPath(),
+                         "Windows Registry Editor Version 5.00\n\n[" + BuilderKey.toUtf8() +
+                             "]\n\"LName\"=\"Smith\"\n\"FName\"=\"\xC5\x81ukasz \xF0\x9F\x98\x80\"\n"
+                             "\"Affil\"=\"" +
+                             affil + "\"\n\"Other\"=\"after\"\n"));
     TOQCreg settings(Program(), RegPath());
     EXPECT_TRUE(settings.LastProblem().isEmpty());
     EXPECT_EQ(settings.BuilderLName, QByteArray("Smith"));
@@ -219,8 +221,8 @@ TEST_F(RegistryStoreTest, TheCounterStopsAtItsMaximum)
         int loads;
         std::int32_t to;
     };
-    for (const Case c : {Case{0, 1, 1}, Case{Max - 1, 1, Max}, Case{Max - 1, 3, Max}, Case{Max, 1, Max},
-                         Case{-2, 3, 1}}) {
+    for (const Case c :
+         {Case{0, 1, 1}, Case{Max - 1, 1, Max}, Case{Max - 1, 3, Max}, Case{Max, 1, Max}, Case{-2, 3, 1}}) {
         {
             TOQCreg settings(Program(), RegPath());
             settings.CardsViewed = c.from;

@@ -22,7 +22,10 @@ struct SlotCase {
     QRectF Expected; // points
 };
 
-void PrintTo(const SlotCase &c, std::ostream *os) { *os << c.Product << "_slot" << c.Slot; }
+void PrintTo(const SlotCase &c, std::ostream *os)
+{
+    *os << c.Product << "_slot" << c.Slot;
+}
 
 class SheetSlots : public ::testing::TestWithParam<SlotCase> {};
 
@@ -41,20 +44,21 @@ TEST_P(SheetSlots, CardLandsWhereTheStockHasIt)
 
 INSTANTIATE_TEST_SUITE_P(
     Products, SheetSlots,
-    ::testing::Values(
-        SlotCase{"avery-5371", 0, QRectF(0.75 * Inch, 0.5 * Inch, 3.5 * Inch, 2 * Inch)},
-        SlotCase{"avery-5371", 1, QRectF(4.25 * Inch, 0.5 * Inch, 3.5 * Inch, 2 * Inch)},
-        SlotCase{"avery-5371", 9, QRectF(4.25 * Inch, 8.5 * Inch, 3.5 * Inch, 2 * Inch)},
-        SlotCase{"avery-l7414", 0, QRectF(42.51, 52.44, 255.1, 147.4)},
-        SlotCase{"avery-l7414", 5, QRectF(297.61, 52.44 + 2 * 147.4, 255.1, 147.4)},
-        SlotCase{"avery-j8414", 3, QRectF(42 + 264, 57.89 + 144, 246.6, 144)},
-        SlotCase{"avery-j8414", 8, QRectF(42, 57.89 + 4 * 144, 246.6, 144)},
-        // Centred on A4 as Qt measures it (595 x 842 pt), the cards touching: 2 x 85 mm across,
-        // 5 x 55 mm down.
-        SlotCase{"a4-85x55", 0, QRectF((595 - 170 * Mm) / 2, (842 - 275 * Mm) / 2, 85 * Mm, 55 * Mm)},
-        SlotCase{"a4-85x55", 9, QRectF((595 - 170 * Mm) / 2 + 85 * Mm, (842 - 275 * Mm) / 2 + 220 * Mm, 85 * Mm, 55 * Mm)},
-        SlotCase{"letter-3.5x2", 0, QRectF(0.625 * Inch, 1.125 * Inch, 3.5 * Inch, 2 * Inch)},
-        SlotCase{"letter-3.5x2", 7, QRectF(4.375 * Inch, 7.875 * Inch, 3.5 * Inch, 2 * Inch)}));
+    ::testing::Values(SlotCase{"avery-5371", 0, QRectF(0.75 * Inch, 0.5 * Inch, 3.5 * Inch, 2 * Inch)},
+                      SlotCase{"avery-5371", 1, QRectF(4.25 * Inch, 0.5 * Inch, 3.5 * Inch, 2 * Inch)},
+                      SlotCase{"avery-5371", 9, QRectF(4.25 * Inch, 8.5 * Inch, 3.5 * Inch, 2 * Inch)},
+                      SlotCase{"avery-l7414", 0, QRectF(42.51, 52.44, 255.1, 147.4)},
+                      SlotCase{"avery-l7414", 5, QRectF(297.61, 52.44 + 2 * 147.4, 255.1, 147.4)},
+                      SlotCase{"avery-j8414", 3, QRectF(42 + 264, 57.89 + 144, 246.6, 144)},
+                      SlotCase{"avery-j8414", 8, QRectF(42, 57.89 + 4 * 144, 246.6, 144)},
+                      // Centred on A4 as Qt measures it (595 x 842 pt), the cards touching: 2 x 85 mm across,
+                      // 5 x 55 mm down.
+                      SlotCase{"a4-85x55", 0, QRectF((595 - 170 * Mm) / 2, (842 - 275 * Mm) / 2, 85 * Mm, 55 * Mm)},
+                      SlotCase{
+                          "a4-85x55", 9,
+                          QRectF((595 - 170 * Mm) / 2 + 85 * Mm, (842 - 275 * Mm) / 2 + 220 * Mm, 85 * Mm, 55 * Mm)},
+                      SlotCase{"letter-3.5x2", 0, QRectF(0.625 * Inch, 1.125 * Inch, 3.5 * Inch, 2 * Inch)},
+                      SlotCase{"letter-3.5x2", 7, QRectF(4.375 * Inch, 7.875 * Inch, 3.5 * Inch, 2 * Inch)}));
 
 TEST(SheetProducts, EveryProductFitsItsPaperAndListsOnOneLine)
 {
@@ -78,7 +82,10 @@ struct PlanCase {
     std::vector<std::tuple<int, int, int, int>> Places; // n -> page, slot, card
 };
 
-void PrintTo(const PlanCase &c, std::ostream *os) { *os << c.Name; }
+void PrintTo(const PlanCase &c, std::ostream *os)
+{
+    *os << c.Name;
+}
 
 class SheetPlans : public ::testing::TestWithParam<PlanCase> {};
 
@@ -111,9 +118,19 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PlanCase{"OneCardFillsTheSheet", 1, 0, 1, 10, 1, {{0, 0, 0, 0}, {9, 0, 9, 0}}},
                       PlanCase{"OneCardFillsWhatIsLeftAfterTheStart", 1, 0, 4, 7, 1, {{0, 0, 3, 0}, {6, 0, 9, 0}}},
                       PlanCase{"SeveralCardsOnceEach", 3, 0, 1, 3, 1, {{0, 0, 0, 0}, {1, 0, 1, 1}, {2, 0, 2, 2}}},
-                      PlanCase{"CopiesOfEachInOrderOverPages", 3, 4, 1, 12, 2,
+                      PlanCase{"CopiesOfEachInOrderOverPages",
+                               3,
+                               4,
+                               1,
+                               12,
+                               2,
                                {{3, 0, 3, 0}, {4, 0, 4, 1}, {9, 0, 9, 2}, {10, 1, 0, 2}, {11, 1, 1, 2}}},
-                      PlanCase{"StartAppliesToTheFirstSheetOnly", 1, 13, 9, 13, 3,
+                      PlanCase{"StartAppliesToTheFirstSheetOnly",
+                               1,
+                               13,
+                               9,
+                               13,
+                               3,
                                {{0, 0, 8, 0}, {1, 0, 9, 0}, {2, 1, 0, 0}, {11, 1, 9, 0}, {12, 2, 0, 0}}},
                       PlanCase{"ExactlyFullPagesLeaveNoEmptyOne", 2, 10, 1, 20, 2, {{19, 1, 9, 1}}},
                       // The last place of the sheet is a start like any other.
@@ -125,8 +142,7 @@ TEST(SheetPlans, RefusesWhatCannotBePrinted)
     const SheetLayout letter = *FindSheetProduct(QStringLiteral("letter-3.5x2")); // 8 a sheet
     const struct {
         int cards, copies, start;
-    } bad[] = {{1, 0, 0}, {1, 0, 9}, {1, -1, 1}, {0, 1, 1}, {1, 80001, 1}, {8, 10001, 1},
-               {100000, 100000, 1}};
+    } bad[] = {{1, 0, 0}, {1, 0, 9}, {1, -1, 1}, {0, 1, 1}, {1, 80001, 1}, {8, 10001, 1}, {100000, 100000, 1}};
     for (const auto &b : bad)
         EXPECT_FALSE(SheetPlan(letter, b.cards, b.copies, b.start).Problem().isEmpty())
             << b.cards << " x " << b.copies << " from " << b.start;
@@ -154,7 +170,10 @@ TEST(SheetLayouts, CustomLayoutsThatCannotBePrintedAreRefused)
     EXPECT_TRUE(broken([](SheetLayout &l) { l.First.setX(595 - 2 * l.Pitch.width() - 4.9 * Mm); }));
     EXPECT_FALSE(broken([](SheetLayout &l) { l.First = QPointF(5 * Mm, 5 * Mm); }));
     EXPECT_TRUE(broken([](SheetLayout &l) { l.Card.setWidth(qQNaN()); }));
-    EXPECT_FALSE(broken([](SheetLayout &l) { l.Columns = 1; l.Pitch.setWidth(0); }));
+    EXPECT_FALSE(broken([](SheetLayout &l) {
+        l.Columns = 1;
+        l.Pitch.setWidth(0);
+    }));
 }
 
 // Crop marks continue the cards' edges but never come near any place of the sheet, on stock
@@ -166,7 +185,8 @@ TEST(SheetCropMarks, OutsideEveryCardAndAtEveryOuterEdge)
         const std::vector<QLineF> marks = SheetCropMarks(layout);
         ASSERT_FALSE(marks.empty());
         // Inside the margin printers can print, with rounding's room.
-        const QRectF printable = QRectF(QPointF(0, 0), layout.PaperSize()).adjusted(4.99 * Mm, 4.99 * Mm, -4.99 * Mm, -4.99 * Mm);
+        const QRectF printable =
+            QRectF(QPointF(0, 0), layout.PaperSize()).adjusted(4.99 * Mm, 4.99 * Mm, -4.99 * Mm, -4.99 * Mm);
         for (const QLineF &m : marks) {
             EXPECT_TRUE(printable.contains(m.p1()) && printable.contains(m.p2()))
                 << m.x1() << "," << m.y1() << " - " << m.x2() << "," << m.y2();
@@ -181,14 +201,16 @@ TEST(SheetCropMarks, OutsideEveryCardAndAtEveryOuterEdge)
         const QRectF first = layout.SlotRect(0);
         if (first.top() > 3 * Mm) {
             for (qreal x : {first.left(), first.right()})
-                EXPECT_TRUE(std::any_of(marks.begin(), marks.end(), [&](const QLineF &m) {
-                    return m.dx() == 0 && qAbs(m.x1() - x) < 0.01 && m.y2() < first.top();
-                })) << "x " << x;
+                EXPECT_TRUE(std::any_of(
+                    marks.begin(), marks.end(),
+                    [&](const QLineF &m) { return m.dx() == 0 && qAbs(m.x1() - x) < 0.01 && m.y2() < first.top(); }))
+                    << "x " << x;
         }
         for (qreal y : {first.top(), first.bottom()})
-            EXPECT_TRUE(std::any_of(marks.begin(), marks.end(), [&](const QLineF &m) {
-                return m.dy() == 0 && qAbs(m.y1() - y) < 0.01 && m.x2() < first.left();
-            })) << "y " << y;
+            EXPECT_TRUE(std::any_of(
+                marks.begin(), marks.end(),
+                [&](const QLineF &m) { return m.dy() == 0 && qAbs(m.y1() - y) < 0.01 && m.x2() < first.left(); }))
+                << "y " << y;
     }
 }
 
@@ -207,16 +229,22 @@ TEST(SheetCropMarks, CardsThatTouchAreMarkedInTheMarginsOnly)
     for (int column = 0; column <= layout.Columns; ++column) {
         const qreal x = grid.left() + column * layout.Pitch.width();
         for (const bool above : {true, false})
-            EXPECT_TRUE(std::any_of(marks.begin(), marks.end(), [&](const QLineF &m) {
-                return m.dx() == 0 && qAbs(m.x1() - x) < 0.01 && (above ? m.y1() < grid.top() : m.y1() > grid.bottom());
-            })) << "x " << x << (above ? " above" : " below");
+            EXPECT_TRUE(std::any_of(marks.begin(), marks.end(),
+                                    [&](const QLineF &m) {
+                                        return m.dx() == 0 && qAbs(m.x1() - x) < 0.01 &&
+                                            (above ? m.y1() < grid.top() : m.y1() > grid.bottom());
+                                    }))
+                << "x " << x << (above ? " above" : " below");
     }
     for (int row = 0; row <= layout.Rows; ++row) {
         const qreal y = grid.top() + row * layout.Pitch.height();
         for (const bool before : {true, false})
-            EXPECT_TRUE(std::any_of(marks.begin(), marks.end(), [&](const QLineF &m) {
-                return m.dy() == 0 && qAbs(m.y1() - y) < 0.01 && (before ? m.x1() < grid.left() : m.x1() > grid.right());
-            })) << "y " << y << (before ? " left" : " right");
+            EXPECT_TRUE(std::any_of(marks.begin(), marks.end(),
+                                    [&](const QLineF &m) {
+                                        return m.dy() == 0 && qAbs(m.y1() - y) < 0.01 &&
+                                            (before ? m.x1() < grid.left() : m.x1() > grid.right());
+                                    }))
+                << "y " << y << (before ? " left" : " right");
     }
 }
 
@@ -227,7 +255,10 @@ struct OffsetCase {
     bool Allowed;
 };
 
-void PrintTo(const OffsetCase &c, std::ostream *os) { *os << c.Name; }
+void PrintTo(const OffsetCase &c, std::ostream *os)
+{
+    *os << c.Name;
+}
 
 class SheetOffsets : public ::testing::TestWithParam<OffsetCase> {};
 
@@ -247,18 +278,17 @@ TEST_P(SheetOffsets, NoCardLeavesThePaper)
 }
 
 // avery-5371: 0.75 in (19.05 mm) beside the cards, 0.5 in (12.7 mm) above and below.
-INSTANTIATE_TEST_SUITE_P(
-    Offsets, SheetOffsets,
-    ::testing::Values(OffsetCase{"None", "avery-5371", {0, 0}, true},
-                      OffsetCase{"SmallCorrection", "avery-5371", {-1.5, 0.75}, true},
-                      OffsetCase{"UpToTheRightEdge", "avery-5371", {19.05, 0}, true},
-                      OffsetCase{"UpToTheTopEdge", "avery-5371", {0, -12.7}, true},
-                      OffsetCase{"RightColumnOffThePaper", "avery-5371", {30, 0}, false},
-                      OffsetCase{"LeftColumnOffThePaper", "avery-5371", {-19.2, 0}, false},
-                      OffsetCase{"LastRowOffThePaper", "avery-5371", {0, 12.8}, false},
-                      OffsetCase{"TouchingCardsToCut", "a4-85x55", {19.9, -11}, true},
-                      OffsetCase{"TouchingCardsOffThePaper", "a4-85x55", {0, 11.1}, false},
-                      OffsetCase{"NotANumber", "a4-85x55", {qQNaN(), 0}, false}));
+INSTANTIATE_TEST_SUITE_P(Offsets, SheetOffsets,
+                         ::testing::Values(OffsetCase{"None", "avery-5371", {0, 0}, true},
+                                           OffsetCase{"SmallCorrection", "avery-5371", {-1.5, 0.75}, true},
+                                           OffsetCase{"UpToTheRightEdge", "avery-5371", {19.05, 0}, true},
+                                           OffsetCase{"UpToTheTopEdge", "avery-5371", {0, -12.7}, true},
+                                           OffsetCase{"RightColumnOffThePaper", "avery-5371", {30, 0}, false},
+                                           OffsetCase{"LeftColumnOffThePaper", "avery-5371", {-19.2, 0}, false},
+                                           OffsetCase{"LastRowOffThePaper", "avery-5371", {0, 12.8}, false},
+                                           OffsetCase{"TouchingCardsToCut", "a4-85x55", {19.9, -11}, true},
+                                           OffsetCase{"TouchingCardsOffThePaper", "a4-85x55", {0, 11.1}, false},
+                                           OffsetCase{"NotANumber", "a4-85x55", {qQNaN(), 0}, false}));
 
 struct PaperCase {
     const char *Name;
@@ -267,7 +297,10 @@ struct PaperCase {
     bool Printable;
 };
 
-void PrintTo(const PaperCase &c, std::ostream *os) { *os << c.Name; }
+void PrintTo(const PaperCase &c, std::ostream *os)
+{
+    *os << c.Name;
+}
 
 class SheetPapers : public ::testing::TestWithParam<PaperCase> {};
 
@@ -300,16 +333,15 @@ TEST_P(SheetPapers, OtherPaperWhenTheLayoutAllowsIt)
     EXPECT_NEAR(grid.center().y(), onPaper->PaperSize().height() / 2, 0.01);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Papers, SheetPapers,
-    ::testing::Values(PaperCase{"StockOnItsOwnPaper", "avery-l7414", QPageSize::A4, true},
-                      PaperCase{"A4StockOnLetter", "avery-l7414", QPageSize::Letter, false},
-                      PaperCase{"LetterStockOnA4", "avery-5371", QPageSize::A4, false},
-                      PaperCase{"LetterCutOnA4", "letter-3.5x2", QPageSize::A4, true},
-                      // 5 x 55 mm is more than Letter's 279.4 mm less its margins.
-                      PaperCase{"A4CutOnLetter", "a4-85x55", QPageSize::Letter, false},
-                      PaperCase{"A4CutOnA3", "a4-85x55", QPageSize::A3, true},
-                      PaperCase{"A4CutOnA5", "a4-85x55", QPageSize::A5, false}));
+INSTANTIATE_TEST_SUITE_P(Papers, SheetPapers,
+                         ::testing::Values(PaperCase{"StockOnItsOwnPaper", "avery-l7414", QPageSize::A4, true},
+                                           PaperCase{"A4StockOnLetter", "avery-l7414", QPageSize::Letter, false},
+                                           PaperCase{"LetterStockOnA4", "avery-5371", QPageSize::A4, false},
+                                           PaperCase{"LetterCutOnA4", "letter-3.5x2", QPageSize::A4, true},
+                                           // 5 x 55 mm is more than Letter's 279.4 mm less its margins.
+                                           PaperCase{"A4CutOnLetter", "a4-85x55", QPageSize::Letter, false},
+                                           PaperCase{"A4CutOnA3", "a4-85x55", QPageSize::A3, true},
+                                           PaperCase{"A4CutOnA5", "a4-85x55", QPageSize::A5, false}));
 
 TEST(SheetPapers, ALayoutOfOnesOwnKeepsItsPaper)
 {
@@ -318,8 +350,9 @@ TEST(SheetPapers, ALayoutOfOnesOwnKeepsItsPaper)
     EXPECT_FALSE(LayoutOnPaper(custom, QPageSize(QPageSize::A3)));
     EXPECT_TRUE(PaperMismatchText(custom, QPageSize(QPageSize::A3)).startsWith(QStringLiteral("Your own layout")));
     // A paper of the same size under another name is the same paper.
-    EXPECT_TRUE(LayoutOnPaper(custom, QPageSize(QPageSize(QPageSize::A4).size(QPageSize::Millimeter),
-                                                QPageSize::Millimeter, QStringLiteral("Printer's A4"))));
+    EXPECT_TRUE(LayoutOnPaper(custom,
+                              QPageSize(QPageSize(QPageSize::A4).size(QPageSize::Millimeter), QPageSize::Millimeter,
+                                        QStringLiteral("Printer's A4"))));
 }
 
 // The dialog shows 90.0 mm for a card of 255.1 pt (89.994 mm) and keeps the 255.1 pt while the
@@ -330,9 +363,9 @@ TEST(SheetLengths, ShownRoundedAndKeptExact)
         double points;
         bool inches;
         double shown;
-    } shown[] = {{255.1, false, 90.0}, {147.4, false, 52.0}, {246.6, false, 87.0}, {144, false, 50.8},
-                 {42.51, false, 15.0}, {85 * Mm, false, 85.0}, {0.25 * Inch, true, 0.25},
-                 {255.1, true, 3.543}, {-1.5 * Mm, false, -1.5}};
+    } shown[] = {{255.1, false, 90.0},      {147.4, false, 52.0}, {246.6, false, 87.0},
+                 {144, false, 50.8},        {42.51, false, 15.0}, {85 * Mm, false, 85.0},
+                 {0.25 * Inch, true, 0.25}, {255.1, true, 3.543}, {-1.5 * Mm, false, -1.5}};
     for (const auto &c : shown) {
         EXPECT_DOUBLE_EQ(ShownLength(c.points, c.inches), c.shown) << c.points;
         EXPECT_EQ(KeptLength(c.shown, c.points, c.inches), c.points) << c.points;
@@ -382,7 +415,8 @@ TEST(SheetOptionsFile, TheLastChoiceReadsBackAndBadValuesGiveDefaults)
     EXPECT_EQ(read.Layout().Id, QStringLiteral("custom"));
 
     IniFile junk(QString{});
-    junk.Parse("[Sheet]\nProduct=nonsense\nCopies=-4\nStart=x\nOffsetX=nan\nCustomCardWidth=1e300\nCustomPaper=Bogus\n");
+    junk.Parse(
+        "[Sheet]\nProduct=nonsense\nCopies=-4\nStart=x\nOffsetX=nan\nCustomCardWidth=1e300\nCustomPaper=Bogus\n");
     const SheetOptions d = ReadSheetOptions(junk);
     EXPECT_EQ(d.Copies, 0);
     EXPECT_EQ(d.Start, 1);

@@ -27,7 +27,7 @@ inline bool DropRoot()
 }
 
 // The child leaves with _exit so that nothing of the parent's Qt state is torn down twice.
-template <typename Body>
+template<typename Body>
 ChildResult RunInChild(Body body)
 {
     int fds[2];

@@ -75,7 +75,10 @@ private:
     TOQCForm *W;
 };
 
-inline FormAccess Parts(TOQCForm *w) { return FormAccess(w); }
+inline FormAccess Parts(TOQCForm *w)
+{
+    return FormAccess(w);
+}
 
 // The card's filing names, as a load or the filing information gives them.
 inline void SetCardNames(TOQCForm *w, const CardNames &names)
@@ -83,7 +86,10 @@ inline void SetCardNames(TOQCForm *w, const CardNames &names)
     Parts(w).Document().SetNames(names);
     Parts(w).Sync(DocumentChanged);
 }
-inline const CardNames &CardNamesOf(TOQCForm *w) { return Parts(w).Document().Names(); }
+inline const CardNames &CardNamesOf(TOQCForm *w)
+{
+    return Parts(w).Document().Names();
+}
 inline void SetCardName(TOQCForm *w, QByteArray CardNames::*field, const QByteArray &value)
 {
     CardNames names = CardNamesOf(w);

@@ -27,7 +27,8 @@ namespace oq::test {
 // A component of a window by its object name; a missing one ends the test run at once, naming it.
 // The main window makes its Filer panels when they first show; a test that looks for one of them
 // first has them made.
-template <class T> T *Find(const QObject *window, const char *name)
+template<class T>
+T *Find(const QObject *window, const char *name)
 {
     T *found = window->findChild<T *>(QString::fromLatin1(name));
     if (!found) {
@@ -74,8 +75,8 @@ public:
         };
         p.ShowSplash = [](QDialog &) {};
         p.ErrorBox = [this](QWidget *, const QString &text) { Errors.push_back(text); };
-        p.GetOpenFileName = [this](QWidget *, const QString &title, const QString &folder,
-                                   const QString &fileName, const QString &filter) {
+        p.GetOpenFileName = [this](QWidget *, const QString &title, const QString &folder, const QString &fileName,
+                                   const QString &filter) {
             FileDialogs.push_back({title, folder, fileName, filter});
             if (FileAnswers.empty())
                 return QString();

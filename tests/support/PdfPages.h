@@ -29,9 +29,10 @@ inline QImage PdfPage(const QString &pdf, int page, int dpi)
     QTemporaryDir dir;
     const QString out = dir.filePath(QStringLiteral("page"));
     QProcess p;
-    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"),
-                                         QString::number(page), QStringLiteral("-l"), QString::number(page),
-                                         QStringLiteral("-singlefile"), QStringLiteral("-png"), pdf, out});
+    p.start(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"), QString::number(page),
+             QStringLiteral("-l"), QString::number(page), QStringLiteral("-singlefile"), QStringLiteral("-png"), pdf,
+             out});
     if (!p.waitForFinished(120000) || p.exitCode() != 0)
         return {};
     return QImage(out + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);

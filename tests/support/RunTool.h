@@ -21,8 +21,8 @@ struct ToolRun {
 
 // fileSizeLimit, when not 0, is the tool's RLIMIT_FSIZE in bytes: a disk that fills up.
 // memoryLimit, when not 0, is its RLIMIT_AS in bytes: memory that runs out.
-inline ToolRun RunTool(const QStringList &args, const QString &workingDirectory = {},
-                       rlim_t fileSizeLimit = 0, rlim_t memoryLimit = 0)
+inline ToolRun RunTool(const QStringList &args, const QString &workingDirectory = {}, rlim_t fileSizeLimit = 0,
+                       rlim_t memoryLimit = 0)
 {
     QProcess process;
     if (fileSizeLimit != 0 || memoryLimit != 0) {

@@ -172,7 +172,8 @@ TEST(Languages, OqctoolSpeaksTheDesktopsLanguage)
         const QString expected = catalogue.at({QStringLiteral("oqctool"), QStringLiteral("oqctool %1: no file given")});
         EXPECT_EQ(QString::fromUtf8(wrong.Err), expected.arg(QStringLiteral("info")) + QLatin1Char('\n'));
         const ToolOutput qr = Oqctool({QStringLiteral("qr"), QStringLiteral("--level"), QStringLiteral("Z"),
-                                QStringLiteral("x"), QStringLiteral("out.png")}, d.Desktop);
+                                       QStringLiteral("x"), QStringLiteral("out.png")},
+                                      d.Desktop);
         EXPECT_EQ(qr.Exit, 2);
         EXPECT_TRUE(QString::fromUtf8(qr.Err).contains(
             catalogue.at({QStringLiteral("QrCommand"), QStringLiteral("--level takes L, M, Q or H")})))
@@ -203,15 +204,20 @@ TEST(Languages, CoreTextsOfOqctoolAreTranslated)
         QStringList Arguments; // for the text's %1, %2 ...
         bool OnStdout = false;
     } cases[] = {
-        {{QStringLiteral("sheet"), QStringLiteral("--product"), QStringLiteral("avery-l7414"), QStringLiteral("--start"),
-          QStringLiteral("11"), dir.filePath(QStringLiteral("a.oqc")), pdf},
-         "SheetPlan", "The first card's place must be from 1 to %1.", {QStringLiteral("10")}},
+        {{QStringLiteral("sheet"), QStringLiteral("--product"), QStringLiteral("avery-l7414"),
+          QStringLiteral("--start"), QStringLiteral("11"), dir.filePath(QStringLiteral("a.oqc")), pdf},
+         "SheetPlan",
+         "The first card's place must be from 1 to %1.",
+         {QStringLiteral("10")}},
         {{QStringLiteral("sheet"), QStringLiteral("--list-products")}, "SheetLayout", "  (centred, to cut)", {}, true},
         {{QStringLiteral("qr"), QString(), png}, "QrCode", "There is no text for the QR code.", {}},
-        {{QStringLiteral("merge"), QStringLiteral(OQ_TEMPLATE), csv, out}, "ContactReader",
+        {{QStringLiteral("merge"), QStringLiteral(OQ_TEMPLATE), csv, out},
+         "ContactReader",
          "line 1: no column of the header row names a contact field; its columns are %1",
          {QStringLiteral("\"Colour\", \"Shoe size\"")}},
-        {{QStringLiteral("merge"), QStringLiteral(OQ_TEMPLATE), missing, out}, "ContactReader", "%1: no such file",
+        {{QStringLiteral("merge"), QStringLiteral(OQ_TEMPLATE), missing, out},
+         "ContactReader",
+         "%1: no such file",
          {missing}},
     };
     for (const char *language : {"de", "fr"}) {
@@ -239,7 +245,8 @@ TEST(Languages, OqcardsHelpSpeaksTheDesktopsLanguage)
 {
     const char *own[] = {"Design, view and file electronic business cards.", "Start in the Builder with a new card.",
                          "The same; Qt's own options (-platform, -style, ...) also apply."};
-    const ToolOutput english = RunProgram(QStringLiteral(OQCARDS), {QStringLiteral("--help")}, {QStringLiteral("LANG=C.UTF-8")});
+    const ToolOutput english =
+        RunProgram(QStringLiteral(OQCARDS), {QStringLiteral("--help")}, {QStringLiteral("LANG=C.UTF-8")});
     EXPECT_EQ(english.Exit, 0);
     for (const char *text : own)
         EXPECT_TRUE(english.Out.contains(text)) << english.Out.constData();
@@ -249,7 +256,7 @@ TEST(Languages, OqcardsHelpSpeaksTheDesktopsLanguage)
         SCOPED_TRACE(language);
         const auto catalogue = Catalogue(QLatin1String(language));
         const ToolOutput help = RunProgram(QStringLiteral(OQCARDS), {QStringLiteral("--help")},
-                                    {QStringLiteral("LANGUAGE=") + QLatin1String(language)});
+                                           {QStringLiteral("LANGUAGE=") + QLatin1String(language)});
         EXPECT_EQ(help.Exit, 0);
         const QString text = QString::fromUtf8(help.Out);
         for (const char *source : own) {
@@ -259,7 +266,7 @@ TEST(Languages, OqcardsHelpSpeaksTheDesktopsLanguage)
         // Qt's own lines come from Qt's catalogue.
         EXPECT_FALSE(text.contains(QLatin1String("Displays"))) << text.toStdString();
         const ToolOutput wrong = RunProgram(QStringLiteral(OQCARDS), {QStringLiteral("a.oqc"), QStringLiteral("b.oqc")},
-                                     {QStringLiteral("LANGUAGE=") + QLatin1String(language)});
+                                            {QStringLiteral("LANGUAGE=") + QLatin1String(language)});
         EXPECT_EQ(wrong.Exit, 2);
         EXPECT_TRUE(QString::fromUtf8(wrong.Err).contains(
             catalogue.at({QStringLiteral("CommandLine"), QStringLiteral("one card file at most, not %1")}).arg(2)))
@@ -292,7 +299,8 @@ TEST(Languages, MessagesInGerman)
         EXPECT_EQ(ToQString(ComposeAppMessage(3, "Anna.oqc")->Text),
                   QStringLiteral("Die OQCard {Anna.oqc} wurde nicht gefunden.  Nach der Datei suchen?"));
         EXPECT_EQ(ToQString(ComposeAppMessage(1, {})->Caption), QStringLiteral("Bestätigen"));
-        EXPECT_EQ(ToQString(ComposeAppMessage(18, "Kunden")->Text), QStringLiteral("Die Gruppe „Kunden“ gibt es bereits!"));
+        EXPECT_EQ(ToQString(ComposeAppMessage(18, "Kunden")->Text),
+                  QStringLiteral("Die Gruppe „Kunden“ gibt es bereits!"));
         // A caller's text of 300 characters: the box still holds a short string.
         const QByteArray name(300, 'n');
         const QByteArray text = ComposeAppMessage(4, name)->Text;
@@ -347,6 +355,7 @@ TEST(Languages, ChoosesTheDesktopsLanguage)
         EXPECT_EQ(ChooseLanguage(QLocale(QLatin1String(c.Locale)), folders), QLatin1String(c.Language)) << c.Locale;
     EXPECT_EQ(ChooseLanguage(QLocale(QStringLiteral("de_DE")), {QStringLiteral("/nonexistent")}), QStringLiteral("en"));
     // The portable folder and an installation's share/oqcards/translations.
-    EXPECT_EQ(TranslationFolders(QStringLiteral("/opt/x/bin/oqcards")),
-              (QStringList{QStringLiteral("/opt/x/bin/translations"), QStringLiteral("/opt/x/share/oqcards/translations")}));
+    EXPECT_EQ(
+        TranslationFolders(QStringLiteral("/opt/x/bin/oqcards")),
+        (QStringList{QStringLiteral("/opt/x/bin/translations"), QStringLiteral("/opt/x/share/oqcards/translations")}));
 }

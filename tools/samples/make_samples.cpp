@@ -219,8 +219,8 @@ public:
     }
 
     // A text object; a link when hint is given (Tag 1 for "http://", 2 for "mailto:").
-    int Text(int x, int y, const QByteArray &caption, const FontSpec &font,
-             const QByteArray &hint = QByteArray(), bool transparent = false)
+    int Text(int x, int y, const QByteArray &caption, const FontSpec &font, const QByteArray &hint = QByteArray(),
+             bool transparent = false)
     {
         const int index = card.CreateLabel(x, y, PanelId::Card, caption, font);
         CardObject &o = card.Object(index);
@@ -302,18 +302,16 @@ CardModel OQCardsCard(const QByteArray &band, const QByteArray &rule, const QByt
     b.Image(x + 2, 90, rule);
     b.Text(x + 2, 102, "Design them.  View them.  File them.", Font(12, Ink));
     b.Image(x + 2, 150, globe);
-    b.Text(x + 24, 150, "www.oqara.example", Font(13, LinkBlue, fsUnderline),
-           "http://www.oqara.example/oqcards");
+    b.Text(x + 24, 150, "www.oqara.example", Font(13, LinkBlue, fsUnderline), "http://www.oqara.example/oqcards");
     b.Image(x + 2, 174, envelope);
-    b.Text(x + 24, 174, "cards@oqara.example", Font(13, LinkBlue, fsUnderline),
-           "mailto:cards@oqara.example");
+    b.Text(x + 24, 174, "cards@oqara.example", Font(13, LinkBlue, fsUnderline), "mailto:cards@oqara.example");
     b.TextRight(380, 203, "Oqara", Font(11, Grey, fsBold));
     return b.card;
 }
 
 // A sample person's card: a studio mark, the name, the title and the contact lines.
-CardModel StudioCard(const QByteArray &mark, const QByteArray &bar, const QByteArray &phone,
-                     const QByteArray &globe, const QByteArray &envelope)
+CardModel StudioCard(const QByteArray &mark, const QByteArray &bar, const QByteArray &phone, const QByteArray &globe,
+                     const QByteArray &envelope)
 {
     CardBuilder b(clWhite);
     b.Image(0, 217, bar);
@@ -398,10 +396,8 @@ CardModel CentredTemplate()
     const int name = b.Text(0, 58, Say(QT_TRANSLATE_NOOP("Samples", "Your Name")), Font(26, Sage, fsBold));
     const int title = b.Text(0, 94, Say(QT_TRANSLATE_NOOP("Samples", "Your Title")), Font(13, Grey, fsItalic));
     const int rule = b.Image(0, 122, BitmapFile(Rule(120, 1, QColor(0x3E, 0x7C, 0x59))));
-    const int contact = b.Text(0, 140, "+1 555 0100   |   name@example.com", Font(12, Ink),
-                               "mailto:name@example.com");
-    const int web = b.Text(0, 160, "www.example.com", Font(12, LinkBlue, fsUnderline),
-                           "http://www.example.com");
+    const int contact = b.Text(0, 140, "+1 555 0100   |   name@example.com", Font(12, Ink), "mailto:name@example.com");
+    const int web = b.Text(0, 160, "www.example.com", Font(12, LinkBlue, fsUnderline), "http://www.example.com");
     for (int index : {name, title, rule, contact, web})
         b.card.Object(index).Left = (b.card.Width - b.Width(index)) / 2;
     return b.card;
