@@ -13,7 +13,7 @@
 #include "settings/TPreferences.h"
 #include "app/TOQCFormParts.h"
 #include "card/CardPanelWidget.h"
-#include "card/DefaultImage.h"
+#include "pictures/DefaultImage.h"
 #include "card/FontCache.h"
 #include "card/LinkTarget.h"
 #include "card/TextMetrics.h"

@@ -8,7 +8,7 @@
 #include "app/BatchProgress.h"
 #include "app/Panel.h"
 
-#include "card/DefaultImage.h"
+#include "pictures/DefaultImage.h"
 #include "card/TextMetrics.h"
 #include "contacts/CardAsContact.h"
 #include "contacts/CardContacts.h"

@@ -8,8 +8,10 @@
 #include "builder/TQrDialog.h"
 #include "card/CardFile.h"
 #include "card/CardPanelWidget.h"
-#include "card/PictureImport.h"
-#include "card/QrCode.h"
+#include "card/LinkTarget.h"
+#include "card/TextMetrics.h"
+#include "pictures/PictureImport.h"
+#include "pictures/QrCode.h"
 #include "contacts/CardAsContact.h"
 #include "platform/Platform.h"
 
@@ -99,7 +101,7 @@ void TOQCForm::PastePictureClick()
     const PicturePlacement placed = FitPictureAt(image.size(), card, FreePlace(Session.Card(), NewPicturePlace, {}));
     if (placed.Size != image.size())
         image = image.scaled(placed.Size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    const PictureBitmap made = CardBitmapFromImage(image, Session.Card().Color);
+    const PictureBitmap made = CardBitmapFromImage(image, ToQColor(Session.Card().Color));
     if (!made.Ok) {
         ThePlatform().ErrorBox(this, tr("Cannot paste the picture: %1.").arg(made.Reason));
         return;
@@ -189,7 +191,7 @@ void TOQCForm::DropFiles(const QStringList &files, QPoint cardPos)
         const PictureRead read = ReadPictureFile(path);
         const PicturePlacement placed =
             FitPictureAt(read.Source.NaturalSize, surface, cardPos + QPoint(made, made) * DropStep);
-        const PictureBitmap bitmap = read.Ok ? MakeCardBitmap(read.Source, placed.Size, Session.Card().Color)
+        const PictureBitmap bitmap = read.Ok ? MakeCardBitmap(read.Source, placed.Size, ToQColor(Session.Card().Color))
                                              : PictureBitmap{false, read.Reason, {}};
         if (!bitmap.Ok) {
             ThePlatform().ErrorBox(this, tr("Cannot load the picture %1: %2.").arg(shown, bitmap.Reason));

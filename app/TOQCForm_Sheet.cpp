@@ -4,7 +4,7 @@
 #include "app/TOQCForm.h"
 
 #include "card/CardFile.h"
-#include "card/DefaultImage.h"
+#include "pictures/DefaultImage.h"
 #include "platform/Platform.h"
 #include "sheet/TSheetDialog.h"
 

@@ -7,7 +7,7 @@
 #include "builder/EditSession.h"
 #include "card/CardFile.h"
 #include "card/CardPanelWidget.h"
-#include "card/DefaultImage.h"
+#include "pictures/DefaultImage.h"
 #include "card/FontCache.h"
 #include "card/TextMetrics.h"
 

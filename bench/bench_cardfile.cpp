@@ -8,7 +8,7 @@
 // temporary file. Both read as the window does (LoadCardFile), without measuring text objects.
 
 #include "card/CardFile.h"
-#include "card/DefaultImage.h"
+#include "pictures/DefaultImage.h"
 #include "card/TextMetrics.h"
 
 #include <QBuffer>

@@ -2,7 +2,7 @@
 // setting up every font the card's text objects use, the second finds them set up. Prints the two
 // times in microseconds, "first second", for the paired whole-process benchmark.
 #include "card/CardFile.h"
-#include "card/DefaultImage.h"
+#include "pictures/DefaultImage.h"
 #include "card/TextMetrics.h"
 
 #include <QElapsedTimer>

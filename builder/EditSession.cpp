@@ -1,6 +1,6 @@
 #include "builder/EditSession.h"
 
-#include "card/Bitmap.h"
+#include "pictures/Bitmap.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "builder/NewObjectPlace.h"
 
-#include "card/PictureImport.h"
+#include "pictures/PictureImport.h"
 
 #include <algorithm>
 

@@ -4,8 +4,9 @@
 
 #include "builder/ObjectDialogParts.h"
 #include "builder/EditSession.h"
-#include "card/Bitmap.h"
-#include "card/DefaultImage.h"
+#include "card/TextMetrics.h"
+#include "pictures/Bitmap.h"
+#include "pictures/DefaultImage.h"
 #include "messages/AppMessages.h"
 #include "platform/Platform.h"
 #include "platform/ShortString.h"
@@ -260,7 +261,7 @@ void TImageDial::SetCardSurface(QSize size, ColorValue color)
 
 bool TImageDial::RenderSource(QSize size)
 {
-    const PictureBitmap made = MakeCardBitmap(*Source, size, SurfaceColor);
+    const PictureBitmap made = MakeCardBitmap(*Source, size, ToQColor(SurfaceColor));
     if (!made.Ok) {
         LastRenderProblem = made.Reason;
         return false;

@@ -1,7 +1,7 @@
 #pragma once
 #include "card/LinkTarget.h"
 #include "card/CardModel.h"
-#include "card/PictureImport.h"
+#include "pictures/PictureImport.h"
 
 #include <QDialog>
 #include <QLabel>

@@ -4,7 +4,7 @@
 // code made from them; a text too long for a code at that level keeps the dialog open with a
 // message saying how much fits.
 
-#include "card/QrCode.h"
+#include "pictures/QrCode.h"
 
 #include <QDialog>
 

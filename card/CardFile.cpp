@@ -1,6 +1,6 @@
 #include "card/CardFile.h"
 
-#include "card/Bitmap.h"
+#include "pictures/Bitmap.h"
 #include "card/Scramble.h"
 #include "messages/AppMessages.h"
 #include "platform/ShortString.h"

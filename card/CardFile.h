@@ -7,7 +7,7 @@
 // leaves half a card behind. Errors come back as values with the byte offset where reading
 // stopped; the forms decide what to show.
 
-#include "card/Bitmap.h"
+#include "pictures/Bitmap.h"
 #include "card/CardModel.h"
 
 #include <QByteArray>

@@ -1,6 +1,6 @@
 #include "card/CardJson.h"
 
-#include "card/Bitmap.h"
+#include "pictures/Bitmap.h"
 
 #include "platform/ShortString.h"
 

@@ -1,6 +1,6 @@
 #include "card/CardModel.h"
 
-#include "card/Bitmap.h"
+#include "pictures/Bitmap.h"
 
 #include <QBuffer>
 #include <QImageReader>

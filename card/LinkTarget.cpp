@@ -98,6 +98,13 @@ QByteArray LinkPreface(std::int32_t linkType)
     }
 }
 
+QString LinkText(const CardObject &object)
+{
+    if (object.Tag == LinkNone || object.Hint.isEmpty())
+        return {};
+    return ToQString(LinkTextOf(object));
+}
+
 QByteArray WebLinkText(const QString &address)
 {
     const QByteArray text = FromQString(address);

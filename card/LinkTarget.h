@@ -16,6 +16,8 @@ namespace oq {
 // with its scheme behind the preface by older versions ("http://https://...") is that address.
 // A web link keeps its scheme: "http://..." or "https://...".
 QByteArray LinkTextOf(const CardObject &object);
+// An object's link as a QR code holds it: the whole link text, preface included; empty without one.
+QString LinkText(const CardObject &object);
 
 // The address a double click on this object opens in Filer mode: a web link that starts with
 // "http://" or "https://", or an e-mail link that starts with "mailto:" (cut to a card's 255

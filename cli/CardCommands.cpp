@@ -1,7 +1,7 @@
 #include "cli/CardCommands.h"
 
 #include "card/CardJson.h"
-#include "card/DefaultImage.h"
+#include "pictures/DefaultImage.h"
 #include "card/TextMetrics.h"
 #include "platform/SafeFile.h"
 #include "platform/ShortString.h"

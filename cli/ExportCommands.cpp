@@ -1,7 +1,7 @@
 #include "cli/ExportCommands.h"
 
 #include "card/CardRenderer.h"
-#include "card/PictureImport.h"
+#include "pictures/PictureImport.h"
 #include "cli/CardCommands.h"
 #include "cli/CommandLine.h"
 #include "platform/SafeFile.h"

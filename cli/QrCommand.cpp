@@ -1,6 +1,6 @@
 #include "cli/QrCommand.h"
 
-#include "card/QrCode.h"
+#include "pictures/QrCode.h"
 #include "contacts/CardAsContact.h"
 #include "cli/CardCommands.h"
 #include "cli/CommandLine.h"

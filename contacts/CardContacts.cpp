@@ -1,6 +1,6 @@
 #include "contacts/CardContacts.h"
 
-#include "card/DefaultImage.h"
+#include "pictures/DefaultImage.h"
 #include "card/LinkTarget.h"
 #include "card/TextMetrics.h"
 #include "platform/ShortString.h"

@@ -1,7 +1,7 @@
 #include "filer/FilerSearch.h"
 
 #include "card/CardFile.h"
-#include "card/DefaultImage.h"
+#include "pictures/DefaultImage.h"
 #include "card/TextMetrics.h"
 #include "platform/ShortString.h"
 

@@ -2,8 +2,9 @@
 // the rest is the file. A picture that is taken must make a bitmap a card holds, at a small size
 // so that a run tries many inputs rather than a few large drawings.
 
-#include "card/Bitmap.h"
-#include "card/PictureImport.h"
+#include "pictures/Bitmap.h"
+#include "card/TextMetrics.h"
+#include "pictures/PictureImport.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -39,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (!read.Ok)
         return 0;
     const QSize size64 = read.Source.NaturalSize.boundedTo(QSize(64, 64)).expandedTo(QSize(1, 1));
-    const oq::PictureBitmap made = oq::MakeCardBitmap(read.Source, size64, 0x00336699);
+    const oq::PictureBitmap made = oq::MakeCardBitmap(read.Source, size64, oq::ToQColor(0x00336699));
     if (made.Ok && !oq::CheckBitmap(made.BitmapFile).Ok())
         std::abort();
     return 0;

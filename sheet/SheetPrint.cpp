@@ -1,7 +1,7 @@
 #include "sheet/SheetPrint.h"
 
 #include "card/CardRenderer.h"
-#include "card/PictureImport.h"
+#include "pictures/PictureImport.h"
 #include "card/TextMetrics.h"
 
 #include <QBuffer>

@@ -13,13 +13,13 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 # The layers from the bottom; a folder may include the folders of lower layers only.
 declare -A layer=(
   [platform]=0 [translations]=0
-  [messages]=1
+  [messages]=1 [pictures]=1
   [card]=2
   [settings]=3 [builder]=3 [filer]=3 [sheet]=3
   [help]=4 [contacts]=4
   [app]=5 [cli]=5
 )
-folders=(platform translations messages card settings builder filer sheet help contacts app)
+folders=(platform translations messages pictures card settings builder filer sheet help contacts app)
 ui_classes='QGuiApplication|QClipboard|QCursor|QWindow|QScreen'
 
 # The files each folder compiles into oqcore, as its CMakeLists.txt lists them.

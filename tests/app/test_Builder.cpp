@@ -5,7 +5,7 @@
 #include "app/Panel.h"
 #include "card/CardFile.h"
 #include "card/CardPanelWidget.h"
-#include "card/DefaultImage.h"
+#include "pictures/DefaultImage.h"
 #include "../support/FormAccess.h"
 #include "../support/FormFixture.h"
 #include "../support/TestFiles.h"

@@ -3,7 +3,7 @@
 #include "app/TOQCForm.h"
 #include "card/CardFile.h"
 #include "card/CardPanelWidget.h"
-#include "card/DefaultImage.h"
+#include "pictures/DefaultImage.h"
 #include "card/TCardInfo.h"
 #include "card/TPasswordDlg.h"
 #include "card/TextMetrics.h"

@@ -2,7 +2,7 @@
 #include "app/Application.h"
 #include "app/TOQCForm.h"
 #include "card/CardFile.h"
-#include "card/DefaultImage.h"
+#include "pictures/DefaultImage.h"
 #include "card/TCardInfo.h"
 #include "card/TPasswordDlg.h"
 #include "card/TextMetrics.h"

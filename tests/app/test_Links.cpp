@@ -5,7 +5,7 @@
 #include "builder/TImageDial.h"
 #include "builder/TLabelDial.h"
 #include "card/CardPanelWidget.h"
-#include "card/DefaultImage.h"
+#include "pictures/DefaultImage.h"
 #include "../support/FormAccess.h"
 #include "../support/FormFixture.h"
 

@@ -6,7 +6,7 @@
 #include "builder/TImageDial.h"
 #include "builder/TLabelDial.h"
 #include "card/CardFile.h"
-#include "card/DefaultImage.h"
+#include "pictures/DefaultImage.h"
 #include "card/TextMetrics.h"
 #include "platform/ShortString.h"
 #include "../support/FormAccess.h"

@@ -5,9 +5,9 @@
 #include "app/TOQCForm.h"
 #include "builder/TImageDial.h"
 #include "builder/TQrDialog.h"
-#include "card/Bitmap.h"
+#include "pictures/Bitmap.h"
 #include "card/CardFile.h"
-#include "card/DefaultImage.h"
+#include "pictures/DefaultImage.h"
 #include "../support/FormAccess.h"
 #include "../support/FormFixture.h"
 

@@ -4,7 +4,7 @@
 #include "app/TOQCForm.h"
 #include "card/CardPanelWidget.h"
 #include "app/TSplashForm.h"
-#include "card/DefaultImage.h"
+#include "pictures/DefaultImage.h"
 #include "card/TCardInfo.h"
 #include "card/TPasswordDlg.h"
 #include "filer/FilerStore.h"

@@ -3,7 +3,7 @@
 // "=..." steps check the whole state at that point: the layer list back to front (a trashed object
 // marked "~"), the selection, the undo kind, the modified mark and the current tool.
 #include "builder/EditSession.h"
-#include "card/DefaultImage.h"
+#include "pictures/DefaultImage.h"
 #include "card/TextMetrics.h"
 
 #include <QBuffer>

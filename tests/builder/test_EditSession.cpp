@@ -1,7 +1,7 @@
 // The editing session: the selection follows its object through renumbering, the limits hold,
 // the undo record keeps what each kind needs, and a load keeps what belongs to the session.
 #include "builder/EditSession.h"
-#include "card/DefaultImage.h"
+#include "pictures/DefaultImage.h"
 #include "card/TextMetrics.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Where objects the user did not place go, and how large a picture from outside is made, on the
 // program's usual 394 x 225 card.
 #include "builder/NewObjectPlace.h"
-#include "card/DefaultImage.h"
+#include "pictures/DefaultImage.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 //   picture_import_probe FILE
 //
 // Exit status 0 made, 1 refused (the reason on standard error).
-#include "card/PictureImport.h"
+#include "pictures/PictureImport.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -28,7 +28,7 @@ int main(int argc, char **argv)
         return 1;
     }
     const QSize size = oq::OfferedPictureSize(read.Source.NaturalSize, QSize(394, 225));
-    const oq::PictureBitmap made = oq::MakeCardBitmap(read.Source, size, 0x00FFFFFF);
+    const oq::PictureBitmap made = oq::MakeCardBitmap(read.Source, size, Qt::white);
     if (!made.Ok) {
         std::fprintf(stderr, "not made: %s\n", qPrintable(made.Reason));
         return 1;

@@ -1,4 +1,4 @@
-#include "card/Bitmap.h"
+#include "pictures/Bitmap.h"
 #include "card/CardFile.h"
 #include "card/CardModel.h"
 #include "../support/TestBytes.h"

@@ -1,6 +1,6 @@
 // The object factory and panel clearing: counts, indices, layers and the selection stay consistent.
 #include "card/CardModel.h"
-#include "card/DefaultImage.h"
+#include "pictures/DefaultImage.h"
 #include "card/TextMetrics.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "card/DefaultImage.h"
+#include "pictures/DefaultImage.h"
 
 #include <QImage>
 #include <QtEndian>

@@ -1,7 +1,7 @@
 // The card's font cache: measuring and painting with kept fonts give exactly what fresh fonts give,
 // and the cache tells apart every font property that changes the font.
 #include "card/CardPanelWidget.h"
-#include "card/DefaultImage.h"
+#include "pictures/DefaultImage.h"
 #include "card/FontCache.h"
 #include "card/TextMetrics.h"
 

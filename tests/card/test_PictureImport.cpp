@@ -1,10 +1,11 @@
 // Pictures of other kinds made into the card's bitmap: the blend, the colour table, the size,
 // the bitmap kept as it is, the card file, and the refusals of files that are not what they say
 // or that would cost more than a picture may.
-#include "card/Bitmap.h"
+#include "pictures/Bitmap.h"
 #include "card/CardFile.h"
-#include "card/DefaultImage.h"
-#include "card/PictureImport.h"
+#include "card/TextMetrics.h"
+#include "pictures/DefaultImage.h"
+#include "pictures/PictureImport.h"
 #include "../support/AddressChecker.h"
 #include "../support/ChildProcess.h"
 
@@ -119,7 +120,7 @@ TEST(PictureImport, TransparencyIsBlendedOverTheCardColour)
     ASSERT_TRUE(read.Ok) << read.Reason.toStdString();
     EXPECT_TRUE(read.Source.HasTransparency);
     const ColorValue card = 0x00C08000; // red 0, green 128, blue 192
-    const PictureBitmap made = MakeCardBitmap(read.Source, QSize(256, 2), card);
+    const PictureBitmap made = MakeCardBitmap(read.Source, QSize(256, 2), ToQColor(card));
     ASSERT_TRUE(made.Ok) << made.Reason.toStdString();
     const QImage out = Decoded(made.BitmapFile);
     ASSERT_EQ(out.size(), QSize(256, 2));
@@ -146,7 +147,7 @@ TEST_P(PictureColours, KeepEveryColourExactly)
     const QImage picture = ColourColumns(GetParam().Colours);
     const PictureRead read = ReadPictureBytes(Encoded(picture, "png"), PictureFormat::Png);
     ASSERT_TRUE(read.Ok);
-    const PictureBitmap made = MakeCardBitmap(read.Source, picture.size(), clWhite);
+    const PictureBitmap made = MakeCardBitmap(read.Source, picture.size(), ToQColor(clWhite));
     ASSERT_TRUE(made.Ok);
     EXPECT_TRUE(CheckBitmap(made.BitmapFile).Ok());
     EXPECT_EQ(BitsPerPixel(made.BitmapFile), GetParam().Bits);
@@ -170,7 +171,7 @@ TEST(PictureImport, SvgIsDrawnAtTheAskedSizeNotScaledAfterwards)
         ReadPictureBytes(Svg("<rect x=\"0\" y=\"0\" width=\"25.5\" height=\"50\" fill=\"#000\"/>"), PictureFormat::Svg);
     ASSERT_TRUE(read.Ok) << read.Reason.toStdString();
     EXPECT_EQ(read.Source.NaturalSize, QSize(100, 50));
-    const PictureBitmap made = MakeCardBitmap(read.Source, QSize(400, 200), clWhite);
+    const PictureBitmap made = MakeCardBitmap(read.Source, QSize(400, 200), ToQColor(clWhite));
     ASSERT_TRUE(made.Ok) << made.Reason.toStdString();
     const QImage out = Decoded(made.BitmapFile);
     ASSERT_EQ(out.size(), QSize(400, 200));
@@ -189,7 +190,7 @@ TEST(PictureImport, ABitmapIsKeptByteForByte)
     ASSERT_TRUE(read.Ok);
     EXPECT_TRUE(read.Source.KeptAsIs());
     // Neither the size asked nor the card colour touch it.
-    const PictureBitmap made = MakeCardBitmap(read.Source, QSize(3, 3), clBlack);
+    const PictureBitmap made = MakeCardBitmap(read.Source, QSize(3, 3), ToQColor(clBlack));
     ASSERT_TRUE(made.Ok);
     EXPECT_EQ(made.BitmapFile, bmp);
 }
@@ -206,7 +207,7 @@ TEST(PictureImport, TheCardFileHoldsTheConvertedBitmap)
     }
     const PictureRead read = ReadPictureBytes(Encoded(logo, "png"), PictureFormat::Png);
     ASSERT_TRUE(read.Ok);
-    const PictureBitmap made = MakeCardBitmap(read.Source, logo.size(), 0x00E0F0FF);
+    const PictureBitmap made = MakeCardBitmap(read.Source, logo.size(), ToQColor(0x00E0F0FF));
     ASSERT_TRUE(made.Ok);
 
     CardModel card;
@@ -356,7 +357,7 @@ TEST(PictureImport, WebpAndJpegAreRead)
         const PictureRead read = ReadPictureBytes(Encoded(picture, name), format);
         ASSERT_TRUE(read.Ok) << name << ": " << read.Reason.toStdString();
         EXPECT_EQ(read.Source.NaturalSize, QSize(30, 20)) << name;
-        const PictureBitmap made = MakeCardBitmap(read.Source, QSize(15, 10), clWhite);
+        const PictureBitmap made = MakeCardBitmap(read.Source, QSize(15, 10), ToQColor(clWhite));
         ASSERT_TRUE(made.Ok) << name;
         EXPECT_EQ(DecodeBitmap(made.BitmapFile).size(), QSize(15, 10)) << name;
     }
@@ -373,7 +374,7 @@ TEST(PictureImport, AGifGivesItsFirstFrame)
     const PictureRead read = ReadPictureBytes(gif, PictureFormat::Gif);
     ASSERT_TRUE(read.Ok) << read.Reason.toStdString();
     EXPECT_EQ(read.Source.NaturalSize, QSize(1, 1));
-    const PictureBitmap made = MakeCardBitmap(read.Source, QSize(1, 1), clWhite);
+    const PictureBitmap made = MakeCardBitmap(read.Source, QSize(1, 1), ToQColor(clWhite));
     ASSERT_TRUE(made.Ok);
     EXPECT_EQ(Decoded(made.BitmapFile).pixel(0, 0), qRgb(255, 0, 0));
 }
@@ -383,7 +384,7 @@ TEST(PictureImport, SizesThatCannotBeMadeAreRefused)
     const PictureRead read = ReadPictureBytes(Svg("<rect width=\"10\" height=\"10\"/>"), PictureFormat::Svg);
     ASSERT_TRUE(read.Ok);
     for (QSize size : {QSize(0, 10), QSize(10, -1), QSize(MaxPictureSide + 1, 10), QSize(4000, 4000)}) {
-        const PictureBitmap made = MakeCardBitmap(read.Source, size, clWhite);
+        const PictureBitmap made = MakeCardBitmap(read.Source, size, ToQColor(clWhite));
         EXPECT_FALSE(made.Ok) << size.width() << "x" << size.height();
         EXPECT_FALSE(made.Reason.isEmpty());
     }
@@ -506,7 +507,7 @@ TEST(PictureImport, PicturesEmbeddedAsDataAreDrawn)
     for (const auto &c : cases) {
         const PictureRead read = ReadPictureBytes(c.Svg, PictureFormat::Svg);
         ASSERT_TRUE(read.Ok) << c.Name << ": " << read.Reason.toStdString();
-        const PictureBitmap made = MakeCardBitmap(read.Source, QSize(100, 50), clWhite);
+        const PictureBitmap made = MakeCardBitmap(read.Source, QSize(100, 50), ToQColor(clWhite));
         ASSERT_TRUE(made.Ok) << c.Name;
         EXPECT_EQ(Decoded(made.BitmapFile).pixel(50, 25), c.Colour) << c.Name;
     }

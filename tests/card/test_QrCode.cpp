@@ -1,7 +1,9 @@
 // QR codes: what they hold is read back by an independent decoder (zbarimg), their geometry is
 // measured in pixels, and a text too long is refused saying how much fits.
-#include "card/Bitmap.h"
-#include "card/QrCode.h"
+#include "card/CardFile.h"
+#include "card/LinkTarget.h"
+#include "pictures/Bitmap.h"
+#include "pictures/QrCode.h"
 #include "platform/ShortString.h"
 
 #include <gtest/gtest.h>

@@ -10,7 +10,7 @@
 // OQ_RECORD_TEXT_SIZES naming the file to write.
 
 #include "card/CardFile.h"
-#include "card/DefaultImage.h"
+#include "pictures/DefaultImage.h"
 #include "card/TextMetrics.h"
 
 #include <QCryptographicHash>

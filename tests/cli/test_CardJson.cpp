@@ -1,7 +1,7 @@
 #include "card/CardJson.h"
 
 #include "CardFixtures.h"
-#include "card/DefaultImage.h"
+#include "pictures/DefaultImage.h"
 
 #include <QJsonDocument>
 

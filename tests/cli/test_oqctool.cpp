@@ -4,7 +4,7 @@
 #include "CardFixtures.h"
 #include "../support/RunTool.h"
 #include "card/CardFile.h"
-#include "card/DefaultImage.h"
+#include "pictures/DefaultImage.h"
 #include "card/TextMetrics.h"
 #include "platform/ShortString.h"
 

@@ -4,7 +4,7 @@
 #include "../support/TestFiles.h"
 #include "card/CardFile.h"
 #include "card/CardRenderer.h"
-#include "card/DefaultImage.h"
+#include "pictures/DefaultImage.h"
 #include "card/TextMetrics.h"
 
 #include <QFile>

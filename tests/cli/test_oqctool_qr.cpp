@@ -2,7 +2,7 @@
 // contact, and wrong arguments and texts too long are refused with their exit codes.
 #include "../support/RunTool.h"
 #include "card/CardFile.h"
-#include "card/QrCode.h"
+#include "pictures/QrCode.h"
 #include "contacts/CardAsContact.h"
 #include "platform/ShortString.h"
 

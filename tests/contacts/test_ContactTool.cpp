@@ -5,7 +5,7 @@
 #include "../support/RunTool.h"
 #include "../support/TestFiles.h"
 #include "card/CardFile.h"
-#include "card/DefaultImage.h"
+#include "pictures/DefaultImage.h"
 #include "filer/FilerStore.h"
 #include "platform/ShortString.h"
 

@@ -3,7 +3,7 @@
 // card gives and the card a template gives a contact.
 
 #include "card/CardRenderer.h"
-#include "card/DefaultImage.h"
+#include "pictures/DefaultImage.h"
 #include "card/TextMetrics.h"
 #include "contacts/CardAsContact.h"
 #include "contacts/CardContacts.h"

@@ -3,7 +3,7 @@
 // card surface and each card has a picture and a link.
 
 #include "card/CardFile.h"
-#include "card/DefaultImage.h"
+#include "pictures/DefaultImage.h"
 #include "card/TextMetrics.h"
 #include "filer/FilerStore.h"
 #include "../support/TestFiles.h"

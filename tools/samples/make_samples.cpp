@@ -12,7 +12,7 @@
 
 #include "card/CardFile.h"
 #include "card/CardModel.h"
-#include "card/DefaultImage.h"
+#include "pictures/DefaultImage.h"
 #include "card/TextMetrics.h"
 #include "filer/FilerStore.h"
 #include "platform/ShortString.h"

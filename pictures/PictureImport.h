@@ -11,9 +11,8 @@
 // pictures as data: URIs (PNG, JPEG, GIF, WebP, or an SVG checked as the outer one), and the pixels
 // of all of them together count against the one picture's budget.
 
-#include "card/CardModel.h"
-
 #include <QByteArray>
+#include <QColor>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -93,10 +92,10 @@ struct PictureBitmap {
 // The card's bitmap of a picture: a bitmap source as it is; any other rendered at `size`
 // (an SVG drawn at that size, a raster picture decoded to it), with its transparent parts blended
 // over `background`.
-PictureBitmap MakeCardBitmap(const PictureSource &source, QSize size, ColorValue background);
+PictureBitmap MakeCardBitmap(const PictureSource &source, QSize size, QColor background);
 // The card's bitmap of a decoded image at its own size (the clipboard's picture), blended over
 // `background`.
-PictureBitmap CardBitmapFromImage(const QImage &image, ColorValue background);
+PictureBitmap CardBitmapFromImage(const QImage &image, QColor background);
 // A picture without transparency as a bitmap file: with a colour table when it has 256 colours or
 // fewer (exactly those colours), else 24 bits a pixel.
 QByteArray EncodeOpaqueBitmap(const QImage &image);

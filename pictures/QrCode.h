@@ -4,8 +4,6 @@
 // in print; and the link of an object, as a code holds it (the card as a contact is read in
 // contacts/CardAsContact.h).
 
-#include "card/CardModel.h"
-
 #include <QByteArray>
 #include <QImage>
 #include <QString>
@@ -38,8 +36,5 @@ struct QrPicture {
 QrPicture MakeQrCode(const QString &text, QrLevel level, int modulePixels);
 // How many characters from the start of `text` fit in a QR code at `level`.
 int QrCharactersThatFit(const QString &text, QrLevel level);
-
-// An object's link as its code holds it: the whole link text, preface included; empty without one.
-QString LinkText(const CardObject &object);
 
 } // namespace oq

@@ -1,7 +1,6 @@
-#include "card/QrCode.h"
+#include "pictures/QrCode.h"
 
-#include "card/LinkTarget.h"
-#include "card/PictureImport.h"
+#include "pictures/PictureImport.h"
 #include "platform/ShortString.h"
 
 #include <QBuffer>
@@ -170,13 +169,6 @@ QrPicture MakeQrCode(const QString &text, QrLevel level, int modulePixels)
     picture.Modules = modules;
     picture.Image = image;
     return picture;
-}
-
-QString LinkText(const CardObject &object)
-{
-    if (object.Tag == LinkNone || object.Hint.isEmpty())
-        return {};
-    return ToQString(LinkTextOf(object));
 }
 
 } // namespace oq

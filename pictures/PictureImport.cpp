@@ -1,7 +1,6 @@
-#include "card/PictureImport.h"
+#include "pictures/PictureImport.h"
 
-#include "card/Bitmap.h"
-#include "card/TextMetrics.h"
+#include "pictures/Bitmap.h"
 
 #include <QCoreApplication>
 #include <QBuffer>
@@ -425,12 +424,12 @@ QString OutputProblem(QSize size)
     return {};
 }
 
-QImage BlendOver(const QImage &image, ColorValue background)
+QImage BlendOver(const QImage &image, QColor background)
 {
     QImage out(image.size(), QImage::Format_RGB32);
     if (out.isNull())
         return out;
-    out.fill(ToQColor(background));
+    out.fill(background);
     QPainter painter(&out);
     painter.drawImage(0, 0, image);
     return out;
@@ -613,7 +612,7 @@ QByteArray EncodeOpaqueBitmap(const QImage &image)
     return bytes;
 }
 
-PictureBitmap CardBitmapFromImage(const QImage &image, ColorValue background)
+PictureBitmap CardBitmapFromImage(const QImage &image, QColor background)
 {
     if (image.isNull())
         return Failed(QCoreApplication::translate("PictureImport", "there is no picture"));
@@ -633,7 +632,7 @@ PictureBitmap CardBitmapFromImage(const QImage &image, ColorValue background)
 
 namespace {
 
-PictureBitmap MakeRenderedBitmap(const PictureSource &source, QSize size, ColorValue background)
+PictureBitmap MakeRenderedBitmap(const PictureSource &source, QSize size, QColor background)
 {
     const QString problem = OutputProblem(size);
     if (!problem.isEmpty())
@@ -647,7 +646,7 @@ PictureBitmap MakeRenderedBitmap(const PictureSource &source, QSize size, ColorV
         QImage out(size, QImage::Format_RGB32);
         if (out.isNull())
             return Failed(NoMemory());
-        out.fill(ToQColor(background));
+        out.fill(background);
         renderer.setAspectRatioMode(Qt::KeepAspectRatio);
         {
             QPainter painter(&out);
@@ -673,7 +672,7 @@ PictureBitmap MakeRenderedBitmap(const PictureSource &source, QSize size, ColorV
 
 } // namespace
 
-PictureBitmap MakeCardBitmap(const PictureSource &source, QSize size, ColorValue background)
+PictureBitmap MakeCardBitmap(const PictureSource &source, QSize size, QColor background)
 {
     if (source.KeptAsIs()) {
         PictureBitmap made;

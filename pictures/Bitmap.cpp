@@ -1,4 +1,4 @@
-#include "card/Bitmap.h"
+#include "pictures/Bitmap.h"
 
 #include <QCoreApplication>
 
