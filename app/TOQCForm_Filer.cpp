@@ -217,7 +217,7 @@ void TOQCForm::BuildFilerPanels()
     FilerHead->resizeSection(1, 151);
     FilerHead->resizeSection(2, 151);
     FilerHead->resizeSection(3, 200);
-    SetHelpContext(FilerHead, HelpTopic::FilerColumns);
+    SetHelpContext(FilerHead, HelpTopic::FilerSorting);
     FilerGrid = OwnAt(place++, new QTableView(FilerPanel), "FilerGrid");
     FilerGrid->setModel(FilerGridModel);
     FilerGrid->setGeometry(4, 21, 533, 100);
