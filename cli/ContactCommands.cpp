@@ -6,6 +6,8 @@
 #include "contacts/CardContacts.h"
 #include "contacts/MergeCards.h"
 #include "contacts/VCard.h"
+#include "usecases/ContactsOut.h"
+#include "usecases/ProgramSettings.h"
 #include "filer/FilerStore.h"
 #include "platform/SafeFile.h"
 #include "platform/ShortString.h"
@@ -90,7 +92,9 @@ int RunVCard(const QStringList &arguments)
             continue;
         }
         // The same contact the window exports of the card: with the notes it is filed with.
-        out += CardVCard(card.Read.Card, card.Read.Names, FiledCardNotes(store, path), version);
+        CardModel filed = card.Read.Card;
+        filed.CardFileName = QFileInfo(path).absoluteFilePath();
+        out += CardContactVCard(filed, card.Read.Names, store, version);
     }
     WriteOut(out);
     if (const QString failed = OutputError(); !failed.isEmpty()) {
@@ -172,7 +176,12 @@ int RunMerge(const QStringList &arguments)
         PrintErr(QCoreApplication::translate("ContactCommands", "%1: not a folder").arg(files[2]));
         return ExitFailure;
     }
-    const CardFileRead templ = ReadCardFile(templatePath, TextSizing::Measured);
+    // Read as the window's Make Cards reads it: measured, with the preferences' text font.
+    const ProgramHome home =
+        FindProgramHome(QDir(programDir.isEmpty() ? QCoreApplication::applicationDirPath() : programDir)
+                            .filePath(QStringLiteral("oqcards")));
+    const CardFileRead templ =
+        ReadCardFile(templatePath, TextSizing::Measured, CardReadBudget{}, PreferredTextFont(home));
     if (!templ.Ok) {
         PrintErr(QStringLiteral("%1: %2").arg(templatePath, templ.Reason()));
         return ExitFailure;
@@ -246,23 +255,21 @@ int RunFilerVCard(FilerStore &store, const QStringList &arguments)
         PrintErr(QCoreApplication::translate("ContactCommands", "oqctool filer vcard: no group %1").arg(files[0]));
         return ExitUsage;
     }
+    // The cards in the order the filer shows the group, read as the window's export reads them.
+    const GroupCards cards = CardsOfGroup(store, IsAllGroup(group) ? QByteArray(AllGroupName) : group);
     int exitCode = ExitOk;
-    QByteArray out;
-    int count = 0;
-    for (int i = 0; i < store.CardTotal(); ++i) {
-        const CardReference ref = store.Reference(i);
-        if (!IsAllGroup(group) && !IsInGroup(group, ref.Group))
-            continue;
-        const QString path = PathFromStore(ref.Files);
-        const CardFileRead card = ReadCardFile(path, TextSizing::AsStored);
-        if (!card.Ok) {
-            PrintErr(QCoreApplication::translate("ContactCommands", "%1: %2, skipped").arg(path, card.Reason()));
-            exitCode = ExitFailure;
-            continue;
-        }
-        out += CardVCard(card.Read.Card, card.Read.Names, ref.Notes, version);
-        ++count;
+    for (const MissingCard &missing : cards.Missing) {
+        PrintErr(QCoreApplication::translate("ContactCommands", "%1: %2, skipped")
+                     .arg(missing.Path, QCoreApplication::translate("ContactCommands", "not found")));
+        exitCode = ExitFailure;
     }
+    const ContactsExport made = ExportContacts(ContactSources(cards), version);
+    for (const QString &skipped : made.Skipped) {
+        PrintErr(QCoreApplication::translate("ContactCommands", "%1, skipped").arg(skipped));
+        exitCode = ExitFailure;
+    }
+    const QByteArray &out = made.VCards;
+    const int count = made.Written;
     if (const Result saved = WriteFileAtomically(outPath, out); !saved.ok) {
         PrintErr(QCoreApplication::translate("ContactCommands", "oqctool filer vcard: %1").arg(saved.error));
         return ExitFailure;

@@ -538,6 +538,14 @@ Weitere Informationen mit „oqcards --help“.
         <source>oqctool merge: %1</source>
         <translation>oqctool merge: %1</translation>
     </message>
+    <message>
+        <source>not found</source>
+        <translation>nicht gefunden</translation>
+    </message>
+    <message>
+        <source>%1, skipped</source>
+        <translation>%1, übersprungen</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -2086,14 +2094,6 @@ Aufruf: oqctool sheet %2
         <translation>&amp;QR-Code einfügen...</translation>
     </message>
     <message>
-        <source>Cannot paste the picture: %1.</source>
-        <translation>Das Bild kann nicht eingefügt werden: %1.</translation>
-    </message>
-    <message>
-        <source>Cannot load the picture %1: %2.</source>
-        <translation>Das Bild %1 kann nicht geladen werden: %2.</translation>
-    </message>
-    <message>
         <source>Print &amp;Sheet...</source>
         <translation>Bo&amp;gen drucken...</translation>
     </message>
@@ -2680,6 +2680,17 @@ Befehle:
     <message>
         <source>%1 needs %2 paper, and the print dialog was set to %3. Print on %2?</source>
         <translation>%1 braucht Papier im Format %2, im Druckdialog ist %3 eingestellt. Auf %2 drucken?</translation>
+    </message>
+</context>
+<context>
+    <name>PlacePictures</name>
+    <message>
+        <source>Cannot load the picture %1: %2.</source>
+        <translation>Das Bild %1 kann nicht geladen werden: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot paste the picture: %1.</source>
+        <translation>Das Bild kann nicht eingefügt werden: %1.</translation>
     </message>
 </context>
 </TS>

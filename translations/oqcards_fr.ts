@@ -538,6 +538,14 @@ Pour en savoir plus, essayez « oqcards --help ».
         <source>oqctool merge: %1</source>
         <translation>oqctool merge : %1</translation>
     </message>
+    <message>
+        <source>not found</source>
+        <translation>introuvable</translation>
+    </message>
+    <message>
+        <source>%1, skipped</source>
+        <translation>%1, ignoré</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -2086,14 +2094,6 @@ Utilisation : oqctool sheet %2
         <translation>Insérer un code &amp;QR...</translation>
     </message>
     <message>
-        <source>Cannot paste the picture: %1.</source>
-        <translation>Impossible de coller l&apos;image : %1.</translation>
-    </message>
-    <message>
-        <source>Cannot load the picture %1: %2.</source>
-        <translation>Impossible de charger l&apos;image %1 : %2.</translation>
-    </message>
-    <message>
         <source>Print &amp;Sheet...</source>
         <translation>Imprimer une plan&amp;che...</translation>
     </message>
@@ -2680,6 +2680,17 @@ Commandes :
     <message>
         <source>%1 needs %2 paper, and the print dialog was set to %3. Print on %2?</source>
         <translation>%1 demande du papier %2, et la boîte d&apos;impression est réglée sur %3. Imprimer sur %2 ?</translation>
+    </message>
+</context>
+<context>
+    <name>PlacePictures</name>
+    <message>
+        <source>Cannot load the picture %1: %2.</source>
+        <translation>Impossible de charger l&apos;image %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Cannot paste the picture: %1.</source>
+        <translation>Impossible de coller l&apos;image : %1.</translation>
     </message>
 </context>
 </TS>
