@@ -487,10 +487,6 @@ Weitere Informationen mit „oqcards --help“.
         <translation>oqctool vcard: %1</translation>
     </message>
     <message>
-        <source>oqctool %1: %2 needs a value</source>
-        <translation>oqctool %1: %2 braucht einen Wert</translation>
-    </message>
-    <message>
         <source>Usage: oqctool merge TEMPLATE CONTACTS.vcf|.csv OUTDIR [--group G [--create-group]] [--program-dir DIR]</source>
         <translation>Aufruf: oqctool merge TEMPLATE CONTACTS.vcf|.csv OUTDIR [--group G [--create-group]] [--program-dir DIR]</translation>
     </message>
@@ -2650,6 +2646,10 @@ Befehle:
     <message>
         <source>oqctool %1: cannot write the standard output: %2</source>
         <translation>oqctool %1: die Standardausgabe kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>oqctool %1: %2 needs a value</source>
+        <translation>oqctool %1: %2 braucht einen Wert</translation>
     </message>
 </context>
 <context>

@@ -487,10 +487,6 @@ Pour en savoir plus, essayez « oqcards --help ».
         <translation>oqctool vcard : %1</translation>
     </message>
     <message>
-        <source>oqctool %1: %2 needs a value</source>
-        <translation>oqctool %1 : %2 demande une valeur</translation>
-    </message>
-    <message>
         <source>Usage: oqctool merge TEMPLATE CONTACTS.vcf|.csv OUTDIR [--group G [--create-group]] [--program-dir DIR]</source>
         <translation>Utilisation : oqctool merge TEMPLATE CONTACTS.vcf|.csv OUTDIR [--group G [--create-group]] [--program-dir DIR]</translation>
     </message>
@@ -2650,6 +2646,10 @@ Commandes :
     <message>
         <source>oqctool %1: cannot write the standard output: %2</source>
         <translation>oqctool %1 : impossible d&apos;écrire sur la sortie standard : %2</translation>
+    </message>
+    <message>
+        <source>oqctool %1: %2 needs a value</source>
+        <translation>oqctool %1 : %2 demande une valeur</translation>
     </message>
 </context>
 <context>

@@ -20,9 +20,8 @@ PicturesPlaced DropPictures(EditSession &session, const QStringList &files, QPoi
         const PictureRead read = ReadPictureFile(path);
         const PicturePlacement placed =
             FitPictureAt(read.Source.NaturalSize, surface, at + QPoint(out.Made, out.Made) * NewObjectStep);
-        const PictureBitmap bitmap = read.Ok
-            ? MakeCardBitmap(read.Source, placed.Size, ToQColor(session.Card().Color))
-            : PictureBitmap{false, read.Reason, {}};
+        const PictureBitmap bitmap = read.Ok ? MakeCardBitmap(read.Source, placed.Size, ToQColor(session.Card().Color))
+                                             : PictureBitmap{false, read.Reason, {}};
         if (!bitmap.Ok) {
             out.Problems.append(QCoreApplication::translate("PlacePictures", "Cannot load the picture %1: %2.")
                                     .arg(QDir::toNativeSeparators(path), bitmap.Reason));
@@ -44,11 +43,13 @@ PicturesPlaced PastePicture(EditSession &session, const QImage &image)
     PicturesPlaced out;
     const QSize card(session.Card().Width, session.Card().Height);
     const PicturePlacement placed = FitPictureAt(image.size(), card, FreePlace(session.Card(), NewPicturePlace, {}));
-    const QImage fitted =
-        placed.Size == image.size() ? image : image.scaled(placed.Size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage fitted = placed.Size == image.size()
+        ? image
+        : image.scaled(placed.Size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const PictureBitmap made = CardBitmapFromImage(fitted, ToQColor(session.Card().Color));
     if (!made.Ok) {
-        out.Problems.append(QCoreApplication::translate("PlacePictures", "Cannot paste the picture: %1.").arg(made.Reason));
+        out.Problems.append(
+            QCoreApplication::translate("PlacePictures", "Cannot paste the picture: %1.").arg(made.Reason));
         return out;
     }
     if (session.AddPicture(placed.Place, made.BitmapFile, out.Changed) >= 0)
