@@ -29,12 +29,10 @@ int RunInfo(const QStringList &args)
     }
     // The sizes shown are those the file stores; image objects show their picture's size, which
     // is what the reader gives them.
-    const CardFileRead card = ReadCardFile(files.front(), TextSizing::AsStored);
-    if (!card.Ok) {
-        PrintErr(QStringLiteral("%1: %2").arg(files.front(), card.Reason()));
+    const std::optional<CardFileRead> card = ReadCardOrSay(files.front(), TextSizing::AsStored);
+    if (!card)
         return ExitFailure;
-    }
-    WriteOut(QJsonDocument(CardToJson(card.Read)).toJson(QJsonDocument::Indented));
+    WriteOut(QJsonDocument(CardToJson(card->Read)).toJson(QJsonDocument::Indented));
     return ExitOk;
 }
 
@@ -111,6 +109,24 @@ std::vector<ToolCommand> CardCommands()
                            "write each card back in the current version, in place, as the program saves it"),
          true, RunUpgrade},
     };
+}
+
+std::optional<CardFileRead> ReadCardOrSay(const QString &path, TextSizing sizing, const CardReadBudget &budget)
+{
+    CardFileRead card = ReadCardFile(path, sizing, budget);
+    if (card.Ok)
+        return card;
+    PrintErr(QStringLiteral("%1: %2").arg(path, card.Reason()));
+    return std::nullopt;
+}
+
+int WriteOutput(const QString &path, const QByteArray &bytes)
+{
+    const Result written = WriteFileAtomically(path, bytes);
+    if (written.ok)
+        return ExitOk;
+    PrintErr(written.error);
+    return ExitFailure;
 }
 
 } // namespace oq::cli

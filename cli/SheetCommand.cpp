@@ -140,11 +140,8 @@ int RunSheet(const QStringList &args)
             PrintErr(QStringLiteral("%1: %2").arg(outPath, error));
             return ExitFailure;
         }
-        const Result written = WriteFileAtomically(outPath, pdf);
-        if (!written.ok) {
-            PrintErr(written.error);
+        if (WriteOutput(outPath, pdf) != ExitOk)
             return ExitFailure;
-        }
     } catch (const std::bad_alloc &) {
         PrintErr(QStringLiteral("%1: %2").arg(outPath, SheetNoMemoryText()));
         return ExitFailure;
