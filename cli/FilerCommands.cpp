@@ -25,7 +25,7 @@ const char ProgramFileName[] = "oqcards";
 
 const char FilerSynopsis[] =
     "[--program-dir DIR] groups [add NAME | rename OLD NEW | remove NAME... | move NAME up|down | sort]"
-    " | list [--sort C[,C...]] [GROUP] | add GROUP FILE... | remove GROUP FILE..."
+    " | list [--sort C[,C...]] [--search TEXT] [GROUP] | add GROUP FILE... | remove GROUP FILE..."
     " | vcard [--version 3|4] GROUP OUT.vcf";
 
 QString Fail(const QString &text)
@@ -276,6 +276,7 @@ int RunList(FilerStore &store, const QStringList &arguments)
 {
     CommandLine line(CommandLine::SingleDash::Argument);
     line.AddValue({QStringLiteral("sort")});
+    line.AddValue({QStringLiteral("search")});
     if (!line.Parse(arguments)) {
         if (line.Failure() == CommandLine::Problem::MissingValue)
             PrintErr(QCoreApplication::translate("oqctool", "oqctool %1: %2 needs a value")
@@ -299,7 +300,7 @@ int RunList(FilerStore &store, const QStringList &arguments)
         ReportUnknownGroup(store, name);
         return ExitUsage;
     }
-    const GroupCards grid = CardsOfGroup(store, group, columns);
+    const GroupCards grid = FoundInGroup(CardsOfGroup(store, group, columns), line.Value(QStringLiteral("search")));
     for (const MissingCard &missing : grid.Missing) {
         const CardReference &ref = missing.Reference;
         PrintErr(QCoreApplication::translate("FilerCommands", "%1: not found (%2 %3, %4), left in the filer")
@@ -502,10 +503,11 @@ std::vector<ToolCommand> FilerCommands()
 {
     return {
         {"filer", "[--program-dir DIR] groups|list|add|remove|vcard ...",
-         QT_TRANSLATE_NOOP("FilerCommands",
-                           "the program folder's filer: groups [add NAME | rename OLD NEW | remove NAME... | "
-                           "move NAME up|down | sort]; list [--sort C[,C...]] [GROUP] (tab-separated, in the grid's "
-                           "order); add GROUP FILE...; remove GROUP FILE...; vcard [--version 3|4] GROUP OUT.vcf"),
+         QT_TRANSLATE_NOOP(
+             "FilerCommands",
+             "the program folder's filer: groups [add NAME | rename OLD NEW | remove NAME... | "
+             "move NAME up|down | sort]; list [--sort C[,C...]] [--search TEXT] [GROUP] (tab-separated, in the grid's "
+             "order); add GROUP FILE...; remove GROUP FILE...; vcard [--version 3|4] GROUP OUT.vcf"),
          false, RunFiler},
     };
 }

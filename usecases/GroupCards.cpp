@@ -1,5 +1,7 @@
 #include "usecases/GroupCards.h"
 
+#include "filer/FilerSearch.h"
+
 #include <algorithm>
 
 namespace oq {
@@ -40,6 +42,24 @@ GroupCards CardsOfGrid(const FilerCore &grid)
         out.Files.push_back(files[r]);
     }
     return out;
+}
+
+GroupCards FoundInGroup(const GroupCards &cards, const QString &query)
+{
+    std::vector<QStringList> cells;
+    cells.reserve(cards.Rows.size());
+    for (const FilerRow &row : cards.Rows)
+        cells.emplace_back(row.Cells.begin(), row.Cells.end());
+    CardTextCache cache;
+    FilerSearchIndex index;
+    index.Build(cells, cards.Files, cache);
+    GroupCards found;
+    found.Missing = cards.Missing;
+    for (const int r : index.Filter(query)) {
+        found.Rows.push_back(cards.Rows[size_t(r)]);
+        found.Files.push_back(cards.Files[size_t(r)]);
+    }
+    return found;
 }
 
 } // namespace oq

@@ -32,4 +32,9 @@ GroupCards CardsOfGroup(const FilerStore &store, const QByteArray &group, const 
 // The rows of a filer grid as they are shown now (the window's own order and sort).
 GroupCards CardsOfGrid(const FilerCore &grid);
 
+// The cards the filer's search field shows for `query`: every word in the row's names,
+// affiliation or notes or on the card itself, as FilerSearchIndex matches them; an empty query
+// keeps every card.
+GroupCards FoundInGroup(const GroupCards &cards, const QString &query);
+
 } // namespace oq

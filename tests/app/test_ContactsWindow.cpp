@@ -147,6 +147,17 @@ void ContactsWindowTest::searchFiltersTheGroupByAnyWord()
         search->clear();
         QTest::keyClicks(search, QString::fromUtf8(c.query));
         QCOMPARE(VisibleLastNames(w), c.shown);
+        // "oqctool filer list --search" finds the same cards, in the same order.
+        QProcess tool;
+        tool.start(QStringLiteral(OQCTOOL),
+                   {QStringLiteral("filer"), QStringLiteral("--program-dir"), f.Path(QString()), QStringLiteral("list"),
+                    QStringLiteral("--search"), QString::fromUtf8(c.query), QStringLiteral("Team")});
+        QVERIFY(tool.waitForFinished(30000));
+        QCOMPARE(tool.exitCode(), 0);
+        QStringList listed;
+        for (const QString &line : QString::fromUtf8(tool.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts))
+            listed << line.section(u'\t', 0, 0);
+        QCOMPARE(listed, c.shown);
     }
     search->setText(QStringLiteral("acme"));
     QVERIFY(QDir().mkpath(QStringLiteral(OQ_SCREENSHOT_DIR)));
