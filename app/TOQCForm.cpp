@@ -281,11 +281,6 @@ void TOQCForm::BuildClient()
     d->StatusPanel[0]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     d->StatusPanel[1]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    // The common dialogs are set up by the commands that use them; what stays the same is kept here.
-    d->OpenDialog1 = Own(new QObject(this), "OpenDialog1");
-    d->OpenDialog1->setProperty("filter", QStringLiteral("OQCard files (*.oqc)|*.oqc"));
-    d->SaveDialog1 = Own(new QObject(this), "SaveDialog1");
-    d->SaveDialog1->setProperty("filter", QStringLiteral("OQCard files (*.oqc)|*.oqc"));
     d->ColorDialog1 = Own(new QObject(this), "ColorDialog1");
     d->PrintDialog1 = Own(new QObject(this), "PrintDialog1");
 }
@@ -298,9 +293,8 @@ void TOQCForm::FormCreate()
     (void)d->SettingsStore->SaveSettings();
     // The status line follows the control under the pointer.
     qApp->installEventFilter(this);
-    setProperty("helpFile",
-                d->SettingsStore->Home.HelpPath + QFileInfo(d->SettingsStore->ProgramName).completeBaseName() +
-                    QStringLiteral(".qhc"));
+    d->HelpFile = d->SettingsStore->Home.HelpPath + QFileInfo(d->SettingsStore->ProgramName).completeBaseName() +
+        QStringLiteral(".qhc");
     // The two cursors (the link hand and the image tool) are made on demand by LinkCursor() and
     // ImageToolCursor(), under their numbers 5 and 6.
 
@@ -492,7 +486,6 @@ void TOQCForm::Sync(Changes changes)
 void TOQCForm::ApplyShowHints(bool on)
 {
     for (Panel *panel : {d->Toolbar1, d->ToolBar2, d->ObjectPanel}) {
-        panel->setProperty("showHint", on);
         for (QToolButton *button : panel->findChildren<QToolButton *>())
             button->setToolTip(on ? ShortHint(button->property("hint").toString()) : QString());
     }

@@ -371,21 +371,14 @@ void TOQCForm::StartFiler()
     };
     ask.StoreError = [this](const QString &text) { ThePlatform().ErrorBox(this, text); };
     ask.BrowseCard = [this](const QString &missingPath) {
-        // The dialog shared with Open and Add, with a title of its own; its filter and folder stay
-        // as last set.
-        d->OpenDialog1->setProperty("fileName", missingPath);
-        return ThePlatform().GetOpenFileName(this, tr("Find the Missing OQCard"),
-                                             d->OpenDialog1->property("initialDir").toString(), missingPath,
-                                             QtFilterOf(d->OpenDialog1->property("filter").toString()));
+        // The open dialog as Open or Add last set it up, with a title of its own.
+        return ThePlatform().GetOpenFileName(this, tr("Find the Missing OQCard"), d->LastOpen.Folder, missingPath,
+                                             QtFilterOf(d->LastOpen.Filter));
     };
     ask.ChooseCardToAdd = [this] {
         const QString title = tr("Add an OQCard to this Group");
-        const QString fileName = QStringLiteral("*.oqc");
         const QString filter = tr("OQCard files (*.oqc)|*.oqc");
-        d->OpenDialog1->setProperty("title", title);
-        d->OpenDialog1->setProperty("fileName", fileName);
-        d->OpenDialog1->setProperty("filter", filter);
-        d->OpenDialog1->setProperty("initialDir", d->Prefs.CardDir);
+        d->LastOpen = {filter, d->Prefs.CardDir};
         // One file or several: several are added as a batch, with one progress and one notice.
         return ThePlatform().GetOpenFileNames(this, title, d->Prefs.CardDir, QtFilterOf(filter));
     };

@@ -47,6 +47,7 @@ struct TOQCForm::Private {
 
     QString ProgramFile;
     QStringList Arguments;
+    QString HelpFile; // the help viewer's collection file, beside the program's help
     struct {
         TPreferences *Preferences = nullptr;
         TLabelDial *LabelDial = nullptr;
@@ -108,8 +109,12 @@ struct TOQCForm::Private {
     QLabel *OldImage = nullptr;
     QWidget *StatusBar1 = nullptr;
     QLabel *StatusPanel[2] = {};
-    QObject *OpenDialog1 = nullptr;
-    QObject *SaveDialog1 = nullptr;
+    // The open-file dialog's filter and folder as Open or Add last set them up; looking for a
+    // missing card starts from them.
+    struct OpenDialogSetup {
+        QString Filter = QStringLiteral("OQCard files (*.oqc)|*.oqc");
+        QString Folder;
+    } LastOpen;
     QObject *ColorDialog1 = nullptr;
     QObject *PrintDialog1 = nullptr;
 
