@@ -569,25 +569,8 @@ void TOQCForm::Modify1Click()
     if (d->FilerState.FilerChanged)
         SaveGroup(d->FilerState.OpenGroupIndex);
     TGroupForm &groupForm = GroupForm();
-    // Renaming and removing reach the card references at once.
-    const QString programPath = d->SettingsStore->ProgramPath;
-    groupForm.Ask.RenameInCards = [&groupForm, programPath](const QByteArray &oldName, const QByteArray &newName) {
-        if (const Result r = RenameGroupInCards(programPath, oldName, newName); !r.ok)
-            ThePlatform().ErrorBox(&groupForm, r.error);
-    };
-    groupForm.Ask.InStore = [&groupForm, programPath](const QByteArray &name) {
-        QString error;
-        const QList<QByteArray> now = LoadGroupNames(programPath, &error);
-        if (!error.isEmpty()) {
-            ThePlatform().ErrorBox(&groupForm, error);
-            return false;
-        }
-        return now.contains(name);
-    };
-    groupForm.Ask.RemoveFromCards = [&groupForm, programPath](const QByteArray &name) {
-        if (const Result r = RemoveGroupFromCards(programPath, name); !r.ok)
-            ThePlatform().ErrorBox(&groupForm, r.error);
-    };
+    UseFilerStore(groupForm.Ask, d->SettingsStore->ProgramPath,
+                  [&groupForm](const QString &error) { ThePlatform().ErrorBox(&groupForm, error); });
     // The dialog starts from the groups the store holds now (another window or the tool may have
     // changed them), and its edit is merged with what the store holds when it closes.
     QString readError;
