@@ -36,6 +36,7 @@ class TPasswordDlg;
 class TPreferences;
 class TSplashForm;
 class TOQCreg;
+struct PicturesPlaced;
 
 // The window's two modes, by the numbers the preferences keep them under.
 enum class WindowMode : std::uint8_t { Filer = 0, Builder = 1 };
@@ -248,6 +249,8 @@ private:
     void EnablePictureActions();
     // Dropped files: a card file opens; pictures become image objects from `cardPos` on.
     void DropFiles(const QStringList &files, QPoint cardPos);
+    // The problems of pictures put on the card shown one by one, then the card brought up to date.
+    void ShowPlaced(const PicturesPlaced &placed);
     // Enabling, one part per menu, for the mode.
     void EnableFileActions(bool builder);
     void EnableEditActions(bool builder);

@@ -20,6 +20,8 @@
 #include "platform/Platform.h"
 #include "platform/SafeFile.h"
 #include "platform/ShortString.h"
+#include "usecases/CardRead.h"
+#include "usecases/ContactsOut.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -144,17 +146,16 @@ void TOQCForm::ExportVCard1Click()
     if (HelpInstead())
         return;
     const CardModel &card = d->Session.Card();
-    const QByteArray notes = FiledCardNotes(d->SettingsStore->ProgramPath, card.CardFileName);
-    const Contact contact = ContactFromCard(card, d->Document.Names(), notes);
-    const QString name =
-        card.CardFileName.isEmpty() ? contact.DisplayName() : QFileInfo(card.CardFileName).completeBaseName();
-    const QString path = ThePlatform().GetSaveFileName(
-        this, tr("Export vCard"), d->Prefs.WorkDir,
-        QDir(d->Prefs.WorkDir).filePath((name.isEmpty() ? QStringLiteral("card") : name) + QStringLiteral(".vcf")),
-        tr("vCard files (*.vcf)"));
+    const QString name = card.CardFileName.isEmpty() ? ContactFromCard(card, d->Document.Names()).DisplayName()
+                                                     : QFileInfo(card.CardFileName).completeBaseName();
+    const QString path =
+        ThePlatform().GetSaveFileName(this, tr("Export vCard"), d->Prefs.WorkDir,
+                                      SuggestedContactsFile(d->Prefs.WorkDir, name), tr("vCard files (*.vcf)"));
     if (path.isEmpty())
         return;
-    if (const Result written = WriteFileAtomically(path, WriteVCard(contact, VCardVersion::V4)); !written.ok) {
+    const QByteArray vcard =
+        CardContactVCard(card, d->Document.Names(), d->SettingsStore->ProgramPath, VCardVersion::V4);
+    if (const Result written = WriteFileAtomically(path, vcard); !written.ok) {
         ThePlatform().ErrorBox(this, written.error);
         return;
     }
@@ -165,60 +166,45 @@ void TOQCForm::ExportVCards1Click()
 {
     if (HelpInstead())
         return;
-    const std::vector<QString> &files = d->FilerState.FilerFiles();
-    if (files.empty())
+    GroupCards cards = CardsOfGrid(d->FilerState);
+    if (cards.Files.empty())
         return;
-    const int current = std::clamp(d->FilerState.CurrentRow(), 0, int(files.size()) - 1);
-    std::vector<int> rows{current};
-    if (files.size() > 1) {
-        const QString group = QString::fromUtf8(d->FilerState.Groups.Choice().Name);
-        const int which =
-            ThePlatform().Ask(this, tr("Export vCards"), tr("Export which cards?"),
-                              tr("%1 in the group %2").arg(Plural(int(files.size()), "1 card", "%1 cards"), group),
-                              {tr("&Whole Group"), tr("&Selected Card")});
+    const QString group = QString::fromUtf8(d->FilerState.Groups.Choice().Name);
+    if (cards.Files.size() > 1) {
+        const int which = ThePlatform().Ask(
+            this, tr("Export vCards"), tr("Export which cards?"),
+            tr("%1 in the group %2").arg(Plural(int(cards.Files.size()), "1 card", "%1 cards"), group),
+            {tr("&Whole Group"), tr("&Selected Card")});
         if (which < 0)
             return;
-        if (which == 0) {
-            rows.clear();
-            for (int r = 0; r < int(files.size()); ++r)
-                rows.push_back(r);
+        if (which == 1) {
+            const size_t current =
+                size_t(std::clamp(d->FilerState.CurrentRow(), 0, int(d->FilerState.FilerFiles().size()) - 1));
+            cards = GroupCards{{d->FilerState.Rows()[current]}, {d->FilerState.FilerFiles()[current]}, {}};
         }
     }
-    const QString suggested = rows.size() == 1 ? QFileInfo(files[size_t(rows.front())]).completeBaseName()
-                                               : QString::fromUtf8(d->FilerState.Groups.Choice().Name);
-    const QString path = ThePlatform().GetSaveFileName(
-        this, tr("Export vCards"), d->Prefs.WorkDir,
-        QDir(d->Prefs.WorkDir).filePath(suggested + QStringLiteral(".vcf")), tr("vCard files (*.vcf)"));
+    const QString suggested = cards.Files.size() == 1 ? QFileInfo(cards.Files.front()).completeBaseName() : group;
+    const QString path =
+        ThePlatform().GetSaveFileName(this, tr("Export vCards"), d->Prefs.WorkDir,
+                                      SuggestedContactsFile(d->Prefs.WorkDir, suggested), tr("vCard files (*.vcf)"));
     if (path.isEmpty())
         return;
-    QByteArray out;
-    QStringList skipped;
-    int written = 0;
-    for (const int r : rows) {
-        const QString &file = files[size_t(r)];
-        const CardFileLoad load = LoadCardFile(file, CardReadContext{});
-        if (load.Outcome != CardFileOutcome::Loaded) {
-            skipped.append(load.Message.isEmpty() ? file : load.Message);
-            continue;
-        }
-        out += CardVCard(load.Read.Card, load.Read.Names, d->FilerState.Cell(r, 3).toUtf8(), VCardVersion::V4);
-        ++written;
-    }
-    if (written > 0) {
-        if (const Result saved = WriteFileAtomically(path, out); !saved.ok) {
+    const ContactsExport made = ExportContacts(ContactSources(cards), VCardVersion::V4);
+    if (made.Written > 0) {
+        if (const Result saved = WriteFileAtomically(path, made.VCards); !saved.ok) {
             ThePlatform().ErrorBox(this, saved.error);
             return;
         }
     }
-    const QString done = written > 0
-        ? Plural(written, "1 card written to %2", "%1 cards written to %2").arg(QDir::toNativeSeparators(path))
+    const QString done = made.Written > 0
+        ? Plural(made.Written, "1 card written to %2", "%1 cards written to %2").arg(QDir::toNativeSeparators(path))
         : tr("No card could be read; nothing was written.");
-    if (skipped.isEmpty())
+    if (made.Skipped.isEmpty())
         DisplayHint(done);
     else
         ThePlatform().Ask(this, tr("Export vCards"),
                           done + QLatin1Char('\n') + tr("Cards that could not be read were left out:"),
-                          skipped.join(QLatin1Char('\n')), {tr("OK")});
+                          made.Skipped.join(QLatin1Char('\n')), {tr("OK")});
 }
 
 // ---- Cards from a contact list -------------------------------------------------------------
@@ -232,9 +218,7 @@ void TOQCForm::MakeCards1Click()
     setup.ContactsDir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     setup.Folder = d->Prefs.CardDir;
     setup.Groups = d->FilerState.Groups.Names();
-    setup.ReadContext.Measure = MeasureCaption;
-    setup.ReadContext.DefaultPicture = DefaultImageBitmap();
-    setup.ReadContext.DefaultFont = d->Prefs.TextFont();
+    setup.ReadContext = ProgramReadContext(TextSizing::Measured, d->Prefs.TextFont());
     TMakeCardsDialog dialog(setup, this);
     if (ThePlatform().ExecDialog(dialog) != mrOk || !dialog.Accepted())
         return;

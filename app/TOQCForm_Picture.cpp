@@ -14,6 +14,7 @@
 #include "pictures/QrCode.h"
 #include "contacts/CardAsContact.h"
 #include "platform/Platform.h"
+#include "usecases/PlacePictures.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -28,11 +29,6 @@
 namespace oq {
 
 namespace {
-
-// Where the first new object of a paste or a QR code goes: the card's top-left corner + 8, 8.
-constexpr QPoint NewPicturePlace(8, 8);
-// Several dropped pictures step this far right and down from the drop point, one after another.
-constexpr int DropStep = NewObjectStep;
 
 bool IsCardFileName(const QString &path)
 {
@@ -96,19 +92,14 @@ void TOQCForm::PastePictureClick()
     const QMimeData *mime = QGuiApplication::clipboard()->mimeData();
     if (!mime || !mime->hasImage())
         return;
-    QImage image = qvariant_cast<QImage>(mime->imageData());
-    const QSize card(d->Session.Card().Width, d->Session.Card().Height);
-    const PicturePlacement placed = FitPictureAt(image.size(), card, FreePlace(d->Session.Card(), NewPicturePlace, {}));
-    if (placed.Size != image.size())
-        image = image.scaled(placed.Size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    const PictureBitmap made = CardBitmapFromImage(image, ToQColor(d->Session.Card().Color));
-    if (!made.Ok) {
-        ThePlatform().ErrorBox(this, tr("Cannot paste the picture: %1.").arg(made.Reason));
-        return;
-    }
-    Changes changes = NothingChanged;
-    d->Session.AddPicture(placed.Place, made.BitmapFile, changes);
-    Sync(changes);
+    ShowPlaced(PastePicture(d->Session, qvariant_cast<QImage>(mime->imageData())));
+}
+
+void TOQCForm::ShowPlaced(const PicturesPlaced &placed)
+{
+    for (const QString &problem : placed.Problems)
+        ThePlatform().ErrorBox(this, problem);
+    Sync(placed.Changed);
 }
 
 void TOQCForm::InsertQrCodeClick()
@@ -124,10 +115,7 @@ void TOQCForm::InsertQrCodeClick()
     if (ThePlatform().ExecDialog(*d->QrDialog) != mrOk || !d->QrDialog->Accepted())
         return;
     d->LastQrValues = *d->QrDialog->Accepted();
-    Changes changes = NothingChanged;
-    const QPoint place = FreePlace(d->Session.Card(), NewPicturePlace, d->QrDialog->Code().Image.size());
-    d->Session.AddPicture(place, d->QrDialog->Code().BitmapFile, changes);
-    Sync(changes);
+    ShowPlaced(InsertQrCode(d->Session, d->QrDialog->Code()));
 }
 
 void TOQCForm::dragEnterEvent(QDragEnterEvent *event)
@@ -181,32 +169,7 @@ void TOQCForm::DropFiles(const QStringList &files, QPoint cardPos)
     }
     if (d->CurrentMode != ModeBuilder || !QRect(QPoint(0, 0), d->CardPanel->size()).contains(cardPos))
         return;
-    const QSize surface(d->Session.Card().Width, d->Session.Card().Height);
-    Changes changes = NothingChanged;
-    int made = 0;
-    for (const QString &path : files) {
-        if (PictureFormatForName(path) == PictureFormat::None)
-            continue;
-        const QString shown = QDir::toNativeSeparators(path);
-        const PictureRead read = ReadPictureFile(path);
-        const PicturePlacement placed =
-            FitPictureAt(read.Source.NaturalSize, surface, cardPos + QPoint(made, made) * DropStep);
-        const PictureBitmap bitmap = read.Ok
-            ? MakeCardBitmap(read.Source, placed.Size, ToQColor(d->Session.Card().Color))
-            : PictureBitmap{false, read.Reason, {}};
-        if (!bitmap.Ok) {
-            ThePlatform().ErrorBox(this, tr("Cannot load the picture %1: %2.").arg(shown, bitmap.Reason));
-            continue;
-        }
-        if (d->Session.Card().IsFull()) {
-            // The limit's notice once, then the rest of the drop is dropped.
-            d->Session.CanAddItem();
-            break;
-        }
-        if (d->Session.AddPicture(placed.Place, bitmap.BitmapFile, changes) >= 0)
-            ++made;
-    }
-    Sync(changes);
+    ShowPlaced(DropPictures(d->Session, files, cardPos));
 }
 
 } // namespace oq

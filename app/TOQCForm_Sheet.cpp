@@ -7,6 +7,7 @@
 #include "pictures/DefaultImage.h"
 #include "platform/Platform.h"
 #include "sheet/TSheetDialog.h"
+#include "usecases/SheetCards.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -37,23 +38,12 @@ void TOQCForm::PrintSheet1Click()
     input.DocumentName = QFileInfo(card.CardFileName).completeBaseName();
     input.PdfFolder = card.CardFileName.isEmpty() ? d->Prefs.CardDir : QFileInfo(card.CardFileName).absolutePath();
     // In Filer mode the open group's cards are offered too, read as the window reads a card.
-    std::list<CardModel> group;
+    SheetCards group;
     if (d->CurrentMode == ModeFiler) {
-        CardReadContext context;
-        context.Measure = card.Measure;
-        context.DefaultPicture = DefaultImageBitmap();
-        context.DefaultFont = d->Prefs.TextFont();
-        for (const QString &path : d->FilerState.FilerFiles()) {
-            if (path.isEmpty())
-                continue;
-            CardFileLoad load = LoadCardFile(path, context);
-            if (load.Outcome != CardFileOutcome::Loaded) {
-                ++input.GroupUnreadable;
-                continue;
-            }
-            group.push_back(std::move(load.Read.Card));
-            input.Group.push_back(&group.back());
-        }
+        group = ReadSheetCards(d->FilerState.FilerFiles(), d->Prefs.TextFont());
+        input.GroupUnreadable = int(group.Unreadable.size());
+        for (const CardModel &member : group.Cards)
+            input.Group.push_back(&member);
     }
     const std::optional<SheetOptions> used = RunSheetDialog(this, input);
     if (!used)
