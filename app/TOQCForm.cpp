@@ -582,6 +582,10 @@ bool TOQCForm::event(QEvent *event)
 
 bool TOQCForm::eventFilter(QObject *watched, QEvent *event)
 {
+    // The parts watched (the notes memo) may still say something while they go, after the
+    // private part has gone.
+    if (!d)
+        return QMainWindow::eventFilter(watched, event);
     if (watched == d->Notes && event->type() == QEvent::KeyPress) {
         const auto key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter)
