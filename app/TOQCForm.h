@@ -163,6 +163,7 @@ private slots:
     void Save1Click();
     void SaveAs1Click();
     void ExportBitmapClick();
+    void Export1Click();
     void Info1Click();
     void Print1Click();
     void PrintSheet1Click();
@@ -477,6 +478,7 @@ private:
     QAction *New1 = nullptr, *Open1 = nullptr, *Templates1 = nullptr, *Save1 = nullptr, *SaveAs1 = nullptr,
             *ExportBitmap1 = nullptr, *Info1 = nullptr, *Print1 = nullptr, *Exit1 = nullptr;
     QAction *PrintSheet1 = nullptr;
+    QAction *Export1 = nullptr;
     // The Edit menu.
     QAction *Undo1 = nullptr, *Cut2 = nullptr, *Copy2 = nullptr, *Paste3 = nullptr, *Replicate2 = nullptr,
             *Delete2 = nullptr;

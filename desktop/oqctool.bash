@@ -53,10 +53,14 @@ _oqctool()
             ;;
         export)
             case $prev in
-                --scale) return ;;
+                --scale|--bleed) return ;;
+                --trim)
+                    COMPREPLY=($(compgen -W "85x55mm 90x50mm 90x55mm 3.5x2in" -- "$cur"))
+                    return
+                    ;;
             esac
             if [[ $cur == -* ]]; then
-                COMPREPLY=($(compgen -W "--scale --card-only --help --" -- "$cur"))
+                COMPREPLY=($(compgen -W "--scale --card-only --print-shop --trim --bleed --help --" -- "$cur"))
             else
                 # The card, then the picture (.bmp, .png or .pdf).
                 _filedir '@(oqc|oqt|bmp|png|pdf)'
