@@ -1,9 +1,10 @@
 #pragma once
-// The page boxes Qt's PDF writer does not write: each page's MediaBox made exact (Qt rounds it to
-// whole points) and its TrimBox and BleedBox set, by rewriting the document with libqpdf. Core
-// only: no Qt Gui either.
+// What Qt's PDF writer does not do, done by rewriting its document with libqpdf: each page's
+// MediaBox made exact (Qt rounds it to whole points) and its TrimBox and BleedBox set; drawings
+// made once and placed on many pages (form XObjects). Core only: no Qt Gui either.
 
 #include <QByteArray>
+#include <QPointF>
 #include <QRectF>
 #include <QString>
 
@@ -22,5 +23,15 @@ struct PdfPageBoxes {
 // page beyond the list keeps its own). The top of the page Qt wrote stays where it is, as Qt's
 // drawing hangs from it. Empty with `error` set when the document cannot be read or written.
 QByteArray SetPdfPageBoxes(const QByteArray &pdf, const std::vector<PdfPageBoxes> &boxes, QString *error);
+
+// A document whose pages repeat the same drawings: the pages of `drawings` (as Qt wrote them) become
+// drawings made once, and each new page places them where `pages` says. `paper` is the drawing
+// whose page box the new pages take.
+struct PdfPlacement {
+    int Drawing = 0;
+    QPointF TopLeft; // in points from the page's top-left corner, y down
+};
+QByteArray PlacePdfDrawings(const QByteArray &drawings, int paper, const std::vector<std::vector<PdfPlacement>> &pages,
+                            QString *error);
 
 } // namespace oq

@@ -3,6 +3,7 @@
 #include "card/CardRenderer.h"
 #include "pictures/PictureImport.h"
 #include "card/TextMetrics.h"
+#include "sheet/PdfBoxes.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -197,26 +198,120 @@ QString SheetNoMemoryText()
     return SheetJob::tr("there is not enough memory to make the sheet");
 }
 
+namespace {
+
+// The job's PDF with what repeats made once: each distinct card's place drawn once (its layout
+// and its pictures once per document), the crop marks once, the outline once, and every page
+// only placing them. Qt draws them as pages of their own, which then become the drawings.
+QByteArray SharedSheetPdf(const SheetJob &job, QString &problem)
+{
+    const SheetPlan plan = job.Plan();
+    std::vector<const CardModel *> distinct;
+    std::vector<int> drawingOf(job.Cards.size(), -1);
+    for (std::size_t i = 0; i < job.Cards.size(); ++i) {
+        if (!job.Cards[i])
+            continue;
+        const auto seen = std::find(distinct.begin(), distinct.end(), job.Cards[i]);
+        drawingOf[i] = int(seen - distinct.begin());
+        if (seen == distinct.end())
+            distinct.push_back(job.Cards[i]);
+    }
+    const int marksDrawing = int(distinct.size());
+    const int outlineDrawing = marksDrawing + 1;
+    const QSizeF place = job.Layout.Card;
+
+    QByteArray drawings;
+    {
+        QBuffer buffer(&drawings);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&buffer);
+        pdf.setCreator(QStringLiteral("OQCards"));
+        pdf.setTitle(SheetJob::tr("Business cards"));
+        pdf.setResolution(1200);
+        const QPageLayout placeLayout(QPageSize(place, QPageSize::Point, {}, QPageSize::ExactMatch),
+                                      QPageLayout::Portrait, QMarginsF());
+        const QPageLayout paperLayout(job.Layout.Paper, QPageLayout::Portrait, QMarginsF());
+        pdf.setPageLayout(distinct.empty() ? paperLayout : placeLayout);
+        QPainter painter;
+        if (!painter.begin(&pdf)) {
+            problem = SheetJob::tr("The page could not be drawn on.");
+            return {};
+        }
+        painter.setRenderHint(QPainter::LosslessImageRendering);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const qreal toPoints = pdf.logicalDpiX() / 72.0;
+        bool first = true;
+        const auto next = [&](const QPageLayout &layout) {
+            if (first) {
+                first = false;
+                return true;
+            }
+            pdf.setPageLayout(layout);
+            return pdf.newPage();
+        };
+        for (const CardModel *card : distinct) {
+            if (!next(placeLayout))
+                break;
+            painter.save();
+            painter.scale(toPoints, toPoints);
+            PaintCardInPlace(painter, *card, QRectF(QPointF(0, 0), place), job.Fit);
+            painter.restore();
+        }
+        if (next(paperLayout) && job.CropMarks) {
+            painter.save();
+            painter.scale(toPoints, toPoints);
+            painter.translate(job.OffsetMm * Mm);
+            painter.setPen(QPen(Qt::black, MarkWidth, Qt::SolidLine, Qt::FlatCap));
+            for (const QLineF &mark : SheetCropMarks(job.Layout))
+                painter.drawLine(mark);
+            painter.restore();
+        }
+        if (next(placeLayout)) {
+            painter.save();
+            painter.scale(toPoints, toPoints);
+            painter.setPen(QPen(QColor(128, 128, 128), MarkWidth / 2));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(QRectF(QPointF(0, 0), place));
+            painter.restore();
+        }
+        if (!painter.end()) {
+            problem = SheetJob::tr("The pages could not be finished.");
+            return {};
+        }
+    }
+    std::vector<std::vector<PdfPlacement>> pages(std::size_t(plan.Pages()));
+    for (int page = 0; page < plan.Pages(); ++page) {
+        std::vector<PdfPlacement> &on = pages[std::size_t(page)];
+        const auto [firstCard, end] = plan.RangeOnPage(page);
+        for (int n = firstCard; n < end; ++n) {
+            const QPointF corner = job.Layout.SlotRect(plan.Place(n).Slot).topLeft() + job.OffsetMm * Mm;
+            if (const int drawing = drawingOf[std::size_t(plan.CardOf(n))]; drawing >= 0)
+                on.push_back({drawing, corner});
+            if (job.Outline)
+                on.push_back({outlineDrawing, corner});
+        }
+        if (job.CropMarks)
+            on.push_back({marksDrawing, QPointF(0, 0)});
+    }
+    return PlacePdfDrawings(drawings, marksDrawing, pages, &problem);
+}
+
+} // namespace
+
 QByteArray SheetPdf(const SheetJob &job, QString *error)
 {
     QByteArray bytes;
-    QString problem;
+    QString problem = job.Problem();
     // Many large pictures on many pages may need more memory than there is: the sheet is then
     // refused whole, never ended half made or by the program's end. The pictures are scaled on
     // Qt's thread pool, whose threads must be able to start.
-    if (!ImageThreadsCanStart()) {
+    if (!problem.isEmpty()) {
+    } else if (!ImageThreadsCanStart()) {
         problem = SheetNoMemoryText();
     } else {
         try {
-            QBuffer buffer(&bytes);
-            buffer.open(QIODevice::WriteOnly);
-            {
-                QPdfWriter pdf(&buffer);
-                pdf.setCreator(QStringLiteral("OQCards"));
-                pdf.setTitle(SheetJob::tr("Business cards"));
-                pdf.setResolution(1200);
-                problem = PrintSheetJob(pdf, job);
-            }
+            bytes = SharedSheetPdf(job, problem);
             if (problem.isEmpty() && bytes.isEmpty())
                 problem = SheetJob::tr("The PDF could not be made.");
         } catch (const std::bad_alloc &) {

@@ -2756,6 +2756,10 @@ Befehle:
         <source>A new page could not be started.</source>
         <translation>Eine neue Seite konnte nicht begonnen werden.</translation>
     </message>
+    <message>
+        <source>the pages could not be made: %1</source>
+        <translation>die Seiten konnten nicht erstellt werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>oq::TExportDialog</name>

@@ -2756,6 +2756,10 @@ Commandes :
         <source>A new page could not be started.</source>
         <translation>Une nouvelle page n’a pas pu être commencée.</translation>
     </message>
+    <message>
+        <source>the pages could not be made: %1</source>
+        <translation>les pages n’ont pas pu être créées : %1</translation>
+    </message>
 </context>
 <context>
     <name>oq::TExportDialog</name>
