@@ -85,10 +85,10 @@ _oqctool()
                     COMPREPLY=($(compgen -W "$(_oqctool_products)" -- "$cur"))
                     return
                     ;;
-                --copies | --start | --offset) return ;;
+                --copies | --start | --offset | --bleed) return ;;
             esac
             if [[ $cur == -* ]]; then
-                COMPREPLY=($(compgen -W "--product --copies --start --crop-marks --outline --fit --offset --list-products --help --" -- "$cur"))
+                COMPREPLY=($(compgen -W "--product --copies --start --crop-marks --outline --fit --offset --bleed --list-products --help --" -- "$cur"))
             else
                 _filedir '@(oqc|oqt|pdf)'
             fi

@@ -125,7 +125,7 @@ std::vector<QLineF> PrintShopMarks(const QSizeF &trimMm, qreal bleedMm)
     return marks;
 }
 
-void PaintPrintShopPage(QPainter &painter, const CardModel &card, const QSizeF &trimMm, qreal bleedMm)
+void PaintPrintShopPage(QPainter &painter, const CardModel &card, const QSizeF &trimMm, qreal bleedMm, bool marks)
 {
     const QRectF trim = PrintShopTrimRect(trimMm, bleedMm);
     const QRectF page(QPointF(0, 0), trimMm + QSizeF(2 * bleedMm, 2 * bleedMm));
@@ -168,7 +168,7 @@ void PaintPrintShopPage(QPainter &painter, const CardModel &card, const QSizeF &
     for (const QPen &pen : {QPen(Qt::white, 3 * MarkWidthMm, Qt::SolidLine, Qt::FlatCap),
                             QPen(Qt::black, MarkWidthMm, Qt::SolidLine, Qt::FlatCap)}) {
         painter.setPen(pen);
-        for (const QLineF &mark : PrintShopMarks(trimMm, bleedMm))
+        for (const QLineF &mark : marks ? PrintShopMarks(trimMm, bleedMm) : std::vector<QLineF>())
             painter.drawLine(mark);
     }
     painter.restore();

@@ -54,7 +54,9 @@ QRectF PrintShopTrimRect(const QSizeF &trimMm, qreal bleedMm);
 // Draws one card on its page, the painter's units being millimetres from the page's top-left
 // corner. The card keeps its proportions, centred in the trim; what lies between its edges and
 // the paper's edge continues its edge pixels.
-void PaintPrintShopPage(QPainter &painter, const CardModel &card, const QSizeF &trimMm, qreal bleedMm);
+// Without `marks` the page has no crop marks (a sheet draws its own).
+void PaintPrintShopPage(QPainter &painter, const CardModel &card, const QSizeF &trimMm, qreal bleedMm,
+                        bool marks = true);
 
 // The crop marks of a page: lines on the trim's edges in the bleed, clear of the trim.
 std::vector<QLineF> PrintShopMarks(const QSizeF &trimMm, qreal bleedMm);

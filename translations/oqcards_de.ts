@@ -1354,6 +1354,14 @@ Aufruf: oqctool sheet %2
         <source>cards at their real size, many to a sheet of card stock or of plain paper, as a PDF (--list-products lists the sheets)</source>
         <translation>Karten in ihrer wirklichen Größe, viele auf einem Visitenkartenbogen oder auf Normalpapier, als PDF (--list-products zeigt die Bogen)</translation>
     </message>
+    <message>
+        <source>--bleed takes millimetres from 0 to %1</source>
+        <translation>--bleed nimmt Millimeter von 0 bis %1</translation>
+    </message>
+    <message>
+        <source>--bleed is for plain paper to cut; %1 is card stock, cut already</source>
+        <translation>--bleed ist für Normalpapier zum Schneiden; %1 ist Kartenbogen, schon geschnitten</translation>
+    </message>
 </context>
 <context>
     <name>SheetLayout</name>
@@ -1454,6 +1462,14 @@ Aufruf: oqctool sheet %2
     <message>
         <source>The PDF could not be made.</source>
         <translation>Das PDF konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>The bleed is from 0 to %1 mm.</source>
+        <translation>Der Beschnitt ist 0 bis %1 mm.</translation>
+    </message>
+    <message>
+        <source>A bleed is for plain paper to cut; card stock is cut already.</source>
+        <translation>Beschnitt ist für Normalpapier zum Schneiden; Kartenbogen sind schon geschnitten.</translation>
     </message>
 </context>
 <context>
@@ -2612,6 +2628,14 @@ Aufruf: oqctool sheet %2
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Plain paper only: the cards sit twice this apart, each drawn into its bleed, so that a cut a little off shows no white edge.</source>
+        <translation>Nur Normalpapier: die Karten liegen doppelt so weit auseinander, jede bis in ihren Beschnitt gezeichnet, damit ein etwas versetzter Schnitt keinen weißen Rand zeigt.</translation>
+    </message>
+    <message>
+        <source>B&amp;leed around each card:</source>
+        <translation>Besch&amp;nitt um jede Karte:</translation>
     </message>
 </context>
 <context>

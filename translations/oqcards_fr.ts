@@ -1354,6 +1354,14 @@ Utilisation : oqctool sheet %2
         <source>cards at their real size, many to a sheet of card stock or of plain paper, as a PDF (--list-products lists the sheets)</source>
         <translation>des cartes à leur taille réelle, plusieurs par planche de cartes de visite ou de papier ordinaire, en PDF (--list-products énumère les planches)</translation>
     </message>
+    <message>
+        <source>--bleed takes millimetres from 0 to %1</source>
+        <translation>--bleed prend des millimètres de 0 à %1</translation>
+    </message>
+    <message>
+        <source>--bleed is for plain paper to cut; %1 is card stock, cut already</source>
+        <translation>--bleed est pour du papier ordinaire à couper ; %1 est une planche de cartes, déjà découpée</translation>
+    </message>
 </context>
 <context>
     <name>SheetLayout</name>
@@ -1454,6 +1462,14 @@ Utilisation : oqctool sheet %2
     <message>
         <source>The PDF could not be made.</source>
         <translation>Le PDF n&apos;a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>The bleed is from 0 to %1 mm.</source>
+        <translation>Le fond perdu va de 0 à %1 mm.</translation>
+    </message>
+    <message>
+        <source>A bleed is for plain paper to cut; card stock is cut already.</source>
+        <translation>Le fond perdu est pour du papier ordinaire à couper ; les planches de cartes sont déjà découpées.</translation>
     </message>
 </context>
 <context>
@@ -2612,6 +2628,14 @@ Utilisation : oqctool sheet %2
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Plain paper only: the cards sit twice this apart, each drawn into its bleed, so that a cut a little off shows no white edge.</source>
+        <translation>Papier ordinaire seulement : les cartes sont espacées du double, chacune dessinée jusque dans son fond perdu, pour qu’une coupe un peu décalée ne montre aucun bord blanc.</translation>
+    </message>
+    <message>
+        <source>B&amp;leed around each card:</source>
+        <translation>Fond perdu autour de chaque carte :</translation>
     </message>
 </context>
 <context>

@@ -93,4 +93,83 @@ TEST(SheetPdf, FiftyPagesOfOneCardShareItsDrawingAndPictures)
     }
 }
 
+TEST(SheetBleed, PlainPaperMakesRoomForEachCardsBleed)
+{
+    constexpr qreal Mm = 72.0 / 25.4;
+    const struct {
+        const char *Product;
+        qreal Bleed;
+        int Columns, Rows;
+        QSizeF PitchMm;
+    } cases[] = {
+        {"a4-85x55", 0, 2, 5, QSizeF(85, 55)},
+        {"a4-85x55", 3, 2, 4, QSizeF(91, 61)}, // five rows of 61 mm leave no printable margin
+        {"a4-85x55", 10, 1, 3, QSizeF(105, 75)},
+        {"avery-5371", 3, 2, 5, QSizeF(3.5 * 25.4, 2 * 25.4)}, // card stock keeps its layout
+    };
+    for (const auto &c : cases) {
+        const SheetLayout l = LayoutWithBleed(*FindSheetProduct(QLatin1String(c.Product)), c.Bleed);
+        EXPECT_EQ(l.Columns, c.Columns) << c.Product << " " << c.Bleed;
+        EXPECT_EQ(l.Rows, c.Rows) << c.Product << " " << c.Bleed;
+        EXPECT_NEAR(l.Pitch.width() / Mm, c.PitchMm.width(), 0.01) << c.Product;
+        EXPECT_NEAR(l.Pitch.height() / Mm, c.PitchMm.height(), 0.01) << c.Product;
+        EXPECT_TRUE(l.Problem().isEmpty()) << l.Problem().toStdString();
+    }
+    SheetJob stock;
+    stock.Layout = *FindSheetProduct(QStringLiteral("avery-5371"));
+    stock.Cards = {nullptr};
+    stock.BleedMm = 3;
+    EXPECT_FALSE(stock.Problem().isEmpty());
+}
+
+// Cards drawn into their bleeds on plain paper: the card's colour beyond its trim on every side,
+// the crop marks on the trim's lines but clear of every bleed.
+TEST(SheetBleed, CardsReachIntoTheirBleedAndMarksStayClear)
+{
+    constexpr qreal Mm = 72.0 / 25.4;
+    CardModel card;
+    card.Width = 377;
+    card.Height = 244;
+    card.Color = 0x00C86400; // rgb(0, 100, 200)
+    const QColor surface(0, 100, 200);
+    SheetJob job;
+    job.Layout = LayoutWithBleed(*FindSheetProduct(QStringLiteral("a4-85x55")), 3);
+    job.BleedMm = 3;
+    job.CropMarks = true;
+    job.Cards = {&card};
+    QString error;
+    const QByteArray pdf = SheetPdf(job, &error);
+    ASSERT_FALSE(pdf.isEmpty()) << error.toStdString();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bleed.pdf"));
+    ASSERT_TRUE(oq::test::WriteAll(path, pdf));
+    constexpr int Dpi = 150;
+    const QImage page = oq::test::PdfPage(path, 1, Dpi);
+    ASSERT_FALSE(page.isNull());
+    // The preview draws the same page.
+    const QImage preview = SheetPreview(job, 0, page.width());
+    const qreal px = Dpi / 72.0;
+    const auto near = [](const QColor &a, const QColor &b) {
+        return std::abs(a.red() - b.red()) < 30 && std::abs(a.green() - b.green()) < 30 &&
+            std::abs(a.blue() - b.blue()) < 30;
+    };
+    for (int slot = 0; slot < job.Layout.CardsPerSheet(); ++slot) {
+        const QRectF r = job.Layout.SlotRect(slot);
+        const QPointF c = r.center();
+        // 2.5 mm beyond each edge: within the bleed.
+        for (const QPointF &p : {QPointF(r.left() - 2.5 * Mm, c.y()), QPointF(r.right() + 2.5 * Mm, c.y()),
+                                 QPointF(c.x(), r.top() - 2.5 * Mm), QPointF(c.x(), r.bottom() + 2.5 * Mm)}) {
+            EXPECT_TRUE(near(page.pixelColor((p * px).toPoint()), surface)) << slot << " " << p.x() << "," << p.y();
+            EXPECT_TRUE(near(preview.pixelColor((p * px).toPoint()), surface)) << slot;
+        }
+    }
+    const std::vector<QLineF> marks = SheetCropMarks(job.Layout, job.BleedMm);
+    ASSERT_FALSE(marks.empty());
+    for (const QLineF &m : marks)
+        for (int slot = 0; slot < job.Layout.CardsPerSheet(); ++slot) {
+            const QRectF bled = job.Layout.SlotRect(slot).adjusted(-3 * Mm, -3 * Mm, 3 * Mm, 3 * Mm);
+            EXPECT_FALSE(bled.contains(m.p1()) || bled.contains(m.p2()) || bled.contains(m.center())) << slot;
+        }
+}
+
 } // namespace
