@@ -85,12 +85,13 @@ SheetLayout LayoutWithBleed(const SheetLayout &layout, qreal bleedMm)
     l.Pitch = QSizeF(std::max(l.Pitch.width(), l.Card.width() + 2 * bleed),
                      std::max(l.Pitch.height(), l.Card.height() + 2 * bleed));
     const QSizeF room = l.PaperSize() - QSizeF(2 * SheetPrintableMargin, 2 * SheetPrintableMargin);
-    const auto fits = [](qreal room, qreal card, qreal pitch, qreal bleed, int n) {
-        return (n - 1) * pitch + card + 2 * bleed <= room + 0.01;
+    // n cards with their bleeds in the room along one side.
+    const auto fits = [bleed](qreal along, qreal card, qreal pitch, int n) {
+        return (n - 1) * pitch + card + 2 * bleed <= along + 0.01;
     };
-    while (l.Columns > 1 && !fits(room.width(), l.Card.width(), l.Pitch.width(), bleed, l.Columns))
+    while (l.Columns > 1 && !fits(room.width(), l.Card.width(), l.Pitch.width(), l.Columns))
         --l.Columns;
-    while (l.Rows > 1 && !fits(room.height(), l.Card.height(), l.Pitch.height(), bleed, l.Rows))
+    while (l.Rows > 1 && !fits(room.height(), l.Card.height(), l.Pitch.height(), l.Rows))
         --l.Rows;
     return l;
 }
