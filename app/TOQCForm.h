@@ -140,6 +140,7 @@ private slots:
     void Save1Click();
     void SaveAs1Click();
     void ExportBitmapClick();
+    void Export1Click();
     void Info1Click();
     void Print1Click();
     void PrintSheet1Click();

@@ -13,6 +13,7 @@
 #include "platform/Platform.h"
 #include "platform/SafeFile.h"
 #include "platform/ShortString.h"
+#include "sheet/TExportDialog.h"
 
 #include <QAction>
 #include <QDir>
@@ -45,6 +46,7 @@ void TOQCForm::SetupFileActions()
     d->Save1 = Item(d->File1, "Save1", tr("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), HelpTopic::Saving);
     d->SaveAs1 = Item(d->File1, "SaveAs1", tr("Save &As..."));
     d->ExportBitmap1 = Item(d->File1, "ExportBitmap1", tr("Export to &Bitmap"));
+    d->Export1 = Item(d->File1, "Export1", tr("&Export..."));
     d->File1->addSeparator();
     d->Info1 = Item(d->File1, "Info1", tr("&Information..."), QKeySequence(Qt::ALT | Qt::Key_Return));
     d->File1->addSeparator();
@@ -68,6 +70,7 @@ void TOQCForm::SetupFileActions()
     connect(d->Save1, &QAction::triggered, this, &TOQCForm::Save1Click);
     connect(d->SaveAs1, &QAction::triggered, this, &TOQCForm::SaveAs1Click);
     connect(d->ExportBitmap1, &QAction::triggered, this, &TOQCForm::ExportBitmapClick);
+    connect(d->Export1, &QAction::triggered, this, &TOQCForm::Export1Click);
     connect(d->Info1, &QAction::triggered, this, &TOQCForm::Info1Click);
     connect(d->Print1, &QAction::triggered, this, &TOQCForm::Print1Click);
     connect(d->Exit1, &QAction::triggered, this, &TOQCForm::Exit1Click);
@@ -95,7 +98,7 @@ void TOQCForm::EnableCardOutput(bool builder)
     // The Builder always shows a card, even a blank one; the filer shows none while its group
     // has no card (the card then has no file name).
     const bool cardShown = builder || !d->Session.Card().CardFileName.isEmpty();
-    for (QAction *action : {d->ExportBitmap1, d->Print1})
+    for (QAction *action : {d->ExportBitmap1, d->Export1, d->Print1})
         action->setEnabled(cardShown);
     for (QToolButton *button : {d->PrintBtn1, d->PrintBtn2})
         button->setEnabled(cardShown);
@@ -143,6 +146,45 @@ void TOQCForm::ExportBitmapClick()
     if (HelpInstead())
         return;
     ExportCard(1);
+}
+
+// The bitmap goes beside the card file as Export to Bitmap puts it; the other kinds go where the
+// user says, made by the same code as oqctool export.
+void TOQCForm::Export1Click()
+{
+    if (HelpInstead())
+        return;
+    ClearShapes();
+    const CardModel &card = d->Session.Card();
+    std::optional<ExportRequest> request = RunExportDialog(this, PrintShopTrimMm(card));
+    if (!request)
+        return;
+    if (request->Kind == ExportKind::Bitmap) {
+        ExportCard(1);
+        return;
+    }
+    const QString extension = ExportExtension(request->Kind);
+    const QFileInfo cardFile(card.CardFileName);
+    const QString suggested = card.CardFileName.isEmpty() ? QString() : cardFile.completeBaseName() + u'.' + extension;
+    const QString folder = card.CardFileName.isEmpty() ? d->Prefs.WorkDir : cardFile.absolutePath();
+    const QString filter = extension == QLatin1String("png") ? tr("PNG pictures (*.png)") : tr("PDF files (*.pdf)");
+    QString fileName = ThePlatform().GetSaveFileName(this, tr("Export"), folder, suggested, filter);
+    if (fileName.isEmpty())
+        return;
+    if (QFileInfo(fileName).suffix().toLower() != extension)
+        fileName += u'.' + extension;
+    request->Style = CardFrameStyle::FromPalette(d->CardBorder->palette());
+    const ExportOutcome made = ExportCardBytes(card, *request);
+    if (made.Bytes.isEmpty()) {
+        ThePlatform().ErrorBox(this, QStringLiteral("%1: %2").arg(fileName, made.Problem));
+        return;
+    }
+    const Result result = WriteFileAtomically(fileName, made.Bytes);
+    if (!result.ok) {
+        ThePlatform().ErrorBox(this, result.error);
+        return;
+    }
+    ShowAppMessage(21, fileName.left(255));
 }
 
 void TOQCForm::Info1Click()

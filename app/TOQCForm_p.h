@@ -146,6 +146,7 @@ struct TOQCForm::Private {
     QAction *New1 = nullptr, *Open1 = nullptr, *Templates1 = nullptr, *Save1 = nullptr, *SaveAs1 = nullptr,
             *ExportBitmap1 = nullptr, *Info1 = nullptr, *Print1 = nullptr, *Exit1 = nullptr;
     QAction *PrintSheet1 = nullptr;
+    QAction *Export1 = nullptr;
     // The Edit menu.
     QAction *Undo1 = nullptr, *Cut2 = nullptr, *Copy2 = nullptr, *Paste3 = nullptr, *Replicate2 = nullptr,
             *Delete2 = nullptr;
