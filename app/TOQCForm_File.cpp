@@ -4,6 +4,7 @@
 #include "app/Glyphs.h"
 #include "app/Panel.h"
 #include "app/TOQCFormParts.h"
+#include "builder/NewCardSize.h"
 #include "card/CardFile.h"
 #include "card/CardRenderer.h"
 #include "card/FontCache.h"
@@ -15,6 +16,7 @@
 #include "platform/ShortString.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -33,12 +35,40 @@ QString QtFilter(const QString &filter)
 {
     return filter.section(QLatin1Char('|'), 0, 0);
 }
+
+// The sizes a new card can have, the one in use checked; made each time the menu opens, since the
+// sheet products may have grown.
+void ListNewCardSizes(QMenu &menu, const QString &current, const std::function<void(const QString &)> &choose)
+{
+    menu.clear();
+    auto *group = new QActionGroup(&menu);
+    const QString chosen = FindNewCardSize(current).Id;
+    for (const NewCardSize &size : NewCardSizes()) {
+        QAction *a = menu.addAction(size.Name);
+        a->setCheckable(true);
+        a->setChecked(size.Id == chosen);
+        a->setData(size.Id);
+        group->addAction(a);
+        QObject::connect(a, &QAction::triggered, &menu, [choose, id = size.Id] { choose(id); });
+    }
+}
 } // namespace
 
 void TOQCForm::SetupFileActions()
 {
     File1 = TopMenu("File1", tr("&File"));
     New1 = Item(File1, "New1", tr("&New"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    // A choice here is kept for every New after it and makes a new card of that size at once.
+    QMenu *sizes = File1->addMenu(tr("New Card Si&ze"));
+    sizes->setObjectName(QStringLiteral("NewCardSize1"));
+    connect(sizes, &QMenu::aboutToShow, this, [this, sizes] {
+        ListNewCardSizes(*sizes, ReadNewCardSizeId(SettingsStore->Home.OptionsFile), [this](const QString &id) {
+            if (const Result kept = WriteNewCardSizeId(SettingsStore->Home.OptionsFile, id); !kept.ok)
+                ThePlatform().ErrorBox(this, kept.error);
+            Document.Settings.NewCardSize = FindNewCardSize(id).Pixels;
+            New1->trigger();
+        });
+    });
     Open1 = Item(File1, "Open1", tr("&Open..."), QKeySequence(Qt::CTRL | Qt::Key_O));
     Templates1 = Item(File1, "Templates1", tr("&Templates..."));
     File1->addSeparator();
@@ -224,6 +254,7 @@ void TOQCForm::ApplyPreferences()
     Document.Settings.TempDir = Prefs.TempDir;
     Document.Settings.CardDir = Prefs.CardDir;
     Document.Settings.OfferTemplates = Prefs.NewLaunch == 0;
+    Document.Settings.NewCardSize = FindNewCardSize(ReadNewCardSizeId(SettingsStore->Home.OptionsFile)).Pixels;
     Document.Settings.DefaultFont = Prefs.TextFont();
     Document.Settings.DefaultPicture = DefaultPicture;
 }

@@ -99,15 +99,16 @@ void TOQCForm::PastePictureClick()
     QImage image = qvariant_cast<QImage>(mime->imageData());
     const QSize card(Session.Card().Width, Session.Card().Height);
     const PicturePlacement placed = FitPictureAt(image.size(), card, FreePlace(Session.Card(), NewPicturePlace, {}));
-    if (placed.Size != image.size())
-        image = image.scaled(placed.Size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QSize kept = KeptPictureSize(image.size(), placed.Size, false);
+    if (kept != image.size())
+        image = image.scaled(kept, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const PictureBitmap made = CardBitmapFromImage(image, ToQColor(Session.Card().Color));
     if (!made.Ok) {
         ThePlatform().ErrorBox(this, tr("Cannot paste the picture: %1.").arg(made.Reason));
         return;
     }
     Changes changes = NothingChanged;
-    Session.AddPicture(placed.Place, made.BitmapFile, changes);
+    Session.AddPicture(placed.Place, made.BitmapFile, changes, placed.Size);
     Sync(changes);
 }
 
@@ -125,8 +126,9 @@ void TOQCForm::InsertQrCodeClick()
         return;
     LastQrValues = *QrDialog->Accepted();
     Changes changes = NothingChanged;
-    const QPoint place = FreePlace(Session.Card(), NewPicturePlace, QrDialog->Code().Image.size());
-    Session.AddPicture(place, QrDialog->Code().BitmapFile, changes);
+    const QSize shown = QrDialog->Code().Image.size();
+    const QPoint place = FreePlace(Session.Card(), NewPicturePlace, shown);
+    Session.AddPicture(place, KeptQrCode(QrDialog->Code()).BitmapFile, changes, shown);
     Sync(changes);
 }
 
@@ -191,8 +193,8 @@ void TOQCForm::DropFiles(const QStringList &files, QPoint cardPos)
         const PictureRead read = ReadPictureFile(path);
         const PicturePlacement placed =
             FitPictureAt(read.Source.NaturalSize, surface, cardPos + QPoint(made, made) * DropStep);
-        const PictureBitmap bitmap = read.Ok ? MakeCardBitmap(read.Source, placed.Size, ToQColor(Session.Card().Color))
-                                             : PictureBitmap{false, read.Reason, {}};
+        const PictureBitmap bitmap = read.Ok ? MakeCardPicture(read.Source, placed.Size, ToQColor(Session.Card().Color))
+                                             : PictureBitmap{false, read.Reason, {}, {}};
         if (!bitmap.Ok) {
             ThePlatform().ErrorBox(this, tr("Cannot load the picture %1: %2.").arg(shown, bitmap.Reason));
             continue;
@@ -202,7 +204,7 @@ void TOQCForm::DropFiles(const QStringList &files, QPoint cardPos)
             Session.CanAddItem();
             break;
         }
-        if (Session.AddPicture(placed.Place, bitmap.BitmapFile, changes) >= 0)
+        if (Session.AddPicture(placed.Place, bitmap.BitmapFile, changes, bitmap.Shown) >= 0)
             ++made;
     }
     Sync(changes);

@@ -44,6 +44,18 @@ QRect SurfaceBox(const CardModel &model)
     return BoxWithinReach(0, 0, model.Width, model.Height);
 }
 
+// Whether a picture is drawn smoothly: one kept at more pixels than its object shows, and every
+// picture on a screen of more than one device pixel per pixel, where nearest-neighbour scaling
+// would blur or jag it. An export or a page at a chosen scale draws a picture of the object's own
+// size as it always did.
+bool SmoothPicture(const QPainter &painter, const CardObject &o, const QImage &image)
+{
+    if (o.IsStretched() && (image.width() != o.Width || image.height() != o.Height))
+        return true;
+    const QPaintDevice *device = painter.device();
+    return device && device->devicePixelRatioF() > 1;
+}
+
 } // namespace
 
 void PaintCard(QPainter &painter, const CardModel &model)
@@ -82,14 +94,27 @@ void PaintCard(QPainter &painter, const CardModel &model, const QRegion &exposed
             DrawCaption(painter, box, font.Font, font.Raw, text);
             painter.restore();
         } else if (const QImage &image = o.Image(); !image.isNull()) {
-            // Pictures are shown at their own size from the top-left corner, clipped to the object;
-            // only the part that shows is drawn (and converted for drawing).
-            const QRect part = QRect(QPoint(0, 0), reach).intersected(image.rect());
-            if (part.isEmpty())
-                continue;
             painter.save();
             painter.setClipRect(box, Qt::IntersectClip);
-            painter.drawImage(box.topLeft(), image, part);
+            if (SmoothPicture(painter, o, image))
+                painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            if (o.IsStretched()) {
+                // The picture fills the object, scaled from all its pixels; only the part that
+                // shows is drawn. Computed from the object's own numbers, in 64 bits: its box is
+                // cut to Reach.
+                const double sx = double(image.width()) / double(o.Width);
+                const double sy = double(image.height()) / double(o.Height);
+                const QRectF source(double(std::int64_t(seen.left()) - o.Left) * sx,
+                                    double(std::int64_t(seen.top()) - o.Top) * sy, seen.width() * sx,
+                                    seen.height() * sy);
+                painter.drawImage(QRectF(seen), image, source);
+            } else {
+                // Pictures are shown at their own size from the top-left corner, clipped to the
+                // object; only the part that shows is drawn (and converted for drawing).
+                const QRect part = QRect(QPoint(0, 0), reach).intersected(image.rect());
+                if (!part.isEmpty())
+                    painter.drawImage(box.topLeft(), image, part);
+            }
             painter.restore();
         }
     }

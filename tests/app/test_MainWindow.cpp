@@ -184,10 +184,10 @@ void MainWindowTest::menusAndShortcuts()
         return items;
     };
     QCOMPARE(layout(Find<QMenu>(w, "File1")),
-             (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Templates...", "-", "&Save\tCtrl+S", "Save &As...",
-                          "Export to &Bitmap", "-", "&Information...\tAlt+Return", "-", "&Print...\tCtrl+P",
-                          "Print &Sheet...\tCtrl+Shift+P", "-", "Export &vCard...", "Make Cards from &Contacts...", "-",
-                          "E&xit"}));
+             (QStringList{"&New\tCtrl+N", "New Card Si&ze", "&Open...\tCtrl+O", "&Templates...", "-", "&Save\tCtrl+S",
+                          "Save &As...", "Export to &Bitmap", "-", "&Information...\tAlt+Return", "-",
+                          "&Print...\tCtrl+P", "Print &Sheet...\tCtrl+Shift+P", "-", "Export &vCard...",
+                          "Make Cards from &Contacts...", "-", "E&xit"}));
     QCOMPARE(
         layout(Find<QMenu>(w, "Edit2")),
         (QStringList{"&Undo\tCtrl+Z", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V",
