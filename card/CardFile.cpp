@@ -554,8 +554,6 @@ void ReadPictureData(Reader &r, CardObject &o)
                                        .arg(check.Height)));
         r.PicturePixelsLeft -= pixels;
         o.SetPictureBytes(bitmap.toByteArray());
-        o.Width = check.Width;
-        o.Height = check.Height;
     } catch (const ReadFailure &failure) {
         throw ReadFailure{failure.Error, blockStart + failure.Offset, failure.Detail};
     }
@@ -734,6 +732,10 @@ void ReadImageRecordEnd(CardObject &o)
         return;
     o.Stretch = false;
     o.AutoSize = true;
+    if (const BitmapCheck picture = CheckBitmap(o.Picture); picture.Ok()) {
+        o.Width = picture.Width;
+        o.Height = picture.Height;
+    }
 }
 
 void ReadRecord(Reader &r, CardObject &o, ColorValue surface)

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstring>
 #include <mutex>
 #include <new>
@@ -590,8 +591,10 @@ QSize KeptPictureSize(QSize natural, QSize shown, bool drawn)
     // 24 bits a pixel with padded rows, approached from above in small steps.
     factor = std::min(factor, double(MaxPictureSide) / std::max(shown.width(), shown.height()));
     const auto bytes = [](QSize s) { return 54 + ((qint64(s.width()) * 3 + 3) & ~qint64(3)) * s.height(); };
+    const double fits = std::sqrt(double(MaxBitmapFileBytes) / (3.0 * shown.width() * shown.height()));
+    factor = std::min(factor, fits + 0.01);
     while (factor > 1 && bytes(keptAt(factor)) > MaxBitmapFileBytes)
-        factor = std::max(1.0, factor - 0.01);
+        factor = std::max(1.0, factor - 0.001);
     return factor > 1 ? keptAt(factor) : shown;
 }
 

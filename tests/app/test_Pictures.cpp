@@ -93,6 +93,7 @@ class PicturesTest : public QObject {
 private slots:
     void theImageDialogConvertsALogo();
     void theImageDialogRefusesAMislabelledPicture();
+    void aLogoIsSavedAtThreeTimesItsObject();
     void droppedPicturesBecomeObjects();
     void aDroppedCardOpens();
     void aPictureIsPasted();
@@ -173,6 +174,37 @@ void PicturesTest::theImageDialogConvertsALogo()
     const CardObject &plain = Parts(w).Card().Object(base);
     QVERIFY(!plain.IsStretched() && plain.AutoSize);
     QCOMPARE(QSize(plain.Width, plain.Height), QSize(30, 20));
+}
+
+void PicturesTest::aLogoIsSavedAtThreeTimesItsObject()
+{
+    FormFixture f;
+    TOQCForm *w = f.Start();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    const int base = Parts(w).Card().BaseIndex();
+    Parts(w).CreateImage(10, 10, PanelId::Card, DefaultImageBitmap());
+    const QString png = f.Path(QStringLiteral("Images/logo.png"));
+    QVERIFY(Logo(QSize(1200, 800)).save(png, "PNG"));
+    f.FileAnswers = {png};
+    f.DialogScript.push_back([&](QDialog &dialog) {
+        auto &d = static_cast<TImageDial &>(dialog);
+        d.LoadBitBtn->click();
+        d.PictureWidth->setValue(200);
+        d.OKBtn->click();
+        return int(mrOk);
+    });
+    Parts(w).SetShapes(base);
+    QTest::keyClick(w, Qt::Key_F2);
+    const CardObject &o = Parts(w).Card().Object(base);
+    QCOMPARE(QSize(o.Width, o.Height), QSize(200, 133));
+
+    // Written as a save writes it, and read back.
+    const CardReadResult back = ReadCard(WriteCard(Parts(w).Card(), CardNames{}, 0), CardReadContext{});
+    QVERIFY(back.Ok);
+    const CardObject &read = back.Card.Object(back.Card.BaseIndex());
+    QCOMPARE(QSize(read.Width, read.Height), QSize(200, 133));
+    QCOMPARE(read.Image().size(), QSize(600, 399));
+    QCOMPARE(read.Picture, o.Picture);
 }
 
 void PicturesTest::theImageDialogRefusesAMislabelledPicture()
