@@ -43,7 +43,13 @@ void ListNewCardSizes(QMenu &menu, const QString &current, const std::function<v
     menu.clear();
     auto *group = new QActionGroup(&menu);
     const QString chosen = FindNewCardSize(current).Id;
+    bool sheets = false;
     for (const NewCardSize &size : NewCardSizes()) {
+        // The sheet products' cards after the common sizes.
+        if (!sheets && size.Id.startsWith(QLatin1String("sheet:"))) {
+            sheets = true;
+            menu.addSeparator();
+        }
         QAction *a = menu.addAction(size.Name);
         a->setCheckable(true);
         a->setChecked(size.Id == chosen);
