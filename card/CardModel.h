@@ -119,6 +119,9 @@ struct CardObject {
         QByteArray Bytes;
         QImage Image;
         bool Decoded = false;
+        // A stretched picture made smaller for a screen or a bitmap (CardRenderer), kept while
+        // it is drawn at that size again.
+        QImage Reduced;
     };
     mutable std::shared_ptr<DecodedPicture> PictureCache;
 };

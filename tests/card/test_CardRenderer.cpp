@@ -207,6 +207,31 @@ TEST(CardRenderer, AStretchedPictureFillsItsObjectFromAllItsPixels)
         ASSERT_EQ(At(part, x, 10), At(picture, x, 10)) << "x " << x;
 }
 
+// Fine lines of a picture kept at three times its object stay visible at 1x: each pixel shown is
+// the average of the three it stands for, not a sample that may fall between the lines.
+TEST(CardRenderer, AReducedPictureAveragesItsPixels)
+{
+    QImage lines(90, 30, QImage::Format_RGB32);
+    lines.fill(Qt::white);
+    for (int x = 0; x < 90; x += 3)
+        for (int y = 0; y < 30; ++y)
+            lines.setPixelColor(x, y, Qt::black);
+    CardModel card;
+    card.Width = 40;
+    card.Height = 20;
+    const int i = card.CreateImage(0, 0, PanelId::Card, BitmapOf(lines));
+    card.Object(i).ShowPictureAt(30, 10);
+    const QImage picture = RenderCardPicture(card, Style, 1.0, true);
+    for (int x = 1; x < 29; ++x) {
+        const int grey = At(picture, x, 5).red();
+        ASSERT_TRUE(grey > 140 && grey < 200) << "x " << x << ": " << grey;
+    }
+    // A page gets all the pixels: the PDF writer is not a raster device, and nothing is reduced.
+    QTemporaryDir dir;
+    QPdfWriter pdf(dir.filePath(QStringLiteral("lines.pdf")));
+    EXPECT_TRUE(PaintCardPage(pdf, card, Style, 1.0, true));
+}
+
 TEST(CardRenderer, AHighDensityScreenGetsSmoothPictures)
 {
     CardModel card;
