@@ -4,6 +4,7 @@
 #include "app/Glyphs.h"
 #include "app/Panel.h"
 #include "app/TOQCFormParts.h"
+#include "builder/NewCardSize.h"
 #include "card/CardFile.h"
 #include "card/CardRenderer.h"
 #include "card/FontCache.h"
@@ -16,6 +17,7 @@
 #include "sheet/TExportDialog.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -34,12 +36,47 @@ QString QtFilter(const QString &filter)
 {
     return filter.section(QLatin1Char('|'), 0, 0);
 }
+
+// The sizes a new card can have, the one in use checked; made each time the menu opens, since the
+// sheet products may have grown.
+void ListNewCardSizes(QMenu &menu, const QString &current, const std::function<void(const QString &)> &choose)
+{
+    menu.clear();
+    auto *group = new QActionGroup(&menu);
+    const QString chosen = FindNewCardSize(current).Id;
+    bool sheets = false;
+    for (const NewCardSize &size : NewCardSizes()) {
+        // The sheet products' cards after the common sizes.
+        if (!sheets && size.Id.startsWith(QLatin1String("sheet:"))) {
+            sheets = true;
+            menu.addSeparator();
+        }
+        QAction *a = menu.addAction(size.Name);
+        a->setCheckable(true);
+        a->setChecked(size.Id == chosen);
+        a->setData(size.Id);
+        group->addAction(a);
+        QObject::connect(a, &QAction::triggered, &menu, [choose, id = size.Id] { choose(id); });
+    }
+}
 } // namespace
 
 void TOQCForm::SetupFileActions()
 {
     d->File1 = TopMenu("File1", tr("&File"));
     d->New1 = Item(d->File1, "New1", tr("&New"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    // A choice here is kept for every New after it and makes a new card of that size at once.
+    QMenu *sizes = d->File1->addMenu(tr("New Card Si&ze"));
+    sizes->setObjectName(QStringLiteral("NewCardSize1"));
+    connect(sizes, &QMenu::aboutToShow, this, [this, sizes] {
+        const QString options = d->SettingsStore->Home.OptionsFile;
+        ListNewCardSizes(*sizes, ReadNewCardSizeId(options), [this, options](const QString &id) {
+            if (const Result kept = WriteNewCardSizeId(options, id); !kept.ok)
+                ThePlatform().ErrorBox(this, kept.error);
+            d->Document.Settings.NewCardSize = FindNewCardSize(id).Pixels;
+            d->New1->trigger();
+        });
+    });
     d->Open1 = Item(d->File1, "Open1", tr("&Open..."), QKeySequence(Qt::CTRL | Qt::Key_O));
     d->Templates1 = Item(d->File1, "Templates1", tr("&Templates..."));
     d->File1->addSeparator();
@@ -266,6 +303,7 @@ void TOQCForm::ApplyPreferences()
     d->Document.Settings.TempDir = d->Prefs.TempDir;
     d->Document.Settings.CardDir = d->Prefs.CardDir;
     d->Document.Settings.OfferTemplates = d->Prefs.NewLaunch == 0;
+    d->Document.Settings.NewCardSize = FindNewCardSize(ReadNewCardSizeId(d->SettingsStore->Home.OptionsFile)).Pixels;
     d->Document.Settings.DefaultFont = d->Prefs.TextFont();
     d->Document.Settings.DefaultPicture = d->DefaultPicture;
 }

@@ -11,6 +11,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 
 #include <cstdint>
 #include <utility>
@@ -114,7 +115,8 @@ public:
     // A new image object on the card with this picture (a bitmap a card holds), made as the image
     // tool makes one: the object limit first (LimitNotice), then selected and recorded for undo.
     // Returns its index, or -1 when the card is full or the picture is not a card's bitmap.
-    int AddPicture(QPoint pos, const QByteArray &bitmapFile, Changes &changes);
+    // With `shown` the object shows the picture at that size (ShowPictureAt).
+    int AddPicture(QPoint pos, const QByteArray &bitmapFile, Changes &changes, QSize shown = {});
 
     // -- The selection handles: visible while an object is selected; their tag holds its index
     // and keeps its last value while hidden.

@@ -24,8 +24,6 @@ namespace {
 
 constexpr qreal MmPerInch = 25.4;
 constexpr qreal PointsPerMm = 72.0 / MmPerInch;
-// A new card's density: 394 pixels for 3.5 inches.
-constexpr qreal CardPixelsPerInch = 394.0 / 3.5;
 // Crop marks keep this far from the trim, so that a cut that strays keeps none of them.
 constexpr qreal MarkClearanceMm = 1.0;
 constexpr qreal MarkMinimumMm = 0.5;

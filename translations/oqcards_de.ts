@@ -991,6 +991,21 @@ Dort liegen noch %n weitere Karten dieser Gruppe.</numerusform>
     </message>
 </context>
 <context>
+    <name>NewCardSize</name>
+    <message>
+        <source>%1 × %2 in</source>
+        <translation>%1 × %2 in</translation>
+    </message>
+    <message>
+        <source>%1 × %2 mm</source>
+        <translation>%1 × %2 mm</translation>
+    </message>
+    <message>
+        <source>Sheet %1 (%2)</source>
+        <translation>Bogen %1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>ObjectDialogParts</name>
     <message>
         <source>[none]</source>
@@ -1729,6 +1744,10 @@ Aufruf: oqctool sheet %2
         <source>Cannot make the picture at that size: %1.</source>
         <translation>Das Bild lässt sich in dieser Größe nicht erstellen: %1.</translation>
     </message>
+    <message>
+        <source>kept at %1 ppi at %2 × %3 in</source>
+        <translation>gespeichert mit %1 ppi bei %2 × %3 in</translation>
+    </message>
 </context>
 <context>
     <name>oq::TLabelDial</name>
@@ -2304,6 +2323,10 @@ Aufruf: oqctool sheet %2
     <message>
         <source>Export</source>
         <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>New Card Si&amp;ze</source>
+        <translation>Grö&amp;ße neuer Karten</translation>
     </message>
 </context>
 <context>

@@ -991,6 +991,21 @@ Oui : chercher le fichier de la carte là où il se trouve maintenant.  Non : re
     </message>
 </context>
 <context>
+    <name>NewCardSize</name>
+    <message>
+        <source>%1 × %2 in</source>
+        <translation>%1 × %2 po</translation>
+    </message>
+    <message>
+        <source>%1 × %2 mm</source>
+        <translation>%1 × %2 mm</translation>
+    </message>
+    <message>
+        <source>Sheet %1 (%2)</source>
+        <translation>Planche %1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>ObjectDialogParts</name>
     <message>
         <source>[none]</source>
@@ -1729,6 +1744,10 @@ Utilisation : oqctool sheet %2
         <source>Cannot make the picture at that size: %1.</source>
         <translation>Impossible de créer l&apos;image à cette taille : %1.</translation>
     </message>
+    <message>
+        <source>kept at %1 ppi at %2 × %3 in</source>
+        <translation>conservée à %1 ppi pour %2 × %3 po</translation>
+    </message>
 </context>
 <context>
     <name>oq::TLabelDial</name>
@@ -2304,6 +2323,10 @@ Utilisation : oqctool sheet %2
     <message>
         <source>Export</source>
         <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>New Card Si&amp;ze</source>
+        <translation>T&amp;aille des nouvelles cartes</translation>
     </message>
 </context>
 <context>

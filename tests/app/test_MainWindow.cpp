@@ -184,9 +184,9 @@ void MainWindowTest::menusAndShortcuts()
         return items;
     };
     QCOMPARE(layout(Find<QMenu>(w, "File1")),
-             (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Templates...", "-", "&Save\tCtrl+S", "Save &As...",
-                          "Export to &Bitmap", "&Export...", "-", "&Information...\tAlt+Return", "-",
-                          "&Print...\tCtrl+P", "Print &Sheet...\tCtrl+Shift+P", "-", "Export &vCard...",
+             (QStringList{"&New	Ctrl+N", "New Card Si&ze", "&Open...	Ctrl+O", "&Templates...", "-", "&Save	Ctrl+S",
+                          "Save &As...", "Export to &Bitmap", "&Export...", "-", "&Information...	Alt+Return",
+                          "-", "&Print...\tCtrl+P", "Print &Sheet...\tCtrl+Shift+P", "-", "Export &vCard...",
                           "Make Cards from &Contacts...", "-", "E&xit"}));
     QCOMPARE(
         layout(Find<QMenu>(w, "Edit2")),
