@@ -12,12 +12,14 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
 // The program's command line. The two probes are for the start-up benchmark and are not shown in
 // the help: "--startup-probe" ends the program as soon as the main window has been painted,
-// "--startup-probe-card" once the start-up is over (the card named on the command line is on it);
+// "--startup-probe-card" once the start-up is over and the card panel has painted the card named
+// on the command line (or the new card);
 // "--startup-probe-help" opens the help contents through the Help menu once the start-up is over,
 // says whether the help window shows a page, and ends the program; none shows the splash.
 struct CommandLine {
@@ -140,9 +142,26 @@ int main(int argc, char *argv[])
         window.installEventFilter(&probe);
     // --new needs nothing more: a start without a card file always begins a new card in the
     // Builder.
+    // The card is read and sized by the time the start-up is over, but it is on the screen only
+    // once the card panel has painted it: that paint ends the probe. The panel is asked for it,
+    // so that a card that changed nothing on the panel (a new one) still ends it. In the Filer
+    // the card is not on show and the end of the start-up is the figure.
+    oq::FirstPaintProbe cardProbe;
     if (probeCard)
-        QObject::connect(&window, &oq::TOQCForm::StartUpFinished, &app,
-                         [] { QTimer::singleShot(0, qApp, [] { oq::FirstPaintProbe::Report(); }); });
+        QObject::connect(&window, &oq::TOQCForm::StartUpFinished, &app, [&window, &cardProbe] {
+            auto *panel = window.findChild<QWidget *>(QStringLiteral("CardPanel"));
+            if (!panel || !panel->isVisible()) {
+                QTimer::singleShot(0, qApp, [] { oq::FirstPaintProbe::Report(); });
+                return;
+            }
+            panel->installEventFilter(&cardProbe);
+            panel->update();
+            // A panel that is never exposed must not leave the probe waiting for ever.
+            QTimer::singleShot(10000, qApp, [] {
+                Print(stderr, QStringLiteral("oqcards: the card was never painted\n"));
+                std::_Exit(1);
+            });
+        });
     if (probeHelp)
         QObject::connect(&window, &oq::TOQCForm::StartUpFinished, &app, [&window] {
             if (auto *contents = window.findChild<QAction *>(QStringLiteral("Contents1")))
