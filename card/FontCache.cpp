@@ -33,7 +33,12 @@ const FontCache::Face &FontCache::FaceOf(const FontSpec &spec)
     // The face's one font, at the size its cell ratio is measured at.
     FontSpec at100 = spec;
     at100.Height = -100;
-    const QFont font = FontFromSpec(at100, 0.0);
+    QFont font = FontFromSpec(at100, 0.0);
+    // Only the face's own engine is wanted: without merging, Qt makes no engine of fallback
+    // faces around it, whose list (a sort of every installed font by fontconfig) cost more than
+    // the match of the face itself. Characters the face lacks are left to Qt's own drawing with
+    // the card's QFont, which merges as ever.
+    font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::NoFontMerging));
     Face face;
     face.Raw = QRawFont::fromFont(font);
     if (face.Raw.isValid()) {
