@@ -518,6 +518,29 @@ void PrintSheetTest::windowCommandInFilerOffersTheGroup()
         expected << QString::fromLatin1(names[paths.indexOf(QFileInfo(file).absoluteFilePath())]);
     QCOMPARE(groupNames, expected);
     QVERIFY(f.Errors.empty());
+
+    // The whole group saved as a PDF is what "oqctool sheet" makes of the same files in the
+    // grid's order: the cards read the same way.
+    const QString savedPdf = f.Path(QStringLiteral("group.pdf"));
+    ThePlatform().GetSaveFileName = [&](QWidget *, const QString &, const QString &, const QString &, const QString &) {
+        return savedPdf;
+    };
+    f.DialogScript.push_back([&](QDialog &dialog) -> int {
+        auto *sheet = qobject_cast<TSheetDialog *>(&dialog);
+        if (!sheet)
+            return mrCancel;
+        SelectProduct(*sheet, "a4-85x55");
+        sheet->WholeGroup->setChecked(true);
+        sheet->PdfButton->click();
+        return mrOk;
+    });
+    Find<QAction>(w, "PrintSheet1")->trigger();
+    QStringList args{QStringLiteral("sheet"), QStringLiteral("--product"), QStringLiteral("a4-85x55")};
+    for (const QString &file : Parts(w).Filer().FilerFiles())
+        args << file;
+    const QString toolPdf = f.Path(QStringLiteral("tool.pdf"));
+    QCOMPARE(RunTool(args << toolPdf), 0);
+    QVERIFY(SamePages(savedPdf, toolPdf));
 }
 
 // The dialog on the sample card, and a sheet of it with crop marks as pdftoppm shows the PDF.
