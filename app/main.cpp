@@ -1,6 +1,7 @@
 #include "app/Application.h"
 #include "app/FirstPaintProbe.h"
 #include "app/TOQCForm.h"
+#include "card/FontCache.h"
 #include "platform/Platform.h"
 #include "translations/Language.h"
 
@@ -13,6 +14,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -136,7 +138,18 @@ int main(int argc, char *argv[])
     if (probeWindow || probeCard || probeHelp)
         oq::ThePlatform().ShowSplash = [](QDialog &) {};
 
+    // The faces earlier runs were matched to: the card of the start-up is measured and painted
+    // without sorting every installed font for each face it names that the machine lacks. What
+    // this run matched is kept once the start-up is over, and again at the end.
+    oq::CardFonts().UseHints(std::make_unique<oq::FaceHints>(oq::FaceHints::DefaultFile()));
+    const auto keepFaces = [] {
+        if (oq::FaceHints *hints = oq::CardFonts().Hints())
+            hints->Save();
+    };
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, keepFaces);
+
     oq::TOQCForm window(QCoreApplication::applicationFilePath(), cards);
+    QObject::connect(&window, &oq::TOQCForm::StartUpFinished, &app, keepFaces);
     oq::FirstPaintProbe probe;
     if (probeWindow)
         window.installEventFilter(&probe);
