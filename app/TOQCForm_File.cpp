@@ -248,15 +248,11 @@ void TOQCForm::StartDocument()
         return dialog.Accepted();
     };
     ask.OpenFile = [this](const FileQuestion &q) {
-        // The dialog is shared with the filer, which browses for a missing card with its last set-up.
-        d->OpenDialog1->setProperty("title", q.Title);
-        d->OpenDialog1->setProperty("fileName", q.FileName);
-        d->OpenDialog1->setProperty("filter", q.Filter);
-        d->OpenDialog1->setProperty("initialDir", q.Folder);
+        // The filer browses for a missing card with the open dialog's last set-up.
+        d->LastOpen = {q.Filter, q.Folder};
         return ThePlatform().GetOpenFileName(this, q.Title, q.Folder, q.FileName, QtFilter(q.Filter));
     };
     ask.SaveFile = [this](const FileQuestion &q) {
-        d->SaveDialog1->setProperty("fileName", q.FileName);
         return ThePlatform().GetSaveFileName(this, q.Title, q.Folder, q.FileName, QtFilter(q.Filter));
     };
     ask.Password = [this]() -> std::optional<QString> {
