@@ -4,9 +4,12 @@
 #include "card/CardFile.h"
 #include "card/TextMetrics.h"
 #include "pictures/PictureImport.h"
+#include "sheet/CardExport.h"
 #include "sheet/SheetPrint.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <QBuffer>
 #include <QFile>
@@ -98,4 +101,38 @@ TEST(PrintResolution, ALogoPrintsAtMoreThan300PpiOnASheet)
     // 600 pixels over 200 of the card's 394 for 3.5 in: 338 ppi.
     EXPECT_GE(images[0].XPpi, 300);
     EXPECT_GE(images[0].YPpi, 300);
+}
+
+// The print shop's PDF draws the card at its trim size with every pixel the logo keeps.
+TEST(PrintResolution, ALogoPrintsAtMoreThan300PpiInAPrintShopsPdf)
+{
+    const PictureRead read = ReadPictureBytes(LogoPng(), PictureFormat::Png);
+    ASSERT_TRUE(read.Ok) << read.Reason.toStdString();
+    const PictureBitmap made = MakeCardPicture(read.Source, QSize(200, 133), ToQColor(clWhite));
+    ASSERT_TRUE(made.Ok) << made.Reason.toStdString();
+    CardModel card;
+    const int index = card.CreateImage(20, 30, PanelId::Card, made.BitmapFile);
+    card.Object(index).ShowPictureAt(made.Shown.width(), made.Shown.height());
+    const CardReadResult back = ReadCard(WriteCard(card, CardNames{}, 0), CardReadContext{});
+    ASSERT_TRUE(back.Ok) << back.ErrorText().toStdString();
+
+    ExportRequest request;
+    request.Kind = ExportKind::PrintShopPdf;
+    request.CardOnly = true;
+    const ExportOutcome pdf = ExportCardBytes(back.Card, request);
+    ASSERT_FALSE(pdf.Bytes.isEmpty()) << pdf.Problem.toStdString();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("print-shop.pdf"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(pdf.Bytes) == pdf.Bytes.size());
+    file.close();
+
+    const std::vector<EmbeddedImage> images = PdfImages(path);
+    const auto logo = std::find_if(images.begin(), images.end(), [](const EmbeddedImage &image) {
+        return image.Width == 600 && image.Height == 399;
+    });
+    ASSERT_NE(logo, images.end()) << "the logo with all its pixels";
+    // A 3.5 x 2 in card: 600 pixels over 200 of its 394 for 3.5 in.
+    EXPECT_GE(logo->XPpi, 300);
+    EXPECT_GE(logo->YPpi, 300);
 }
