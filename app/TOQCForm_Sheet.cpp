@@ -35,6 +35,7 @@ void TOQCForm::PrintSheet1Click()
     input.Options = ReadSheetOptionsFile(SettingsStore->Home.OptionsFile);
     input.Card = &card;
     input.DocumentName = QFileInfo(card.CardFileName).completeBaseName();
+    input.OptionsFile = SettingsStore->Home.OptionsFile;
     input.PdfFolder = card.CardFileName.isEmpty() ? Prefs.CardDir : QFileInfo(card.CardFileName).absolutePath();
     // In Filer mode the open group's cards are offered too, read as the window reads a card.
     std::list<CardModel> group;

@@ -81,10 +81,14 @@ _oqctool()
                     COMPREPLY=($(compgen -W "$(_oqctool_products)" -- "$cur"))
                     return
                     ;;
-                --copies | --start | --offset) return ;;
+                --copies | --start | --offset | --search) return ;;
+                --program-dir)
+                    _filedir -d
+                    return
+                    ;;
             esac
             if [[ $cur == -* ]]; then
-                COMPREPLY=($(compgen -W "--product --copies --start --crop-marks --outline --fit --offset --list-products --help --" -- "$cur"))
+                COMPREPLY=($(compgen -W "--product --copies --start --crop-marks --outline --fit --offset --program-dir --list-products --all --search --help --" -- "$cur"))
             else
                 _filedir '@(oqc|oqt|pdf)'
             fi

@@ -9,11 +9,14 @@
 #include <QPointF>
 #include <QString>
 
+#include <vector>
+
 namespace oq {
 
 class IniFile;
 
 inline constexpr const char *CustomSheetId = "custom";
+inline constexpr int MaxSavedSheetLayouts = 100;
 
 struct SheetOptions {
     QString ProductId; // a shipped product's id, "custom", or empty for this machine's default
@@ -26,10 +29,16 @@ struct SheetOptions {
     bool Fit = false;        // each card in its own proportions, white paper beside it
     QPointF OffsetMm;        // moves everything on the page, for a printer that places it off
     bool WholeGroup = false; // the Filer's choice: every card of the open group
+    // Layouts of one's own kept under a name ([SheetLayouts]); the name is the layout's id.
+    std::vector<SheetLayout> Saved;
 
     // The layout chosen: the product, the custom layout, or this machine's default product.
     SheetLayout Layout() const;
     static SheetLayout DefaultCustomLayout();
+    // The saved layout of this name (any letter case), or nothing.
+    const SheetLayout *SavedLayout(const QString &name) const;
+    // Why a layout cannot be saved under `name` (empty, too long, a product's id), or empty.
+    static QString SaveNameProblem(const QString &name);
     bool operator==(const SheetOptions &) const = default;
 };
 
@@ -41,5 +50,7 @@ void WriteSheetOptions(IniFile &ini, const SheetOptions &options);
 // its own keys, this only the [Sheet] section, so neither undoes the other's last change.
 SheetOptions ReadSheetOptionsFile(const QString &optionsFile);
 Result WriteSheetOptionsFile(const QString &optionsFile, const SheetOptions &options);
+// Only the saved layouts ([SheetLayouts]), in the file as it is now.
+Result WriteSavedSheetLayoutsFile(const QString &optionsFile, const std::vector<SheetLayout> &saved);
 
 } // namespace oq
