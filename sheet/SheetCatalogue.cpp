@@ -126,7 +126,9 @@ QString Haystack(const SheetProduct &p)
                       p.Layout.Description,
                       p.Layout.DescriptionText(),
                       SheetBrandText(p),
-                      SheetSourceText(p.Source)};
+                      SheetSourceText(p.Source),
+                      CardSize(p.Layout),
+                      PaperName(p.Layout)};
     words += p.OtherIds;
     return JoinSizes(words.join(QLatin1Char(' ')));
 }

@@ -180,6 +180,8 @@ TEST(SheetCatalogue, SearchFindsByBrandPartAndSizeAndMergesBuiltInGeometry)
         {"avery 85", false, {"avery-c32016-25"}, {"avery-5371", "fixture-fx-100"}},
         {"85 x 55", false, {"a4-85x55", "fixture-fx-100", "sigel-lp790"}, {"fixture-fx-200", "avery-c32016-25"}},
         {"85x55", false, {"fixture-fx-100"}, {"fixture-fx-200"}},
+        // The beginning of a size, as it is typed.
+        {"fixture 85 x 5", false, {"fixture-fx-100", "fixture-fx-400"}, {"fixture-fx-200"}},
         {"3.5 x 2", false, {"fixture-fx-200", "avery-5371"}, {"fixture-fx-100"}},
         {"2 x 3.5", false, {"fixture-fx-300"}, {"fixture-fx-100"}},
         {"FIXTURE fx-100", false, {"fixture-fx-100", "fixture-fx-100-25"}, {"fixture-fx-200"}},
