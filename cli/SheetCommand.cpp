@@ -55,13 +55,18 @@ std::vector<SheetLayout> SavedLayouts(const QString &programDir)
     return ReadSheetOptionsFile(optionsFile).Saved;
 }
 
-// Every sheet known; what could not be read of the databases is told, one line each.
+// Every sheet known.
 SheetCatalogue Catalogue(const QString &programDir)
 {
-    SheetCatalogue catalogue(InstalledLabelDatabases(), SavedLayouts(programDir));
+    return SheetCatalogue(InstalledLabelDatabases(), SavedLayouts(programDir));
+}
+
+// What could not be read of the databases, one line each: with the listing, and when a product
+// was not found, which may be why.
+void TellUnread(const SheetCatalogue &catalogue)
+{
     for (const QString &problem : catalogue.Problems())
         PrintErr(QStringLiteral("oqctool sheet: %1").arg(problem));
-    return catalogue;
 }
 
 int RunSheet(const QStringList &args)
@@ -90,6 +95,7 @@ int RunSheet(const QStringList &args)
                 return Usage(QCoreApplication::translate(
                     "SheetCommand", "--list-products takes no other arguments but --all, --search and --program-dir"));
         const SheetCatalogue catalogue = Catalogue(programDir);
+        TellUnread(catalogue);
         const auto found = catalogue.Search(line.Value(QStringLiteral("search")), line.IsSet(QStringLiteral("all")));
         for (const SheetProduct *product : found)
             PrintOut(SheetProductLine(*product));
@@ -105,10 +111,12 @@ int RunSheet(const QStringList &args)
         } else {
             const SheetCatalogue catalogue = Catalogue(programDir);
             const SheetProduct *product = catalogue.Find(value);
-            if (!product)
+            if (!product) {
+                TellUnread(catalogue);
                 return Usage(QCoreApplication::translate(
                                  "SheetCommand", "unknown product %1 (oqctool sheet --list-products lists them)")
                                  .arg(value));
+            }
             layout = product->Layout;
         }
     }

@@ -105,6 +105,8 @@ protected:
         args.append(pdf);
         const auto run = oq::test::RunTool(args);
         ASSERT_EQ(run.Exit, 0) << run.Err.constData();
+        // What the databases could not give is told with the listing, not with every sheet.
+        EXPECT_TRUE(run.Err.isEmpty()) << run.Err.constData();
         const QImage page = oq::test::PdfPage(pdf, 1, Dpi);
         ASSERT_FALSE(page.isNull());
         for (std::size_t slot = 0; slot < expectedMm.size(); ++slot) {
@@ -206,6 +208,7 @@ TEST_F(OqcToolSheetProducts, ProductTakesAnyIdAndFillsEveryGroup)
                            WriteCardFile(QStringLiteral("c.oqc"), Qt::red), Path(QStringLiteral("x.pdf"))});
     EXPECT_EQ(run.Exit, 2);
     EXPECT_TRUE(run.Err.contains("unknown product fixture-fx-999")) << run.Err.constData();
+    EXPECT_TRUE(run.Err.contains("template Fixture BAD-2")) << run.Err.constData();
 }
 
 // A layout saved under a name in the preferences of the program's home is listed and printed by
