@@ -504,11 +504,11 @@ const EditSession::UndoRule &EditSession::RuleFor(Undoable kind)
         std::swap(o.Top, s.m_undoTop);
         return Changes(NothingChanged);
     };
-    static const auto properties = [](CardObject &old, EditSession &s, int object, bool known, ObjectKind kind) {
+    static const auto properties = [](CardObject &old, EditSession &s, int object, bool known, ObjectKind objectKind) {
         s.m_undoIndex = object;
         if (known) {
             old = CardObject{};
-            old.Kind = kind;
+            old.Kind = objectKind;
             CopyObjectProperties(old, s.m_card.Object(object));
         }
     };

@@ -18,14 +18,6 @@ namespace oq::cli {
 
 namespace {
 
-CardFileRead CannotOpen(const QString &path, const QString &problem)
-{
-    CardFileRead out;
-    out.OpenProblem = problem;
-    out.Error = QCoreApplication::translate("CardCommands", "cannot open %1: %2").arg(path, problem);
-    return out;
-}
-
 int RunInfo(const QStringList &args)
 {
     QStringList files;
@@ -37,12 +29,10 @@ int RunInfo(const QStringList &args)
     }
     // The sizes shown are those the file stores; image objects show their picture's size, which
     // is what the reader gives them.
-    const CardFileRead card = ReadCardFile(files.front(), TextSizing::AsStored);
-    if (!card.Ok) {
-        PrintErr(QStringLiteral("%1: %2").arg(files.front(), card.Reason()));
+    const std::optional<CardFileRead> card = ReadCardOrSay(files.front(), TextSizing::AsStored);
+    if (!card)
         return ExitFailure;
-    }
-    WriteOut(QJsonDocument(CardToJson(card.Read)).toJson(QJsonDocument::Indented));
+    WriteOut(QJsonDocument(CardToJson(card->Read)).toJson(QJsonDocument::Indented));
     return ExitOk;
 }
 
@@ -121,73 +111,22 @@ std::vector<ToolCommand> CardCommands()
     };
 }
 
-CardReadContext ProgramReadContext(TextSizing sizing)
+std::optional<CardFileRead> ReadCardOrSay(const QString &path, TextSizing sizing, const CardReadBudget &budget)
 {
-    CardReadContext context;
-    context.DefaultPicture = DefaultImageBitmap();
-    context.DefaultFont = FontSpec{};
-    if (sizing == TextSizing::Measured)
-        context.Measure = MeasureCaption;
-    return context;
+    CardFileRead card = ReadCardFile(path, sizing, budget);
+    if (card.Ok)
+        return card;
+    PrintErr(QStringLiteral("%1: %2").arg(path, card.Reason()));
+    return std::nullopt;
 }
 
-CardFileRead ReadCardFile(const QString &path, TextSizing sizing, const CardReadBudget &budget)
+int WriteOutput(const QString &path, const QByteArray &bytes)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
-        return CannotOpen(path, QCoreApplication::translate("CardCommands", "No such file or directory"));
-    // A directory or a device has no end to read up to.
-    if (!info.isFile())
-        return CannotOpen(path, QCoreApplication::translate("CardCommands", "not a regular file"));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return CannotOpen(path, file.errorString());
-    CardFileRead out;
-    out.Opened = true;
-    // The signature and the size first, as the program loads: a huge file that is no card costs
-    // its first bytes, not its whole size in memory.
-    if (!CardSignatureOf(file.read(CardSignatureBytes))) {
-        out.Error = ToQString(CardReadErrorText(CardReadError::NotACard));
-        return out;
-    }
-    const qint64 maxBytes = std::min(budget.FileBytes, qint64(MaxCardFileBytes));
-    if (file.size() > maxBytes) {
-        out.Error = CardFileTooLargeText(file.size(), maxBytes);
-        return out;
-    }
-    if (!file.seek(0))
-        return CannotOpen(path, file.errorString());
-    try {
-        CardReadContext context = ProgramReadContext(sizing);
-        context.PicturePixels = budget.PicturePixels;
-        // A file of a gigabyte whose card ends after a few kilobytes costs those: each step reads
-        // four times as much as the last while the card goes on beyond what was read.
-        const qint64 size = file.size();
-        qint64 step = budget.UpToTheLastRecord ? std::min<qint64>(size, qint64(1) << 20) : size;
-        for (;;) {
-            const qsizetype had = out.Bytes.size();
-            if (step > had) {
-                out.Bytes.resize(qsizetype(step));
-                const qint64 got = file.read(out.Bytes.data() + had, step - had);
-                if (got < 0 || file.error() != QFileDevice::NoError)
-                    return CannotOpen(path, file.errorString());
-                out.Bytes.truncate(had + qsizetype(got));
-            }
-            out.Read = ReadCard(out.Bytes, context);
-            if (out.Read.Ok || !out.Read.RanOut || out.Bytes.size() >= size || out.Bytes.size() < step)
-                break;
-            step = std::min(size, step * 4);
-        }
-    } catch (const std::bad_alloc &) {
-        CardFileRead failed;
-        failed.Opened = true;
-        failed.Error = CardOutOfMemoryText(info.size());
-        return failed;
-    }
-    out.Ok = out.Read.Ok;
-    if (!out.Ok)
-        out.Error = ToQString(out.Read.ErrorText());
-    return out;
+    const Result written = WriteFileAtomically(path, bytes);
+    if (written.ok)
+        return ExitOk;
+    PrintErr(written.error);
+    return ExitFailure;
 }
 
 } // namespace oq::cli

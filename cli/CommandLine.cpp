@@ -14,11 +14,12 @@ QString StandIn(qsizetype index)
 
 } // namespace
 
-CommandLine::CommandLine(SingleDash dash) : singleDash(dash)
+CommandLine::CommandLine(SingleDash dash, Order argumentOrder) : singleDash(dash), order(argumentOrder)
 {
     // "-abc" is the option "abc", never "-a -b -c": every option of the tool is a word.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
+    parser.setOptionsAfterPositionalArgumentsMode(
+        order == Order::Anywhere ? QCommandLineParser::ParseAsOptions : QCommandLineParser::ParseAsPositionalArguments);
 }
 
 void CommandLine::AddFlag(const QStringList &names)
@@ -67,8 +68,11 @@ void CommandLine::FindProblem(const QStringList &args)
         const QString &arg = args[i];
         if (arg == DoubleDash)
             break;
-        if (!arg.startsWith(QLatin1Char('-')) || arg.size() == 1)
+        if (!arg.startsWith(QLatin1Char('-')) || arg.size() == 1) {
+            if (order == Order::OptionsFirst)
+                break;
             continue;
+        }
         if (!arg.startsWith(DoubleDash) && singleDash == SingleDash::Argument)
             continue;
         const QString option = arg.section(QLatin1Char('='), 0, 0);
@@ -111,6 +115,14 @@ QString CommandLine::Value(const QString &name) const
 {
     const QStringList values = parser.values(name);
     return values.isEmpty() ? QString() : Restored(values.back());
+}
+
+QStringList CommandLine::Values(const QString &name) const
+{
+    QStringList out;
+    for (const QString &value : parser.values(name))
+        out.append(Restored(value));
+    return out;
 }
 
 QStringList CommandLine::Positional() const

@@ -27,7 +27,12 @@ public:
         MissingValue,  // Culprit(): the option as given, "--scale", at the end of the line
     };
 
-    explicit CommandLine(SingleDash singleDash = SingleDash::Option);
+    enum class Order {
+        Anywhere,     // options may come before, between and after the arguments
+        OptionsFirst, // the first argument ends the options (a command whose subcommand parses the rest)
+    };
+
+    explicit CommandLine(SingleDash singleDash = SingleDash::Option, Order order = Order::Anywhere);
 
     // Names without dashes; the first is the one Value() and IsSet() are asked with.
     void AddFlag(const QStringList &names);
@@ -43,6 +48,8 @@ public:
     bool IsSet(const QString &name) const;
     // The value given last (a repeated option takes its last value), or empty.
     QString Value(const QString &name) const;
+    // Every value given, in order (an option that may be repeated).
+    QStringList Values(const QString &name) const;
     QStringList Positional() const;
 
 private:
@@ -51,6 +58,7 @@ private:
 
     QCommandLineParser parser;
     SingleDash singleDash;
+    Order order;
     QStringList flags;
     QStringList valued;
     // Arguments of one dash hidden from the parser, by the stand-in it saw.

@@ -1,11 +1,14 @@
 #include "cli/ContactCommands.h"
 
 #include "cli/CardCommands.h"
+#include "cli/CommandLine.h"
 #include "cli/FilerCommands.h"
 #include "contacts/CardAsContact.h"
 #include "contacts/CardContacts.h"
 #include "contacts/MergeCards.h"
 #include "contacts/VCard.h"
+#include "usecases/ContactsOut.h"
+#include "usecases/ProgramSettings.h"
 #include "filer/FilerStore.h"
 #include "platform/SafeFile.h"
 #include "platform/ShortString.h"
@@ -19,43 +22,38 @@ namespace oq::cli {
 
 namespace {
 
-// Takes "--version 3|4" (or "--version=N") out of args; false (with a message) for a bad value.
-bool TakeVersion(const QString &command, QStringList &args, VCardVersion &version)
+// The vCard version a parsed line asks for with "--version 3|4" (4 when not given); false (with a
+// message) for another value.
+bool VersionOf(const QString &command, const CommandLine &line, VCardVersion &version)
 {
     version = VCardVersion::V4;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        QString value;
-        if (args[i] == QLatin1String("--"))
-            break;
-        if (args[i] == QLatin1String("--version")) {
-            if (i + 1 >= args.size()) {
-                PrintErr(
-                    QCoreApplication::translate("ContactCommands", "oqctool %1: --version needs 3 or 4").arg(command));
-                return false;
-            }
-            value = args[i + 1];
-            args.remove(i, 2);
-        } else if (args[i].startsWith(QLatin1String("--version="))) {
-            value = args[i].mid(10);
-            args.remove(i);
-        } else {
-            continue;
-        }
-        if (value == QLatin1String("3") || value == QLatin1String("3.0"))
-            version = VCardVersion::V3;
-        else if (value == QLatin1String("4") || value == QLatin1String("4.0"))
-            version = VCardVersion::V4;
-        else {
-            PrintErr(QCoreApplication::translate("ContactCommands", "oqctool %1: --version takes 3 or 4, not %2")
-                         .arg(command, value));
-            return false;
-        }
-        --i;
+    if (!line.IsSet(QStringLiteral("version")))
+        return true;
+    const QString value = line.Value(QStringLiteral("version"));
+    if (value == QLatin1String("3") || value == QLatin1String("3.0"))
+        version = VCardVersion::V3;
+    else if (value == QLatin1String("4") || value == QLatin1String("4.0"))
+        version = VCardVersion::V4;
+    else {
+        PrintErr(QCoreApplication::translate("ContactCommands", "oqctool %1: --version takes 3 or 4, not %2")
+                     .arg(command, value));
+        return false;
     }
     return true;
 }
 
-bool TakeOption(const QString &command, QStringList &args, const QString &name, QString &value);
+// The line of a command that takes a vCard version: "--version" without its value is said as
+// the version's own problem.
+bool ParseWithVersion(const QString &command, CommandLine &line, const QStringList &args, int minimum)
+{
+    line.AddValue({QStringLiteral("version")});
+    if (!line.Parse(args) && line.Failure() == CommandLine::Problem::MissingValue &&
+        line.Culprit() == QLatin1String("--version")) {
+        PrintErr(QCoreApplication::translate("ContactCommands", "oqctool %1: --version needs 3 or 4").arg(command));
+        return false;
+    }
+    return ParseCommand(command, line, args, minimum);
+}
 
 // The store a card's filer notes are read from: the one of the program folder named, else the
 // one the program beside the tool uses (as "oqctool filer" finds it). Nothing is laid out or
@@ -70,16 +68,14 @@ QString NotesStorePath(const QString &named)
 
 int RunVCard(const QStringList &arguments)
 {
-    QStringList args = arguments;
+    CommandLine line;
+    line.AddValue({QStringLiteral("program-dir")});
     VCardVersion version;
-    QString programDir;
-    if (!TakeVersion(QStringLiteral("vcard"), args, version) ||
-        !TakeOption(QStringLiteral("vcard"), args, QStringLiteral("program-dir"), programDir))
+    if (!ParseWithVersion(QStringLiteral("vcard"), line, arguments, 1) ||
+        !VersionOf(QStringLiteral("vcard"), line, version))
         return ExitUsage;
-    const QString store = NotesStorePath(programDir);
-    QStringList files;
-    if (!TakeFileArguments(QStringLiteral("vcard"), args, 1, files))
-        return ExitUsage;
+    const QString store = NotesStorePath(line.Value(QStringLiteral("program-dir")));
+    const QStringList files = line.Positional();
     int exitCode = ExitOk;
     QByteArray out;
     for (const QString &path : files) {
@@ -90,7 +86,9 @@ int RunVCard(const QStringList &arguments)
             continue;
         }
         // The same contact the window exports of the card: with the notes it is filed with.
-        out += CardVCard(card.Read.Card, card.Read.Names, FiledCardNotes(store, path), version);
+        CardModel filed = card.Read.Card;
+        filed.CardFileName = QFileInfo(path).absoluteFilePath();
+        out += CardContactVCard(filed, card.Read.Names, store, version);
     }
     WriteOut(out);
     if (const QString failed = OutputError(); !failed.isEmpty()) {
@@ -100,65 +98,20 @@ int RunVCard(const QStringList &arguments)
     return exitCode;
 }
 
-// Takes "--NAME VALUE" or "--NAME=VALUE" out of args; false (with a message) when the value is
-// missing.
-bool TakeOption(const QString &command, QStringList &args, const QString &name, QString &value)
-{
-    const QString option = QLatin1String("--") + name;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        if (args[i] == QLatin1String("--"))
-            break;
-        if (args[i] == option) {
-            if (i + 1 >= args.size()) {
-                PrintErr(QCoreApplication::translate("ContactCommands", "oqctool %1: %2 needs a value")
-                             .arg(command, option));
-                return false;
-            }
-            value = args[i + 1];
-            args.remove(i, 2);
-            --i;
-        } else if (args[i].startsWith(option + QLatin1Char('='))) {
-            value = args[i].mid(option.size() + 1);
-            args.remove(i);
-            --i;
-        }
-    }
-    return true;
-}
-
-// Takes the flag "--NAME" out of args; true when it was there.
-bool TakeFlag(QStringList &args, const QString &name)
-{
-    const QString option = QLatin1String("--") + name;
-    bool found = false;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        if (args[i] == QLatin1String("--"))
-            break;
-        if (args[i] == option) {
-            args.remove(i--);
-            found = true;
-        }
-    }
-    return found;
-}
-
 // merge [--group G [--create-group]] [--program-dir DIR] TEMPLATE CONTACTS OUTDIR
 int RunMerge(const QStringList &arguments)
 {
-    QStringList args = arguments;
-    QString group;
-    QString programDir;
-    bool namedProgramDir = false;
-    for (const QString &arg : args)
-        namedProgramDir =
-            namedProgramDir || arg == QLatin1String("--program-dir") || arg.startsWith(QLatin1String("--program-dir="));
-    if (!TakeOption(QStringLiteral("merge"), args, QStringLiteral("group"), group) ||
-        !TakeOption(QStringLiteral("merge"), args, QStringLiteral("program-dir"), programDir))
+    CommandLine line;
+    line.AddValue({QStringLiteral("group")});
+    line.AddValue({QStringLiteral("program-dir")});
+    line.AddFlag({QStringLiteral("create-group")});
+    if (!ParseCommand(QStringLiteral("merge"), line, arguments, 3))
         return ExitUsage;
-    const bool createGroup = TakeFlag(args, QStringLiteral("create-group"));
-    QStringList files;
-    if (!TakeFileArguments(QStringLiteral("merge"), args, 3, files))
-        return ExitUsage;
+    const QString group = line.Value(QStringLiteral("group"));
+    const QString programDir = line.Value(QStringLiteral("program-dir"));
+    const bool namedProgramDir = line.IsSet(QStringLiteral("program-dir"));
+    const bool createGroup = line.IsSet(QStringLiteral("create-group"));
+    const QStringList files = line.Positional();
     if (files.size() != 3 || (createGroup && group.isEmpty())) {
         PrintErr(QCoreApplication::translate(
             "ContactCommands",
@@ -172,7 +125,12 @@ int RunMerge(const QStringList &arguments)
         PrintErr(QCoreApplication::translate("ContactCommands", "%1: not a folder").arg(files[2]));
         return ExitFailure;
     }
-    const CardFileRead templ = ReadCardFile(templatePath, TextSizing::Measured);
+    // Read as the window's Make Cards reads it: measured, with the preferences' text font.
+    const ProgramHome home =
+        FindProgramHome(QDir(programDir.isEmpty() ? QCoreApplication::applicationDirPath() : programDir)
+                            .filePath(QStringLiteral("oqcards")));
+    const CardFileRead templ =
+        ReadCardFile(templatePath, TextSizing::Measured, CardReadBudget{}, PreferredTextFont(home));
     if (!templ.Ok) {
         PrintErr(QStringLiteral("%1: %2").arg(templatePath, templ.Reason()));
         return ExitFailure;
@@ -226,12 +184,13 @@ int RunMerge(const QStringList &arguments)
 
 int RunFilerVCard(FilerStore &store, const QStringList &arguments)
 {
-    QStringList args = arguments;
+    CommandLine line;
     VCardVersion version;
-    if (!TakeVersion(QStringLiteral("filer vcard"), args, version))
+    if (!ParseWithVersion(QStringLiteral("filer vcard"), line, arguments, 2) ||
+        !VersionOf(QStringLiteral("filer vcard"), line, version))
         return ExitUsage;
-    QStringList files;
-    if (!TakeFileArguments(QStringLiteral("filer vcard"), args, 2, files) || files.size() != 2) {
+    const QStringList files = line.Positional();
+    if (files.size() != 2) {
         if (files.size() > 2)
             PrintErr(QCoreApplication::translate("ContactCommands",
                                                  "Usage: oqctool filer vcard [--version 3|4] GROUP OUT.vcf"));
@@ -246,23 +205,21 @@ int RunFilerVCard(FilerStore &store, const QStringList &arguments)
         PrintErr(QCoreApplication::translate("ContactCommands", "oqctool filer vcard: no group %1").arg(files[0]));
         return ExitUsage;
     }
+    // The cards in the order the filer shows the group, read as the window's export reads them.
+    const GroupCards cards = CardsOfGroup(store, IsAllGroup(group) ? QByteArray(AllGroupName) : group);
     int exitCode = ExitOk;
-    QByteArray out;
-    int count = 0;
-    for (int i = 0; i < store.CardTotal(); ++i) {
-        const CardReference ref = store.Reference(i);
-        if (!IsAllGroup(group) && !IsInGroup(group, ref.Group))
-            continue;
-        const QString path = PathFromStore(ref.Files);
-        const CardFileRead card = ReadCardFile(path, TextSizing::AsStored);
-        if (!card.Ok) {
-            PrintErr(QCoreApplication::translate("ContactCommands", "%1: %2, skipped").arg(path, card.Reason()));
-            exitCode = ExitFailure;
-            continue;
-        }
-        out += CardVCard(card.Read.Card, card.Read.Names, ref.Notes, version);
-        ++count;
+    for (const MissingCard &missing : cards.Missing) {
+        PrintErr(QCoreApplication::translate("ContactCommands", "%1: %2, skipped")
+                     .arg(missing.Path, QCoreApplication::translate("ContactCommands", "not found")));
+        exitCode = ExitFailure;
     }
+    const ContactsExport made = ExportContacts(ContactSources(cards), version);
+    for (const QString &skipped : made.Skipped) {
+        PrintErr(QCoreApplication::translate("ContactCommands", "%1, skipped").arg(skipped));
+        exitCode = ExitFailure;
+    }
+    const QByteArray &out = made.VCards;
+    const int count = made.Written;
     if (const Result saved = WriteFileAtomically(outPath, out); !saved.ok) {
         PrintErr(QCoreApplication::translate("ContactCommands", "oqctool filer vcard: %1").arg(saved.error));
         return ExitFailure;

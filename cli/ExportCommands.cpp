@@ -153,23 +153,16 @@ int RunExport(const QStringList &args)
         return Usage(QCoreApplication::translate("ExportCommands", "the output would replace the card"));
 
     // Read as the program loads a card: auto-sized text takes its caption's size.
-    const CardFileRead card = ReadCardFile(cardPath, TextSizing::Measured);
-    if (!card.Ok) {
-        PrintErr(QStringLiteral("%1: %2").arg(cardPath, card.Reason()));
+    const std::optional<CardFileRead> card = ReadCardOrSay(cardPath, TextSizing::Measured);
+    if (!card)
         return ExitFailure;
-    }
     QString problem;
-    const QByteArray bytes = PictureBytes(card.Read.Card, format, scale, cardOnly, problem);
+    const QByteArray bytes = PictureBytes(card->Read.Card, format, scale, cardOnly, problem);
     if (bytes.isEmpty()) {
         PrintErr(QStringLiteral("%1: %2").arg(outPath, problem));
         return ExitFailure;
     }
-    const Result written = WriteFileAtomically(outPath, bytes);
-    if (!written.ok) {
-        PrintErr(written.error);
-        return ExitFailure;
-    }
-    return ExitOk;
+    return WriteOutput(outPath, bytes);
 }
 
 constexpr const char *ThumbnailSynopsis = "-s SIZE CARD OUT";
@@ -183,6 +176,9 @@ int RunThumbnail(const QStringList &args)
                      .arg(why, QLatin1String(ThumbnailSynopsis)));
         return ExitUsage;
     };
+    // Not parsed as the other commands are: a file manager runs this with the paths it has, and a
+    // card named "--x.oqc" or "-v.oqc" must still get its thumbnail. Only -s and --size (and their
+    // value) are options; every other argument is a file.
     int size = 0;
     QStringList files;
     for (int i = 0; i < args.size(); ++i) {
@@ -198,12 +194,10 @@ int RunThumbnail(const QStringList &args)
     if (size == 0 || files.size() != 2)
         return usage(QCoreApplication::translate("ExportCommands", "a size, a card file and an output file"));
     // Within the thumbnailer's budget: a file manager runs it on every card it shows.
-    const CardFileRead card = ReadCardFile(files[0], TextSizing::Measured, ThumbnailBudget);
-    if (!card.Ok) {
-        PrintErr(QStringLiteral("%1: %2").arg(files[0], card.Reason()));
+    const std::optional<CardFileRead> card = ReadCardOrSay(files[0], TextSizing::Measured, ThumbnailBudget);
+    if (!card)
         return ExitFailure;
-    }
-    const CardModel &model = card.Read.Card;
+    const CardModel &model = card->Read.Card;
     const int longer = std::max({model.Width, model.Height, 1});
     // Drawn at the thumbnail's scale, so text stays sharp; never larger than the card itself.
     const qreal scale = std::min<qreal>(1.0, qreal(size) / longer);
@@ -213,12 +207,7 @@ int RunThumbnail(const QStringList &args)
         PrintErr(QStringLiteral("%1: %2").arg(files[1], problem));
         return ExitFailure;
     }
-    const Result written = WriteFileAtomically(files[1], bytes);
-    if (!written.ok) {
-        PrintErr(written.error);
-        return ExitFailure;
-    }
-    return ExitOk;
+    return WriteOutput(files[1], bytes);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "cli/FilerCommands.h"
 
 #include "cli/CardCommands.h"
+#include "cli/CommandLine.h"
 #include "cli/ContactCommands.h"
 #include "filer/FilerCore.h"
 #include "filer/FilerStore.h"
@@ -8,6 +9,7 @@
 #include "messages/AppMessages.h"
 #include "platform/ShortString.h"
 #include "settings/Options.h"
+#include "usecases/GroupCards.h"
 #include "settings/ProgramHome.h"
 
 #include <QCoreApplication>
@@ -23,7 +25,7 @@ const char ProgramFileName[] = "oqcards";
 
 const char FilerSynopsis[] =
     "[--program-dir DIR] groups [add NAME | rename OLD NEW | remove NAME... | move NAME up|down | sort]"
-    " | list [--sort C[,C...]] [GROUP] | add GROUP FILE... | remove GROUP FILE..."
+    " | list [--sort C[,C...]] [--search TEXT] [GROUP] | add GROUP FILE... | remove GROUP FILE..."
     " | vcard [--version 3|4] GROUP OUT.vcf";
 
 QString Fail(const QString &text)
@@ -272,20 +274,22 @@ bool SortColumns(const QString &text, QList<int> *columns)
 // store, which the tool does not change.
 int RunList(FilerStore &store, const QStringList &arguments)
 {
-    QStringList args;
-    QList<int> columns;
-    for (int i = 0; i < arguments.size(); ++i) {
-        const QString &a = arguments[i];
-        if (a == QLatin1String("--sort")) {
-            if (i + 1 >= arguments.size() || !SortColumns(arguments[++i], &columns))
-                return ExitUsage;
-        } else if (a.startsWith(QLatin1String("--sort="))) {
-            if (!SortColumns(a.mid(7), &columns))
-                return ExitUsage;
-        } else {
-            args.append(a);
-        }
+    CommandLine line(CommandLine::SingleDash::Argument);
+    line.AddValue({QStringLiteral("sort")});
+    line.AddValue({QStringLiteral("search")});
+    if (!line.Parse(arguments)) {
+        if (line.Failure() == CommandLine::Problem::MissingValue)
+            PrintErr(QCoreApplication::translate("oqctool", "oqctool %1: %2 needs a value")
+                         .arg(QStringLiteral("filer list"), line.Culprit()));
+        else
+            PrintErr(Fail(QCoreApplication::translate("FilerCommands", "unknown option %1").arg(line.Culprit())));
+        return ExitUsage;
     }
+    QList<int> columns;
+    for (const QString &value : line.Values(QStringLiteral("sort")))
+        if (!SortColumns(value, &columns))
+            return ExitUsage;
+    const QStringList args = line.Positional();
     if (args.size() > 1) {
         PrintErr(Fail(QCoreApplication::translate("FilerCommands", "list takes at most one group")));
         return ExitUsage;
@@ -296,29 +300,18 @@ int RunList(FilerStore &store, const QStringList &arguments)
         ReportUnknownGroup(store, name);
         return ExitUsage;
     }
-    FilerCore grid;
-    const int n = std::min(store.CardTotal(), MaxCards);
-    for (int i = 0; i < n; ++i) {
-        if (!IsInGroup(group, store.GroupList(i)))
-            continue;
-        const CardReference ref = store.Reference(i);
-        const QString path = PathFromStore(ref.Files);
-        if (!CardFileExists(path)) {
-            PrintErr(QCoreApplication::translate("FilerCommands", "%1: not found (%2 %3, %4), left in the filer")
-                         .arg(path, Text(ref.FName), Text(ref.LName), Text(ref.Affil)));
-            continue;
-        }
-        grid.AppendRow(FilerRow{{Text(ref.LName), Text(ref.FName), Text(ref.Affil), Text(ref.Notes)}}, path);
+    const GroupCards grid = FoundInGroup(CardsOfGroup(store, group, columns), line.Value(QStringLiteral("search")));
+    for (const MissingCard &missing : grid.Missing) {
+        const CardReference &ref = missing.Reference;
+        PrintErr(QCoreApplication::translate("FilerCommands", "%1: not found (%2 %3, %4), left in the filer")
+                     .arg(missing.Path, Text(ref.FName), Text(ref.LName), Text(ref.Affil)));
     }
-    grid.SortRows(0);
-    for (const int c : columns)
-        grid.SortRows(c);
-    for (size_t r = 0; r < grid.Rows().size(); ++r) {
-        const FilerRow &row = grid.Rows()[r];
+    for (size_t r = 0; r < grid.Rows.size(); ++r) {
+        const FilerRow &row = grid.Rows[r];
         QStringList fields;
         for (const QString &cell : row.Cells)
             fields.append(Field(cell.toUtf8()));
-        fields.append(Field(grid.FilerFiles()[r].toUtf8()));
+        fields.append(Field(grid.Files[r].toUtf8()));
         PrintOut(fields.join(QLatin1Char('\t')));
     }
     return ExitOk;
@@ -414,28 +407,21 @@ int RunRemove(FilerStore &store, const QStringList &args)
 
 int RunFiler(const QStringList &arguments)
 {
-    QStringList args = arguments;
-    QString programDir = QCoreApplication::applicationDirPath();
-    bool named = false; // a folder named with --program-dir is the home as it stands
-    while (!args.isEmpty() && args.front().startsWith(QLatin1String("--"))) {
-        const QString option = args.takeFirst();
-        if (option == QLatin1String("--program-dir")) {
-            if (args.isEmpty()) {
-                PrintErr(Fail(QCoreApplication::translate("FilerCommands", "--program-dir needs a folder")));
-                return ExitUsage;
-            }
-            programDir = args.takeFirst();
-            named = true;
-        } else if (option.startsWith(QLatin1String("--program-dir="))) {
-            programDir = option.mid(int(qstrlen("--program-dir=")));
-            named = true;
-        } else if (option == QLatin1String("--")) {
-            break;
-        } else {
-            PrintErr(Fail(QCoreApplication::translate("FilerCommands", "unknown option %1").arg(option)));
-            return ExitUsage;
-        }
+    // The options of "filer" come before its subcommand, which parses what follows it.
+    CommandLine line(CommandLine::SingleDash::Argument, CommandLine::Order::OptionsFirst);
+    line.AddValue({QStringLiteral("program-dir")});
+    if (!line.Parse(arguments)) {
+        if (line.Failure() == CommandLine::Problem::MissingValue)
+            PrintErr(Fail(QCoreApplication::translate("FilerCommands", "--program-dir needs a folder")));
+        else
+            PrintErr(Fail(QCoreApplication::translate("FilerCommands", "unknown option %1").arg(line.Culprit())));
+        return ExitUsage;
     }
+    // A folder named with --program-dir is the home as it stands.
+    const bool named = line.IsSet(QStringLiteral("program-dir"));
+    const QString programDir =
+        named ? line.Value(QStringLiteral("program-dir")) : QCoreApplication::applicationDirPath();
+    QStringList args = line.Positional();
     if (args.isEmpty()) {
         PrintErr(
             QCoreApplication::translate("FilerCommands", "Usage: oqctool filer %1").arg(QLatin1String(FilerSynopsis)));
@@ -517,10 +503,11 @@ std::vector<ToolCommand> FilerCommands()
 {
     return {
         {"filer", "[--program-dir DIR] groups|list|add|remove|vcard ...",
-         QT_TRANSLATE_NOOP("FilerCommands",
-                           "the program folder's filer: groups [add NAME | rename OLD NEW | remove NAME... | "
-                           "move NAME up|down | sort]; list [--sort C[,C...]] [GROUP] (tab-separated, in the grid's "
-                           "order); add GROUP FILE...; remove GROUP FILE...; vcard [--version 3|4] GROUP OUT.vcf"),
+         QT_TRANSLATE_NOOP(
+             "FilerCommands",
+             "the program folder's filer: groups [add NAME | rename OLD NEW | remove NAME... | "
+             "move NAME up|down | sort]; list [--sort C[,C...]] [--search TEXT] [GROUP] (tab-separated, in the grid's "
+             "order); add GROUP FILE...; remove GROUP FILE...; vcard [--version 3|4] GROUP OUT.vcf"),
          false, RunFiler},
     };
 }

@@ -85,12 +85,10 @@ int RunQr(const QStringList &args)
     if (!vcardPath.isEmpty()) {
         if (QFileInfo(outPath).absoluteFilePath() == QFileInfo(vcardPath).absoluteFilePath())
             return Usage(QCoreApplication::translate("QrCommand", "the output would replace the card"));
-        const CardFileRead card = ReadCardFile(vcardPath, TextSizing::AsStored);
-        if (!card.Ok) {
-            PrintErr(QStringLiteral("%1: %2").arg(vcardPath, card.Reason()));
+        const std::optional<CardFileRead> card = ReadCardOrSay(vcardPath, TextSizing::AsStored);
+        if (!card)
             return ExitFailure;
-        }
-        text = CardQrContact(card.Read.Card, card.Read.Names);
+        text = CardQrContact(card->Read.Card, card->Read.Names);
     } else {
         // The shell hands the argument over in the locale's encoding; the code holds UTF-8.
         text = rest.front();
@@ -110,12 +108,7 @@ int RunQr(const QStringList &args)
             return ExitFailure;
         }
     }
-    const Result written = WriteFileAtomically(outPath, bytes);
-    if (!written.ok) {
-        PrintErr(written.error);
-        return ExitFailure;
-    }
-    return ExitOk;
+    return WriteOutput(outPath, bytes);
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include "sheet/SheetCatalogue.h"
 #include "sheet/SheetOptions.h"
 #include "sheet/SheetPrint.h"
+#include "usecases/ProgramSettings.h"
+#include "usecases/SheetCards.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -171,27 +173,23 @@ int RunSheet(const QStringList &args)
     // Read as the program loads a card: auto-sized text takes its caption's size. Cards of many
     // large pictures may need more memory than there is: a message naming the output, no file.
     try {
-        std::list<CardModel> cards;
-        for (const QString &path : files) {
-            const CardFileRead read = ReadCardFile(path, TextSizing::Measured);
-            if (!read.Ok) {
-                PrintErr(QStringLiteral("%1: %2").arg(path, read.Reason()));
-                return ExitFailure;
-            }
-            cards.push_back(read.Read.Card);
-            job.Cards.push_back(&cards.back());
+        const ProgramHome home =
+            FindProgramHome(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("oqcards")));
+        const SheetCards cards = ReadSheetCards({files.begin(), files.end()}, PreferredTextFont(home));
+        if (!cards.Unreadable.isEmpty()) {
+            PrintErr(cards.Unreadable.front());
+            return ExitFailure;
         }
+        for (const CardModel &card : cards.Cards)
+            job.Cards.push_back(&card);
         QString error;
         const QByteArray pdf = SheetPdf(job, &error);
         if (pdf.isEmpty()) {
             PrintErr(QStringLiteral("%1: %2").arg(outPath, error));
             return ExitFailure;
         }
-        const Result written = WriteFileAtomically(outPath, pdf);
-        if (!written.ok) {
-            PrintErr(written.error);
+        if (WriteOutput(outPath, pdf) != ExitOk)
             return ExitFailure;
-        }
     } catch (const std::bad_alloc &) {
         PrintErr(QStringLiteral("%1: %2").arg(outPath, SheetNoMemoryText()));
         return ExitFailure;

@@ -68,6 +68,24 @@ QString Wrap(const QString &text, int indent, int firstColumn)
     return out;
 }
 
+bool ParseCommand(const QString &command, CommandLine &line, const QStringList &args, int minimum)
+{
+    if (!line.Parse(args)) {
+        if (line.Failure() == CommandLine::Problem::MissingValue)
+            PrintErr(
+                QCoreApplication::translate("oqctool", "oqctool %1: %2 needs a value").arg(command, line.Culprit()));
+        else
+            PrintErr(
+                QCoreApplication::translate("oqctool", "oqctool %1: unknown option %2").arg(command, line.Culprit()));
+        return false;
+    }
+    if (line.Positional().size() < minimum) {
+        PrintErr(QCoreApplication::translate("oqctool", "oqctool %1: no file given").arg(command));
+        return false;
+    }
+    return true;
+}
+
 bool TakeFileArguments(const QString &command, const QStringList &args, int minimum, QStringList &files)
 {
     CommandLine line;

@@ -55,4 +55,9 @@ QString Wrap(const QString &text, int indent, int firstColumn);
 // or when fewer than `minimum` files are given.
 bool TakeFileArguments(const QString &command, const QStringList &args, int minimum, QStringList &files);
 
+class CommandLine;
+// Parses args with the options declared on line; false (and prints why, naming the command) for
+// an unknown option or one whose value is missing, or when fewer than `minimum` arguments are left.
+bool ParseCommand(const QString &command, CommandLine &line, const QStringList &args, int minimum);
+
 } // namespace oq::cli

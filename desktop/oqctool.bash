@@ -173,8 +173,8 @@ _oqctool()
                     ;;
                 list)
                     if [[ $cur == -* ]]; then
-                        COMPREPLY=($(compgen -W "--sort" -- "$cur"))
-                    elif [[ $prev != --sort ]]; then
+                        COMPREPLY=($(compgen -W "--sort --search" -- "$cur"))
+                    elif [[ $prev != --sort && $prev != --search ]]; then
                         _oqctool_groups "$dir"
                     fi
                     ;;

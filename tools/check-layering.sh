@@ -17,9 +17,10 @@ declare -A layer=(
   [card]=2
   [settings]=3 [builder]=3 [filer]=3 [sheet]=3
   [help]=4 [contacts]=4
-  [app]=5 [cli]=5
+  [usecases]=5
+  [app]=6 [cli]=6
 )
-folders=(platform translations messages pictures card settings builder filer sheet help contacts app)
+folders=(platform translations messages pictures card settings builder filer sheet help contacts usecases app)
 ui_classes='QGuiApplication|QClipboard|QCursor|QWindow|QScreen'
 
 # The files each folder compiles into oqcore, as its CMakeLists.txt lists them.

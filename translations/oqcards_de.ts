@@ -487,10 +487,6 @@ Weitere Informationen mit „oqcards --help“.
         <translation>oqctool vcard: %1</translation>
     </message>
     <message>
-        <source>oqctool %1: %2 needs a value</source>
-        <translation>oqctool %1: %2 braucht einen Wert</translation>
-    </message>
-    <message>
         <source>Usage: oqctool merge TEMPLATE CONTACTS.vcf|.csv OUTDIR [--group G [--create-group]] [--program-dir DIR]</source>
         <translation>Aufruf: oqctool merge TEMPLATE CONTACTS.vcf|.csv OUTDIR [--group G [--create-group]] [--program-dir DIR]</translation>
     </message>
@@ -537,6 +533,14 @@ Weitere Informationen mit „oqcards --help“.
     <message>
         <source>oqctool merge: %1</source>
         <translation>oqctool merge: %1</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>nicht gefunden</translation>
+    </message>
+    <message>
+        <source>%1, skipped</source>
+        <translation>%1, übersprungen</translation>
     </message>
 </context>
 <context>
@@ -759,8 +763,8 @@ Usage: oqctool filer %2</source>
 Aufruf: oqctool filer %2</translation>
     </message>
     <message>
-        <source>the program folder&apos;s filer: groups [add NAME | rename OLD NEW | remove NAME... | move NAME up|down | sort]; list [--sort C[,C...]] [GROUP] (tab-separated, in the grid&apos;s order); add GROUP FILE...; remove GROUP FILE...; vcard [--version 3|4] GROUP OUT.vcf</source>
-        <translation>die Ablage des Programmordners: groups [add NAME | rename OLD NEW | remove NAME... | move NAME up|down | sort]; list [--sort C[,C...]] [GROUP] (durch Tabulatoren getrennt, in der Reihenfolge der Liste); add GROUP FILE...; remove GROUP FILE...; vcard [--version 3|4] GROUP OUT.vcf</translation>
+        <source>the program folder&apos;s filer: groups [add NAME | rename OLD NEW | remove NAME... | move NAME up|down | sort]; list [--sort C[,C...]] [--search TEXT] [GROUP] (tab-separated, in the grid&apos;s order); add GROUP FILE...; remove GROUP FILE...; vcard [--version 3|4] GROUP OUT.vcf</source>
+        <translation>die Ablage des Programmordners: groups [add NAME | rename OLD NEW | remove NAME... | move NAME up|down | sort]; list [--sort C[,C...]] [--search TEXT] [GROUP] (durch Tabulatoren getrennt, in der Reihenfolge der Liste); add GROUP FILE...; remove GROUP FILE...; vcard [--version 3|4] GROUP OUT.vcf</translation>
     </message>
 </context>
 <context>
@@ -2090,14 +2094,6 @@ Aufruf: oqctool sheet %2
         <translation>&amp;QR-Code einfügen...</translation>
     </message>
     <message>
-        <source>Cannot paste the picture: %1.</source>
-        <translation>Das Bild kann nicht eingefügt werden: %1.</translation>
-    </message>
-    <message>
-        <source>Cannot load the picture %1: %2.</source>
-        <translation>Das Bild %1 kann nicht geladen werden: %2.</translation>
-    </message>
-    <message>
         <source>Print &amp;Sheet...</source>
         <translation>Bo&amp;gen drucken...</translation>
     </message>
@@ -2655,6 +2651,10 @@ Befehle:
         <source>oqctool %1: cannot write the standard output: %2</source>
         <translation>oqctool %1: die Standardausgabe kann nicht geschrieben werden: %2</translation>
     </message>
+    <message>
+        <source>oqctool %1: %2 needs a value</source>
+        <translation>oqctool %1: %2 braucht einen Wert</translation>
+    </message>
 </context>
 <context>
     <name>SheetPrint</name>
@@ -2887,6 +2887,17 @@ Befehle:
             <numerusform>%n gefunden</numerusform>
             <numerusform>%n gefunden</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>PlacePictures</name>
+    <message>
+        <source>Cannot load the picture %1: %2.</source>
+        <translation>Das Bild %1 kann nicht geladen werden: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot paste the picture: %1.</source>
+        <translation>Das Bild kann nicht eingefügt werden: %1.</translation>
     </message>
 </context>
 </TS>

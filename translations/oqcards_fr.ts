@@ -487,10 +487,6 @@ Pour en savoir plus, essayez « oqcards --help ».
         <translation>oqctool vcard : %1</translation>
     </message>
     <message>
-        <source>oqctool %1: %2 needs a value</source>
-        <translation>oqctool %1 : %2 demande une valeur</translation>
-    </message>
-    <message>
         <source>Usage: oqctool merge TEMPLATE CONTACTS.vcf|.csv OUTDIR [--group G [--create-group]] [--program-dir DIR]</source>
         <translation>Utilisation : oqctool merge TEMPLATE CONTACTS.vcf|.csv OUTDIR [--group G [--create-group]] [--program-dir DIR]</translation>
     </message>
@@ -537,6 +533,14 @@ Pour en savoir plus, essayez « oqcards --help ».
     <message>
         <source>oqctool merge: %1</source>
         <translation>oqctool merge : %1</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>introuvable</translation>
+    </message>
+    <message>
+        <source>%1, skipped</source>
+        <translation>%1, ignoré</translation>
     </message>
 </context>
 <context>
@@ -759,8 +763,8 @@ Usage: oqctool filer %2</source>
 Utilisation : oqctool filer %2</translation>
     </message>
     <message>
-        <source>the program folder&apos;s filer: groups [add NAME | rename OLD NEW | remove NAME... | move NAME up|down | sort]; list [--sort C[,C...]] [GROUP] (tab-separated, in the grid&apos;s order); add GROUP FILE...; remove GROUP FILE...; vcard [--version 3|4] GROUP OUT.vcf</source>
-        <translation>le classeur du dossier du programme : groups [add NAME | rename OLD NEW | remove NAME... | move NAME up|down | sort] ; list [--sort C[,C...]] [GROUP] (séparé par des tabulations, dans l&apos;ordre de la liste) ; add GROUP FILE... ; remove GROUP FILE... ; vcard [--version 3|4] GROUP OUT.vcf</translation>
+        <source>the program folder&apos;s filer: groups [add NAME | rename OLD NEW | remove NAME... | move NAME up|down | sort]; list [--sort C[,C...]] [--search TEXT] [GROUP] (tab-separated, in the grid&apos;s order); add GROUP FILE...; remove GROUP FILE...; vcard [--version 3|4] GROUP OUT.vcf</source>
+        <translation>le classeur du dossier du programme : groups [add NAME | rename OLD NEW | remove NAME... | move NAME up|down | sort] ; list [--sort C[,C...]] [--search TEXT] [GROUP] (séparé par des tabulations, dans l&apos;ordre de la liste) ; add GROUP FILE... ; remove GROUP FILE... ; vcard [--version 3|4] GROUP OUT.vcf</translation>
     </message>
 </context>
 <context>
@@ -2090,14 +2094,6 @@ Utilisation : oqctool sheet %2
         <translation>Insérer un code &amp;QR...</translation>
     </message>
     <message>
-        <source>Cannot paste the picture: %1.</source>
-        <translation>Impossible de coller l&apos;image : %1.</translation>
-    </message>
-    <message>
-        <source>Cannot load the picture %1: %2.</source>
-        <translation>Impossible de charger l&apos;image %1 : %2.</translation>
-    </message>
-    <message>
         <source>Print &amp;Sheet...</source>
         <translation>Imprimer une plan&amp;che...</translation>
     </message>
@@ -2655,6 +2651,10 @@ Commandes :
         <source>oqctool %1: cannot write the standard output: %2</source>
         <translation>oqctool %1 : impossible d&apos;écrire sur la sortie standard : %2</translation>
     </message>
+    <message>
+        <source>oqctool %1: %2 needs a value</source>
+        <translation>oqctool %1 : %2 demande une valeur</translation>
+    </message>
 </context>
 <context>
     <name>SheetPrint</name>
@@ -2887,6 +2887,17 @@ Commandes :
             <numerusform>%n trouvé</numerusform>
             <numerusform>%n trouvés</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>PlacePictures</name>
+    <message>
+        <source>Cannot load the picture %1: %2.</source>
+        <translation>Impossible de charger l&apos;image %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Cannot paste the picture: %1.</source>
+        <translation>Impossible de coller l&apos;image : %1.</translation>
     </message>
 </context>
 </TS>

@@ -51,7 +51,8 @@ QString WriteCardFile(const QString &path, const CardNames &names, const QList<Q
 }
 
 // The window in Filer mode with the group "Team" chosen (entry 1), holding the cards given.
-TOQCForm *FilerWithTeam(FormFixture &f, const QStringList &paths, const QList<CardNames> &names)
+TOQCForm *FilerWithTeam(FormFixture &f, const QStringList &paths, const QList<CardNames> &names,
+                        const QList<QByteArray> &notes = {}, const std::function<void(Options &)> &options = {})
 {
     [&] {
         QVERIFY(UseStore(f.Path(QString()), [&](FilerStore &store) {
@@ -59,10 +60,16 @@ TOQCForm *FilerWithTeam(FormFixture &f, const QStringList &paths, const QList<Ca
                     for (int i = 0; i < paths.size(); ++i) {
                         const int n = store.AppendCardReference(names[i], PathToStore(paths[i]));
                         store.SetGroupList(n, "Team");
+                        if (i < notes.size())
+                            store.SetNotes(n, notes[i]);
                     }
                 }).ok);
     }();
-    f.StoreOptions([](Options &o) { o.StartView = 1; });
+    f.StoreOptions([&](Options &o) {
+        o.StartView = 1;
+        if (options)
+            options(o);
+    });
     TOQCForm *w = f.Start();
     auto *list = Find<QListView>(w, "FilerGroup");
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(1, 0)).center());
@@ -99,7 +106,9 @@ private slots:
     void theLimitIsSaidOnce();
     void vCardsOfTheGroup();
     void theWindowsVCardIsTheTools();
+    void theGroupsVCardsAreTheTools();
     void makeCardsFromContacts();
+    void madeCardsAreTheToolsMerge();
 };
 
 void ContactsWindowTest::searchFiltersTheGroupByAnyWord()
@@ -138,6 +147,17 @@ void ContactsWindowTest::searchFiltersTheGroupByAnyWord()
         search->clear();
         QTest::keyClicks(search, QString::fromUtf8(c.query));
         QCOMPARE(VisibleLastNames(w), c.shown);
+        // "oqctool filer list --search" finds the same cards, in the same order.
+        QProcess tool;
+        tool.start(QStringLiteral(OQCTOOL),
+                   {QStringLiteral("filer"), QStringLiteral("--program-dir"), f.Path(QString()), QStringLiteral("list"),
+                    QStringLiteral("--search"), QString::fromUtf8(c.query), QStringLiteral("Team")});
+        QVERIFY(tool.waitForFinished(30000));
+        QCOMPARE(tool.exitCode(), 0);
+        QStringList listed;
+        for (const QString &line : QString::fromUtf8(tool.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts))
+            listed << line.section(u'\t', 0, 0);
+        QCOMPARE(listed, c.shown);
     }
     search->setText(QStringLiteral("acme"));
     QVERIFY(QDir().mkpath(QStringLiteral(OQ_SCREENSHOT_DIR)));
@@ -279,6 +299,38 @@ void ContactsWindowTest::theWindowsVCardIsTheTools()
     QCOMPARE(tool.readAllStandardOutput(), exported);
 }
 
+// Export vCards of a whole group and "oqctool filer vcard" of it give the same bytes: the cards in
+// the grid's order (by last name, not the store's), each with the notes it is filed with; a card
+// that cannot be read is left out by both.
+void ContactsWindowTest::theGroupsVCardsAreTheTools()
+{
+    FormFixture f;
+    const QStringList paths{
+        WriteCardFile(f.Path(QStringLiteral("Cards/z.oqc")), {"Zoe", "Young", "Acme"}, {"Zoe Young", "Tel. 555 0101"}),
+        WriteCardFile(f.Path(QStringLiteral("Cards/a.oqc")), {"Ann", "Lee", "Acme"}, {"Ann Lee", "ann@acme.example"}),
+        WriteCardFile(f.Path(QStringLiteral("Cards/b.oqc")), {"Bo", "Ek", ""}, {"Bo Ek"})};
+    TOQCForm *w = FilerWithTeam(f, paths, {{"Zoe", "Young", "Acme"}, {"Ann", "Lee", "Acme"}, {"Bo", "Ek", ""}},
+                                {"", "Met at the fair", ""});
+    WriteAll(paths[2], "not a card"); // read by neither
+
+    const QString fromWindow = f.Path(QStringLiteral("window.vcf"));
+    f.AskAnswers = {0, 0}; // the whole group; OK on the list of cards left out
+    f.FileAnswers = {fromWindow};
+    Find<QAction>(w, "ExportVCards1")->trigger();
+    const QByteArray exported = ReadAll(fromWindow);
+    QVERIFY(exported.indexOf("FN:Ann Lee") < exported.indexOf("FN:Zoe Young"));
+    QVERIFY2(exported.contains("NOTE:Met at the fair\r\n"), exported.constData());
+
+    const QString fromTool = f.Path(QStringLiteral("tool.vcf"));
+    QProcess tool;
+    tool.start(QStringLiteral(OQCTOOL),
+               {QStringLiteral("filer"), QStringLiteral("--program-dir"), f.Path(QString()), QStringLiteral("vcard"),
+                QStringLiteral("Team"), fromTool});
+    QVERIFY(tool.waitForFinished(30000));
+    QCOMPARE(tool.exitCode(), 1); // the card that did not read
+    QCOMPARE(ReadAll(fromTool), exported);
+}
+
 void ContactsWindowTest::makeCardsFromContacts()
 {
     FormFixture f;
@@ -325,6 +377,75 @@ void ContactsWindowTest::makeCardsFromContacts()
     QCOMPARE(int(f.Asked.size()), 1);
     QCOMPARE(f.Asked[0].Text, QStringLiteral("2 cards made."));
     QCOMPARE(Parts(w).Filer().FilerFiles().size(), size_t(3));
+}
+
+// Make Cards from Contacts and "oqctool merge --group" make the same cards: the template read the
+// same way (measured, with the preferences' text font), the same files, filed alike.
+void ContactsWindowTest::madeCardsAreTheToolsMerge()
+{
+    FormFixture f;
+    const QString templ = f.Path(QStringLiteral("Template/team.oqt"));
+    // Text objects that name no font (as a card written elsewhere may have them) take the
+    // preferences' text font when the template is read.
+    QByteArray unstyled = WriteCard(MakeCard({"{FN}", "{ORG}", "{EMAIL}", "{TEL}"}), {}, 0);
+    const QByteArray height("\x0b"
+                            "Font.Height\x02\xf3",
+                            14); // the name, a small integer: -13
+    QVERIFY(unstyled.count(height) == 4);
+    unstyled.replace(height, QByteArray());
+    QDir().mkpath(QFileInfo(templ).absolutePath());
+    WriteAll(templ, unstyled);
+    const QString vcf = f.Path(QStringLiteral("team.vcf"));
+    WriteAll(vcf,
+             "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Berg;Ola;;;\r\nORG:Nord\r\nEMAIL:ola@nord.example\r\n"
+             "TEL;TYPE=cell:0170 1234567\r\nEND:VCARD\r\n"
+             "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Dahl;Kim;;;\r\nORG:Nord\r\nEND:VCARD\r\n");
+    TOQCForm *w = FilerWithTeam(f, {}, {}, {}, [](Options &o) { o.DefTextSize = 14; });
+    const QString byWindow = f.Path(QStringLiteral("ByWindow"));
+    QDir().mkpath(byWindow);
+    f.DialogScript.push_back([&](QDialog &dialog) {
+        auto &d = static_cast<TMakeCardsDialog &>(dialog);
+        d.SetTemplatePath(templ);
+        d.SetContactsPath(vcf);
+        d.SetFolder(byWindow);
+        auto *group = d.findChild<QComboBox *>(QStringLiteral("Group"));
+        group->setCurrentIndex(group->findText(QStringLiteral("Team")));
+        d.accept();
+        return int(mrOk);
+    });
+    f.AskAnswers = {0};
+    Find<QAction>(w, "MakeCards1")->trigger();
+
+    const QString byTool = f.Path(QStringLiteral("ByTool"));
+    QProcess tool;
+    tool.start(QStringLiteral(OQCTOOL),
+               {QStringLiteral("merge"), QStringLiteral("--group"), QStringLiteral("Team"),
+                QStringLiteral("--program-dir"), f.Path(QString()), templ, vcf, byTool});
+    QVERIFY(tool.waitForFinished(60000));
+    QCOMPARE(tool.exitCode(), 0);
+
+    const QStringList made = QDir(byWindow).entryList({QStringLiteral("*.oqc")}, QDir::Files, QDir::Name);
+    QCOMPARE(made, (QStringList{QStringLiteral("Berg Ola.oqc"), QStringLiteral("Dahl Kim.oqc")}));
+    QCOMPARE(QDir(byTool).entryList({QStringLiteral("*.oqc")}, QDir::Files, QDir::Name), made);
+    for (const QString &name : made) {
+        const QByteArray card = ReadAll(QDir(byWindow).filePath(name));
+        QVERIFY(card.contains(QByteArray("\x0b"
+                                         "Font.Height\x02\xed",
+                                         14))); // 14 points: -19 pixels
+        QCOMPARE(ReadAll(QDir(byTool).filePath(name)), card);
+    }
+    // Each card filed twice in Team under the same names, once from each folder.
+    QHash<QString, QByteArray> filed;
+    QVERIFY(ReadStore(f.Path(QString()), [&](const FilerStore &store) {
+                for (int i = 0; i < store.CardTotal(); ++i) {
+                    const CardReference ref = store.Reference(i);
+                    QVERIFY(IsInGroup("Team", ref.Group));
+                    filed.insert(PathFromStore(ref.Files), ref.FName + ' ' + ref.LName + ' ' + ref.Affil);
+                }
+            }).ok);
+    QCOMPARE(filed.size(), 4);
+    for (const QString &name : made)
+        QCOMPARE(filed.value(QDir(byTool).filePath(name)), filed.value(QDir(byWindow).filePath(name)));
 }
 
 QTEST_MAIN(ContactsWindowTest)

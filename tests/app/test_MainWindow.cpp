@@ -423,10 +423,10 @@ void MainWindowTest::enteringBuilderOnAReservedCard()
     Parts(w).SetMode(ModeFiler);
     Parts(w).EditCard().CardPassword = password;
     f.DialogScript.push_back([&](QDialog &dialog) {
-        auto &password = static_cast<TPasswordDlg &>(dialog);
-        [&] { QCOMPARE(password.windowTitle(), QStringLiteral("Password")); }();
-        [&] { QCOMPARE(password.CheckPassword->text(), QString()); }();
-        password.CheckPassword->setText(typed);
+        auto &passwordDlg = static_cast<TPasswordDlg &>(dialog);
+        [&] { QCOMPARE(passwordDlg.windowTitle(), QStringLiteral("Password")); }();
+        [&] { QCOMPARE(passwordDlg.CheckPassword->text(), QString()); }();
+        passwordDlg.CheckPassword->setText(typed);
         return result;
     });
     QTest::mouseClick(Find<QToolButton>(w, "ViewBtn2"), Qt::LeftButton);

@@ -366,8 +366,8 @@ void PrintSheetTest::otherPaperChosenInThePrintDialog()
         if (QLatin1String(c.product) == QLatin1String("letter-3.5x2")) {
             // Centred on A4: the middle of the paper lies where the four middle cards meet.
             const QPoint middle(expected.width() / 2, expected.height() / 2);
-            for (const QPoint &d : {QPoint(-20, 0), QPoint(20, 0)})
-                QCOMPARE(page.pixelColor(middle + d + QPoint(0, 30)), QColor(0xD0, 0xE0, 0xF0));
+            for (const QPoint &step : {QPoint(-20, 0), QPoint(20, 0)})
+                QCOMPARE(page.pixelColor(middle + step + QPoint(0, 30)), QColor(0xD0, 0xE0, 0xF0));
             QCOMPARE(page.pixelColor(middle + QPoint(0, 30)), QColor(Qt::white)); // the gap between the columns
         }
     }
@@ -522,6 +522,29 @@ void PrintSheetTest::windowCommandInFilerOffersTheGroup()
         expected << QString::fromLatin1(names[paths.indexOf(QFileInfo(file).absoluteFilePath())]);
     QCOMPARE(groupNames, expected);
     QVERIFY(f.Errors.empty());
+
+    // The whole group saved as a PDF is what "oqctool sheet" makes of the same files in the
+    // grid's order: the cards read the same way.
+    const QString savedPdf = f.Path(QStringLiteral("group.pdf"));
+    ThePlatform().GetSaveFileName = [&](QWidget *, const QString &, const QString &, const QString &, const QString &) {
+        return savedPdf;
+    };
+    f.DialogScript.push_back([&](QDialog &dialog) -> int {
+        auto *sheet = qobject_cast<TSheetDialog *>(&dialog);
+        if (!sheet)
+            return mrCancel;
+        SelectProduct(*sheet, "a4-85x55");
+        sheet->WholeGroup->setChecked(true);
+        sheet->PdfButton->click();
+        return mrOk;
+    });
+    Find<QAction>(w, "PrintSheet1")->trigger();
+    QStringList args{QStringLiteral("sheet"), QStringLiteral("--product"), QStringLiteral("a4-85x55")};
+    for (const QString &file : Parts(w).Filer().FilerFiles())
+        args << file;
+    const QString toolPdf = f.Path(QStringLiteral("tool.pdf"));
+    QCOMPARE(RunTool(args << toolPdf), 0);
+    QVERIFY(SamePages(savedPdf, toolPdf));
 }
 
 // The dialog on the sample card, and a sheet of it with crop marks as pdftoppm shows the PDF.

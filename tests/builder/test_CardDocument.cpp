@@ -353,7 +353,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "~/Work/old.oqc",
                   false,
                   "Old"}),
-    [](const testing::TestParamInfo<RouteCase> &info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<RouteCase> &row) { return std::string(row.param.name); });
 
 TEST(FileCommands, ATemplateKeepsItsPasswordAndLosesItsNames)
 {
@@ -505,7 +505,7 @@ INSTANTIATE_TEST_SUITE_P(FileCommands, Saves,
                                                   {"info Ann|User|Acme|"},
                                                   false,
                                                   "~/Work/NewCard1.oqc"}),
-                         [](const testing::TestParamInfo<SaveCase> &info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<SaveCase> &row) { return std::string(row.param.name); });
 
 TEST(FileCommands, TheInformationTakesTheUsersNamesAndKeepsTheAnswer)
 {

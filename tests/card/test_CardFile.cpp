@@ -775,7 +775,7 @@ INSTANTIATE_TEST_SUITE_P(Encodings, CardFileVariant,
                                            VariantCase{"IdentifierCase", "Color", VIdent("CLYELLOW")},
                                            VariantCase{"PropertyNameCase", "font.pitch", VIdent("FPVARIABLE")},
                                            VariantCase{"StyleRepeated", "Font.Style", VSet({"fsItalic", "fsitalic"})}),
-                         [](const ::testing::TestParamInfo<VariantCase> &info) { return info.param.Name; });
+                         [](const ::testing::TestParamInfo<VariantCase> &row) { return row.param.Name; });
 
 // ---- Errors. ----
 
@@ -915,7 +915,7 @@ std::vector<ErrorCase> RecordErrors()
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, CardFileError, ::testing::ValuesIn(RecordErrors()),
-                         [](const ::testing::TestParamInfo<ErrorCase> &info) { return info.param.Name; });
+                         [](const ::testing::TestParamInfo<ErrorCase> &row) { return row.param.Name; });
 
 // ---- Properties of the two controls that the program never writes are read and ignored. ----
 
@@ -980,7 +980,7 @@ INSTANTIATE_TEST_SUITE_P(Properties, CardFileIgnored,
                                            IgnoredCase{"ImageStretch", 2, "Stretch", VTrue()},
                                            IgnoredCase{"ImageTransparent", 2, "Transparent", VTrue()},
                                            IgnoredCase{"ImageVisible", 2, "Visible", VFalse()}),
-                         [](const ::testing::TestParamInfo<IgnoredCase> &info) { return info.param.Name; });
+                         [](const ::testing::TestParamInfo<IgnoredCase> &row) { return row.param.Name; });
 
 // The object's cursor may also come by name.
 TEST(CardFileRecord, CursorByName)
@@ -1073,7 +1073,7 @@ INSTANTIATE_TEST_SUITE_P(
                        h.Objects = I32(1) + MinimalText("a") + "trailing junk";
                    },
                    true, "Ann"}),
-    [](const ::testing::TestParamInfo<HeaderCase> &info) { return info.param.Name; });
+    [](const ::testing::TestParamInfo<HeaderCase> &row) { return row.param.Name; });
 
 // A header that ends anywhere short of its last field is not a card, never a read past the end.
 TEST(CardFileReader, HeaderCutShortIsNotACard)

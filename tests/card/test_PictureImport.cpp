@@ -158,8 +158,8 @@ TEST_P(PictureColours, KeepEveryColourExactly)
 INSTANTIATE_TEST_SUITE_P(Counts, PictureColours,
                          testing::Values(ColourCase{3, 4}, ColourCase{16, 4}, ColourCase{17, 8}, ColourCase{200, 8},
                                          ColourCase{256, 8}, ColourCase{257, 24}, ColourCase{600, 24}),
-                         [](const testing::TestParamInfo<ColourCase> &info) {
-                             return std::to_string(info.param.Colours) + "_colours";
+                         [](const testing::TestParamInfo<ColourCase> &row) {
+                             return std::to_string(row.param.Colours) + "_colours";
                          });
 
 TEST(PictureImport, SvgIsDrawnAtTheAskedSizeNotScaledAfterwards)
@@ -334,7 +334,7 @@ std::vector<Refusal> Refusals()
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, PictureRefusals, testing::ValuesIn(Refusals()),
-                         [](const testing::TestParamInfo<Refusal> &info) { return std::string(info.param.Name); });
+                         [](const testing::TestParamInfo<Refusal> &row) { return std::string(row.param.Name); });
 
 TEST(PictureImport, TheKindsTakenAndTheirNames)
 {

@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, QrDecodes,
                                          Decodable{"mail", QStringLiteral("mailto:ann.smith@example.org"), QrLevel::Q},
                                          Decodable{"vcard_non_ascii", ContactText(), QrLevel::M},
                                          Decodable{"vcard_level_h", ContactText(), QrLevel::H}),
-                         [](const testing::TestParamInfo<Decodable> &info) { return std::string(info.param.Name); });
+                         [](const testing::TestParamInfo<Decodable> &row) { return std::string(row.param.Name); });
 
 TEST(QrCode, ModulesAndTheQuietZoneAreWholePixels)
 {

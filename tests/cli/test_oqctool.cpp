@@ -473,6 +473,17 @@ TEST_F(OqcTool, UsageAndWrongArguments)
         {{"check"}, "no file given"},
         {{"upgrade", "--force", "x.oqc"}, "unknown option --force"},
         {{"info", "a.oqc", "b.oqc"}, "one file at a time"},
+        // The contact and filer commands, each line parsed whole before anything is read.
+        {{"vcard", "x.oqc", "--version"}, "oqctool vcard: --version needs 3 or 4"},
+        {{"vcard", "--version=5", "x.oqc"}, "oqctool vcard: --version takes 3 or 4, not 5"},
+        {{"vcard", "--pretty", "x.oqc"}, "oqctool vcard: unknown option --pretty"},
+        {{"merge", "t.oqt", "c.vcf", "out", "--group"}, "oqctool merge: --group needs a value"},
+        {{"merge", "--create-group=yes", "t.oqt", "c.vcf", "out"}, "oqctool merge: unknown option --create-group=yes"},
+        {{"filer", "--program-dir"}, "--program-dir needs a folder"},
+        {{"filer", "--verbose", "list"}, "unknown option --verbose"},
+        {{"filer", "--program-dir", ".", "list", "--sort"}, "oqctool filer list: --sort needs a value"},
+        {{"filer", "--program-dir", ".", "vcard", "Team", "--version", "3.5", "out.vcf"},
+         "--version takes 3 or 4, not 3.5"},
     };
     for (const auto &w : wrong) {
         const ToolRun run = Run(w.Args);

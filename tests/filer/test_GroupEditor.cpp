@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                     AddCase{"Blanks", QStringLiteral("   "), {"Work", "Home"}, {}},
                     AddCase{"Cancelled", std::nullopt, {"Work", "Home"}, {}},
                     AddCase{"CutTo255", QString(300, QLatin1Char('g')), {"Work", "Home", QByteArray(255, 'g')}, {}}),
-    [](const testing::TestParamInfo<AddCase> &info) { return std::string(info.param.Name); });
+    [](const testing::TestParamInfo<AddCase> &row) { return std::string(row.param.Name); });
 
 TEST(GroupEditorTest, TwentyGroupsAtMostAndAtLeastOne)
 {
