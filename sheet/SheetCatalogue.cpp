@@ -2,6 +2,7 @@
 
 #include <QCollator>
 #include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
 
@@ -262,7 +263,7 @@ QString SheetProductDetails(const SheetProduct &product)
     const SheetLayout &l = product.Layout;
     QString source = SheetSourceText(product.Source);
     if (!product.File.isEmpty())
-        source = SheetCatalogue::tr("%1, %2").arg(source, QDir::toNativeSeparators(product.File));
+        source = SheetCatalogue::tr("%1, %2").arg(source, QFileInfo(product.File).fileName());
     QString text = SheetCatalogue::tr("Paper: %1. Card: %2. %3 a sheet. Source: %4.")
                        .arg(PaperName(l), CardSize(l))
                        .arg(l.CardsPerSheet())

@@ -92,7 +92,8 @@ const SheetCatalogue &InstalledSheetCatalogue();
 QString SheetSourceText(SheetSource source);
 // The brand a product is grouped under in the list.
 QString SheetBrandText(const SheetProduct &product);
-// What the list tells about a product: the paper, the card size, the cards per sheet, the source.
+// What the list tells about a product: the paper, the card size, the cards per sheet, the source
+// (with the database's file name).
 QString SheetProductDetails(const SheetProduct &product);
 // One line of `oqctool sheet --list-products`.
 QString SheetProductLine(const SheetProduct &product);

@@ -77,6 +77,8 @@ TSheetDialog::TSheetDialog(QWidget *parent, const SheetDialogInput &input)
     Details->setObjectName(QStringLiteral("ProductDetails"));
     Details->setWordWrap(true);
     Details->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Room for two lines from the start: the dialog does not jump as the product changes.
+    Details->setMinimumHeight(2 * Details->fontMetrics().lineSpacing() + 2);
     DatabaseNote = new QLabel(product);
     DatabaseNote->setObjectName(QStringLiteral("DatabaseNote"));
     DatabaseNote->setWordWrap(true);
@@ -396,6 +398,7 @@ void TSheetDialog::ShowDetails()
 {
     const QString id = Product->currentData().toString();
     const SheetProduct *p = id == QLatin1String(CustomSheetId) ? nullptr : Catalogue->Find(id);
+    Details->setToolTip(p ? QDir::toNativeSeparators(p->File) : QString());
     Details->setText(p ? SheetProductDetails(*p)
                        : tr("Your own layout: set its sizes below, and save it under a name to "
                             "find it again."));
