@@ -23,7 +23,8 @@ struct SheetDialogInput {
     // The preferences file, where a layout saved under a name goes at once; empty: only with
     // the choice the dialog gives back.
     QString OptionsFile;
-    // The label databases to offer; none given: the ones installed on the machine.
+    // The label databases to offer (the ones installed on the machine, as the caller read them);
+    // none given: only the program's own sheets.
     const LabelDatabaseRead *Databases = nullptr;
 };
 

@@ -63,7 +63,7 @@ const SheetLayout *SheetOptions::SavedLayout(const QString &name) const
     return nullptr;
 }
 
-QString SheetOptions::SaveNameProblem(const QString &name)
+QString SheetOptions::SaveNameProblem(const QString &name, const SheetCatalogue &known)
 {
     const QString n = name.trimmed();
     if (n.isEmpty())
@@ -74,7 +74,7 @@ QString SheetOptions::SaveNameProblem(const QString &name)
         std::any_of(n.begin(), n.end(), [](QChar c) { return c.category() == QChar::Other_Control; }))
         return SheetLayout::tr("The layout's name may not hold ; or = nor begin with [.");
     if (n.compare(QLatin1String(CustomSheetId), Qt::CaseInsensitive) == 0 || FindSheetProduct(n.toLower()) ||
-        InstalledSheetCatalogue().Find(n))
+        known.Find(n))
         return SheetLayout::tr("%1 is the name of a product: choose another one.").arg(n);
     return {};
 }

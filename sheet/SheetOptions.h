@@ -14,6 +14,7 @@
 namespace oq {
 
 class IniFile;
+class SheetCatalogue;
 
 inline constexpr const char *CustomSheetId = "custom";
 inline constexpr int MaxSavedSheetLayouts = 100;
@@ -37,8 +38,9 @@ struct SheetOptions {
     static SheetLayout DefaultCustomLayout();
     // The saved layout of this name (any letter case), or nothing.
     const SheetLayout *SavedLayout(const QString &name) const;
-    // Why a layout cannot be saved under `name` (empty, too long, a product's id), or empty.
-    static QString SaveNameProblem(const QString &name);
+    // Why a layout cannot be saved under `name` (empty, too long, the id or name of a product of
+    // `known`), or empty.
+    static QString SaveNameProblem(const QString &name, const SheetCatalogue &known);
     bool operator==(const SheetOptions &) const = default;
 };
 

@@ -32,7 +32,8 @@ constexpr int PreviewWidth = 300;
 
 const LabelDatabaseRead &Databases(const SheetDialogInput &input)
 {
-    return input.Databases ? *input.Databases : InstalledLabelDatabases();
+    static const LabelDatabaseRead none;
+    return input.Databases ? *input.Databases : none;
 }
 
 QDoubleSpinBox *LengthBox(QWidget *parent, const char *name, qreal minimum)
@@ -403,11 +404,11 @@ void TSheetDialog::ShowDetails()
                        : tr("Your own layout: set its sizes below, and save it under a name to "
                             "find it again."));
     const bool custom = id == QLatin1String(CustomSheetId);
-    SaveButton->setEnabled(custom && SheetOptions::SaveNameProblem(SaveName->text()).isEmpty() &&
+    SaveButton->setEnabled(custom && SheetOptions::SaveNameProblem(SaveName->text(), *Catalogue).isEmpty() &&
                            !std::any_of(Saved.begin(), Saved.end(), [this](const SheetLayout &l) {
                                return l.Id.compare(SaveName->text().trimmed(), Qt::CaseInsensitive) == 0;
                            }));
-    SaveButton->setToolTip(custom ? SheetOptions::SaveNameProblem(SaveName->text()) : QString());
+    SaveButton->setToolTip(custom ? SheetOptions::SaveNameProblem(SaveName->text(), *Catalogue) : QString());
     DeleteButton->setEnabled(p && p->Source == SheetSource::Saved);
 }
 
@@ -415,7 +416,7 @@ void TSheetDialog::SaveLayoutClick()
 {
     const QString name = SaveName->text().trimmed();
     if (Product->currentData().toString() != QLatin1String(CustomSheetId) ||
-        !SheetOptions::SaveNameProblem(name).isEmpty() || int(Saved.size()) >= MaxSavedSheetLayouts)
+        !SheetOptions::SaveNameProblem(name, *Catalogue).isEmpty() || int(Saved.size()) >= MaxSavedSheetLayouts)
         return;
     SheetLayout layout = CustomLayout();
     if (!layout.Problem().isEmpty()) {

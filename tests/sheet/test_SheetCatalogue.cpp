@@ -321,10 +321,12 @@ TEST(SavedSheetLayouts, RoundTripAndBadEntriesAndNames)
         names.append(l.Id);
     EXPECT_EQ(names, (QStringList{QStringLiteral("Office 2x5"), QStringLiteral("Good")}));
 
-    for (const char *bad : {"", "   ", "avery-5371", "AVERY-5371", "custom", "a;b", "a=b", "[x"})
-        EXPECT_FALSE(SheetOptions::SaveNameProblem(QLatin1String(bad)).isEmpty()) << bad;
-    EXPECT_FALSE(SheetOptions::SaveNameProblem(QString(61, QLatin1Char('n'))).isEmpty());
-    EXPECT_TRUE(SheetOptions::SaveNameProblem(QStringLiteral("Office 2x5")).isEmpty());
+    const SheetCatalogue known(ReadLabelFolders({{}, {Fixture}}), {});
+    for (const char *bad :
+         {"", "   ", "avery-5371", "AVERY-5371", "custom", "a;b", "a=b", "[x", "avery-8870", "Fixture FX-200"})
+        EXPECT_FALSE(SheetOptions::SaveNameProblem(QLatin1String(bad), known).isEmpty()) << bad;
+    EXPECT_FALSE(SheetOptions::SaveNameProblem(QString(61, QLatin1Char('n')), known).isEmpty());
+    EXPECT_TRUE(SheetOptions::SaveNameProblem(QStringLiteral("Office 2x5"), known).isEmpty());
 }
 
 // The databases Debian installs, when they are: every business-card template and every product
