@@ -56,7 +56,6 @@ TOQCForm::TOQCForm(const QString &programFile, const QStringList &arguments)
     BuildClient();
     d->MainMenu1 = menuBar();
     d->MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-    d->ComponentList.push_back(d->MainMenu1);
     // Each menu builds its own actions, toolbar buttons and panels, in the menu bar's order.
     SetupFileActions();
     SetupEditActions();
@@ -146,19 +145,9 @@ QWidget *TOQCForm::Client() const
     return d->ClientArea;
 }
 
-const std::vector<QObject *> &TOQCForm::Components() const
-{
-    return d->ComponentList;
-}
-
 bool TOQCForm::FilerPanelsBuilt() const
 {
     return d->GroupPanel != nullptr;
-}
-
-QObject *TOQCForm::ComponentAt(int index) const
-{
-    return index >= 0 && index < int(d->ComponentList.size()) ? d->ComponentList[size_t(index)] : nullptr;
 }
 
 QToolButton *TOQCForm::ToolButton(QWidget *parent, const char *name, int left, const QString &hint, int glyph)
@@ -266,7 +255,6 @@ void TOQCForm::BuildClient()
         shape->setPalette(pal);
         shape->hide();
         d->Shape[i] = shape;
-        d->ComponentList.push_back(shape);
     }
 
     d->StatusBar1 = Own(new QWidget(d->ClientArea), "StatusBar1");
@@ -280,14 +268,6 @@ void TOQCForm::BuildClient()
     }
     d->StatusPanel[0]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     d->StatusPanel[1]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-
-    // The common dialogs are set up by the commands that use them; what stays the same is kept here.
-    d->OpenDialog1 = Own(new QObject(this), "OpenDialog1");
-    d->OpenDialog1->setProperty("filter", QStringLiteral("OQCard files (*.oqc)|*.oqc"));
-    d->SaveDialog1 = Own(new QObject(this), "SaveDialog1");
-    d->SaveDialog1->setProperty("filter", QStringLiteral("OQCard files (*.oqc)|*.oqc"));
-    d->ColorDialog1 = Own(new QObject(this), "ColorDialog1");
-    d->PrintDialog1 = Own(new QObject(this), "PrintDialog1");
 }
 
 void TOQCForm::FormCreate()
@@ -298,14 +278,12 @@ void TOQCForm::FormCreate()
     (void)d->SettingsStore->SaveSettings();
     // The status line follows the control under the pointer.
     qApp->installEventFilter(this);
-    setProperty("helpFile",
-                d->SettingsStore->Home.HelpPath + QFileInfo(d->SettingsStore->ProgramName).completeBaseName() +
-                    QStringLiteral(".qhc"));
+    d->HelpFile = d->SettingsStore->Home.HelpPath + QFileInfo(d->SettingsStore->ProgramName).completeBaseName() +
+        QStringLiteral(".qhc");
     // The two cursors (the link hand and the image tool) are made on demand by LinkCursor() and
     // ImageToolCursor(), under their numbers 5 and 6.
 
-    // The card objects follow the window's own components.
-    d->Session = EditSession(std::int32_t(d->ComponentList.size()), MeasureCaption);
+    d->Session = EditSession(MeasureCaption);
     d->Session.LimitNotice = [this] { ShowAppMessage(13); };
     // An installed program's home is laid out and seeded on its first start.
     d->HomeProblem = LayOutProgramHome(d->SettingsStore->Home);
@@ -450,6 +428,24 @@ TGroupForm &TOQCForm::GroupForm()
     return dialog;
 }
 
+void TOQCForm::FitCardBorder()
+{
+    // The panel sits 4, 4 inside a frame 10 wider and 9 higher than the usual card; a card of
+    // more pixels than any screen shows stays clipped rather than pushing the Filer away.
+    constexpr QSize UsualFrame(404, 234), Around(10, 9), Largest(1600, 1200);
+    const QSize card(d->Session.Card().Width, d->Session.Card().Height);
+    const QSize frame = UsualFrame.expandedTo(card + Around).boundedTo(Largest.expandedTo(UsualFrame));
+    if (frame == d->CardBorder->size())
+        return;
+    d->CardBorder->resize(frame);
+    if (d->FilerTops) {
+        d->FilerTops->Filer = d->CardBorder->y() + frame.height() + 4;
+        if (FilerPanelsBuilt())
+            d->FilerPanel->move(4, d->FilerTops->Filer);
+    }
+    FormResize();
+}
+
 TSplashForm &TOQCForm::SplashForm()
 {
     return Dialog(d->Dialogs.SplashForm);
@@ -459,6 +455,8 @@ void TOQCForm::Sync(Changes changes)
 {
     if (changes & (ObjectsChanged | SurfaceChanged))
         d->CardPanel->SyncFromModel();
+    if (changes & SurfaceChanged)
+        FitCardBorder();
     if (changes & (SelectionChanged | ObjectsChanged | SurfaceChanged)) {
         const int selected = d->Session.SelectedObject();
         if (selected < 0) {
@@ -492,7 +490,6 @@ void TOQCForm::Sync(Changes changes)
 void TOQCForm::ApplyShowHints(bool on)
 {
     for (Panel *panel : {d->Toolbar1, d->ToolBar2, d->ObjectPanel}) {
-        panel->setProperty("showHint", on);
         for (QToolButton *button : panel->findChildren<QToolButton *>())
             button->setToolTip(on ? ShortHint(button->property("hint").toString()) : QString());
     }
@@ -589,6 +586,10 @@ bool TOQCForm::event(QEvent *event)
 
 bool TOQCForm::eventFilter(QObject *watched, QEvent *event)
 {
+    // The parts watched (the notes memo) may still say something while they go, after the
+    // private part has gone.
+    if (!d)
+        return QMainWindow::eventFilter(watched, event);
     if (watched == d->Notes && event->type() == QEvent::KeyPress) {
         const auto key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter)

@@ -74,11 +74,6 @@ private:
     const Options &PreferenceValues() const;
     WindowMode Mode() const;
 
-    // The window's owned components in creation order; card objects follow them.
-    const std::vector<QObject *> &Components() const;
-    // The component or card object with this index: card objects have no QObject of their own.
-    QObject *ComponentAt(int index) const;
-
     // The mode switch: leaving Builder with changes asks message 1, entering it on a reserved
     // card asks for the password. Called with the current mode to apply it again.
     void SetMode(WindowMode requested);
@@ -89,6 +84,9 @@ private:
     void OpenLink(const QString &document);
     // Lays the window out for its client size.
     void FormResize();
+    // The frame around the card: its own size around a card of the usual size or smaller, larger
+    // around a larger card (85 x 55 mm, a card turned upright), with the Filer's panels below it.
+    void FitCardBorder();
 
     // The card operations; each brings the view up to date.
     int CreateLabel(int x, int y, PanelId panel, const QByteArray &caption);
@@ -145,6 +143,7 @@ private slots:
     void Save1Click();
     void SaveAs1Click();
     void ExportBitmapClick();
+    void Export1Click();
     void Info1Click();
     void Print1Click();
     void PrintSheet1Click();
@@ -215,9 +214,7 @@ private:
     void SetupCardActions();
     void SetupFilerActions();
     // The Filer's panels (groups, notes and grid) are made when the Filer first shows, not at the
-    // start: a window that starts in the Builder does not show them. Their places among the
-    // components are kept from the start, so the components' count, and with it the index of
-    // every card object, is the same either way.
+    // start: a window that starts in the Builder does not show them.
     void EnsureFilerPanels();
     void BuildFilerPanels();
     void BuildFilerSearch(); // the search field on the Filer's toolbar, made with the panels
@@ -302,12 +299,9 @@ private:
     QAction *Item(QMenu *menu, const char *name, const QString &caption, const QKeySequence &shortcut = {},
                   HelpTopic helpTopic = HelpTopic::Contents);
     QMenu *TopMenu(const char *name, const QString &caption);
-    // Names a component and registers it as the window's next owned component.
+    // Gives a component its name, by which the tests find it.
     template<class T>
     T *Own(T *component, const char *name);
-    // The same into a place kept for it (see FilerPanelSlots), for a part made after the start.
-    template<class T>
-    T *OwnAt(size_t place, T *component, const char *name);
     // The sender of the handler now running: the signal's sender, or the one a direct call names.
     QObject *Sender() const;
     void CallAs(QObject *sender, void (TOQCForm::*handler)());

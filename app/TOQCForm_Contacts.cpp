@@ -40,7 +40,6 @@ namespace {
 
 QAction *PlainItem(QObject *owner, const char *name, const QString &caption)
 {
-    // Not one of the window's numbered components: the card objects' indexes stay as they are.
     auto *action = new QAction(caption, owner);
     action->setObjectName(QString::fromLatin1(name));
     return action;

@@ -4,6 +4,7 @@
 #include "app/Glyphs.h"
 #include "app/Panel.h"
 #include "app/TOQCFormParts.h"
+#include "usecases/NewCardSize.h"
 #include "card/CardFile.h"
 #include "card/CardRenderer.h"
 #include "card/FontCache.h"
@@ -13,8 +14,10 @@
 #include "platform/Platform.h"
 #include "platform/SafeFile.h"
 #include "platform/ShortString.h"
+#include "sheet/TExportDialog.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -33,18 +36,54 @@ QString QtFilter(const QString &filter)
 {
     return filter.section(QLatin1Char('|'), 0, 0);
 }
+
+// The sizes a new card can have, the one in use checked; made each time the menu opens, since the
+// sheet products may have grown.
+void ListNewCardSizes(QMenu &menu, const QString &current, const std::function<void(const QString &)> &choose)
+{
+    menu.clear();
+    auto *group = new QActionGroup(&menu);
+    const QString chosen = FindNewCardSize(current).Id;
+    bool sheets = false;
+    for (const NewCardSize &size : NewCardSizes()) {
+        // The sheet products' cards after the common sizes.
+        if (!sheets && size.Id.startsWith(QLatin1String("sheet:"))) {
+            sheets = true;
+            menu.addSeparator();
+        }
+        QAction *a = menu.addAction(size.Name);
+        a->setCheckable(true);
+        a->setChecked(size.Id == chosen);
+        a->setData(size.Id);
+        group->addAction(a);
+        QObject::connect(a, &QAction::triggered, &menu, [choose, id = size.Id] { choose(id); });
+    }
+}
 } // namespace
 
 void TOQCForm::SetupFileActions()
 {
     d->File1 = TopMenu("File1", tr("&File"));
     d->New1 = Item(d->File1, "New1", tr("&New"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    // A choice here is kept for every New after it and makes a new card of that size at once.
+    QMenu *sizes = d->File1->addMenu(tr("New Card Si&ze"));
+    sizes->setObjectName(QStringLiteral("NewCardSize1"));
+    connect(sizes, &QMenu::aboutToShow, this, [this, sizes] {
+        const QString options = d->SettingsStore->Home.OptionsFile;
+        ListNewCardSizes(*sizes, ReadNewCardSizeId(options), [this, options](const QString &id) {
+            if (const Result kept = WriteNewCardSizeId(options, id); !kept.ok)
+                ThePlatform().ErrorBox(this, kept.error);
+            d->Document.Settings.NewCardSize = FindNewCardSize(id).Pixels;
+            d->New1->trigger();
+        });
+    });
     d->Open1 = Item(d->File1, "Open1", tr("&Open..."), QKeySequence(Qt::CTRL | Qt::Key_O));
     d->Templates1 = Item(d->File1, "Templates1", tr("&Templates..."));
     d->File1->addSeparator();
     d->Save1 = Item(d->File1, "Save1", tr("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), HelpTopic::Saving);
     d->SaveAs1 = Item(d->File1, "SaveAs1", tr("Save &As..."));
     d->ExportBitmap1 = Item(d->File1, "ExportBitmap1", tr("Export to &Bitmap"));
+    d->Export1 = Item(d->File1, "Export1", tr("&Export..."));
     d->File1->addSeparator();
     d->Info1 = Item(d->File1, "Info1", tr("&Information..."), QKeySequence(Qt::ALT | Qt::Key_Return));
     d->File1->addSeparator();
@@ -68,6 +107,7 @@ void TOQCForm::SetupFileActions()
     connect(d->Save1, &QAction::triggered, this, &TOQCForm::Save1Click);
     connect(d->SaveAs1, &QAction::triggered, this, &TOQCForm::SaveAs1Click);
     connect(d->ExportBitmap1, &QAction::triggered, this, &TOQCForm::ExportBitmapClick);
+    connect(d->Export1, &QAction::triggered, this, &TOQCForm::Export1Click);
     connect(d->Info1, &QAction::triggered, this, &TOQCForm::Info1Click);
     connect(d->Print1, &QAction::triggered, this, &TOQCForm::Print1Click);
     connect(d->Exit1, &QAction::triggered, this, &TOQCForm::Exit1Click);
@@ -95,7 +135,7 @@ void TOQCForm::EnableCardOutput(bool builder)
     // The Builder always shows a card, even a blank one; the filer shows none while its group
     // has no card (the card then has no file name).
     const bool cardShown = builder || !d->Session.Card().CardFileName.isEmpty();
-    for (QAction *action : {d->ExportBitmap1, d->Print1})
+    for (QAction *action : {d->ExportBitmap1, d->Export1, d->Print1})
         action->setEnabled(cardShown);
     for (QToolButton *button : {d->PrintBtn1, d->PrintBtn2})
         button->setEnabled(cardShown);
@@ -143,6 +183,45 @@ void TOQCForm::ExportBitmapClick()
     if (HelpInstead())
         return;
     ExportCard(1);
+}
+
+// The bitmap goes beside the card file as Export to Bitmap puts it; the other kinds go where the
+// user says, made by the same code as oqctool export.
+void TOQCForm::Export1Click()
+{
+    if (HelpInstead())
+        return;
+    ClearShapes();
+    const CardModel &card = d->Session.Card();
+    std::optional<ExportRequest> request = RunExportDialog(this, PrintShopTrimMm(card));
+    if (!request)
+        return;
+    if (request->Kind == ExportKind::Bitmap) {
+        ExportCard(1);
+        return;
+    }
+    const QString extension = ExportExtension(request->Kind);
+    const QFileInfo cardFile(card.CardFileName);
+    const QString suggested = card.CardFileName.isEmpty() ? QString() : cardFile.completeBaseName() + u'.' + extension;
+    const QString folder = card.CardFileName.isEmpty() ? d->Prefs.WorkDir : cardFile.absolutePath();
+    const QString filter = extension == QLatin1String("png") ? tr("PNG pictures (*.png)") : tr("PDF files (*.pdf)");
+    QString fileName = ThePlatform().GetSaveFileName(this, tr("Export"), folder, suggested, filter);
+    if (fileName.isEmpty())
+        return;
+    if (QFileInfo(fileName).suffix().toLower() != extension)
+        fileName += u'.' + extension;
+    request->Style = CardFrameStyle::FromPalette(d->CardBorder->palette());
+    const ExportOutcome made = ExportCardBytes(card, *request);
+    if (made.Bytes.isEmpty()) {
+        ThePlatform().ErrorBox(this, QStringLiteral("%1: %2").arg(fileName, made.Problem));
+        return;
+    }
+    const Result result = WriteFileAtomically(fileName, made.Bytes);
+    if (!result.ok) {
+        ThePlatform().ErrorBox(this, result.error);
+        return;
+    }
+    ShowAppMessage(21, fileName.left(255));
 }
 
 void TOQCForm::Info1Click()
@@ -224,6 +303,7 @@ void TOQCForm::ApplyPreferences()
     d->Document.Settings.TempDir = d->Prefs.TempDir;
     d->Document.Settings.CardDir = d->Prefs.CardDir;
     d->Document.Settings.OfferTemplates = d->Prefs.NewLaunch == 0;
+    d->Document.Settings.NewCardSize = FindNewCardSize(ReadNewCardSizeId(d->SettingsStore->Home.OptionsFile)).Pixels;
     d->Document.Settings.DefaultFont = d->Prefs.TextFont();
     d->Document.Settings.DefaultPicture = d->DefaultPicture;
 }
@@ -248,15 +328,11 @@ void TOQCForm::StartDocument()
         return dialog.Accepted();
     };
     ask.OpenFile = [this](const FileQuestion &q) {
-        // The dialog is shared with the filer, which browses for a missing card with its last set-up.
-        d->OpenDialog1->setProperty("title", q.Title);
-        d->OpenDialog1->setProperty("fileName", q.FileName);
-        d->OpenDialog1->setProperty("filter", q.Filter);
-        d->OpenDialog1->setProperty("initialDir", q.Folder);
+        // The filer browses for a missing card with the open dialog's last set-up.
+        d->LastOpen = {q.Filter, q.Folder};
         return ThePlatform().GetOpenFileName(this, q.Title, q.Folder, q.FileName, QtFilter(q.Filter));
     };
     ask.SaveFile = [this](const FileQuestion &q) {
-        d->SaveDialog1->setProperty("fileName", q.FileName);
         return ThePlatform().GetSaveFileName(this, q.Title, q.Folder, q.FileName, QtFilter(q.Filter));
     };
     ask.Password = [this]() -> std::optional<QString> {

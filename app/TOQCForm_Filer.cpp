@@ -126,8 +126,6 @@ void TOQCForm::SetupFilerActions()
     d->FilerHeadModel = new QStandardItemModel(0, 4, this);
     d->FilerHeadModel->setHorizontalHeaderLabels({tr("Last Name"), tr("First Name"), tr("Affiliation"), tr("Notes")});
     d->FilerGridModel = new FilerTableModel(d->FilerState, this);
-    d->FilerPanelSlots = d->ComponentList.size();
-    d->ComponentList.resize(d->FilerPanelSlots + d->FilerPanelParts, nullptr);
 
     // Insert and Delete reach Add and Remove in Filer mode without a modifier, wherever the focus
     // is, except where a control takes the key for itself (the memo edits with them).
@@ -162,17 +160,16 @@ void TOQCForm::EnsureFilerPanels()
 
 void TOQCForm::BuildFilerPanels()
 {
-    size_t place = d->FilerPanelSlots;
-    d->GroupPanel = OwnAt(place++, new Panel(d->ClientArea), "GroupPanel");
+    d->GroupPanel = Own(new Panel(d->ClientArea), "GroupPanel");
     d->GroupPanel->resize(d->GroupPanelWidth, 233);
     SetHelpContext(d->GroupPanel, HelpTopic::Groups);
     QFont bold = FormFont();
     bold.setBold(true);
-    d->Label6 = OwnAt(place++, new QLabel(tr("&Groups"), d->GroupPanel), "Label6");
+    d->Label6 = Own(new QLabel(tr("&Groups"), d->GroupPanel), "Label6");
     d->Label6->setFont(bold);
     d->Label6->move(4, 16);
     d->Label6->adjustSize();
-    d->GrpModBtn = OwnAt(place++, new QToolButton(d->GroupPanel), "GrpModBtn");
+    d->GrpModBtn = Own(new QToolButton(d->GroupPanel), "GrpModBtn");
     d->GrpModBtn->setGeometry(182, 4, 25, 25);
     d->GrpModBtn->setAutoRaise(true);
     d->GrpModBtn->setIcon(GlyphIcon(Glyph::ModifyGroups));
@@ -180,7 +177,7 @@ void TOQCForm::BuildFilerPanels()
     d->GrpModBtn->setFocusPolicy(Qt::NoFocus);
     d->GrpModBtn->setProperty("hint", tr("Modify the Groups"));
     d->GrpModBtn->setToolTip(tr("Modify the Groups"));
-    d->FilerGroup = OwnAt(place++, new QListView(d->GroupPanel), "FilerGroup");
+    d->FilerGroup = Own(new QListView(d->GroupPanel), "FilerGroup");
     d->FilerGroup->setModel(d->FilerGroupModel);
     d->FilerGroup->setGeometry(4, 32, 209, 105);
     d->FilerGroup->setUniformItemSizes(true);
@@ -189,11 +186,11 @@ void TOQCForm::BuildFilerPanels()
     d->FilerGroup->setItemDelegate(new GroupRowDelegate(d->FilerGroup));
     SetHelpContext(d->FilerGroup, HelpTopic::Groups);
     d->Label6->setBuddy(d->FilerGroup);
-    d->Label2 = OwnAt(place++, new QLabel(tr("&Notes"), d->GroupPanel), "Label2");
+    d->Label2 = Own(new QLabel(tr("&Notes"), d->GroupPanel), "Label2");
     d->Label2->setFont(bold);
     d->Label2->move(4, 144);
     d->Label2->adjustSize();
-    d->Notes = OwnAt(place++, new QPlainTextEdit(d->GroupPanel), "Notes");
+    d->Notes = Own(new QPlainTextEdit(d->GroupPanel), "Notes");
     d->Notes->setGeometry(4, 160, 209, 69);
     d->Notes->setTabChangesFocus(true);
     d->Notes->setFocusPolicy(Qt::ClickFocus);
@@ -202,11 +199,11 @@ void TOQCForm::BuildFilerPanels()
     SetHelpContext(d->Notes, HelpTopic::FilerGrid);
     d->Label2->setBuddy(d->Notes);
 
-    d->FilerPanel = OwnAt(place++, new Panel(d->ClientArea), "FilerPanel");
+    d->FilerPanel = Own(new Panel(d->ClientArea), "FilerPanel");
     d->FilerPanel->resize(632, 152);
     d->FilerPanel->SetBevels(Panel::Bevel::Raised, Panel::Bevel::Lowered, 2);
     SetHelpContext(d->FilerPanel, HelpTopic::FilerGrid);
-    d->FilerHead = OwnAt(place++, new QHeaderView(Qt::Horizontal, d->FilerPanel), "FilerHead");
+    d->FilerHead = Own(new QHeaderView(Qt::Horizontal, d->FilerPanel), "FilerHead");
     d->FilerHead->setModel(d->FilerHeadModel);
     d->FilerHead->setGeometry(4, 4, 624, d->FilerHeadHeight);
     d->FilerHead->setMinimumSectionSize(20);
@@ -219,7 +216,7 @@ void TOQCForm::BuildFilerPanels()
     d->FilerHead->resizeSection(2, 151);
     d->FilerHead->resizeSection(3, 200);
     SetHelpContext(d->FilerHead, HelpTopic::FilerSorting);
-    d->FilerGrid = OwnAt(place++, new QTableView(d->FilerPanel), "FilerGrid");
+    d->FilerGrid = Own(new QTableView(d->FilerPanel), "FilerGrid");
     d->FilerGrid->setModel(d->FilerGridModel);
     d->FilerGrid->setGeometry(4, 21, 533, 100);
     d->FilerGrid->setFrameShape(QFrame::NoFrame);
@@ -276,7 +273,6 @@ void TOQCForm::BuildFilerPanels()
     // A click on a panel itself asks for its help in help-cursor mode.
     for (Panel *p : {d->GroupPanel, d->FilerPanel})
         connect(p, &Panel::Clicked, this, &TOQCForm::CallForHelp);
-    Q_ASSERT(place == d->FilerPanelSlots + d->FilerPanelParts);
     BuildFilerSearch();
     WatchFilerStore();
 
@@ -371,21 +367,14 @@ void TOQCForm::StartFiler()
     };
     ask.StoreError = [this](const QString &text) { ThePlatform().ErrorBox(this, text); };
     ask.BrowseCard = [this](const QString &missingPath) {
-        // The dialog shared with Open and Add, with a title of its own; its filter and folder stay
-        // as last set.
-        d->OpenDialog1->setProperty("fileName", missingPath);
-        return ThePlatform().GetOpenFileName(this, tr("Find the Missing OQCard"),
-                                             d->OpenDialog1->property("initialDir").toString(), missingPath,
-                                             QtFilterOf(d->OpenDialog1->property("filter").toString()));
+        // The open dialog as Open or Add last set it up, with a title of its own.
+        return ThePlatform().GetOpenFileName(this, tr("Find the Missing OQCard"), d->LastOpen.Folder, missingPath,
+                                             QtFilterOf(d->LastOpen.Filter));
     };
     ask.ChooseCardToAdd = [this] {
         const QString title = tr("Add an OQCard to this Group");
-        const QString fileName = QStringLiteral("*.oqc");
         const QString filter = tr("OQCard files (*.oqc)|*.oqc");
-        d->OpenDialog1->setProperty("title", title);
-        d->OpenDialog1->setProperty("fileName", fileName);
-        d->OpenDialog1->setProperty("filter", filter);
-        d->OpenDialog1->setProperty("initialDir", d->Prefs.CardDir);
+        d->LastOpen = {filter, d->Prefs.CardDir};
         // One file or several: several are added as a batch, with one progress and one notice.
         return ThePlatform().GetOpenFileNames(this, title, d->Prefs.CardDir, QtFilterOf(filter));
     };
@@ -576,25 +565,8 @@ void TOQCForm::Modify1Click()
     if (d->FilerState.FilerChanged)
         SaveGroup(d->FilerState.OpenGroupIndex);
     TGroupForm &groupForm = GroupForm();
-    // Renaming and removing reach the card references at once.
-    const QString programPath = d->SettingsStore->ProgramPath;
-    groupForm.Ask.RenameInCards = [&groupForm, programPath](const QByteArray &oldName, const QByteArray &newName) {
-        if (const Result r = RenameGroupInCards(programPath, oldName, newName); !r.ok)
-            ThePlatform().ErrorBox(&groupForm, r.error);
-    };
-    groupForm.Ask.InStore = [&groupForm, programPath](const QByteArray &name) {
-        QString error;
-        const QList<QByteArray> now = LoadGroupNames(programPath, &error);
-        if (!error.isEmpty()) {
-            ThePlatform().ErrorBox(&groupForm, error);
-            return false;
-        }
-        return now.contains(name);
-    };
-    groupForm.Ask.RemoveFromCards = [&groupForm, programPath](const QByteArray &name) {
-        if (const Result r = RemoveGroupFromCards(programPath, name); !r.ok)
-            ThePlatform().ErrorBox(&groupForm, r.error);
-    };
+    UseFilerStore(groupForm.Ask, d->SettingsStore->ProgramPath,
+                  [&groupForm](const QString &error) { ThePlatform().ErrorBox(&groupForm, error); });
     // The dialog starts from the groups the store holds now (another window or the tool may have
     // changed them), and its edit is merged with what the store holds when it closes.
     QString readError;

@@ -117,7 +117,7 @@ void TOQCForm::HelpMenuClick()
     int context = HelpContextFor(who);
     if (context == HelpContext(HelpTopic::MainWindow))
         context = HelpContext(d->CurrentMode == ModeBuilder ? HelpTopic::Builder : HelpTopic::Filer);
-    const QString helpFile = property("helpFile").toString();
+    const QString helpFile = d->HelpFile;
     // A topic that cannot be shown and contents without a help file both give the help-files
     // notice.
     if (context == 0 && !QFileInfo::exists(helpFile)) {
@@ -136,14 +136,14 @@ bool TOQCForm::ShowHelp(const QString &helpFile, int context)
 
 void TOQCForm::ShowHelpTopic(int context)
 {
-    if (!ShowHelp(property("helpFile").toString(), context))
+    if (!ShowHelp(d->HelpFile, context))
         ShowAppMessage(9);
 }
 
 void TOQCForm::ShowDialogHelp(int context)
 {
     // A dialog's Help button: what the viewer makes of it is not looked at.
-    (void)ShowHelp(property("helpFile").toString(), context);
+    (void)ShowHelp(d->HelpFile, context);
 }
 
 void TOQCForm::HelpAboutClick()

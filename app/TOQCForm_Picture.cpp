@@ -50,7 +50,6 @@ QStringList LocalFiles(const QMimeData *mime)
 
 void TOQCForm::SetupPictureActions()
 {
-    // Not registered as components: the card objects' indices follow the specified components.
     auto action = [this](const char *name, const QString &caption, const QKeySequence &shortcut = {}) {
         auto *a = new QAction(caption, this);
         a->setObjectName(QString::fromLatin1(name));

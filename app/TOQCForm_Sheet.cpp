@@ -20,7 +20,6 @@ namespace oq {
 
 void TOQCForm::SetupSheetActions()
 {
-    // Not one of the window's numbered components: the card objects' indexes stay as they are.
     d->PrintSheet1 = new QAction(tr("Print &Sheet..."), this);
     d->PrintSheet1->setObjectName(QStringLiteral("PrintSheet1"));
     d->PrintSheet1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));

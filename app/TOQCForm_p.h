@@ -40,13 +40,11 @@ struct TOQCForm::Private {
     Private(const QString &programFile, const QStringList &arguments) : ProgramFile(programFile), Arguments(arguments)
     {}
 
-    // The Filer's panels (groups, notes and grid) are made when the Filer first shows; their
-    // places among the components are kept from the start.
-    static constexpr int FilerPanelParts = 9;
     static constexpr int GroupPanelWidth = 217, FilerHeadHeight = 17;
 
     QString ProgramFile;
     QStringList Arguments;
+    QString HelpFile; // the help viewer's collection file, beside the program's help
     struct {
         TPreferences *Preferences = nullptr;
         TLabelDial *LabelDial = nullptr;
@@ -74,10 +72,8 @@ struct TOQCForm::Private {
     QByteArray DefaultPicture;
 
     QWidget *ClientArea = nullptr;
-    std::vector<QObject *> ComponentList;
     bool HelpCursorMode = false;
     bool Shown = false;
-    size_t FilerPanelSlots = 0; // the first place kept for the Filer's panels
     struct FilerPanelTops {
         int Group = 0; // GroupPanel's top
         int Filer = 0; // FilerPanel's
@@ -108,10 +104,12 @@ struct TOQCForm::Private {
     QLabel *OldImage = nullptr;
     QWidget *StatusBar1 = nullptr;
     QLabel *StatusPanel[2] = {};
-    QObject *OpenDialog1 = nullptr;
-    QObject *SaveDialog1 = nullptr;
-    QObject *ColorDialog1 = nullptr;
-    QObject *PrintDialog1 = nullptr;
+    // The open-file dialog's filter and folder as Open or Add last set them up; looking for a
+    // missing card starts from them.
+    struct OpenDialogSetup {
+        QString Filter = QStringLiteral("OQCard files (*.oqc)|*.oqc");
+        QString Folder;
+    } LastOpen;
 
     QToolButton *ViewBtn1 = nullptr, *NewBtn1 = nullptr, *OpenBtn1 = nullptr, *SaveBtn1 = nullptr, *InfoBtn1 = nullptr,
                 *PrintBtn1 = nullptr, *UndoBtn1 = nullptr, *CutBtn1 = nullptr, *CopyBtn1 = nullptr,
@@ -148,6 +146,7 @@ struct TOQCForm::Private {
     QAction *New1 = nullptr, *Open1 = nullptr, *Templates1 = nullptr, *Save1 = nullptr, *SaveAs1 = nullptr,
             *ExportBitmap1 = nullptr, *Info1 = nullptr, *Print1 = nullptr, *Exit1 = nullptr;
     QAction *PrintSheet1 = nullptr;
+    QAction *Export1 = nullptr;
     // The Edit menu.
     QAction *Undo1 = nullptr, *Cut2 = nullptr, *Copy2 = nullptr, *Paste3 = nullptr, *Replicate2 = nullptr,
             *Delete2 = nullptr;
@@ -184,15 +183,6 @@ template<class T>
 T *TOQCForm::Own(T *component, const char *name)
 {
     component->setObjectName(QString::fromLatin1(name));
-    d->ComponentList.push_back(component);
-    return component;
-}
-
-template<class T>
-T *TOQCForm::OwnAt(size_t place, T *component, const char *name)
-{
-    component->setObjectName(QString::fromLatin1(name));
-    d->ComponentList[place] = component;
     return component;
 }
 

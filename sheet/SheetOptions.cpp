@@ -3,6 +3,7 @@
 #include "platform/FileLock.h"
 #include "platform/IniFile.h"
 #include "sheet/SheetCatalogue.h"
+#include "sheet/SheetPrint.h"
 
 #include <algorithm>
 #include <cmath>
@@ -93,6 +94,7 @@ SheetOptions ReadSheetOptions(const IniFile &ini)
     o.Fit = ini.ReadBool(Section, "Fit", false);
     o.WholeGroup = ini.ReadBool(Section, "WholeGroup", false);
     o.OffsetMm = QPointF(ReadLength(ini, "OffsetX", 0) / Mm, ReadLength(ini, "OffsetY", 0) / Mm);
+    o.BleedMm = std::clamp(ReadLength(ini, "Bleed", 0) / Mm, qreal(0), MaxSheetBleedMm);
     SheetLayout &c = o.Custom;
     const QString paperKey = ini.ReadText(Section, "CustomPaper");
     for (int id = 0; id <= QPageSize::LastPageSize; ++id) {
@@ -162,6 +164,7 @@ void WriteSheetOptions(IniFile &ini, const SheetOptions &o)
     ini.WriteBool(Section, "WholeGroup", o.WholeGroup);
     WriteLength(ini, "OffsetX", o.OffsetMm.x() * Mm);
     WriteLength(ini, "OffsetY", o.OffsetMm.y() * Mm);
+    WriteLength(ini, "Bleed", o.BleedMm * Mm);
     const SheetLayout &c = o.Custom;
     ini.WriteText(Section, "CustomPaper", QPageSize::key(c.Paper.id()));
     ini.WriteText(Section, "CustomUnit", o.CustomInches ? QStringLiteral("in") : QStringLiteral("mm"));

@@ -185,6 +185,11 @@ TSheetDialog::TSheetDialog(QWidget *parent, const SheetDialogInput &input)
     OffsetY->setRange(-50, 50);
     OffsetX->setSuffix(QStringLiteral(" mm"));
     OffsetY->setSuffix(QStringLiteral(" mm"));
+    Bleed = LengthBox(options, "Bleed", 0);
+    Bleed->setRange(0, MaxSheetBleedMm);
+    Bleed->setSuffix(QStringLiteral(" mm"));
+    Bleed->setToolTip(tr("Plain paper only: the cards sit twice this apart, each drawn into its bleed, so that a "
+                         "cut a little off shows no white edge."));
     auto *optionsForm = new QFormLayout(options);
     optionsForm->addRow(CardShown);
     optionsForm->addRow(WholeGroup);
@@ -193,6 +198,7 @@ TSheetDialog::TSheetDialog(QWidget *parent, const SheetDialogInput &input)
     optionsForm->addRow(CropMarks);
     optionsForm->addRow(Outline);
     optionsForm->addRow(Fit);
+    optionsForm->addRow(tr("B&leed around each card:"), Bleed);
     optionsForm->addRow(tr("Printer offset (x, y):"), pair(OffsetX, OffsetY));
 
     PreviewLabel = new QLabel(this);
@@ -254,6 +260,7 @@ TSheetDialog::TSheetDialog(QWidget *parent, const SheetDialogInput &input)
     Fit->setChecked(o.Fit);
     OffsetX->setValue(o.OffsetMm.x());
     OffsetY->setValue(o.OffsetMm.y());
+    Bleed->setValue(o.BleedMm);
     ShowCustom(layout);
     Filling = false;
 
@@ -285,7 +292,7 @@ TSheetDialog::TSheetDialog(QWidget *parent, const SheetDialogInput &input)
         Refresh();
     };
     connect(Paper, &QComboBox::currentIndexChanged, this, refresh);
-    for (QDoubleSpinBox *box : {CardWidth, CardHeight, Left, Top, PitchX, PitchY, OffsetX, OffsetY})
+    for (QDoubleSpinBox *box : {CardWidth, CardHeight, Left, Top, PitchX, PitchY, OffsetX, OffsetY, Bleed})
         connect(box, &QDoubleSpinBox::valueChanged, this, refresh);
     for (QSpinBox *box : {Columns, Rows, Copies, Start})
         connect(box, &QSpinBox::valueChanged, this, refresh);
@@ -487,6 +494,7 @@ SheetOptions TSheetDialog::Chosen() const
     o.Outline = Outline->isChecked();
     o.Fit = Fit->isChecked();
     o.OffsetMm = QPointF(OffsetX->value(), OffsetY->value());
+    o.BleedMm = Bleed->value();
     // Only a choice that was offered is remembered.
     if (!Input.Group.empty())
         o.WholeGroup = WholeGroup->isChecked();
@@ -498,6 +506,11 @@ SheetJob TSheetDialog::Job() const
     const SheetOptions o = Chosen();
     SheetJob job;
     job.Layout = LayoutOf(o.ProductId);
+    // Card stock is cut already: the bleed is kept for the next sheet of plain paper.
+    if (job.Layout.Centred) {
+        job.Layout = LayoutWithBleed(job.Layout, o.BleedMm);
+        job.BleedMm = o.BleedMm;
+    }
     if (!Input.Group.empty() && WholeGroup->isChecked())
         job.Cards = Input.Group;
     else if (Input.Card)
@@ -515,6 +528,7 @@ void TSheetDialog::Refresh()
 {
     ShowDetails();
     const SheetJob job = Job();
+    Bleed->setEnabled(LayoutOf(Product->currentData().toString()).Centred);
     Start->setMaximum(std::max(1, job.Layout.CardsPerSheet()));
     Copies->setSpecialValueText(job.Cards.size() > 1 ? tr("Once each") : tr("Fill the sheet"));
     const QString problem = job.Problem();

@@ -54,8 +54,6 @@ public:
     void ShowDialogHelp(int context) const { W->ShowDialogHelp(context); }
     int OpenDocument(const QString &document) const { return W->OpenDocument(document, {}, {}, 1); }
     QWidget *Client() const { return W->Client(); }
-    const std::vector<QObject *> &Components() const { return W->Components(); }
-    QObject *ComponentAt(int index) const { return W->ComponentAt(index); }
     TOQCreg *Settings() const { return W->Settings(); }
     const Options &PreferenceValues() const { return W->PreferenceValues(); }
     const FilerCore &Filer() const { return W->d->FilerState; }
