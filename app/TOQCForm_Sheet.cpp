@@ -6,6 +6,7 @@
 #include "card/CardFile.h"
 #include "pictures/DefaultImage.h"
 #include "platform/Platform.h"
+#include "sheet/SheetCatalogue.h"
 #include "sheet/TSheetDialog.h"
 #include "usecases/SheetCards.h"
 
@@ -35,6 +36,8 @@ void TOQCForm::PrintSheet1Click()
     input.Options = ReadSheetOptionsFile(d->SettingsStore->Home.OptionsFile);
     input.Card = &card;
     input.DocumentName = QFileInfo(card.CardFileName).completeBaseName();
+    input.OptionsFile = d->SettingsStore->Home.OptionsFile;
+    input.Databases = &InstalledLabelDatabases();
     input.PdfFolder = card.CardFileName.isEmpty() ? d->Prefs.CardDir : QFileInfo(card.CardFileName).absolutePath();
     // In Filer mode the open group's cards are offered too, read as the window reads a card.
     SheetCards group;

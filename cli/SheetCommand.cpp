@@ -4,6 +4,10 @@
 #include "cli/CardCommands.h"
 #include "cli/CommandLine.h"
 #include "platform/SafeFile.h"
+#include "settings/Options.h"
+#include "settings/ProgramHome.h"
+#include "sheet/SheetCatalogue.h"
+#include "sheet/SheetOptions.h"
 #include "sheet/SheetPrint.h"
 #include "usecases/ProgramSettings.h"
 #include "usecases/SheetCards.h"
@@ -21,13 +25,14 @@ namespace oq::cli {
 namespace {
 
 constexpr const char *Synopsis = "[--product ID] [--copies N] [--start K] [--crop-marks] [--outline] [--fit] [--offset "
-                                 "X,Y] [--bleed MM] CARD... OUT.pdf";
+                                 "X,Y] [--bleed MM] [--program-dir DIR] CARD... OUT.pdf";
+constexpr const char *ListSynopsis = "--list-products [--all] [--search TEXT] [--program-dir DIR]";
 
 int Usage(const QString &why)
 {
-    PrintErr(QCoreApplication::translate(
-                 "SheetCommand", "oqctool sheet: %1\nUsage: oqctool sheet %2\n       oqctool sheet --list-products")
-                 .arg(why, QLatin1String(Synopsis)));
+    PrintErr(QCoreApplication::translate("SheetCommand",
+                                         "oqctool sheet: %1\nUsage: oqctool sheet %2\n       oqctool sheet %3")
+                 .arg(why, QLatin1String(Synopsis), QLatin1String(ListSynopsis)));
     return ExitUsage;
 }
 
@@ -42,10 +47,36 @@ bool ParseCount(const QString &text, int maximum, int *value)
     return true;
 }
 
+// The layouts the user saved, from the preferences of the program's home (or of DIR).
+std::vector<SheetLayout> SavedLayouts(const QString &programDir)
+{
+    const QString optionsFile = programDir.isEmpty()
+        ? FindProgramHome(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("oqcards"))).OptionsFile
+        : OptionsFileName(QDir(programDir).filePath(QStringLiteral("oqcards")));
+    return ReadSheetOptionsFile(optionsFile).Saved;
+}
+
+// Every sheet known.
+SheetCatalogue Catalogue(const QString &programDir)
+{
+    return SheetCatalogue(InstalledLabelDatabases(), SavedLayouts(programDir));
+}
+
+// What could not be read of the databases, one line each: with the listing, and when a product
+// was not found, which may be why.
+void TellUnread(const SheetCatalogue &catalogue)
+{
+    for (const QString &problem : catalogue.Problems())
+        PrintErr(QStringLiteral("oqctool sheet: %1").arg(problem));
+}
+
 int RunSheet(const QStringList &args)
 {
     CommandLine line(CommandLine::SingleDash::Argument);
     line.AddFlag({QStringLiteral("list-products")});
+    line.AddFlag({QStringLiteral("all")});
+    line.AddValue({QStringLiteral("search")});
+    line.AddValue({QStringLiteral("program-dir")});
     line.AddFlag({QStringLiteral("crop-marks")});
     line.AddFlag({QStringLiteral("outline")});
     line.AddFlag({QStringLiteral("fit")});
@@ -59,21 +90,37 @@ int RunSheet(const QStringList &args)
             return Usage(QCoreApplication::translate("SheetCommand", "%1 needs a value").arg(line.Culprit()));
         return Usage(QCoreApplication::translate("SheetCommand", "unknown option %1").arg(line.Culprit()));
     }
+    const QString programDir = line.Value(QStringLiteral("program-dir"));
     if (line.IsSet(QStringLiteral("list-products"))) {
-        if (args.size() != 1)
-            return Usage(QCoreApplication::translate("SheetCommand", "--list-products takes no other arguments"));
-        for (const SheetLayout &product : SheetProducts())
-            PrintOut(ProductSummary(product));
+        for (const char *other : {"product", "copies", "start", "offset", "bleed", "crop-marks", "outline", "fit"})
+            if (line.IsSet(QLatin1String(other)) || !line.Positional().isEmpty())
+                return Usage(QCoreApplication::translate(
+                    "SheetCommand", "--list-products takes no other arguments but --all, --search and --program-dir"));
+        const SheetCatalogue catalogue = Catalogue(programDir);
+        TellUnread(catalogue);
+        const auto found = catalogue.Search(line.Value(QStringLiteral("search")), line.IsSet(QStringLiteral("all")));
+        for (const SheetProduct *product : found)
+            PrintOut(SheetProductLine(*product));
         return ExitOk;
     }
-    QString productId = DefaultSheetProductId();
+    if (line.IsSet(QStringLiteral("all")) || line.IsSet(QStringLiteral("search")))
+        return Usage(QCoreApplication::translate("SheetCommand", "--all and --search go with --list-products"));
+    SheetLayout layout = *FindSheetProduct(DefaultSheetProductId());
     if (line.IsSet(QStringLiteral("product"))) {
         const QString value = line.Value(QStringLiteral("product"));
-        if (!FindSheetProduct(value))
-            return Usage(QCoreApplication::translate("SheetCommand",
-                                                     "unknown product %1 (oqctool sheet --list-products lists them)")
-                             .arg(value));
-        productId = value;
+        if (std::optional<SheetLayout> builtIn = FindSheetProduct(value)) {
+            layout = *builtIn;
+        } else {
+            const SheetCatalogue catalogue = Catalogue(programDir);
+            const SheetProduct *product = catalogue.Find(value);
+            if (!product) {
+                TellUnread(catalogue);
+                return Usage(QCoreApplication::translate(
+                                 "SheetCommand", "unknown product %1 (oqctool sheet --list-products lists them)")
+                                 .arg(value));
+            }
+            layout = product->Layout;
+        }
     }
     int copies = 0;
     // The page limit decides below; this only keeps the count a number.
@@ -117,11 +164,11 @@ int RunSheet(const QStringList &args)
             return Usage(QCoreApplication::translate("SheetCommand", "the output would replace the card %1").arg(card));
 
     SheetJob job;
-    job.Layout = *FindSheetProduct(productId);
+    job.Layout = layout;
     if (bleed > 0 && !job.Layout.Centred)
         return Usage(QCoreApplication::translate("SheetCommand",
                                                  "--bleed is for plain paper to cut; %1 is card stock, cut already")
-                         .arg(productId));
+                         .arg(job.Layout.Id));
     job.Layout = LayoutWithBleed(job.Layout, bleed);
     job.BleedMm = bleed;
     job.Copies = copies;

@@ -85,10 +85,14 @@ _oqctool()
                     COMPREPLY=($(compgen -W "$(_oqctool_products)" -- "$cur"))
                     return
                     ;;
-                --copies | --start | --offset | --bleed) return ;;
+                --copies | --start | --offset | --bleed | --search) return ;;
+                --program-dir)
+                    _filedir -d
+                    return
+                    ;;
             esac
             if [[ $cur == -* ]]; then
-                COMPREPLY=($(compgen -W "--product --copies --start --crop-marks --outline --fit --offset --bleed --list-products --help --" -- "$cur"))
+                COMPREPLY=($(compgen -W "--product --copies --start --crop-marks --outline --fit --offset --bleed --program-dir --list-products --all --search --help --" -- "$cur"))
             else
                 _filedir '@(oqc|oqt|pdf)'
             fi

@@ -59,36 +59,103 @@ QPointF SheetLayout::Origin() const
     return QPointF((paper.width() - width) / 2, (paper.height() - height) / 2);
 }
 
+int SheetLayout::CardsPerSheet() const
+{
+    int n = Columns * Rows;
+    for (const SheetGrid &g : MoreGrids)
+        n += g.Columns * g.Rows;
+    return n;
+}
+
 QRectF SheetLayout::SlotRect(int slot) const
 {
+    const int first = Columns * Rows;
+    if (slot >= first && !MoreGrids.empty()) {
+        slot -= first;
+        for (const SheetGrid &g : MoreGrids) {
+            const int columns = std::max(g.Columns, 1);
+            if (slot < g.Columns * g.Rows || &g == &MoreGrids.back())
+                return QRectF(g.First.x() + (slot % columns) * g.Pitch.width(),
+                              g.First.y() + (slot / columns) * g.Pitch.height(), Card.width(), Card.height());
+            slot -= g.Columns * g.Rows;
+        }
+    }
     const int columns = std::max(Columns, 1);
     const QPointF origin = Origin();
     return QRectF(origin.x() + (slot % columns) * Pitch.width(), origin.y() + (slot / columns) * Pitch.height(),
                   Card.width(), Card.height());
 }
 
+QRectF SheetLayout::Bounds() const
+{
+    QRectF bounds = SlotRect(0).united(SlotRect(Columns * Rows - 1));
+    int end = Columns * Rows;
+    for (const SheetGrid &g : MoreGrids) {
+        bounds = bounds.united(SlotRect(end)).united(SlotRect(end + g.Columns * g.Rows - 1));
+        end += g.Columns * g.Rows;
+    }
+    return bounds;
+}
+
 QString SheetLayout::Problem() const
 {
+    if (QString problem = FitProblem(); !problem.isEmpty())
+        return problem;
+    const QRectF paper(QPointF(0, 0), PaperSize());
+    constexpr qreal m = SheetPrintableMargin - 0.01;
+    if (!paper.adjusted(m, m, -m, -m).contains(Bounds()))
+        return tr("The cards come nearer than %1 mm to the paper's edge, where most printers cannot print.")
+            .arg(qRound(SheetPrintableMargin / Mm));
+    return {};
+}
+
+QString SheetLayout::FitProblem() const
+{
     constexpr int MaxAcross = 100;
-    if (Columns < 1 || Rows < 1 || Columns > MaxAcross || Rows > MaxAcross)
+    // A few groups at most: the label makers' sheets have one to four.
+    constexpr std::size_t MaxGrids = 16;
+    const auto badCount = [](int columns, int rows) {
+        return columns < 1 || rows < 1 || columns > MaxAcross || rows > MaxAcross;
+    };
+    if (badCount(Columns, Rows) || MoreGrids.size() > MaxGrids ||
+        std::any_of(MoreGrids.begin(), MoreGrids.end(),
+                    [&](const SheetGrid &g) { return badCount(g.Columns, g.Rows); }))
         return tr("The sheet needs 1 to %1 columns and rows.").arg(MaxAcross);
     if (!Paper.isValid())
         return tr("The paper size is not known.");
     // NaN fails every comparison, so the tests are written to pass only for good numbers.
     if (!(Card.width() >= 1 && Card.height() >= 1))
         return tr("The card needs a width and a height.");
-    if ((Columns > 1 && !(Pitch.width() >= Card.width() - 0.01)) ||
-        (Rows > 1 && !(Pitch.height() >= Card.height() - 0.01)))
+    // Makers and the label databases round their figures to 0.01 mm or so, and Qt's A4 is 842
+    // points high where 297 mm are 841.9: a card that overlaps or overhangs by less than this
+    // (0.1 mm) is a rounding, not a fault.
+    constexpr qreal Slack = 0.3;
+    const auto overlaps = [this](int columns, int rows, QSizeF pitch) {
+        return (columns > 1 && !(pitch.width() >= Card.width() - Slack)) ||
+            (rows > 1 && !(pitch.height() >= Card.height() - Slack));
+    };
+    if (overlaps(Columns, Rows, Pitch) || std::any_of(MoreGrids.begin(), MoreGrids.end(), [&](const SheetGrid &g) {
+            return overlaps(g.Columns, g.Rows, g.Pitch);
+        }))
         return tr("The cards would overlap: the pitch is smaller than the card.");
+    // The groups' own rectangles, which must not cover one another.
+    std::vector<QRectF> groups;
+    int end = 0;
+    for (int i = 0; i <= int(MoreGrids.size()); ++i) {
+        const int count =
+            i == 0 ? Columns * Rows : MoreGrids[std::size_t(i - 1)].Columns * MoreGrids[std::size_t(i - 1)].Rows;
+        groups.push_back(SlotRect(end).united(SlotRect(end + count - 1)));
+        end += count;
+    }
+    for (std::size_t i = 0; i < groups.size(); ++i)
+        for (std::size_t j = i + 1; j < groups.size(); ++j)
+            if (groups[i].adjusted(Slack, Slack, -Slack, -Slack).intersects(groups[j]))
+                return tr("The cards would overlap: the pitch is smaller than the card.");
     const QRectF paper(QPointF(0, 0), PaperSize());
-    const QRectF grid = SlotRect(0).united(SlotRect(CardsPerSheet() - 1));
+    const QRectF grid = Bounds();
     if (!std::isfinite(grid.width()) || !std::isfinite(grid.height()) ||
-        !paper.adjusted(-0.01, -0.01, 0.01, 0.01).contains(grid))
+        !paper.adjusted(-Slack, -Slack, Slack, Slack).contains(grid))
         return tr("The cards do not fit on the paper.");
-    constexpr qreal m = SheetPrintableMargin - 0.01;
-    if (!paper.adjusted(m, m, -m, -m).contains(grid))
-        return tr("The cards come nearer than %1 mm to the paper's edge, where most printers cannot print.")
-            .arg(qRound(SheetPrintableMargin / Mm));
     return {};
 }
 
@@ -99,7 +166,7 @@ QString SheetLayout::OffsetProblem(const QPointF &offsetMm) const
     if (CardsPerSheet() < 1)
         return {};
     const QRectF paper(QPointF(0, 0), PaperSize());
-    const QRectF grid = SlotRect(0).united(SlotRect(CardsPerSheet() - 1));
+    const QRectF grid = Bounds();
     // A card that overhangs by less than this is the paper's own edge: the bounds the message
     // gives, rounded to 0.1 mm, are allowed.
     constexpr qreal Slack = 0.06 * Mm;

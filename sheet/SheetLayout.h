@@ -16,6 +16,16 @@
 
 namespace oq {
 
+// A further group of places on a sheet whose maker cut cards of the same size in more than one
+// grid (a column of cards beside rows of them).
+struct SheetGrid {
+    int Columns = 1;
+    int Rows = 1;
+    QPointF First;
+    QSizeF Pitch;
+    bool operator==(const SheetGrid &) const = default;
+};
+
 // One way of laying cards out on a sheet (a "product").
 struct SheetLayout {
     QString Id;          // "avery-5371", or "custom"
@@ -29,16 +39,23 @@ struct SheetLayout {
     bool Centred = false;
     QPointF First;
     QSizeF Pitch; // from one card's corner to the next, across and down
+    // The places after the first grid's, group after group (never with Centred).
+    std::vector<SheetGrid> MoreGrids;
 
-    int CardsPerSheet() const { return Columns * Rows; }
+    int CardsPerSheet() const;
     QSizeF PaperSize() const { return Paper.size(QPageSize::Point); }
     // The first card's corner: First, or where the centred grid puts it.
     QPointF Origin() const;
-    // Where the card in `slot` (0 .. CardsPerSheet()-1, counted row by row) lies on the page.
+    // Where the card in `slot` (0 .. CardsPerSheet()-1, counted row by row, group by group) lies on
+    // the page.
     QRectF SlotRect(int slot) const;
+    // The rectangle around every card.
+    QRectF Bounds() const;
     // Why the layout cannot be printed (no cards, cards overlapping one another, a card beyond
     // the paper or within its unprintable margin), or empty when it can.
     QString Problem() const;
+    // The same, but for the printable margin: a sheet that is a sheet at all.
+    QString FitProblem() const;
     // Why the printer's offset cannot be used with this layout (it would move a card off the
     // paper), or empty.
     QString OffsetProblem(const QPointF &offsetMm) const;

@@ -2,6 +2,7 @@
 
 #include "platform/FileLock.h"
 #include "platform/IniFile.h"
+#include "sheet/SheetCatalogue.h"
 #include "sheet/SheetPrint.h"
 
 #include <algorithm>
@@ -12,6 +13,8 @@ namespace oq {
 namespace {
 
 constexpr const char *Section = "Sheet";
+constexpr const char *SavedSection = "SheetLayouts";
+constexpr int MaxNameLength = 60;
 constexpr qreal Mm = 72.0 / 25.4;
 
 // Lengths are kept as decimal text in millimetres, whatever unit the user sees.
@@ -46,8 +49,38 @@ SheetLayout SheetOptions::Layout() const
         return Custom;
     if (std::optional<SheetLayout> product = FindSheetProduct(ProductId))
         return *product;
+    if (const SheetLayout *saved = SavedLayout(ProductId))
+        return *saved;
+    if (const SheetProduct *known = InstalledSheetCatalogue().Find(ProductId))
+        return known->Layout;
     return *FindSheetProduct(DefaultSheetProductId());
 }
+
+const SheetLayout *SheetOptions::SavedLayout(const QString &name) const
+{
+    for (const SheetLayout &l : Saved)
+        if (l.Id.compare(name.trimmed(), Qt::CaseInsensitive) == 0)
+            return &l;
+    return nullptr;
+}
+
+QString SheetOptions::SaveNameProblem(const QString &name, const SheetCatalogue &known)
+{
+    const QString n = name.trimmed();
+    if (n.isEmpty())
+        return SheetLayout::tr("The layout needs a name.");
+    if (n.size() > MaxNameLength)
+        return SheetLayout::tr("The layout's name may be %1 characters long at most.").arg(MaxNameLength);
+    if (n.contains(QLatin1Char(';')) || n.contains(QLatin1Char('=')) || n.startsWith(QLatin1Char('[')) ||
+        std::any_of(n.begin(), n.end(), [](QChar c) { return c.category() == QChar::Other_Control; }))
+        return SheetLayout::tr("The layout's name may not hold ; or = nor begin with [.");
+    if (n.compare(QLatin1String(CustomSheetId), Qt::CaseInsensitive) == 0 || FindSheetProduct(n.toLower()) ||
+        known.Find(n))
+        return SheetLayout::tr("%1 is the name of a product: choose another one.").arg(n);
+    return {};
+}
+
+static void WriteSavedLayouts(IniFile &ini, const std::vector<SheetLayout> &saved);
 
 SheetOptions ReadSheetOptions(const IniFile &ini)
 {
@@ -78,6 +111,45 @@ SheetOptions ReadSheetOptions(const IniFile &ini)
     c.First = QPointF(ReadLength(ini, "CustomLeft", d.First.x()), ReadLength(ini, "CustomTop", d.First.y()));
     c.Pitch =
         QSizeF(ReadLength(ini, "CustomPitchX", d.Pitch.width()), ReadLength(ini, "CustomPitchY", d.Pitch.height()));
+    // A saved layout is kept whole or not at all: one that is damaged or that no longer fits its
+    // paper is left out.
+    for (const QByteArray &key : ini.ReadSectionKeys(SavedSection)) {
+        if (int(o.Saved.size()) >= MaxSavedSheetLayouts)
+            break;
+        const QString name = QString::fromUtf8(key).trimmed();
+        if (name.isEmpty() || name.size() > MaxNameLength || o.SavedLayout(name))
+            continue;
+        const QStringList f = ini.ReadText(SavedSection, key).split(QLatin1Char(';'));
+        if (f.size() != 9)
+            continue;
+        SheetLayout l = d;
+        l.Id = name;
+        l.Description = QString();
+        bool paperFound = false;
+        for (int id = 0; id <= QPageSize::LastPageSize && !paperFound; ++id)
+            if (id != QPageSize::Custom && QPageSize::key(QPageSize::PageSizeId(id)) == f[0]) {
+                l.Paper = QPageSize(QPageSize::PageSizeId(id));
+                paperFound = true;
+            }
+        double mm[6] = {};
+        bool ok = paperFound;
+        const int lengthFields[6] = {1, 2, 5, 6, 7, 8};
+        for (int i = 0; i < 6 && ok; ++i) {
+            mm[i] = f[lengthFields[i]].toDouble(&ok);
+            ok = ok && std::isfinite(mm[i]) && std::abs(mm[i]) < 10000;
+        }
+        bool okColumns = false, okRows = false;
+        l.Columns = f[3].toInt(&okColumns);
+        l.Rows = f[4].toInt(&okRows);
+        if (!ok || !okColumns || !okRows)
+            continue;
+        l.Card = QSizeF(mm[0] * Mm, mm[1] * Mm);
+        l.First = QPointF(mm[2] * Mm, mm[3] * Mm);
+        l.Pitch = QSizeF(mm[4] * Mm, mm[5] * Mm);
+        if (!l.FitProblem().isEmpty())
+            continue;
+        o.Saved.push_back(l);
+    }
     return o;
 }
 
@@ -104,6 +176,19 @@ void WriteSheetOptions(IniFile &ini, const SheetOptions &o)
     WriteLength(ini, "CustomTop", c.First.y());
     WriteLength(ini, "CustomPitchX", c.Pitch.width());
     WriteLength(ini, "CustomPitchY", c.Pitch.height());
+    WriteSavedLayouts(ini, o.Saved);
+}
+
+static void WriteSavedLayouts(IniFile &ini, const std::vector<SheetLayout> &saved)
+{
+    ini.EraseSection(SavedSection);
+    const auto mm = [](qreal points) { return QString::number(points / Mm, 'g', 15); };
+    for (const SheetLayout &l : saved)
+        ini.WriteText(SavedSection, l.Id.toUtf8(),
+                      QStringList{QPageSize::key(l.Paper.id()), mm(l.Card.width()), mm(l.Card.height()),
+                                  QString::number(l.Columns), QString::number(l.Rows), mm(l.First.x()), mm(l.First.y()),
+                                  mm(l.Pitch.width()), mm(l.Pitch.height())}
+                          .join(QLatin1Char(';')));
 }
 
 SheetOptions ReadSheetOptionsFile(const QString &optionsFile)
@@ -125,6 +210,18 @@ Result WriteSheetOptionsFile(const QString &optionsFile, const SheetOptions &opt
     if (Result loaded = ini.Load(); !loaded.ok)
         return loaded;
     WriteSheetOptions(ini, options);
+    return ini.Save();
+}
+
+Result WriteSavedSheetLayoutsFile(const QString &optionsFile, const std::vector<SheetLayout> &saved)
+{
+    FileLock lock(optionsFile);
+    if (Result locked = lock.Lock(); !locked.ok)
+        return locked;
+    IniFile ini(optionsFile);
+    if (Result loaded = ini.Load(); !loaded.ok)
+        return loaded;
+    WriteSavedLayouts(ini, saved);
     return ini.Save();
 }
 

@@ -9,11 +9,15 @@
 #include <QPointF>
 #include <QString>
 
+#include <vector>
+
 namespace oq {
 
 class IniFile;
+class SheetCatalogue;
 
 inline constexpr const char *CustomSheetId = "custom";
+inline constexpr int MaxSavedSheetLayouts = 100;
 
 struct SheetOptions {
     QString ProductId; // a shipped product's id, "custom", or empty for this machine's default
@@ -27,10 +31,17 @@ struct SheetOptions {
     QPointF OffsetMm;        // moves everything on the page, for a printer that places it off
     qreal BleedMm = 0;       // around each card of plain paper to cut
     bool WholeGroup = false; // the Filer's choice: every card of the open group
+    // Layouts of one's own kept under a name ([SheetLayouts]); the name is the layout's id.
+    std::vector<SheetLayout> Saved;
 
     // The layout chosen: the product, the custom layout, or this machine's default product.
     SheetLayout Layout() const;
     static SheetLayout DefaultCustomLayout();
+    // The saved layout of this name (any letter case), or nothing.
+    const SheetLayout *SavedLayout(const QString &name) const;
+    // Why a layout cannot be saved under `name` (empty, too long, the id or name of a product of
+    // `known`), or empty.
+    static QString SaveNameProblem(const QString &name, const SheetCatalogue &known);
     bool operator==(const SheetOptions &) const = default;
 };
 
@@ -42,5 +53,7 @@ void WriteSheetOptions(IniFile &ini, const SheetOptions &options);
 // its own keys, this only the [Sheet] section, so neither undoes the other's last change.
 SheetOptions ReadSheetOptionsFile(const QString &optionsFile);
 Result WriteSheetOptionsFile(const QString &optionsFile, const SheetOptions &options);
+// Only the saved layouts ([SheetLayouts]), in the file as it is now.
+Result WriteSavedSheetLayoutsFile(const QString &optionsFile, const std::vector<SheetLayout> &saved);
 
 } // namespace oq

@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 #include "platform/SafeFile.h"
+#include "sheet/SheetCatalogue.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,8 +11,10 @@
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -27,6 +30,12 @@ namespace {
 
 constexpr int PreviewWidth = 300;
 
+const LabelDatabaseRead &Databases(const SheetDialogInput &input)
+{
+    static const LabelDatabaseRead none;
+    return input.Databases ? *input.Databases : none;
+}
+
 QDoubleSpinBox *LengthBox(QWidget *parent, const char *name, qreal minimum)
 {
     auto *box = new QDoubleSpinBox(parent);
@@ -40,17 +49,54 @@ QDoubleSpinBox *LengthBox(QWidget *parent, const char *name, qreal minimum)
 } // namespace
 
 TSheetDialog::TSheetDialog(QWidget *parent, const SheetDialogInput &input)
-    : QDialog(parent), Input(input), LastCustom(input.Options.Custom)
+    : QDialog(parent),
+      Input(input),
+      Saved(input.Options.Saved),
+      Catalogue(std::make_unique<SheetCatalogue>(Databases(input), input.Options.Saved)),
+      LastCustom(input.Options.Custom)
 {
     setObjectName(QStringLiteral("SheetDialog"));
     setWindowTitle(tr("Print Sheet"));
 
     auto *product = new QGroupBox(tr("Sheet"), this);
+    Search = new QLineEdit(product);
+    Search->setObjectName(QStringLiteral("ProductSearch"));
+    Search->setPlaceholderText(tr("Brand, part number or size, as 5371 or 85 x 55"));
+    Search->setClearButtonEnabled(true);
+    AllSizes = new QCheckBox(tr("All label si&zes"), product);
+    AllSizes->setObjectName(QStringLiteral("AllSizes"));
+    AllSizes->setToolTip(tr("Also the label sheets of the label databases that are not of a business card's size."));
+    Found = new QLabel(product);
+    Found->setObjectName(QStringLiteral("ProductsFound"));
     Product = new QComboBox(product);
     Product->setObjectName(QStringLiteral("Product"));
-    for (const SheetLayout &layout : SheetProducts())
-        Product->addItem(QStringLiteral("%1 \u2013 %2").arg(layout.Id, layout.DescriptionText()), layout.Id);
-    Product->addItem(tr("Custom layout"), QLatin1String(CustomSheetId));
+    // Hundreds of products: the list opens as a list to scroll, not as a menu the height of
+    // the screen.
+    Product->setMaxVisibleItems(20);
+    Product->setStyleSheet(QStringLiteral("combobox-popup: 0;"));
+    Details = new QLabel(product);
+    Details->setObjectName(QStringLiteral("ProductDetails"));
+    Details->setWordWrap(true);
+    Details->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Room for two lines from the start: the dialog does not jump as the product changes.
+    Details->setMinimumHeight(2 * Details->fontMetrics().lineSpacing() + 2);
+    DatabaseNote = new QLabel(product);
+    DatabaseNote->setObjectName(QStringLiteral("DatabaseNote"));
+    DatabaseNote->setWordWrap(true);
+    const QStringList unread = Catalogue->Problems();
+    DatabaseNote->setText(tr("%n template(s) of the label databases could not be read (the details in the tooltip).",
+                             nullptr, int(unread.size())));
+    DatabaseNote->setToolTip(unread.mid(0, 40).join(QLatin1Char('\n')));
+    DatabaseNote->setVisible(!unread.isEmpty());
+    SaveName = new QLineEdit(product);
+    SaveName->setObjectName(QStringLiteral("SaveName"));
+    SaveName->setPlaceholderText(tr("A name for this layout"));
+    SaveButton = new QPushButton(tr("Save &layout"), product);
+    SaveButton->setObjectName(QStringLiteral("SaveLayoutButton"));
+    SaveButton->setAutoDefault(false);
+    DeleteButton = new QPushButton(tr("Re&move layout"), product);
+    DeleteButton->setObjectName(QStringLiteral("DeleteLayoutButton"));
+    DeleteButton->setAutoDefault(false);
     Paper = new QComboBox(product);
     Paper->setObjectName(QStringLiteral("Paper"));
     for (int id = 0; id <= QPageSize::LastPageSize; ++id)
@@ -82,13 +128,29 @@ TSheetDialog::TSheetDialog(QWidget *parent, const SheetDialogInput &input)
         return row;
     };
     auto *productForm = new QFormLayout(product);
+    auto *searchRow = new QWidget(product);
+    auto *searchLine = new QHBoxLayout(searchRow);
+    searchLine->setContentsMargins(0, 0, 0, 0);
+    searchLine->addWidget(Search, 1);
+    searchLine->addWidget(AllSizes);
+    searchLine->addWidget(Found);
+    productForm->addRow(tr("F&ind:"), searchRow);
     productForm->addRow(tr("&Product:"), Product);
+    productForm->addRow(Details);
+    productForm->addRow(DatabaseNote);
     productForm->addRow(tr("P&aper:"), Paper);
     productForm->addRow(tr("&Unit:"), Unit);
     productForm->addRow(tr("Card size:"), pair(CardWidth, CardHeight));
     productForm->addRow(tr("Columns \u00d7 rows:"), pair(Columns, Rows));
     productForm->addRow(tr("First card at:"), pair(Left, Top));
     productForm->addRow(tr("Pitch:"), pair(PitchX, PitchY));
+    auto *saveRow = new QWidget(product);
+    auto *saveLine = new QHBoxLayout(saveRow);
+    saveLine->setContentsMargins(0, 0, 0, 0);
+    saveLine->addWidget(SaveName, 1);
+    saveLine->addWidget(SaveButton);
+    saveLine->addWidget(DeleteButton);
+    productForm->addRow(tr("Save as:"), saveRow);
 
     auto *options = new QGroupBox(tr("Cards"), this);
     CardShown = new QRadioButton(tr("The card &shown"), options);
@@ -187,6 +249,7 @@ TSheetDialog::TSheetDialog(QWidget *parent, const SheetDialogInput &input)
     Filling = true;
     const SheetOptions &o = input.Options;
     const SheetLayout layout = o.Layout();
+    FillProducts();
     const int productIndex = Product->findData(layout.Id);
     Product->setCurrentIndex(productIndex >= 0 ? productIndex : 0);
     Unit->setCurrentIndex(o.CustomInches ? 1 : 0);
@@ -208,12 +271,18 @@ TSheetDialog::TSheetDialog(QWidget *parent, const SheetDialogInput &input)
     connect(Product, &QComboBox::currentIndexChanged, this, [this] {
         if (Filling)
             return;
-        const QString id = Product->currentData().toString();
         Filling = true;
-        ShowCustom(id == QLatin1String(CustomSheetId) ? LastCustom : *FindSheetProduct(id));
+        ShowCustom(LayoutOf(Product->currentData().toString()));
         Filling = false;
         Refresh();
     });
+    connect(Search, &QLineEdit::textChanged, this, &TSheetDialog::FillProducts);
+    Search->installEventFilter(this);
+    SaveName->installEventFilter(this);
+    connect(AllSizes, &QCheckBox::toggled, this, &TSheetDialog::FillProducts);
+    connect(SaveButton, &QPushButton::clicked, this, &TSheetDialog::SaveLayoutClick);
+    connect(DeleteButton, &QPushButton::clicked, this, &TSheetDialog::DeleteLayoutClick);
+    connect(SaveName, &QLineEdit::textChanged, this, &TSheetDialog::ShowDetails);
     connect(Unit, &QComboBox::currentIndexChanged, this, &TSheetDialog::UnitChanged);
     auto refresh = [this] {
         if (Filling)
@@ -262,10 +331,138 @@ void TSheetDialog::UnitChanged()
     if (Filling)
         return;
     Filling = true;
-    const QString id = Product->currentData().toString();
-    ShowCustom(id == QLatin1String(CustomSheetId) ? LastCustom : *FindSheetProduct(id));
+    ShowCustom(LayoutOf(Product->currentData().toString()));
     Filling = false;
     Refresh();
+}
+
+TSheetDialog::~TSheetDialog() = default;
+
+bool TSheetDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress || (watched != Search && watched != SaveName))
+        return QDialog::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return QDialog::eventFilter(watched, event);
+    if (watched == SaveName) {
+        SaveLayoutClick();
+        return true;
+    }
+    const std::vector<const SheetProduct *> found = Catalogue->Search(Search->text(), AllSizes->isChecked());
+    if (!found.empty()) {
+        const int index = Product->findData(found.front()->Layout.Id);
+        if (index >= 0)
+            Product->setCurrentIndex(index);
+    }
+    return true;
+}
+
+SheetLayout TSheetDialog::LayoutOf(const QString &id) const
+{
+    if (id == QLatin1String(CustomSheetId))
+        return LastCustom;
+    if (const SheetProduct *p = Catalogue->Find(id))
+        return p->Layout;
+    return *FindSheetProduct(DefaultSheetProductId());
+}
+
+void TSheetDialog::FillProducts()
+{
+    const bool wasFilling = Filling;
+    Filling = true;
+    const QString current = Product->currentData().toString();
+    const std::vector<const SheetProduct *> found = Catalogue->Search(Search->text(), AllSizes->isChecked());
+    Product->clear();
+    QString group;
+    int shown = 0;
+    // The chosen product stays in the list whatever the search, so that searching never changes
+    // the sheet printed on. A line parts one brand from the next.
+    for (const SheetProduct &p : Catalogue->Products()) {
+        const bool match = std::find(found.begin(), found.end(), &p) != found.end();
+        if (!match && p.Layout.Id != current)
+            continue;
+        shown += match;
+        if (p.Source != SheetSource::BuiltIn && SheetBrandText(p) != group) {
+            group = SheetBrandText(p);
+            Product->insertSeparator(Product->count());
+        }
+        const QString description = p.Layout.DescriptionText();
+        Product->addItem(description.isEmpty() ? p.Layout.Id
+                                               : QStringLiteral("%1 \u2013 %2").arg(p.Layout.Id, description),
+                         p.Layout.Id);
+    }
+    Product->addItem(tr("Custom layout"), QLatin1String(CustomSheetId));
+    const int keep = Product->findData(current);
+    if (keep >= 0)
+        Product->setCurrentIndex(keep);
+    Found->setText(Search->text().trimmed().isEmpty() && !AllSizes->isChecked() ? QString()
+                                                                                : tr("%n found", nullptr, shown));
+    Filling = wasFilling;
+    ShowDetails();
+}
+
+void TSheetDialog::ShowDetails()
+{
+    const QString id = Product->currentData().toString();
+    const SheetProduct *p = id == QLatin1String(CustomSheetId) ? nullptr : Catalogue->Find(id);
+    Details->setToolTip(p ? QDir::toNativeSeparators(p->File) : QString());
+    Details->setText(p ? SheetProductDetails(*p)
+                       : tr("Your own layout: set its sizes below, and save it under a name to "
+                            "find it again."));
+    const bool custom = id == QLatin1String(CustomSheetId);
+    SaveButton->setEnabled(custom && SheetOptions::SaveNameProblem(SaveName->text(), *Catalogue).isEmpty() &&
+                           !std::any_of(Saved.begin(), Saved.end(), [this](const SheetLayout &l) {
+                               return l.Id.compare(SaveName->text().trimmed(), Qt::CaseInsensitive) == 0;
+                           }));
+    SaveButton->setToolTip(custom ? SheetOptions::SaveNameProblem(SaveName->text(), *Catalogue) : QString());
+    DeleteButton->setEnabled(p && p->Source == SheetSource::Saved);
+}
+
+void TSheetDialog::SaveLayoutClick()
+{
+    const QString name = SaveName->text().trimmed();
+    if (Product->currentData().toString() != QLatin1String(CustomSheetId) ||
+        !SheetOptions::SaveNameProblem(name, *Catalogue).isEmpty() || int(Saved.size()) >= MaxSavedSheetLayouts)
+        return;
+    SheetLayout layout = CustomLayout();
+    if (!layout.Problem().isEmpty()) {
+        ThePlatform().ErrorBox(this, layout.Problem());
+        return;
+    }
+    layout.Id = name;
+    layout.Description.clear();
+    Saved.push_back(layout);
+    KeepSaved();
+    Catalogue = std::make_unique<SheetCatalogue>(Databases(Input), Saved);
+    SaveName->clear();
+    Search->clear();
+    FillProducts();
+    Product->setCurrentIndex(Product->findData(name));
+}
+
+void TSheetDialog::DeleteLayoutClick()
+{
+    const QString id = Product->currentData().toString();
+    const auto gone = std::remove_if(Saved.begin(), Saved.end(), [&id](const SheetLayout &l) { return l.Id == id; });
+    if (gone == Saved.end())
+        return;
+    // Its sizes stay as the custom layout's, to change and save anew.
+    LastCustom = LayoutOf(id);
+    LastCustom.Id = QLatin1String(CustomSheetId);
+    Saved.erase(gone, Saved.end());
+    KeepSaved();
+    Catalogue = std::make_unique<SheetCatalogue>(Databases(Input), Saved);
+    FillProducts();
+    Product->setCurrentIndex(Product->findData(QLatin1String(CustomSheetId)));
+}
+
+void TSheetDialog::KeepSaved()
+{
+    if (Input.OptionsFile.isEmpty())
+        return;
+    if (const Result written = WriteSavedSheetLayoutsFile(Input.OptionsFile, Saved); !written.ok)
+        ThePlatform().ErrorBox(this, written.error);
 }
 
 SheetLayout TSheetDialog::CustomLayout() const
@@ -289,6 +486,7 @@ SheetOptions TSheetDialog::Chosen() const
     SheetOptions o = Input.Options;
     o.ProductId = Product->currentData().toString();
     o.Custom = LastCustom;
+    o.Saved = Saved;
     o.CustomInches = Unit->currentIndex() == 1;
     o.Copies = Copies->value();
     o.Start = Start->value();
@@ -307,7 +505,7 @@ SheetJob TSheetDialog::Job() const
 {
     const SheetOptions o = Chosen();
     SheetJob job;
-    job.Layout = o.Layout();
+    job.Layout = LayoutOf(o.ProductId);
     // Card stock is cut already: the bleed is kept for the next sheet of plain paper.
     if (job.Layout.Centred) {
         job.Layout = LayoutWithBleed(job.Layout, o.BleedMm);
@@ -328,8 +526,9 @@ SheetJob TSheetDialog::Job() const
 
 void TSheetDialog::Refresh()
 {
+    ShowDetails();
     const SheetJob job = Job();
-    Bleed->setEnabled(Chosen().Layout().Centred);
+    Bleed->setEnabled(LayoutOf(Product->currentData().toString()).Centred);
     Start->setMaximum(std::max(1, job.Layout.CardsPerSheet()));
     Copies->setSpecialValueText(job.Cards.size() > 1 ? tr("Once each") : tr("Fill the sheet"));
     const QString problem = job.Problem();

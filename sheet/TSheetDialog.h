@@ -9,6 +9,7 @@
 
 #include <QDialog>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -16,6 +17,7 @@ class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
@@ -25,10 +27,13 @@ class QPrinter;
 
 namespace oq {
 
+class SheetCatalogue;
+
 class TSheetDialog : public QDialog {
     Q_OBJECT
 public:
     TSheetDialog(QWidget *parent, const SheetDialogInput &input);
+    ~TSheetDialog() override;
 
     // What the dialog was opened with.
     const SheetDialogInput &Given() const { return Input; }
@@ -41,7 +46,13 @@ public:
     // The choice the job was printed or saved with; nothing after Cancel.
     const std::optional<SheetOptions> &Accepted() const { return AcceptedValue; }
 
+    QLineEdit *Search = nullptr;
+    QCheckBox *AllSizes = nullptr;
+    QLabel *Found = nullptr;
     QComboBox *Product = nullptr;
+    QLabel *Details = nullptr, *DatabaseNote = nullptr;
+    QLineEdit *SaveName = nullptr;
+    QPushButton *SaveButton = nullptr, *DeleteButton = nullptr;
     QComboBox *Paper = nullptr, *Unit = nullptr;
     QDoubleSpinBox *CardWidth = nullptr, *CardHeight = nullptr, *Left = nullptr, *Top = nullptr, *PitchX = nullptr,
                    *PitchY = nullptr;
@@ -52,6 +63,11 @@ public:
     QDoubleSpinBox *OffsetX = nullptr, *OffsetY = nullptr, *Bleed = nullptr;
     QLabel *PreviewLabel = nullptr, *PageCount = nullptr, *ProblemLabel = nullptr;
     QPushButton *PrintButton = nullptr, *PdfButton = nullptr, *PreviewButton = nullptr, *CancelButton = nullptr;
+
+protected:
+    // Return in the search field takes the first product found, in the name field saves the
+    // layout: neither prints, as Return elsewhere in the dialog does.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // The printer for the job: its name, the page from the paper's corner, the sheet's paper.
@@ -64,8 +80,19 @@ private:
     void ShowCustom(const SheetLayout &layout);
     void UnitChanged();
     SheetLayout CustomLayout() const;
+    // The product list for the search and the sizes asked for, keeping the product chosen.
+    void FillProducts();
+    // The layout of a product in the list (the custom layout for "custom").
+    SheetLayout LayoutOf(const QString &id) const;
+    void ShowDetails();
+    void SaveLayoutClick();
+    void DeleteLayoutClick();
+    // The saved layouts into the preferences file at once, when the dialog was given it.
+    void KeepSaved();
 
     SheetDialogInput Input;
+    std::vector<SheetLayout> Saved;
+    std::unique_ptr<SheetCatalogue> Catalogue;
     SheetLayout LastCustom;
     bool Filling = false;
     QImage Preview;

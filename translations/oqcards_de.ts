@@ -1320,14 +1320,18 @@ Aufruf: oqctool qr %2</translation>
     <message>
         <source>oqctool sheet: %1
 Usage: oqctool sheet %2
-       oqctool sheet --list-products</source>
+       oqctool sheet %3</source>
         <translation>oqctool sheet: %1
 Aufruf: oqctool sheet %2
-        oqctool sheet --list-products</translation>
+        oqctool sheet %3</translation>
     </message>
     <message>
-        <source>--list-products takes no other arguments</source>
-        <translation>--list-products nimmt keine weiteren Argumente</translation>
+        <source>--list-products takes no other arguments but --all, --search and --program-dir</source>
+        <translation>--list-products nimmt keine weiteren Argumente außer --all, --search und --program-dir</translation>
+    </message>
+    <message>
+        <source>--all and --search go with --list-products</source>
+        <translation>--all und --search gehören zu --list-products</translation>
     </message>
     <message>
         <source>unknown option %1</source>
@@ -2767,6 +2771,209 @@ Befehle:
     <message>
         <source>%1 needs %2 paper, and the print dialog was set to %3. Print on %2?</source>
         <translation>%1 braucht Papier im Format %2, im Druckdialog ist %3 eingestellt. Auf %2 drucken?</translation>
+    </message>
+</context>
+<context>
+    <name>SheetCatalogue</name>
+    <message>
+        <source>%1: larger than %2 MB, not read</source>
+        <translation>%1: größer als %2 MB, nicht gelesen</translation>
+    </message>
+    <message>
+        <source>declares a document type, not read</source>
+        <translation>erklärt einen Dokumenttyp, nicht gelesen</translation>
+    </message>
+    <message>
+        <source>template %1 %2 has no label</source>
+        <translation>Vorlage %1 %2 hat kein Etikett</translation>
+    </message>
+    <message>
+        <source>template %1 %2 has no layout</source>
+        <translation>Vorlage %1 %2 hat keine Aufteilung</translation>
+    </message>
+    <message>
+        <source>template %1 %2: %3</source>
+        <translation>Vorlage %1 %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: more than %2 elements, not read</source>
+        <translation>%1: mehr als %2 Elemente, nicht gelesen</translation>
+    </message>
+    <message>
+        <source>a template without a brand or a part number</source>
+        <translation>eine Vorlage ohne Marke oder Artikelnummer</translation>
+    </message>
+    <message>
+        <source>template %1 %2: the paper&apos;s size is not a length</source>
+        <translation>Vorlage %1 %2: das Papierformat ist keine Länge</translation>
+    </message>
+    <message>
+        <source>template %1 %2: unknown paper %3</source>
+        <translation>Vorlage %1 %2: unbekanntes Papier %3</translation>
+    </message>
+    <message>
+        <source>template %1 %2: the label&apos;s size is not a length</source>
+        <translation>Vorlage %1 %2: die Etikettengröße ist keine Länge</translation>
+    </message>
+    <message>
+        <source>template %1 %2: a layout&apos;s counts or lengths are not usable (1 to %3 labels across and down)</source>
+        <translation>Vorlage %1 %2: die Anzahlen oder Längen einer Aufteilung sind unbrauchbar (1 bis %3 Etiketten quer und längs)</translation>
+    </message>
+    <message>
+        <source>template %1 %2: more than %3 layouts</source>
+        <translation>Vorlage %1 %2: mehr als %3 Aufteilungen</translation>
+    </message>
+    <message>
+        <source>not a well-formed template file (%1), not read</source>
+        <translation>keine wohlgeformte Vorlagendatei (%1), nicht gelesen</translation>
+    </message>
+    <message>
+        <source>%1: more than %2 template files, the rest not read</source>
+        <translation>%1: mehr als %2 Vorlagendateien, der Rest nicht gelesen</translation>
+    </message>
+    <message>
+        <source>%1: the template files hold more than %2 MB, the rest not read</source>
+        <translation>%1: die Vorlagendateien umfassen mehr als %2 MB, der Rest nicht gelesen</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read (%2)</source>
+        <translation>%1: kann nicht gelesen werden (%2)</translation>
+    </message>
+    <message>
+        <source>built-in</source>
+        <translation>eingebaut</translation>
+    </message>
+    <message>
+        <source>known stock</source>
+        <translation>bekannter Visitenkartenbogen</translation>
+    </message>
+    <message>
+        <source>system database</source>
+        <translation>Systemdatenbank</translation>
+    </message>
+    <message>
+        <source>user database</source>
+        <translation>Benutzerdatenbank</translation>
+    </message>
+    <message>
+        <source>saved layout</source>
+        <translation>gespeicherte Aufteilung</translation>
+    </message>
+    <message>
+        <source>Your layouts</source>
+        <translation>Ihre Aufteilungen</translation>
+    </message>
+    <message>
+        <source>Plain paper</source>
+        <translation>Normalpapier</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Paper: %1. Card: %2. %3 a sheet. Source: %4.</source>
+        <translation>Papier: %1. Karte: %2. %3 je Bogen. Quelle: %4.</translation>
+    </message>
+    <message>
+        <source>Also sold as %1.</source>
+        <translation>Auch verkauft als %1.</translation>
+    </message>
+    <message>
+        <source>also %1</source>
+        <translation>auch %1</translation>
+    </message>
+</context>
+<context>
+    <name>SheetLayout</name>
+    <message>
+        <source>The layout needs a name.</source>
+        <translation>Die Aufteilung braucht einen Namen.</translation>
+    </message>
+    <message>
+        <source>The layout&apos;s name may be %1 characters long at most.</source>
+        <translation>Der Name der Aufteilung darf höchstens %1 Zeichen lang sein.</translation>
+    </message>
+    <message>
+        <source>The layout&apos;s name may not hold ; or = nor begin with [.</source>
+        <translation>Der Name der Aufteilung darf weder ; noch = enthalten noch mit [ beginnen.</translation>
+    </message>
+    <message>
+        <source>%1 is the name of a product: choose another one.</source>
+        <translation>%1 ist der Name eines Produkts: wählen Sie einen anderen.</translation>
+    </message>
+    <message>
+        <source>Business cards 3.5 x 2 in, US Letter, 10 a sheet</source>
+        <translation>Visitenkarten 3,5 x 2 in, US Letter, 10 je Bogen</translation>
+    </message>
+    <message>
+        <source>Clean-edge business cards 3.5 x 2 in, US Letter, 8 a sheet</source>
+        <translation>Visitenkarten mit glatten Kanten 3,5 x 2 in, US Letter, 8 je Bogen</translation>
+    </message>
+    <message>
+        <source>Clean-edge business cards 85 x 54 mm, A4, 10 a sheet</source>
+        <translation>Visitenkarten mit glatten Kanten 85 x 54 mm, A4, 10 je Bogen</translation>
+    </message>
+    <message>
+        <source>Micro-perforated business cards 85 x 55 mm, A4, 10 a sheet</source>
+        <translation>Mikroperforierte Visitenkarten 85 x 55 mm, A4, 10 je Bogen</translation>
+    </message>
+    <message>
+        <source>Micro-perforated business cards 91 x 55 mm, A4, 10 a sheet</source>
+        <translation>Mikroperforierte Visitenkarten 91 x 55 mm, A4, 10 je Bogen</translation>
+    </message>
+</context>
+<context>
+    <name>oq::TSheetDialog</name>
+    <message>
+        <source>Brand, part number or size, as 5371 or 85 x 55</source>
+        <translation>Marke, Artikelnummer oder Größe, etwa 5371 oder 85 x 55</translation>
+    </message>
+    <message>
+        <source>All label si&amp;zes</source>
+        <translation>A&amp;lle Etikettengrößen</translation>
+    </message>
+    <message>
+        <source>Also the label sheets of the label databases that are not of a business card&apos;s size.</source>
+        <translation>Auch die Etikettenbögen der Etikettendatenbanken, die nicht die Größe einer Visitenkarte haben.</translation>
+    </message>
+    <message>
+        <source>A name for this layout</source>
+        <translation>Ein Name für diese Aufteilung</translation>
+    </message>
+    <message>
+        <source>Save &amp;layout</source>
+        <translation>Aufteilung spe&amp;ichern</translation>
+    </message>
+    <message>
+        <source>Re&amp;move layout</source>
+        <translation>Aufteilung entfe&amp;rnen</translation>
+    </message>
+    <message>
+        <source>F&amp;ind:</source>
+        <translation>Su&amp;chen:</translation>
+    </message>
+    <message>
+        <source>Save as:</source>
+        <translation>Speichern als:</translation>
+    </message>
+    <message>
+        <source>Your own layout: set its sizes below, and save it under a name to find it again.</source>
+        <translation>Ihre eigene Aufteilung: stellen Sie unten ihre Maße ein und speichern Sie sie unter einem Namen, um sie wiederzufinden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n template(s) of the label databases could not be read (the details in the tooltip).</source>
+        <translation>
+            <numerusform>%n Vorlage der Etikettendatenbanken konnte nicht gelesen werden (Einzelheiten im Tooltip).</numerusform>
+            <numerusform>%n Vorlagen der Etikettendatenbanken konnten nicht gelesen werden (Einzelheiten im Tooltip).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n found</source>
+        <translation>
+            <numerusform>%n gefunden</numerusform>
+            <numerusform>%n gefunden</numerusform>
+        </translation>
     </message>
 </context>
 <context>

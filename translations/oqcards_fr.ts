@@ -1320,14 +1320,18 @@ Utilisation : oqctool qr %2</translation>
     <message>
         <source>oqctool sheet: %1
 Usage: oqctool sheet %2
-       oqctool sheet --list-products</source>
+       oqctool sheet %3</source>
         <translation>oqctool sheet : %1
 Utilisation : oqctool sheet %2
-              oqctool sheet --list-products</translation>
+              oqctool sheet %3</translation>
     </message>
     <message>
-        <source>--list-products takes no other arguments</source>
-        <translation>--list-products n&apos;accepte aucun autre argument</translation>
+        <source>--list-products takes no other arguments but --all, --search and --program-dir</source>
+        <translation>--list-products n&apos;accepte aucun autre argument que --all, --search et --program-dir</translation>
+    </message>
+    <message>
+        <source>--all and --search go with --list-products</source>
+        <translation>--all et --search vont avec --list-products</translation>
     </message>
     <message>
         <source>unknown option %1</source>
@@ -2767,6 +2771,209 @@ Commandes :
     <message>
         <source>%1 needs %2 paper, and the print dialog was set to %3. Print on %2?</source>
         <translation>%1 demande du papier %2, et la boîte d&apos;impression est réglée sur %3. Imprimer sur %2 ?</translation>
+    </message>
+</context>
+<context>
+    <name>SheetCatalogue</name>
+    <message>
+        <source>%1: larger than %2 MB, not read</source>
+        <translation>%1 : plus de %2 Mo, non lu</translation>
+    </message>
+    <message>
+        <source>declares a document type, not read</source>
+        <translation>déclare un type de document, non lu</translation>
+    </message>
+    <message>
+        <source>template %1 %2 has no label</source>
+        <translation>le modèle %1 %2 n&apos;a pas d&apos;étiquette</translation>
+    </message>
+    <message>
+        <source>template %1 %2 has no layout</source>
+        <translation>le modèle %1 %2 n&apos;a pas de disposition</translation>
+    </message>
+    <message>
+        <source>template %1 %2: %3</source>
+        <translation>modèle %1 %2 : %3</translation>
+    </message>
+    <message>
+        <source>%1: more than %2 elements, not read</source>
+        <translation>%1 : plus de %2 éléments, non lu</translation>
+    </message>
+    <message>
+        <source>a template without a brand or a part number</source>
+        <translation>un modèle sans marque ni référence</translation>
+    </message>
+    <message>
+        <source>template %1 %2: the paper&apos;s size is not a length</source>
+        <translation>modèle %1 %2 : la taille du papier n&apos;est pas une longueur</translation>
+    </message>
+    <message>
+        <source>template %1 %2: unknown paper %3</source>
+        <translation>modèle %1 %2 : papier inconnu %3</translation>
+    </message>
+    <message>
+        <source>template %1 %2: the label&apos;s size is not a length</source>
+        <translation>modèle %1 %2 : la taille de l&apos;étiquette n&apos;est pas une longueur</translation>
+    </message>
+    <message>
+        <source>template %1 %2: a layout&apos;s counts or lengths are not usable (1 to %3 labels across and down)</source>
+        <translation>modèle %1 %2 : les nombres ou longueurs d&apos;une disposition sont inutilisables (1 à %3 étiquettes en largeur et en hauteur)</translation>
+    </message>
+    <message>
+        <source>template %1 %2: more than %3 layouts</source>
+        <translation>modèle %1 %2 : plus de %3 dispositions</translation>
+    </message>
+    <message>
+        <source>not a well-formed template file (%1), not read</source>
+        <translation>fichier de modèles mal formé (%1), non lu</translation>
+    </message>
+    <message>
+        <source>%1: more than %2 template files, the rest not read</source>
+        <translation>%1 : plus de %2 fichiers de modèles, le reste non lu</translation>
+    </message>
+    <message>
+        <source>%1: the template files hold more than %2 MB, the rest not read</source>
+        <translation>%1 : les fichiers de modèles dépassent %2 Mo, le reste non lu</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read (%2)</source>
+        <translation>%1 : illisible (%2)</translation>
+    </message>
+    <message>
+        <source>built-in</source>
+        <translation>intégré</translation>
+    </message>
+    <message>
+        <source>known stock</source>
+        <translation>planche connue</translation>
+    </message>
+    <message>
+        <source>system database</source>
+        <translation>base du système</translation>
+    </message>
+    <message>
+        <source>user database</source>
+        <translation>base de l&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>saved layout</source>
+        <translation>disposition enregistrée</translation>
+    </message>
+    <message>
+        <source>Your layouts</source>
+        <translation>Vos dispositions</translation>
+    </message>
+    <message>
+        <source>Plain paper</source>
+        <translation>Papier ordinaire</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Paper: %1. Card: %2. %3 a sheet. Source: %4.</source>
+        <translation>Papier : %1. Carte : %2. %3 par planche. Source : %4.</translation>
+    </message>
+    <message>
+        <source>Also sold as %1.</source>
+        <translation>Vendu aussi sous %1.</translation>
+    </message>
+    <message>
+        <source>also %1</source>
+        <translation>aussi %1</translation>
+    </message>
+</context>
+<context>
+    <name>SheetLayout</name>
+    <message>
+        <source>The layout needs a name.</source>
+        <translation>La disposition doit avoir un nom.</translation>
+    </message>
+    <message>
+        <source>The layout&apos;s name may be %1 characters long at most.</source>
+        <translation>Le nom de la disposition peut compter %1 caractères au plus.</translation>
+    </message>
+    <message>
+        <source>The layout&apos;s name may not hold ; or = nor begin with [.</source>
+        <translation>Le nom de la disposition ne peut contenir ni ; ni = ni commencer par [.</translation>
+    </message>
+    <message>
+        <source>%1 is the name of a product: choose another one.</source>
+        <translation>%1 est le nom d&apos;un produit : choisissez-en un autre.</translation>
+    </message>
+    <message>
+        <source>Business cards 3.5 x 2 in, US Letter, 10 a sheet</source>
+        <translation>Cartes de visite 3,5 x 2 po, US Letter, 10 par planche</translation>
+    </message>
+    <message>
+        <source>Clean-edge business cards 3.5 x 2 in, US Letter, 8 a sheet</source>
+        <translation>Cartes de visite à bords nets 3,5 x 2 po, US Letter, 8 par planche</translation>
+    </message>
+    <message>
+        <source>Clean-edge business cards 85 x 54 mm, A4, 10 a sheet</source>
+        <translation>Cartes de visite à bords nets 85 x 54 mm, A4, 10 par planche</translation>
+    </message>
+    <message>
+        <source>Micro-perforated business cards 85 x 55 mm, A4, 10 a sheet</source>
+        <translation>Cartes de visite microperforées 85 x 55 mm, A4, 10 par planche</translation>
+    </message>
+    <message>
+        <source>Micro-perforated business cards 91 x 55 mm, A4, 10 a sheet</source>
+        <translation>Cartes de visite microperforées 91 x 55 mm, A4, 10 par planche</translation>
+    </message>
+</context>
+<context>
+    <name>oq::TSheetDialog</name>
+    <message>
+        <source>Brand, part number or size, as 5371 or 85 x 55</source>
+        <translation>Marque, référence ou taille, comme 5371 ou 85 x 55</translation>
+    </message>
+    <message>
+        <source>All label si&amp;zes</source>
+        <translation>Tous les &amp;formats d&apos;étiquette</translation>
+    </message>
+    <message>
+        <source>Also the label sheets of the label databases that are not of a business card&apos;s size.</source>
+        <translation>Aussi les planches d&apos;étiquettes des bases d&apos;étiquettes qui n&apos;ont pas la taille d&apos;une carte de visite.</translation>
+    </message>
+    <message>
+        <source>A name for this layout</source>
+        <translation>Un nom pour cette disposition</translation>
+    </message>
+    <message>
+        <source>Save &amp;layout</source>
+        <translation>Enre&amp;gistrer la disposition</translation>
+    </message>
+    <message>
+        <source>Re&amp;move layout</source>
+        <translation>&amp;Supprimer la disposition</translation>
+    </message>
+    <message>
+        <source>F&amp;ind:</source>
+        <translation>Trou&amp;ver :</translation>
+    </message>
+    <message>
+        <source>Save as:</source>
+        <translation>Enregistrer sous :</translation>
+    </message>
+    <message>
+        <source>Your own layout: set its sizes below, and save it under a name to find it again.</source>
+        <translation>Votre propre disposition : réglez ses mesures ci-dessous et enregistrez-la sous un nom pour la retrouver.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n template(s) of the label databases could not be read (the details in the tooltip).</source>
+        <translation>
+            <numerusform>%n modèle des bases d&apos;étiquettes n&apos;a pas pu être lu (détails dans l&apos;infobulle).</numerusform>
+            <numerusform>%n modèles des bases d&apos;étiquettes n&apos;ont pas pu être lus (détails dans l&apos;infobulle).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n found</source>
+        <translation>
+            <numerusform>%n trouvé</numerusform>
+            <numerusform>%n trouvés</numerusform>
+        </translation>
     </message>
 </context>
 <context>

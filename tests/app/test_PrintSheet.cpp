@@ -8,6 +8,7 @@
 #include "card/TextMetrics.h"
 #include "filer/FilerStore.h"
 #include "platform/IniFile.h"
+#include "sheet/SheetCatalogue.h"
 #include "sheet/TSheetDialog.h"
 
 #include <QCheckBox>
@@ -16,6 +17,7 @@
 #include <QDoubleSpinBox>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QMenu>
 #include <QPrinter>
@@ -25,6 +27,7 @@
 #include <QSpinBox>
 #include <QTableView>
 #include <QBuffer>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace oq;
@@ -103,6 +106,7 @@ private slots:
     void cancelAndRefusedChoicesDoNothing();
     void otherPaperChosenInThePrintDialog();
     void sizesShownRoundedAndKeptExact();
+    void productsFoundAndLayoutsSavedByName();
     void windowCommandInBuilderLeavesTheCardAlone();
     void windowCommandInFilerOffersTheGroup();
     void screenshots();
@@ -571,6 +575,74 @@ void PrintSheetTest::screenshots()
     const QImage page = oq::test::PdfPage(pdf, 1, 100);
     QVERIFY(!page.isNull());
     QVERIFY(page.save(dir + QStringLiteral("/sheet-page.png")));
+}
+
+// The label databases' products in the list, the search (Return takes the first product found
+// and prints nothing), every size on request, a sheet of two groups; a custom layout saved under a
+// name goes into the preferences at once, is chosen by it, and is removed again.
+void PrintSheetTest::productsFoundAndLayoutsSavedByName()
+{
+    QTemporaryDir dir;
+    const QString options = dir.filePath(QStringLiteral("oqcards.ini"));
+    const LabelDatabaseRead databases = ReadLabelFolders({{}, {QStringLiteral(OQ_LABEL_FIXTURE)}});
+    const CardModel card = MakeCard("Ada", 0xF0E0D0);
+    SheetDialogInput in = InputFor(&card);
+    in.Databases = &databases;
+    in.OptionsFile = options;
+    int printDialogs = 0;
+    ThePlatform().PrintDialog = [&](QWidget *, QPrinter &) { return ++printDialogs, false; };
+    TSheetDialog d(nullptr, in);
+    QVERIFY(d.Product->findData(QStringLiteral("fixture-fx-100")) >= 0);
+    QVERIFY(d.Product->findData(QStringLiteral("fixture-fx-500")) < 0);
+    d.AllSizes->setChecked(true);
+    QVERIFY(d.Product->findData(QStringLiteral("fixture-fx-500")) >= 0);
+    d.AllSizes->setChecked(false);
+
+    d.Search->setText(QStringLiteral("fixture fx-100"));
+    QCOMPARE(d.Found->text(), QStringLiteral("2 found"));
+    QVERIFY(d.Product->findData(QStringLiteral("fixture-fx-200")) < 0);
+    // The sheet chosen stays in the list until another one is taken.
+    QCOMPARE(d.Product->currentData().toString(), QStringLiteral("avery-5371"));
+    QTest::keyClick(d.Search, Qt::Key_Return);
+    QCOMPARE(printDialogs, 0);
+    QCOMPARE(d.Product->currentData().toString(), QStringLiteral("fixture-fx-100"));
+    QCOMPARE(d.Job().Layout.Id, QStringLiteral("fixture-fx-100"));
+    QVERIFY(d.Details->text().contains(QLatin1String("85 x 55 mm")));
+    QVERIFY(d.Details->text().contains(QLatin1String("system database")));
+    QVERIFY(!d.Columns->isEnabled());
+
+    d.Search->setText(QStringLiteral("two groups"));
+    SelectProduct(d, "fixture-fx-400");
+    QCOMPARE(d.Job().Layout.CardsPerSheet(), 5);
+    QCOMPARE(d.Start->maximum(), 5);
+    QVERIFY(d.Job().Problem().isEmpty());
+
+    // A layout of one's own, saved under a name.
+    d.Search->clear();
+    SelectProduct(d, "custom");
+    d.Columns->setValue(1);
+    d.SaveName->setText(QStringLiteral("avery-5371"));
+    QVERIFY(!d.SaveButton->isEnabled());
+    d.SaveName->setText(QStringLiteral("Office"));
+    QVERIFY(d.SaveButton->isEnabled());
+    QTest::keyClick(d.SaveName, Qt::Key_Return);
+    QCOMPARE(printDialogs, 0);
+    QCOMPARE(d.Product->currentData().toString(), QStringLiteral("Office"));
+    QCOMPARE(d.Job().Layout.Columns, 1);
+    QCOMPARE(d.Chosen().ProductId, QStringLiteral("Office"));
+    QCOMPARE(d.Chosen().Layout().Columns, 1);
+    QVERIFY(!d.Columns->isEnabled());
+    QVERIFY(d.DeleteButton->isEnabled());
+    QCOMPARE(ReadSheetOptionsFile(options).Saved.size(), std::size_t(1));
+    QCOMPARE(ReadSheetOptionsFile(options).Saved[0].Columns, 1);
+    d.Search->setText(QStringLiteral("office"));
+    QVERIFY(d.Product->findData(QStringLiteral("Office")) >= 0);
+
+    d.DeleteButton->click();
+    QVERIFY(ReadSheetOptionsFile(options).Saved.empty());
+    QVERIFY(d.Product->findData(QStringLiteral("Office")) < 0);
+    QCOMPARE(d.Product->currentData().toString(), QStringLiteral("custom"));
+    QCOMPARE(d.Job().Layout.Columns, 1);
 }
 
 QTEST_MAIN(PrintSheetTest)

@@ -17,6 +17,7 @@
 #include "filer/TGroupForm.h"
 #include "platform/DialogButtons.h"
 #include "settings/TPreferences.h"
+#include "sheet/SheetCatalogue.h"
 #include "sheet/TSheetDialog.h"
 #include "../support/FormAccess.h"
 #include "../support/FormFixture.h"
@@ -336,6 +337,9 @@ std::vector<Scope> ShowEverything(const QString &language)
     SheetDialogInput input;
     input.Card = &Parts(w).Card();
     input.DocumentName = QStringLiteral("Ann");
+    // The machine's label databases are not the program's texts.
+    const LabelDatabaseRead noDatabases;
+    input.Databases = &noDatabases;
     TSheetDialog sheet(w, input);
     shoot(QStringLiteral("print-sheet"), &sheet);
     MakeCardsSetup setup;

@@ -5,6 +5,7 @@
 #include "../support/RunTool.h"
 #include "../support/TestFiles.h"
 #include "card/CardFile.h"
+#include "sheet/SheetCatalogue.h"
 #include "sheet/SheetPrint.h"
 
 #include <QBuffer>
@@ -287,7 +288,8 @@ TEST_F(OqcToolSheet, ListsTheProductsOneALine)
     const auto run = oq::test::RunTool({QStringLiteral("sheet"), QStringLiteral("--list-products")});
     ASSERT_EQ(run.Exit, 0);
     const QList<QByteArray> lines = run.Out.trimmed().split('\n');
-    ASSERT_EQ(lines.size(), 5);
+    // The program's own five first, then the known stock (and the databases the machine has).
+    ASSERT_GE(lines.size(), 5 + int(StockSheetProducts().size()));
     const char *ids[] = {"avery-5371", "avery-l7414", "avery-j8414", "a4-85x55", "letter-3.5x2"};
     for (int i = 0; i < 5; ++i)
         EXPECT_TRUE(lines[i].startsWith(QByteArray(ids[i]) + "  ")) << lines[i].constData();

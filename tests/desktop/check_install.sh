@@ -204,10 +204,10 @@ completion="$(cd "$cards" && PATH="$dest/usr/bin:$PATH" bash -c '
   complete_words oqctool export --
   complete_words oqctool check ""
   complete_words oqctool filer groups ""
-  complete_words oqctool sheet --product avery-l
+  complete_words oqctool sheet --product avery-j
 ' _ "$share/bash-completion/completions/oqctool")"
 expected="$(printf '%s\n' "info check upgrade export thumbnail sheet qr vcard merge filer " "--scale --card-only --print-shop --trim --bleed " \
-  "a.oqc " "add rename remove move sort " "avery-l7414 ")"
+  "a.oqc " "add rename remove move sort " "avery-j8414 ")"
 [ "$(sed 's/-- $//; s/--help //' <<<"$completion")" = "$expected" ] || fail "completion: $completion"
 
 # The group of a filer command is completed from the store the tool works on: the home's, or the
