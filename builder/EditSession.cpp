@@ -392,6 +392,7 @@ Changes EditSession::Paste(bool offset)
         o.Color = buffer.Color;
         o.ParentColor = buffer.ParentColor;
         o.Transparent = buffer.Transparent;
+        o.Alignment = buffer.Alignment;
     } else {
         index = m_card.CreateImage(buffer.Left, buffer.Top, PanelId::Card, buffer.Picture);
         if (index < 0)
@@ -602,6 +603,7 @@ void CopyObjectProperties(CardObject &dest, const CardObject &source)
         dest.Color = source.Color;
         dest.ParentColor = source.ParentColor;
         dest.Transparent = source.Transparent;
+        dest.Alignment = source.Alignment;
     } else {
         dest.Picture = source.Picture;
         dest.PictureCache = source.PictureCache; // the decoded picture is shared, not decoded again

@@ -235,7 +235,7 @@ private:
     CardObject m_oldImage; // an image object's properties before a dialog change
 };
 
-// Dest takes Source's text, link, link type, font, background and transparency (text objects)
+// Dest takes Source's text, link, link type, font, background, transparency and alignment (text objects)
 // or its picture, link and link type (image objects); position, size and auto-size stay.
 void CopyObjectProperties(CardObject &dest, const CardObject &source);
 // Exchanges those properties between two objects of one kind.
