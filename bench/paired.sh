@@ -6,7 +6,8 @@
 #
 #   bench/paired.sh [BUILD_DIR] [RUNS] [ROW...]
 #
-# Rows: startup card thumbnail png pdf read text (all of them when none is named); text is the
+# Rows: startup card thumbnail png pdf printshop sheet50 read text (all of them when none is
+# named); sheet50 is 500 copies of the card, 50 pages of avery-5371; text is the
 # fixed cost of the font database, one line drawn against nothing drawn. The card is the
 # shared 200-object card beside the project when it is there (OQ_BENCH_CARD names another).
 # Windows are shown on the offscreen platform unless OQ_BENCH_PLATFORM names another (xcb for
@@ -18,7 +19,7 @@ build=${1:-$here/../build}
 runs=${2:-11}
 shift $(( $# > 2 ? 2 : $# ))
 rows=("$@")
-[ ${#rows[@]} -gt 0 ] || rows=(startup card thumbnail png pdf read text)
+[ ${#rows[@]} -gt 0 ] || rows=(startup card thumbnail png pdf printshop sheet50 read text)
 
 program=$build/OQCards/oqcards
 tool=$build/OQCards/oqctool
@@ -89,6 +90,13 @@ for row in "${rows[@]}"; do
     pdf)
         pair "oqctool export .pdf" "empty QGuiApplication" -- \
             "$tool" export "$card" "$work/x.pdf" -- "$build/bin/empty_gui" ;;
+    printshop)
+        pair "oqctool export --print-shop" "empty QGuiApplication" -- \
+            "$tool" export --print-shop "$card" "$work/s.pdf" -- "$build/bin/empty_gui" ;;
+    sheet50)
+        pair "oqctool sheet, 50 pages of one card" "empty QGuiApplication" -- \
+            "$tool" sheet --product avery-5371 --copies 500 --crop-marks "$card" "$work/50.pdf" -- \
+            "$build/bin/empty_gui" ;;
     text)
         pair "one line of text drawn" "empty QGuiApplication" -- \
             "$build/bin/empty_gui" --text -- "$build/bin/empty_gui" ;;

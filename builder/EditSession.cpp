@@ -86,7 +86,7 @@ int EditSession::CreateImage(std::int32_t x, std::int32_t y, PanelId panel, cons
     return m_card.CreateImage(x, y, panel, bitmapFile);
 }
 
-int EditSession::AddPicture(QPoint pos, const QByteArray &bitmapFile, Changes &changes)
+int EditSession::AddPicture(QPoint pos, const QByteArray &bitmapFile, Changes &changes, QSize shown)
 {
     // The picture is checked before anything is made, so a refused one leaves the card as it was.
     if (!CheckBitmap(bitmapFile).Ok() || !CanAddItem())
@@ -94,6 +94,8 @@ int EditSession::AddPicture(QPoint pos, const QByteArray &bitmapFile, Changes &c
     const int index = m_card.CreateImage(pos.x(), pos.y(), PanelId::Card, bitmapFile);
     if (index < 0)
         return -1;
+    if (shown.isValid())
+        m_card.Object(index).ShowPictureAt(shown.width(), shown.height());
     changes |= ObjectsChanged | SetShapes(index);
     changes |= Modified(true, Undoable::Created);
     return index;
@@ -418,7 +420,8 @@ Changes EditSession::Paste(bool offset)
         index = m_card.CreateImage(buffer.Left, buffer.Top, PanelId::Card, buffer.Picture);
         if (index < 0)
             return NothingChanged;
-        m_card.Object(index).AutoSize = buffer.AutoSize;
+        if (buffer.IsStretched())
+            m_card.Object(index).ShowPictureAt(buffer.Width, buffer.Height);
     }
     CardObject &o = m_card.Object(index);
     o.Hint = buffer.Hint;
@@ -526,11 +529,11 @@ const EditSession::UndoRule &EditSession::RuleFor(Undoable kind)
         std::swap(o.Top, s.m_undoTop);
         return Changes(NothingChanged);
     };
-    static const auto properties = [](CardObject &old, EditSession &s, int object, bool known, ObjectKind kind) {
+    static const auto properties = [](CardObject &old, EditSession &s, int object, bool known, ObjectKind objectKind) {
         s.m_undoIndex = object;
         if (known) {
             old = CardObject{};
-            old.Kind = kind;
+            old.Kind = objectKind;
             CopyObjectProperties(old, s.m_card.Object(object));
         }
     };
@@ -588,18 +591,19 @@ const EditSession::UndoRule &EditSession::RuleFor(Undoable kind)
              s.m_undoIndex = object;
              if (known) {
                  const CardObject &o = s.m_card.Object(object);
-                 s.m_undoBox = {QRect(o.Left, o.Top, o.Width, o.Height), o.Font.Height, o.AutoSize};
+                 s.m_undoBox = {QRect(o.Left, o.Top, o.Width, o.Height), o.Font.Height, o.AutoSize, o.Stretch};
              }
          },
          [](EditSession &s, int index) {
              CardObject &o = s.m_card.Object(index);
-             const ResizeRecord now{QRect(o.Left, o.Top, o.Width, o.Height), o.Font.Height, o.AutoSize};
+             const ResizeRecord now{QRect(o.Left, o.Top, o.Width, o.Height), o.Font.Height, o.AutoSize, o.Stretch};
              o.Left = s.m_undoBox.Box.x();
              o.Top = s.m_undoBox.Box.y();
              o.Width = s.m_undoBox.Box.width();
              o.Height = s.m_undoBox.Box.height();
              o.Font.Height = s.m_undoBox.FontHeight;
              o.AutoSize = s.m_undoBox.AutoSize;
+             o.Stretch = s.m_undoBox.Stretch;
              s.m_undoBox = now;
              return Changes(NothingChanged);
          }},
@@ -676,6 +680,13 @@ void CopyObjectProperties(CardObject &dest, const CardObject &source)
     } else {
         dest.Picture = source.Picture;
         dest.PictureCache = source.PictureCache; // the decoded picture is shared, not decoded again
+        // The size shown belongs to the picture: a picture kept at more pixels brings its own.
+        dest.AutoSize = source.AutoSize;
+        dest.Stretch = source.Stretch;
+        if (source.IsStretched()) {
+            dest.Width = source.Width;
+            dest.Height = source.Height;
+        }
     }
 }
 
@@ -760,7 +771,12 @@ Changes EditSession::ResizeObject(int index, const QRect &box, int handle)
             return changes | SetShapes(index);
         }
     } else {
-        o.AutoSize = false;
+        // The picture keeps its pixels and is shown scaled to the box (at its own size again
+        // when the box is its size).
+        o.Left = box.x();
+        o.Top = box.y();
+        o.ShowPictureAt(box.width(), box.height());
+        return changes | SetShapes(index);
     }
     o.Left = box.x();
     o.Top = box.y();
@@ -951,9 +967,13 @@ Changes EditSession::PasteSeveral(bool offset)
         if (index < 0)
             break;
         CardObject &o = m_card.Object(index);
-        o.AutoSize = buffer.AutoSize;
-        o.Width = buffer.Width;
-        o.Height = buffer.Height;
+        if (buffer.IsText()) {
+            o.AutoSize = buffer.AutoSize;
+            o.Width = buffer.Width;
+            o.Height = buffer.Height;
+        } else if (buffer.IsStretched()) {
+            o.ShowPictureAt(buffer.Width, buffer.Height);
+        }
         o.Color = buffer.Color;
         o.ParentColor = buffer.ParentColor;
         o.Transparent = buffer.Transparent;

@@ -79,13 +79,14 @@ TEST_P(ResizeGesture, ResizesThePictureAsOneUndoStep)
     EXPECT_TRUE(changes & UndoChanged);
     EXPECT_FALSE(bench.session.Resizing());
     EXPECT_EQ(bench.Box(A), c.Expected);
-    EXPECT_FALSE(bench.session.Card().Object(A).AutoSize);
+    EXPECT_TRUE(bench.session.Card().Object(A).IsStretched()); // its picture shown at the new size
     EXPECT_EQ(bench.session.UndoKind(), Undoable::Resized);
     EXPECT_TRUE(bench.session.IsModified());
     EXPECT_EQ(bench.session.SelectedObject(), A);
     bench.session.Undo();
     EXPECT_EQ(bench.Box(A), QRect(20, 30, 65, 65));
     EXPECT_TRUE(bench.session.Card().Object(A).AutoSize);
+    EXPECT_FALSE(bench.session.Card().Object(A).IsStretched());
     bench.session.Undo();
     EXPECT_EQ(bench.Box(A), c.Expected);
 }
@@ -104,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ResizeCase{"ShiftRight", HandleRight, {15, 9}, true, {20, 22, 80, 80}},
                     ResizeCase{"ShiftBottom", HandleBottom, {-3, 10}, true, {15, 30, 75, 75}},
                     ResizeCase{"ShiftBottomRight", HandleBottomRight, {10, -5}, true, {20, 30, 75, 75}}),
-    [](const testing::TestParamInfo<ResizeCase> &info) { return info.param.Name; });
+    [](const testing::TestParamInfo<ResizeCase> &row) { return row.param.Name; });
 
 // A text takes the font that fills the new height and sizes itself to it; the sides the handle did
 // not move stay. Undo brings back the font and the box.
@@ -330,7 +331,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     EXPECT_EQ(b.Layers(), (std::vector<int>{B, D, A, C}));
                                 },
                                 {D, B}}),
-    [](const testing::TestParamInfo<SeveralCase> &info) { return info.param.Name; });
+    [](const testing::TestParamInfo<SeveralCase> &row) { return row.param.Name; });
 
 // Copies of several are pasted together, stepped by the paste offset, as one undo step that puts
 // them into the trash (the card never loses objects to an undo).

@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ResizeCase{"TopLeftPastBottomRight", HandleTopLeft, {100, 100}, false, {159, 79, 1, 1}},
                     ResizeCase{"ShiftCornerToAPixel", HandleBottomRight, {-100, -100}, true, {100, 50, 1, 1}},
                     ResizeCase{"NoHandle", 8, {10, 10}, false, {100, 50, 60, 30}}),
-    [](const testing::TestParamInfo<ResizeCase> &info) { return info.param.Name; });
+    [](const testing::TestParamInfo<ResizeCase> &row) { return row.param.Name; });
 
 // A text object resized takes the largest font whose text fits the new height.
 TEST(Geometry, FontHeightFillsTheHeight)
@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
                  HandleBottomRight,
                  {1, 2, 196, 98},
                  {{Qt::Vertical, 197, 0, 225}, {Qt::Horizontal, 100, 1, 250}}}),
-    [](const testing::TestParamInfo<SnapCase> &info) { return info.param.Name; });
+    [](const testing::TestParamInfo<SnapCase> &row) { return row.param.Name; });
 
 // ---- Lining up ----
 
@@ -210,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
                     AlignCase{"CardTop", AlignTo::Top, true, {{10, 0}, {50, 0}, {30, 0}}},
                     AlignCase{"CardMiddle", AlignTo::Middle, true, {{10, 107}, {50, 102}, {30, 107}}},
                     AlignCase{"CardBottom", AlignTo::Bottom, true, {{10, 215}, {50, 205}, {30, 215}}}),
-    [](const testing::TestParamInfo<AlignCase> &info) { return info.param.Name; });
+    [](const testing::TestParamInfo<AlignCase> &row) { return row.param.Name; });
 
 // Equal gaps between the boxes, in the order they lie; the outermost stay.
 TEST(Geometry, DistributeGivesEqualGaps)

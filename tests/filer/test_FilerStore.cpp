@@ -674,7 +674,7 @@ TEST_P(SeedTest, SeedsTwoGroupsAndTheSamplesPresent)
 INSTANTIATE_TEST_SUITE_P(Cases, SeedTest,
                          ::testing::Values(SeedCase{"None", false, false}, SeedCase{"FirstOnly", true, false},
                                            SeedCase{"SecondOnly", false, true}, SeedCase{"Both", true, true}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &row) { return std::string(row.param.name); });
 
 TEST(SeedNames, TheProgramsOwnCard)
 {
@@ -884,7 +884,7 @@ TEST_P(ReadOnlyStoreTest, WriteFailsNamingTheFileAndLeavesIt)
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReadOnlyStoreTest,
                          ::testing::Values(ReadOnlyCase{"Folder", 0555, 0644}, ReadOnlyCase{"File", 0777, 0444}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &row) { return std::string(row.param.name); });
 
 // A store that exists but cannot be read is never written over: nothing runs on it.
 TEST_F(StoreTest, UnreadableStoreIsAnErrorAndNeverOverwritten)
