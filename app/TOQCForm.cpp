@@ -428,6 +428,24 @@ TGroupForm &TOQCForm::GroupForm()
     return dialog;
 }
 
+void TOQCForm::FitCardBorder()
+{
+    // The panel sits 4, 4 inside a frame 10 wider and 9 higher than the usual card; a card of
+    // more pixels than any screen shows stays clipped rather than pushing the Filer away.
+    constexpr QSize UsualFrame(404, 234), Around(10, 9), Largest(1600, 1200);
+    const QSize card(d->Session.Card().Width, d->Session.Card().Height);
+    const QSize frame = UsualFrame.expandedTo(card + Around).boundedTo(Largest.expandedTo(UsualFrame));
+    if (frame == d->CardBorder->size())
+        return;
+    d->CardBorder->resize(frame);
+    if (d->FilerTops) {
+        d->FilerTops->Filer = d->CardBorder->y() + frame.height() + 4;
+        if (FilerPanelsBuilt())
+            d->FilerPanel->move(4, d->FilerTops->Filer);
+    }
+    FormResize();
+}
+
 TSplashForm &TOQCForm::SplashForm()
 {
     return Dialog(d->Dialogs.SplashForm);
@@ -437,6 +455,8 @@ void TOQCForm::Sync(Changes changes)
 {
     if (changes & (ObjectsChanged | SurfaceChanged))
         d->CardPanel->SyncFromModel();
+    if (changes & SurfaceChanged)
+        FitCardBorder();
     if (changes & (SelectionChanged | ObjectsChanged | SurfaceChanged)) {
         const int selected = d->Session.SelectedObject();
         if (selected < 0) {

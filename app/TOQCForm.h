@@ -84,6 +84,9 @@ private:
     void OpenLink(const QString &document);
     // Lays the window out for its client size.
     void FormResize();
+    // The frame around the card: its own size around a card of the usual size or smaller, larger
+    // around a larger card (85 x 55 mm, a card turned upright), with the Filer's panels below it.
+    void FitCardBorder();
 
     // The card operations; each brings the view up to date.
     int CreateLabel(int x, int y, PanelId panel, const QByteArray &caption);

@@ -4,7 +4,7 @@
 #include "app/Glyphs.h"
 #include "app/Panel.h"
 #include "app/TOQCFormParts.h"
-#include "builder/NewCardSize.h"
+#include "usecases/NewCardSize.h"
 #include "card/CardFile.h"
 #include "card/CardRenderer.h"
 #include "card/FontCache.h"

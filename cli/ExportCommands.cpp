@@ -1,6 +1,7 @@
 #include "cli/ExportCommands.h"
 
 #include "card/CardRenderer.h"
+#include "card/FontCache.h"
 #include "sheet/CardExport.h"
 #include "cli/CardCommands.h"
 #include "cli/CommandLine.h"
@@ -11,6 +12,8 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 #include <new>
 
 namespace oq::cli {
@@ -39,6 +42,22 @@ QByteArray PictureBytes(const CardModel &model, ExportKind kind, qreal scale, bo
     problem = out.Problem;
     return out.Bytes;
 }
+
+// The faces earlier runs found, for this run's text: a file manager runs the thumbnailer once
+// for every card it shows, and each run would otherwise match every face of its card anew.
+// Whatever this run matched is kept for the next.
+class RememberedFaces {
+public:
+    RememberedFaces() { CardFonts().UseHints(std::make_unique<FaceHints>(FaceHints::DefaultFile())); }
+    ~RememberedFaces()
+    {
+        if (FaceHints *hints = CardFonts().Hints())
+            hints->Save();
+        CardFonts().UseHints(nullptr);
+    }
+    RememberedFaces(const RememberedFaces &) = delete;
+    RememberedFaces &operator=(const RememberedFaces &) = delete;
+};
 
 int RunExport(const QStringList &args)
 {
@@ -108,6 +127,10 @@ int RunExport(const QStringList &args)
     if (QFileInfo(outPath).absoluteFilePath() == QFileInfo(cardPath).absoluteFilePath())
         return Usage(QCoreApplication::translate("ExportCommands", "the output would replace the card"));
 
+    // A PDF embeds the faces it draws with, named as Qt's match names them.
+    std::optional<RememberedFaces> remembered;
+    if (format != QLatin1String("pdf"))
+        remembered.emplace();
     // Read as the program loads a card: auto-sized text takes its caption's size.
     const std::optional<CardFileRead> card = ReadCardOrSay(cardPath, TextSizing::Measured);
     if (!card)
@@ -153,6 +176,7 @@ int RunThumbnail(const QStringList &args)
     }
     if (size == 0 || files.size() != 2)
         return usage(QCoreApplication::translate("ExportCommands", "a size, a card file and an output file"));
+    const RememberedFaces remembered;
     // Within the thumbnailer's budget: a file manager runs it on every card it shows.
     const std::optional<CardFileRead> card = ReadCardOrSay(files[0], TextSizing::Measured, ThumbnailBudget);
     if (!card)

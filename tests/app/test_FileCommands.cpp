@@ -134,6 +134,11 @@ void FileCommandsTest::newCardSizeIsChosenAndKept()
     choice(QStringLiteral("85x55mm"))->trigger();
     QCOMPARE(QSize(Parts(w).Card().Width, Parts(w).Card().Height), QSize(377, 244));
     QCOMPARE(Find<QWidget>(w, "CardPanel")->size(), QSize(377, 244));
+    // The frame grows to show the whole card, and the Filer's panels keep below it.
+    QCOMPARE(Find<QWidget>(w, "CardBorder")->size(), QSize(404, 253));
+    Find<QAction>(w, "OQCardFiler1")->trigger();
+    QCOMPARE(Find<QWidget>(w, "FilerPanel")->y(), Find<QWidget>(w, "CardBorder")->geometry().bottom() + 5);
+    Find<QAction>(w, "OQCardBuilder1")->trigger();
     QCOMPARE(ReadNewCardSizeId(OptionsFileName(f.Path(QStringLiteral("oqcards")))), QStringLiteral("85x55mm"));
     QVERIFY(choice(QStringLiteral("85x55mm"))->isChecked());
 
@@ -142,6 +147,9 @@ void FileCommandsTest::newCardSizeIsChosenAndKept()
     Parts(w).EditCard().Width = 500;
     Find<QAction>(w, "New1")->trigger();
     QCOMPARE(QSize(Parts(w).Card().Width, Parts(w).Card().Height), QSize(377, 244));
+    // Back to the usual card, the usual frame.
+    choice(QStringLiteral("3.5x2in"))->trigger();
+    QCOMPARE(Find<QWidget>(w, "CardBorder")->size(), QSize(404, 234));
 }
 
 void FileCommandsTest::templatesWithAFileThatIsNoCard()

@@ -1,5 +1,5 @@
 // The sizes a card made from nothing can take, at the program's card density.
-#include "builder/NewCardSize.h"
+#include "usecases/NewCardSize.h"
 #include "sheet/SheetLayout.h"
 
 #include <gtest/gtest.h>

@@ -259,10 +259,8 @@ TEST_F(StoreTest, RemoveGroupFromCardsRunsDownwards)
 TEST_F(StoreTest, RemoveGroupFromCardsEqualsOneRemovalAfterTheOther)
 {
     const QList<QList<QByteArray>> stores = {
-        {"W", "W", "W"},
-        {"W", "F", "W", "W", "F,W", "", "W,F", "W"},
-        {"F", "W,W", "W,", "", "F"},
-        {"W"},
+        {"W", "W", "W"}, {"W", "F", "W", "W", "F,W", "", "W,F", "W"}, {"F", "W,W", "W,", "", "F"},
+        {"W"},           {"F", "W", "W", "F,W", "W", "F", "W", "W"},
     };
     for (const QList<QByteArray> &lists : stores) {
         WriteStore(Store({"W", "F"}, lists));
@@ -275,6 +273,7 @@ TEST_F(StoreTest, RemoveGroupFromCardsEqualsOneRemovalAfterTheOther)
         for (int i = 0; i < lists.size(); ++i)
             EXPECT_EQ(batch.Reference(i), single.Reference(i))
                 << "index " << i << " of " << lists.join('|').constData();
+        EXPECT_EQ(batch.Ini().Serialize(), single.Ini().Serialize()) << lists.join('|').constData();
     }
 }
 

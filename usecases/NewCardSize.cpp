@@ -1,4 +1,4 @@
-#include "builder/NewCardSize.h"
+#include "usecases/NewCardSize.h"
 
 #include "card/CardModel.h"
 #include "sheet/SheetLayout.h"
