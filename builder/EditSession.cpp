@@ -121,9 +121,14 @@ Changes EditSession::ClearShapes()
 
 QRect EditSession::ShapeRect(int handle) const
 {
-    if (!m_card.IsObjectIndex(m_shapeTag) || handle < 0 || handle > 7)
+    return HandleRect(m_shapeTag, handle);
+}
+
+QRect EditSession::HandleRect(int index, int handle) const
+{
+    if (!m_card.IsObjectIndex(index) || handle < 0 || handle > 7)
         return {};
-    const CardObject &o = m_card.Object(m_shapeTag);
+    const CardObject &o = m_card.Object(index);
     // Shape1..Shape8: the corners and edge middles, top row, middle row, bottom row.
     const int left[3] = {o.Left - 2, o.Left + o.Width / 2 - 2, o.Left + o.Width - 3};
     const int top[3] = {o.Top - 2, o.Top + o.Height / 2 - 2, o.Top + o.Height - 3};

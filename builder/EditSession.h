@@ -134,6 +134,8 @@ public:
     Changes ClearShapes();
     // Where handle 0..7 (Shape1..Shape8) sits around the selected object, 6 x 6 pixels.
     QRect ShapeRect(int handle) const;
+    // The same place around any object: each object of a selection of several shows its handles.
+    QRect HandleRect(int index, int handle) const;
     // The handle at a card point while the handles show (they lie in front of every object), or -1.
     int HandleAt(QPoint cardPos) const;
     // The one hit test of the card: presses, double clicks, the menus and drops all ask it.

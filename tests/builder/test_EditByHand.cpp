@@ -201,7 +201,11 @@ TEST(EditByHand, SelectingSeveral)
     bench.session.ToggleSelected(D);
     EXPECT_EQ(bench.session.SelectedObjects(), (std::vector<int>{A, C, D}));
     EXPECT_EQ(bench.session.SelectedObject(), A); // the handles' object
-    bench.session.ToggleSelected(A);              // taken out: the next one carries the handles
+    // Each shows handles where the handles' object has them around itself.
+    EXPECT_EQ(bench.session.HandleRect(A, HandleBottomRight), bench.session.ShapeRect(HandleBottomRight));
+    EXPECT_EQ(bench.session.HandleRect(C, HandleTopLeft), QRect(58, 118, 6, 6));
+    EXPECT_EQ(bench.session.HandleRect(C, HandleBottomRight), QRect(122, 182, 6, 6));
+    bench.session.ToggleSelected(A); // taken out: the next one carries the handles
     EXPECT_EQ(bench.session.SelectedObjects(), (std::vector<int>{C, D}));
     bench.session.SetShapes(B); // a plain click: that one alone
     EXPECT_EQ(bench.session.SelectedObjects(), (std::vector<int>{B}));
