@@ -29,6 +29,9 @@ Changes EditSession::ReplaceCard(CardModel &&card)
         m_card.Measure = std::move(measure);
     m_shapesVisible = false;
     m_dragObject = -1;
+    m_moreSelected.clear();
+    m_resizeHandle = -1;
+    m_undoCard.reset();
     return Modified(false, Undoable::Nothing) | AllChanged;
 }
 
@@ -52,6 +55,19 @@ Changes EditSession::ClearPanel(PanelId panel)
         }
     }
     Changes changes = ObjectsChanged;
+    // The other selected objects, a change of several and the history name objects by the
+    // indices they had: they go with the renumbering.
+    m_moreSelected.clear();
+    m_resizeHandle = -1;
+    if (m_history) {
+        m_history->Undo.clear();
+        m_history->Redo.clear();
+    }
+    m_undoCard.reset();
+    if (m_undoKind == Undoable::Several) {
+        m_undoKind = Undoable::Nothing;
+        changes |= UndoChanged;
+    }
     if (panel == PanelId::Card) {
         changes |= ClearShapes() | SurfaceChanged | DocumentChanged;
         changes |= Modified(false, Undoable::Nothing);
@@ -91,6 +107,7 @@ Changes EditSession::SetShapes(int index)
         return ClearShapes();
     m_shapeTag = index;
     m_shapesVisible = true;
+    m_moreSelected.clear();
     return SelectionChanged;
 }
 
@@ -98,14 +115,20 @@ Changes EditSession::ClearShapes()
 {
     const bool was = m_shapesVisible;
     m_shapesVisible = false;
+    m_moreSelected.clear();
     return was ? SelectionChanged : NothingChanged;
 }
 
 QRect EditSession::ShapeRect(int handle) const
 {
-    if (!m_card.IsObjectIndex(m_shapeTag) || handle < 0 || handle > 7)
+    return HandleRect(m_shapeTag, handle);
+}
+
+QRect EditSession::HandleRect(int index, int handle) const
+{
+    if (!m_card.IsObjectIndex(index) || handle < 0 || handle > 7)
         return {};
-    const CardObject &o = m_card.Object(m_shapeTag);
+    const CardObject &o = m_card.Object(index);
     // Shape1..Shape8: the corners and edge middles, top row, middle row, bottom row.
     const int left[3] = {o.Left - 2, o.Left + o.Width / 2 - 2, o.Left + o.Width - 3};
     const int top[3] = {o.Top - 2, o.Top + o.Height / 2 - 2, o.Top + o.Height - 3};
@@ -359,6 +382,7 @@ Changes EditSession::Copy()
     if (selected < 0)
         return NothingChanged;
     const bool first = m_copyKind == Copied::None;
+    m_copySeveral.clear();
     const CardObject &o = m_card.Object(selected);
     // The buffer is a plain value apart from the card; it keeps the position too, which the
     // paste offset then steps on.
@@ -376,6 +400,8 @@ Changes EditSession::Copy()
 
 Changes EditSession::Paste(bool offset)
 {
+    if (!m_copySeveral.empty())
+        return PasteSeveral(offset);
     if (!CanAddItem() || m_copyKind == Copied::None)
         return NothingChanged;
     CardObject &buffer = m_copyKind == Copied::Text ? m_copyLabel : m_copyImage;
@@ -394,6 +420,7 @@ Changes EditSession::Paste(bool offset)
         o.Color = buffer.Color;
         o.ParentColor = buffer.ParentColor;
         o.Transparent = buffer.Transparent;
+        o.Alignment = buffer.Alignment;
     } else {
         index = m_card.CreateImage(buffer.Left, buffer.Top, PanelId::Card, buffer.Picture);
         if (index < 0)
@@ -564,6 +591,44 @@ const EditSession::UndoRule &EditSession::RuleFor(Undoable kind)
              return changes;
          }},
         /* NotUndoable */ {nothing, none},
+        /* Resized: the box, and a text's font height, swap with the recorded ones */
+        {[](EditSession &s, int object, bool known) {
+             s.m_undoIndex = object;
+             if (known) {
+                 const CardObject &o = s.m_card.Object(object);
+                 s.m_undoBox = {QRect(o.Left, o.Top, o.Width, o.Height), o.Font.Height, o.AutoSize, o.Stretch};
+             }
+         },
+         [](EditSession &s, int index) {
+             CardObject &o = s.m_card.Object(index);
+             const ResizeRecord now{QRect(o.Left, o.Top, o.Width, o.Height), o.Font.Height, o.AutoSize, o.Stretch};
+             o.Left = s.m_undoBox.Box.x();
+             o.Top = s.m_undoBox.Box.y();
+             o.Width = s.m_undoBox.Box.width();
+             o.Height = s.m_undoBox.Box.height();
+             o.Font.Height = s.m_undoBox.FontHeight;
+             o.AutoSize = s.m_undoBox.AutoSize;
+             o.Stretch = s.m_undoBox.Stretch;
+             s.m_undoBox = now;
+             return Changes(NothingChanged);
+         }},
+        /* Several: the whole card as it was, and the selection, swap with the present ones */
+        {[](EditSession &s, int, bool) {
+             s.m_undoIndex = -1;
+             s.m_undoCard = s.m_card;
+             s.m_undoSelection = s.SelectedObjects();
+         },
+         [](EditSession &s, int) {
+             if (!s.m_undoCard)
+                 return Changes(NothingChanged);
+             CardModel before = std::move(*s.m_undoCard);
+             s.m_undoCard = s.m_card;
+             const std::vector<int> selection = s.SelectedObjects();
+             s.RestoreObjects(std::move(before));
+             const Changes changes = s.SetSelection(s.m_undoSelection);
+             s.m_undoSelection = selection;
+             return changes | SurfaceChanged;
+         }},
     };
     const int k = int(kind);
     return rules[k >= 0 && k < int(std::size(rules)) ? k : 0];
@@ -571,10 +636,19 @@ const EditSession::UndoRule &EditSession::RuleFor(Undoable kind)
 
 Changes EditSession::Undo()
 {
+    if (m_history) {
+        if (m_history->Undo.empty())
+            return NothingChanged;
+        CardModel state = std::move(m_history->Undo.back());
+        m_history->Undo.pop_back();
+        m_history->Redo.push_back(m_card);
+        RestoreObjects(std::move(state));
+        return ObjectsChanged | SurfaceChanged | SelectionChanged | UndoChanged;
+    }
     if (m_undoKind == Undoable::Nothing)
         return NothingChanged;
     const int index = m_undoIndex;
-    const bool onCard = m_undoKind == Undoable::CardColor;
+    const bool onCard = m_undoKind == Undoable::CardColor || m_undoKind == Undoable::Several;
     if (!onCard && !m_card.IsObjectIndex(index))
         return NothingChanged;
     Changes changes = ObjectsChanged | UndoChanged | RuleFor(m_undoKind).Reverse(*this, index);
@@ -588,6 +662,8 @@ Changes EditSession::Modified(bool flag, Undoable kind, int object)
     m_isModified = flag;
     if (object < 0)
         object = SelectedObject();
+    if (m_history)
+        PushHistory(kind, object);
     RuleFor(kind).Record(*this, object, m_card.IsObjectIndex(object));
     m_undoKind = kind == Undoable::NotUndoable ? Undoable::Nothing : kind;
     return UndoChanged;
@@ -605,6 +681,7 @@ void CopyObjectProperties(CardObject &dest, const CardObject &source)
         dest.Color = source.Color;
         dest.ParentColor = source.ParentColor;
         dest.Transparent = source.Transparent;
+        dest.Alignment = source.Alignment;
     } else {
         dest.Picture = source.Picture;
         dest.PictureCache = source.PictureCache; // the decoded picture is shared, not decoded again
@@ -627,6 +704,390 @@ void SwapObjectProperties(CardObject &a, CardObject &b)
     CopyObjectProperties(temporary, a);
     CopyObjectProperties(a, b);
     CopyObjectProperties(b, temporary);
+}
+
+// ---- Resizing ----
+
+bool EditSession::BeginResize(int handle, QPoint cardPos)
+{
+    if (!m_shapesVisible || !m_moreSelected.empty() || handle < 0 || handle > 7 || !m_card.IsObjectIndex(m_shapeTag))
+        return false;
+    m_resizeHandle = handle;
+    m_resizePress = cardPos;
+    m_dragObject = -1;
+    return true;
+}
+
+SnapResult EditSession::ResizeOutline(QPoint cardPos, bool keepProportions, double snapTolerance) const
+{
+    if (m_resizeHandle < 0 || !m_card.IsObjectIndex(m_shapeTag))
+        return {};
+    const CardObject &o = m_card.Object(m_shapeTag);
+    const QRect start(o.Left, o.Top, std::max(1, o.Width), std::max(1, o.Height));
+    // A text keeps its proportions whatever the keys: its font decides both sides.
+    const bool keep = keepProportions || o.IsText();
+    const QRect box = ResizeByHandle(start, m_resizeHandle, cardPos - m_resizePress, keep);
+    // Snapping one side would undo the proportions kept; a free resize snaps the sides it moves.
+    if (keep || snapTolerance <= 0)
+        return SnapResult{box, {}};
+    std::vector<QRect> others;
+    for (int index : m_card.LayerOrder(PanelId::Card))
+        if (index != m_shapeTag) {
+            const CardObject &other = m_card.Object(index);
+            others.emplace_back(other.Left, other.Top, other.Width, other.Height);
+        }
+    return SnapBox(box, others, QSize(m_card.Width, m_card.Height), snapTolerance, SnapForHandle(m_resizeHandle));
+}
+
+Changes EditSession::EndResize(QPoint cardPos, bool keepProportions, double snapTolerance)
+{
+    if (m_resizeHandle < 0)
+        return NothingChanged;
+    const QRect box = ResizeOutline(cardPos, keepProportions, snapTolerance).Box;
+    const int handle = m_resizeHandle;
+    m_resizeHandle = -1;
+    return ResizeObject(m_shapeTag, box, handle);
+}
+
+Changes EditSession::ResizeObject(int index, const QRect &box, int handle)
+{
+    if (!m_card.IsObjectIndex(index) || box.width() < 1 || box.height() < 1)
+        return NothingChanged;
+    {
+        const CardObject &o = m_card.Object(index);
+        if (QRect(o.Left, o.Top, o.Width, o.Height) == box)
+            return NothingChanged;
+    }
+    Changes changes = Modified(true, Undoable::Resized, index) | ObjectsChanged;
+    CardObject &o = m_card.Object(index);
+    if (o.IsText()) {
+        o.Font.Height = FontHeightFilling(o.Caption, o.Font, box.height(), m_card.Measure);
+        if (o.AutoSize && m_card.Measure) {
+            m_card.AutoSizeObject(index);
+            // The text lies against the sides the handle did not move (centred where it moved
+            // neither of a direction's sides).
+            const int sx = HandleSideX(handle), sy = HandleSideY(handle);
+            o.Left = sx < 0 ? box.x() + box.width() - o.Width
+                : sx > 0    ? box.x()
+                            : box.x() + (box.width() - o.Width) / 2;
+            o.Top = sy < 0 ? box.y() + box.height() - o.Height
+                : sy > 0   ? box.y()
+                           : box.y() + (box.height() - o.Height) / 2;
+            return changes | SetShapes(index);
+        }
+    } else {
+        // The picture keeps its pixels and is shown scaled to the box (at its own size again
+        // when the box is its size).
+        o.Left = box.x();
+        o.Top = box.y();
+        o.ShowPictureAt(box.width(), box.height());
+        return changes | SetShapes(index);
+    }
+    o.Left = box.x();
+    o.Top = box.y();
+    o.Width = box.width();
+    o.Height = box.height();
+    return changes | SetShapes(index);
+}
+
+SnapResult EditSession::SnapMove(const QRect &outline, double tolerance) const
+{
+    std::vector<QRect> others;
+    for (int index : m_card.LayerOrder(PanelId::Card))
+        if (index != m_dragObject && !IsSelected(index)) {
+            const CardObject &o = m_card.Object(index);
+            others.emplace_back(o.Left, o.Top, o.Width, o.Height);
+        }
+    if (tolerance <= 0)
+        return SnapResult{outline, {}};
+    return SnapBox(outline, others, QSize(m_card.Width, m_card.Height), tolerance);
+}
+
+// ---- Several objects ----
+
+std::vector<int> EditSession::SelectedObjects() const
+{
+    std::vector<int> selected;
+    if (!m_shapesVisible)
+        return selected;
+    selected.push_back(m_shapeTag);
+    selected.insert(selected.end(), m_moreSelected.begin(), m_moreSelected.end());
+    return selected;
+}
+
+bool EditSession::IsSelected(int index) const
+{
+    return m_shapesVisible &&
+        (index == m_shapeTag || std::find(m_moreSelected.begin(), m_moreSelected.end(), index) != m_moreSelected.end());
+}
+
+Changes EditSession::SetSelection(const std::vector<int> &indices)
+{
+    std::vector<int> onCard;
+    for (int index : indices)
+        if (m_card.IsObjectIndex(index) && m_card.Object(index).Parent == PanelId::Card &&
+            std::find(onCard.begin(), onCard.end(), index) == onCard.end())
+            onCard.push_back(index);
+    if (onCard.empty())
+        return ClearShapes();
+    const Changes changes = SetShapes(onCard.front());
+    m_moreSelected.assign(onCard.begin() + 1, onCard.end());
+    return changes | SelectionChanged;
+}
+
+Changes EditSession::ToggleSelected(int index)
+{
+    if (!m_card.IsObjectIndex(index) || m_card.Object(index).Parent != PanelId::Card)
+        return NothingChanged;
+    std::vector<int> selected = SelectedObjects();
+    const auto at = std::find(selected.begin(), selected.end(), index);
+    if (at != selected.end())
+        selected.erase(at);
+    else
+        selected.push_back(index);
+    return SetSelection(selected);
+}
+
+Changes EditSession::SelectWithin(const QRect &area)
+{
+    std::vector<int> inside;
+    for (int index : m_card.LayerOrder(PanelId::Card)) {
+        const CardObject &o = m_card.Object(index);
+        if (area.contains(QRect(o.Left, o.Top, o.Width, o.Height)))
+            inside.push_back(index);
+    }
+    return SetSelection(inside);
+}
+
+Changes EditSession::SelectAll()
+{
+    return SetSelection(m_card.LayerOrder(PanelId::Card));
+}
+
+Changes EditSession::RecordSeveral()
+{
+    return Modified(true, Undoable::Several);
+}
+
+std::vector<QRect> EditSession::BoxesOf(const std::vector<int> &indices) const
+{
+    std::vector<QRect> boxes;
+    for (int index : indices) {
+        const CardObject &o = m_card.Object(index);
+        boxes.emplace_back(o.Left, o.Top, o.Width, o.Height);
+    }
+    return boxes;
+}
+
+Changes EditSession::ApplyBoxes(const std::vector<int> &indices, const std::vector<QRect> &boxes)
+{
+    if (boxes == BoxesOf(indices))
+        return NothingChanged;
+    const Changes changes = RecordSeveral() | ObjectsChanged | SelectionChanged;
+    for (size_t i = 0; i < indices.size(); ++i) {
+        CardObject &o = m_card.Object(indices[i]);
+        o.Left = boxes[i].x();
+        o.Top = boxes[i].y();
+    }
+    return changes;
+}
+
+Changes EditSession::MoveSelected(QPoint delta)
+{
+    const std::vector<int> selected = SelectedObjects();
+    std::vector<QRect> boxes = BoxesOf(selected);
+    for (QRect &box : boxes)
+        box.translate(delta);
+    return ApplyBoxes(selected, boxes);
+}
+
+Changes EditSession::AlignSelected(AlignTo to, bool toCard)
+{
+    const std::vector<int> selected = SelectedObjects();
+    if (selected.empty() || (!toCard && selected.size() < 2))
+        return NothingChanged;
+    return ApplyBoxes(selected, AlignBoxes(BoxesOf(selected), to, toCard, QSize(m_card.Width, m_card.Height)));
+}
+
+Changes EditSession::DistributeSelected(Qt::Orientation orientation)
+{
+    const std::vector<int> selected = SelectedObjects();
+    if (selected.size() < 3)
+        return NothingChanged;
+    return ApplyBoxes(selected, DistributeBoxes(BoxesOf(selected), orientation));
+}
+
+Changes EditSession::DeleteSelected()
+{
+    const std::vector<int> selected = SelectedObjects();
+    if (selected.size() <= 1)
+        return Delete();
+    Changes changes = RecordSeveral() | ObjectsChanged;
+    for (int index : selected)
+        m_card.Object(index).Parent = PanelId::Trash;
+    return changes | ClearShapes();
+}
+
+Changes EditSession::CopySelected()
+{
+    const std::vector<int> selected = SelectedObjects();
+    if (selected.size() <= 1)
+        return Copy();
+    const bool first = m_copyKind == Copied::None;
+    // Back-most first, so that the pasted copies lie over each other as these do.
+    m_copySeveral.clear();
+    for (int index : m_card.LayerOrder(PanelId::Card))
+        if (IsSelected(index)) {
+            m_copySeveral.push_back(m_card.Object(index));
+            m_copySeveral.back().Parent = PanelId::Trash;
+        }
+    m_copyKind = m_copySeveral.front().IsText() ? Copied::Text : Copied::Picture;
+    return first ? PasteChanged : NothingChanged;
+}
+
+Changes EditSession::CutSelected()
+{
+    if (SelectedObjects().size() <= 1)
+        return Cut();
+    const Changes copied = CopySelected();
+    return copied | DeleteSelected();
+}
+
+Changes EditSession::PasteSeveral(bool offset)
+{
+    if (m_card.ObjectCount() + int(m_copySeveral.size()) > CardModel::MaxObjects) {
+        if (LimitNotice)
+            LimitNotice();
+        return NothingChanged;
+    }
+    std::vector<int> pasted;
+    for (CardObject &buffer : m_copySeveral) {
+        if (offset) {
+            buffer.Left += 8;
+            buffer.Top += 8;
+        }
+        const int index = buffer.IsText()
+            ? m_card.CreateLabel(buffer.Left, buffer.Top, PanelId::Card, buffer.Caption.left(255), buffer.Font)
+            : m_card.CreateImage(buffer.Left, buffer.Top, PanelId::Card, buffer.Picture);
+        if (index < 0)
+            break;
+        CardObject &o = m_card.Object(index);
+        if (buffer.IsText()) {
+            o.AutoSize = buffer.AutoSize;
+            o.Width = buffer.Width;
+            o.Height = buffer.Height;
+        } else if (buffer.IsStretched()) {
+            o.ShowPictureAt(buffer.Width, buffer.Height);
+        }
+        o.Color = buffer.Color;
+        o.ParentColor = buffer.ParentColor;
+        o.Transparent = buffer.Transparent;
+        o.Alignment = buffer.Alignment;
+        o.Hint = buffer.Hint;
+        o.Tag = buffer.Tag;
+        pasted.push_back(index);
+    }
+    if (pasted.empty())
+        return NothingChanged;
+    Changes changes = ObjectsChanged | SetSelection(pasted);
+    // Recorded after the paste with the copies in the trash, as a single paste is undone: the
+    // card never loses objects to an undo.
+    changes |= RecordSeveral();
+    for (int index : pasted) {
+        m_undoCard->Object(index).Parent = PanelId::Trash;
+        if (m_history && !m_history->Undo.empty())
+            m_history->Undo.back().Object(index).Parent = PanelId::Trash;
+    }
+    m_undoSelection.clear();
+    return changes;
+}
+
+Changes EditSession::BringSelectedToFront()
+{
+    const std::vector<int> selected = SelectedObjects();
+    if (selected.size() <= 1)
+        return BringToFront();
+    Changes changes = RecordSeveral() | ObjectsChanged;
+    // Each to the top, back-most first: they keep their order among themselves.
+    for (int index : m_card.LayerOrder(PanelId::Card))
+        if (IsSelected(index))
+            m_card.MoveToLayer(index, m_card.ObjectCount());
+    return changes;
+}
+
+Changes EditSession::SendSelectedToBack()
+{
+    const std::vector<int> selected = SelectedObjects();
+    if (selected.size() <= 1)
+        return SendToBack();
+    Changes changes = RecordSeveral() | ObjectsChanged;
+    std::vector<int> order = m_card.LayerOrder(PanelId::Card);
+    for (auto it = order.rbegin(); it != order.rend(); ++it)
+        if (IsSelected(*it))
+            m_card.MoveToLayer(*it, 1);
+    return changes;
+}
+
+// ---- Undo of many steps ----
+
+void EditSession::SetUndoHistory(bool on)
+{
+    if (on && !m_history)
+        m_history.emplace();
+    else if (!on)
+        m_history.reset();
+}
+
+void EditSession::RestoreObjects(CardModel &&state)
+{
+    // The file a card belongs to and its password are not part of an edit.
+    state.CardFileName = m_card.CardFileName;
+    state.CardPassword = m_card.CardPassword;
+    state.Measure = m_card.Measure;
+    m_card = std::move(state);
+    m_isModified = true;
+    m_dragObject = -1;
+    m_resizeHandle = -1;
+    std::vector<int> selected = SelectedObjects();
+    SetSelection(selected);
+}
+
+void EditSession::PushHistory(Undoable kind, int object)
+{
+    if (kind == Undoable::Nothing) {
+        m_history->Undo.clear();
+        m_history->Redo.clear();
+        return;
+    }
+    if (kind == Undoable::NotUndoable)
+        return;
+    // A run of arrow keys on one object is one step, as it is with one step of undo.
+    if (kind == Undoable::ArrowKeys && m_undoKind == Undoable::ArrowKeys && m_undoIndex == object)
+        return;
+    CardModel before = m_card;
+    // These two are recorded after the change: the card before it had the object in the
+    // trash (a creation) or on the card (a deletion), as their one-step undo has it.
+    if (m_card.IsObjectIndex(object)) {
+        if (kind == Undoable::Created)
+            before.Object(object).Parent = PanelId::Trash;
+        else if (kind == Undoable::Deleted)
+            before.Object(object).Parent = PanelId::Card;
+    }
+    m_history->Undo.push_back(std::move(before));
+    while (m_history->Undo.size() > size_t(HistorySteps))
+        m_history->Undo.pop_front();
+    m_history->Redo.clear();
+}
+
+Changes EditSession::Redo()
+{
+    if (!m_history || m_history->Redo.empty())
+        return NothingChanged;
+    CardModel state = std::move(m_history->Redo.back());
+    m_history->Redo.pop_back();
+    m_history->Undo.push_back(m_card);
+    RestoreObjects(std::move(state));
+    return ObjectsChanged | SurfaceChanged | SelectionChanged | UndoChanged;
 }
 
 } // namespace oq

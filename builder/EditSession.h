@@ -7,6 +7,7 @@
 // to date in one place (TOQCForm::Sync). A load replaces the document through ReplaceCard; the
 // copy buffer is the session's and survives it.
 
+#include "builder/Geometry.h"
 #include "card/CardModel.h"
 
 #include <QPoint>
@@ -14,9 +15,11 @@
 #include <QSize>
 
 #include <cstdint>
+#include <deque>
 #include <utility>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace oq {
 
@@ -52,6 +55,8 @@ enum class Undoable : int {
     CardColor = 7,       // the card's colour
     Layer = 8,           // an object moved to another layer
     NotUndoable = 9,     // a change with nothing to undo (the filing information)
+    Resized = 10,        // an object resized by a handle (or given a box)
+    Several = 11,        // several objects changed at once (moved, aligned, deleted, pasted, re-stacked)
 };
 
 // What a creation takes from the preferences.
@@ -129,6 +134,8 @@ public:
     Changes ClearShapes();
     // Where handle 0..7 (Shape1..Shape8) sits around the selected object, 6 x 6 pixels.
     QRect ShapeRect(int handle) const;
+    // The same place around any object: each object of a selection of several shows its handles.
+    QRect HandleRect(int index, int handle) const;
     // The handle at a card point while the handles show (they lie in front of every object), or -1.
     int HandleAt(QPoint cardPos) const;
     // The one hit test of the card: presses, double clicks, the menus and drops all ask it.
@@ -191,7 +198,10 @@ public:
     Changes EditObjectProperties(int index, const CardObject &values);
     // Reverses the recorded change; a second Undo brings it back.
     Changes Undo();
-    bool CanUndo(bool builder) const { return builder && m_undoKind != Undoable::Nothing; }
+    bool CanUndo(bool builder) const
+    {
+        return builder && (m_history ? !m_history->Undo.empty() : m_undoKind != Undoable::Nothing);
+    }
     bool CanPaste() const { return m_copyKind != Copied::None; }
 
     // -- The tool and the pointer
@@ -220,6 +230,60 @@ public:
     // Drops the mark and keeps the record (the user chose not to save the changes).
     void MarkUnmodified() { m_isModified = false; }
 
+    // -- Resizing by a handle. A press on handle 0..7 of the selected object (at a card point)
+    // takes hold of it for a resize; the outline follows the pointer (Shift: `keepProportions`),
+    // snapped when `snapTolerance` (card pixels) is above 0; the release resizes the object as one
+    // undo step of kind Resized. A text object takes the font that fills the new height and sizes
+    // itself to it, its proportions kept; an image object takes the box.
+    bool BeginResize(int handle, QPoint cardPos);
+    bool Resizing() const { return m_resizeHandle >= 0; }
+    int ResizeHandle() const { return m_resizeHandle; }
+    SnapResult ResizeOutline(QPoint cardPos, bool keepProportions, double snapTolerance) const;
+    Changes EndResize(QPoint cardPos, bool keepProportions, double snapTolerance);
+    void CancelResize() { m_resizeHandle = -1; }
+    // Gives an object a new box (a resize's end, or the position-and-size dialog), as one undo step.
+    Changes ResizeObject(int index, const QRect &box, int handle = HandleBottomRight);
+    // Where a move's outline goes once snapped to the card and the other objects (not the moved
+    // ones) within `tolerance` card pixels, with the guides to show.
+    SnapResult SnapMove(const QRect &outline, double tolerance) const;
+
+    // -- Several objects at once. The selection is the handles' object first, then the others in
+    // the order they were added; with one object it is exactly the handles' object.
+    std::vector<int> SelectedObjects() const;
+    bool IsSelected(int index) const;
+    // Shift+click: adds an object on the card to the selection, or takes it out.
+    Changes ToggleSelected(int index);
+    // The objects on the card lying wholly inside `area` (a rectangle drawn on the card).
+    Changes SelectWithin(const QRect &area);
+    Changes SelectAll();
+    // Selects exactly these objects (those on the card), the first carrying the handles.
+    Changes SetSelection(const std::vector<int> &indices);
+    // Each of these is one undo step (kind Several) and does nothing without a selection.
+    Changes MoveSelected(QPoint delta);
+    Changes DeleteSelected();
+    Changes CopySelected();
+    Changes CutSelected();
+    Changes BringSelectedToFront();
+    Changes SendSelectedToBack();
+    // Lines the selection up with each other (two or more) or with the card.
+    Changes AlignSelected(AlignTo to, bool toCard);
+    // Equal gaps between three or more selected objects.
+    Changes DistributeSelected(Qt::Orientation orientation);
+    // How many objects the copy buffer holds: more than one after CopySelected of several, which
+    // Paste then pastes together.
+    int CopiedCount() const
+    {
+        return m_copySeveral.empty() ? (m_copyKind == Copied::None ? 0 : 1) : int(m_copySeveral.size());
+    }
+
+    // -- Undo of many steps (a preference; off, the one-step record above is the undo). The last
+    // HistorySteps changes are kept; Undo steps back through them and Redo forward again.
+    static constexpr int HistorySteps = 100;
+    void SetUndoHistory(bool on);
+    bool UndoHistory() const { return m_history.has_value(); }
+    bool CanRedo(bool builder) const { return builder && m_history && !m_history->Redo.empty(); }
+    Changes Redo();
+
 private:
     // How each kind of change is recorded and reversed (EditSession.cpp).
     struct UndoRule;
@@ -245,9 +309,38 @@ private:
     ColorValue m_undoColor = clWhite;
     CardObject m_oldLabel; // a text object's properties before a dialog change
     CardObject m_oldImage; // an image object's properties before a dialog change
+
+    // Beyond the specified session: the resize gesture, the other selected objects, the copies
+    // of several, the box before a resize, the card before a change of several, and the history.
+    struct ResizeRecord {
+        QRect Box;
+        std::int32_t FontHeight = 0;
+        bool AutoSize = true;
+        bool Stretch = false;
+    };
+    struct History {
+        std::deque<CardModel> Undo;
+        std::deque<CardModel> Redo;
+    };
+    // The card as it is without the file it belongs to: what a step of the history restores.
+    void RestoreObjects(CardModel &&state);
+    void PushHistory(Undoable kind, int object);
+    Changes RecordSeveral();
+    Changes PasteSeveral(bool offset);
+    Changes ApplyBoxes(const std::vector<int> &indices, const std::vector<QRect> &boxes);
+    std::vector<QRect> BoxesOf(const std::vector<int> &indices) const;
+
+    int m_resizeHandle = -1;
+    QPoint m_resizePress;
+    std::vector<int> m_moreSelected;
+    std::vector<CardObject> m_copySeveral;
+    ResizeRecord m_undoBox;
+    std::optional<CardModel> m_undoCard;
+    std::vector<int> m_undoSelection;
+    std::optional<History> m_history;
 };
 
-// Dest takes Source's text, link, link type, font, background and transparency (text objects)
+// Dest takes Source's text, link, link type, font, background, transparency and alignment (text objects)
 // or its picture, link and link type (image objects); position, size and auto-size stay.
 void CopyObjectProperties(CardObject &dest, const CardObject &source);
 // Exchanges those properties between two objects of one kind.

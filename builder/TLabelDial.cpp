@@ -15,12 +15,14 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QToolButton>
 #include <QValidator>
 
 namespace oq {
@@ -76,12 +78,27 @@ void LabelSample::paintEvent(QPaintEvent *)
 
 namespace {
 
+// The text as a card stores it, before the "&"s are doubled: each line break mark a CR LF, as the
+// label component keeps the lines of a caption.
+QString StoredText(const QString &field)
+{
+    return QString(field).replace(QChar(CaptionLineBreakMark), QLatin1String("\r\n"));
+}
+
+// The field's text for a caption: TypedText, its line breaks (CR LF or LF) shown as marks.
+QString FieldOfCaption(const QByteArray &caption)
+{
+    return TypedText(caption)
+        .replace(QLatin1String("\r\n"), QString(QChar(CaptionLineBreakMark)))
+        .replace(QLatin1Char('\n'), QChar(CaptionLineBreakMark));
+}
+
 // The bytes a card stores for a typed text: each "&" doubled (CaptionOfTyped), within a card's
 // 255. Only a caption that held single marks before can come out longer; it is cut without
-// leaving half of a doubled "&".
+// leaving half of a doubled "&" or of a line break.
 QByteArray CaptionOfField(const QString &typed)
 {
-    QByteArray caption = FromQString(CaptionOfTyped(typed));
+    QByteArray caption = FromQString(CaptionOfTyped(StoredText(typed)));
     if (caption.size() <= ShortStringMax)
         return caption;
     caption.truncate(ShortStringMax);
@@ -89,6 +106,8 @@ QByteArray CaptionOfField(const QString &typed)
     while (marks < caption.size() && caption[caption.size() - 1 - marks] == '&')
         ++marks;
     if (marks % 2 != 0)
+        caption.chop(1);
+    if (caption.endsWith('\r'))
         caption.chop(1);
     return caption;
 }
@@ -106,7 +125,10 @@ public:
     }
 
 private:
-    static qsizetype StoredLength(const QString &text) { return text.size() + text.count(QLatin1Char('&')); }
+    static qsizetype StoredLength(const QString &text)
+    {
+        return text.size() + text.count(QLatin1Char('&')) + text.count(QChar(CaptionLineBreakMark));
+    }
     QLineEdit *Field;
 };
 
@@ -164,6 +186,33 @@ TLabelDial::TLabelDial(QWidget *parent) : QDialog(parent)
     LTransparent->setProperty("hint", tr("Blank Background"));
 
     Label4 = Caption(this, "Label4", tr("Sample:"), {4, 96}, Bold(font));
+    // Three buttons under the sample's caption: the lines of the text drawn as they will lie.
+    const auto alignButton = [this](const char *name, const QString &tip, int x, TextAlignment alignment) {
+        auto *button = new QToolButton(this);
+        button->setObjectName(QLatin1String(name));
+        button->setGeometry(x, 128, 21, 21);
+        button->setCheckable(true);
+        button->setAutoExclusive(true);
+        button->setFocusPolicy(Qt::StrongFocus);
+        button->setToolTip(tip);
+        button->setAccessibleName(tip);
+        button->setIcon(SmallGlyph([alignment](QPainter &p) {
+            p.setPen(QPen(QColor(0, 0, 0), 1));
+            const int widths[] = {12, 8, 12, 6};
+            for (int line = 0; line < 4; ++line) {
+                const int w = widths[line];
+                const int left = alignment == TextAlignment::Left ? 2
+                    : alignment == TextAlignment::Right           ? 14 - w
+                                                                  : (16 - w) / 2;
+                p.drawLine(left, 3 + line * 3, left + w - 1, 3 + line * 3);
+            }
+        }));
+        connect(button, &QToolButton::clicked, this, [this, alignment] { AlignmentClick(alignment); });
+        return button;
+    };
+    AlignLeftBtn = alignButton("AlignLeftBtn", tr("Align Left"), 4, TextAlignment::Left);
+    AlignCenterBtn = alignButton("AlignCenterBtn", tr("Centre"), 26, TextAlignment::Center);
+    AlignRightBtn = alignButton("AlignRightBtn", tr("Align Right"), 48, TextAlignment::Right);
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -184,7 +233,11 @@ TLabelDial::TLabelDial(QWidget *parent) : QDialog(parent)
     setTabOrder(Link, FontBtn);
     setTabOrder(FontBtn, ColorBtn);
     setTabOrder(ColorBtn, LTransparent);
-    setTabOrder(LTransparent, OKBtn);
+    setTabOrder(LTransparent, AlignLeftBtn);
+    setTabOrder(AlignLeftBtn, AlignCenterBtn);
+    setTabOrder(AlignCenterBtn, AlignRightBtn);
+    setTabOrder(AlignRightBtn, OKBtn);
+    LCaption->installEventFilter(this);
 
     connect(LCaption, &QLineEdit::textChanged, this, &TLabelDial::LCaptionChange);
     connect(LinkType, &QComboBox::currentIndexChanged, this, &TLabelDial::LinkTypeChange);
@@ -204,8 +257,13 @@ void TLabelDial::Prepare(const CardObject &object, ColorValue surface, const Fon
     Sample->SetObject(object, surface);
     // The text as it was typed: a stored "&&" is the "&" the card shows.
     OpenedCaption = object.Caption;
-    OpenedText = TypedText(object.Caption);
+    OpenedText = FieldOfCaption(object.Caption);
     LCaption->setText(OpenedText);
+    const TextAlignment alignment = object.Alignment;
+    (alignment == TextAlignment::Center      ? AlignCenterBtn
+         : alignment == TextAlignment::Right ? AlignRightBtn
+                                             : AlignLeftBtn)
+        ->setChecked(true);
     ShowLinkFields(LinkStep{LinkFields::Of(object)}, LinkType, Preface, Link);
     LTransparent->setChecked(object.Transparent);
     SelectCaption();
@@ -223,6 +281,27 @@ void TLabelDial::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     CentreOnScreen(this);
     SelectCaption();
+}
+
+bool TLabelDial::eventFilter(QObject *watched, QEvent *event)
+{
+    // Shift+Enter in the text starts a new line; Enter alone still presses OK.
+    if (watched == LCaption && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            (key->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier) {
+            LCaption->insert(QString(QChar(CaptionLineBreakMark)));
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TLabelDial::AlignmentClick(TextAlignment alignment)
+{
+    if (!FieldsReady)
+        return;
+    Sample->Change([&](CardObject &o) { o.Alignment = alignment; });
 }
 
 void TLabelDial::LCaptionChange()
@@ -304,7 +383,8 @@ void TLabelDial::done(int result)
     if (result == QDialog::Accepted) {
         // The card holds its texts in its own code page: a character outside it is refused here
         // rather than stored as "?".
-        if (RefuseUnrepresentable(this, LCaption, QT_TRANSLATE_NOOP("CardTextFields", "Text")) ||
+        if (RefuseUnrepresentable(this, LCaption, QT_TRANSLATE_NOOP("CardTextFields", "Text"),
+                                  StoredText(LCaption->text())) ||
             RefuseUnrepresentable(this, Link, QT_TRANSLATE_NOOP("CardTextFields", "Link")))
             return;
         // A link type without an address is no link.

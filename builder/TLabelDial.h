@@ -13,8 +13,14 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QToolButton;
 
 namespace oq {
+
+// The text dialog's field shows each line break of a caption as this mark, a downwards arrow with
+// a corner leftwards (Shift+Enter types one); a card cannot hold the character itself, so it never
+// stands for anything else.
+inline constexpr char16_t CaptionLineBreakMark = 0x21B5;
 
 // The preview of a text object: draws itself as the card draws the object, on the card's colour,
 // and sizes itself to its text. Its parent clips it.
@@ -64,6 +70,10 @@ public:
     QPushButton *ColorBtn = nullptr;
     QCheckBox *LTransparent = nullptr;
     QLabel *Label4 = nullptr;
+    // How the lines of the text lie: left, centred, right.
+    QToolButton *AlignLeftBtn = nullptr;
+    QToolButton *AlignCenterBtn = nullptr;
+    QToolButton *AlignRightBtn = nullptr;
     QFrame *Panel1 = nullptr;
     LabelSample *Sample = nullptr;
     QPushButton *OKBtn = nullptr;
@@ -84,8 +94,10 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void AlignmentClick(TextAlignment alignment);
     void LCaptionChange();
     void LinkTypeChange();
     // The link row and the sample follow one step of the user's.

@@ -274,9 +274,23 @@ void WriteCommonHead(Writer &w, const CardObject &o)
     }
 }
 
+// The label's alignment names by their values; the reader's table of ignored properties no longer
+// lists `Alignment`, ReadTextProperty takes it with these.
+constexpr std::array<NamedValue, 3> AlignmentValues = {{
+    {"taLeftJustify", std::uint32_t(TextAlignment::Left)},
+    {"taRightJustify", std::uint32_t(TextAlignment::Right)},
+    {"taCenter", std::uint32_t(TextAlignment::Center)},
+}};
+
 void WriteTextProperties(Writer &w, const CardObject &o)
 {
     WriteCommonHead(w, o);
+    // The label publishes Alignment before AutoSize; left is its default and is never written,
+    // so a card of left-aligned texts keeps its bytes.
+    if (o.Alignment != TextAlignment::Left) {
+        w.Name("Alignment");
+        w.IdentValue(NameOfValue(AlignmentValues, std::uint32_t(o.Alignment)));
+    }
     if (!o.AutoSize) {
         w.Name("AutoSize");
         w.BoolValue(false);
@@ -593,14 +607,13 @@ bool ReadCommonProperty(Reader &r, QByteArrayView name, CardObject &o)
 }
 
 // Properties the two controls have and this program never writes: every object keeps the
-// control's default for them (left alignment, no word wrap, visible, enabled, pictures not
-// centred). A record from another writer may carry them; the reader takes a value
-// of the property's kind and does not follow it. A value of another kind is an invalid property
-// value; a name in neither table of its object kind is a property that does not exist.
+// control's default for them (no word wrap, visible, enabled, pictures not centred). A record
+// from another writer may carry them; the reader takes a value of the property's kind and does
+// not follow it. A value of another kind is an invalid property value; a name in neither table of
+// its object kind is a property that does not exist.
 enum class IgnoredValue { Boolean, Enumeration, Cursor, ComponentName };
 
 constexpr const char *AlignNames[] = {"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient", "alCustom"};
-constexpr const char *AlignmentNames[] = {"taLeftJustify", "taRightJustify", "taCenter"};
 constexpr const char *DragModeNames[] = {"dmManual", "dmAutomatic"};
 constexpr const char *LayoutNames[] = {"tlTop", "tlCenter", "tlBottom"};
 
@@ -614,7 +627,6 @@ struct IgnoredProperty {
 
 constexpr IgnoredProperty IgnoredProperties[] = {
     {"Align", true, true, IgnoredValue::Enumeration, AlignNames},
-    {"Alignment", true, false, IgnoredValue::Enumeration, AlignmentNames},
     {"Center", false, true, IgnoredValue::Boolean},
     {"DragCursor", true, true, IgnoredValue::Cursor},
     {"DragMode", true, true, IgnoredValue::Enumeration, DragModeNames},
@@ -702,6 +714,13 @@ bool ReadTextProperty(Reader &r, QByteArrayView name, CardObject &o, ColorValue 
         ReadBoolValue(r);
     } else if (Is(name, "Transparent")) {
         o.Transparent = ReadBoolValue(r);
+    } else if (Is(name, "Alignment")) {
+        // Written by WriteTextProperties.
+        const qsizetype at = r.Pos;
+        const auto alignment = ValueOfName(AlignmentValues, ReadIdentValue(r));
+        if (!alignment)
+            r.Fail(CardReadError::InvalidPropertyValue, at);
+        o.Alignment = TextAlignment(*alignment);
     } else {
         return false;
     }
@@ -746,12 +765,13 @@ void ReadRecord(Reader &r, CardObject &o, ColorValue surface)
     r.Short(); // class name: the kind number has already chosen the object kind
     r.Short(); // object name, always empty
 
-    // The writer leaves out a font name and pitch that have the format's default; start from
+    // The writer leaves out a font name, pitch and alignment that have the format's default; start from
     // those defaults so that what was written is what comes back.
     TextReadState state;
     if (o.IsText()) {
         o.Font.Pitch = FontPitch::Default;
         o.Font.Name.clear();
+        o.Alignment = TextAlignment::Left;
     }
     for (;;) {
         const qsizetype nameAt = r.Pos;

@@ -53,6 +53,10 @@ struct FontSpec {
 
 enum class ObjectKind : std::uint8_t { Text = 1, Image = 2 };
 
+// How the lines of a text object's caption lie across its width, numbered as the label's
+// `Alignment` values (taLeftJustify, taRightJustify, taCenter).
+enum class TextAlignment : std::uint8_t { Left = 0, Right = 1, Center = 2 };
+
 // Which panel an object lies on.
 enum class PanelId : std::uint8_t { Card, Trash };
 
@@ -84,6 +88,7 @@ struct CardObject {
     ColorValue Color = clBtnFace;
     bool ParentColor = true; // while true the object shows and follows the surface colour
     bool Transparent = false;
+    TextAlignment Alignment = TextAlignment::Left;
 
     // Image objects: the complete bitmap file as read or given, kept byte for byte. Its
     // structure is checked when it is set (CheckBitmap); it is decoded only to be shown.

@@ -111,12 +111,15 @@ void PaintCard(QPainter &painter, const CardModel &model, const QRegion &exposed
             painter.setPen(ToQColor(o.Font.Color));
             // Only what can show is laid out: a caption of millions of lines costs its visible
             // lines, and the caption itself stays as it is.
-            const QSize textReach = reach.boundedTo(QSize(CaptionVisibleExtent, CaptionVisibleExtent));
+            // An aligned line's place depends on its whole width: it is cut only where it is
+            // wider than the object (and starts at its left edge).
+            const QSize lineReach(o.Alignment == TextAlignment::Left ? reach.width() : box.width(), reach.height());
+            const QSize textReach = lineReach.boundedTo(QSize(CaptionVisibleExtent, CaptionVisibleExtent));
             QString text = CaptionText(VisibleCaption(o.Caption, font.Font, textReach, false));
             text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
             painter.save();
             painter.setClipRect(box, Qt::IntersectClip);
-            DrawCaption(painter, box, font.Font, font.Raw, text);
+            DrawCaption(painter, box, font.Font, font.Raw, text, o.Alignment);
             painter.restore();
         } else if (const QImage &image = o.Image(); !image.isNull()) {
             painter.save();

@@ -11,7 +11,12 @@ namespace oq {
 
 bool RefuseUnrepresentable(QWidget *dialog, QLineEdit *field, const char *label)
 {
-    const QString refused = Unrepresentable(field->text());
+    return RefuseUnrepresentable(dialog, field, label, field->text());
+}
+
+bool RefuseUnrepresentable(QWidget *dialog, QLineEdit *field, const char *label, const QString &stored)
+{
+    const QString refused = Unrepresentable(stored);
     if (refused.isEmpty())
         return false;
     AppMessage message;

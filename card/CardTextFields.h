@@ -2,6 +2,7 @@
 // The fields of the dialogs that take a card's texts (filing names, password, captions, links).
 
 class QLineEdit;
+class QString;
 class QWidget;
 
 namespace oq {
@@ -12,5 +13,8 @@ namespace oq {
 // is true: the dialog stays open.
 bool RefuseUnrepresentable(QWidget *dialog, QLineEdit *field,
                            const char *label); // label: marked with QT_TRANSLATE_NOOP("CardTextFields", ...)
+// The same for a field that shows its text otherwise than the card stores it: `stored` is the
+// text as the card would hold it.
+bool RefuseUnrepresentable(QWidget *dialog, QLineEdit *field, const char *label, const QString &stored);
 
 } // namespace oq

@@ -222,18 +222,35 @@ QSize CaptionSize(const QFont &font, const QRawFont &raw, const QString &text)
     return QRectF(QPointF(0, 0), laid.Size).toAlignedRect().size();
 }
 
-void DrawCaption(QPainter &painter, const QRect &box, const QFont &font, const QRawFont &raw, const QString &text)
+qreal AlignedLineOffset(TextAlignment alignment, qreal boxWidth, qreal lineWidth)
+{
+    if (alignment == TextAlignment::Left || lineWidth >= boxWidth)
+        return 0;
+    const qreal room = boxWidth - lineWidth;
+    return std::floor(alignment == TextAlignment::Center ? room / 2 : room);
+}
+
+void DrawCaption(QPainter &painter, const QRect &box, const QFont &font, const QRawFont &raw, const QString &text,
+                 TextAlignment alignment)
 {
     if (text.isEmpty() || painter.pen().style() == Qt::NoPen)
         return;
     CaptionLayout laid;
     if (!raw.isValid() || !LayOutCaption(font, raw, text, true, laid)) {
         painter.setFont(font);
-        painter.drawText(box, CaptionDrawFlags(), text);
+        int flags = CaptionDrawFlags();
+        if (alignment != TextAlignment::Left)
+            flags = (flags & ~Qt::AlignLeft) | (alignment == TextAlignment::Center ? Qt::AlignHCenter : Qt::AlignRight);
+        painter.drawText(box, flags, text);
         return;
     }
-    for (int i = 0; i < laid.Layout.lineCount(); ++i)
-        laid.Layout.lineAt(i).draw(&painter, box.topLeft());
+    for (int i = 0; i < laid.Layout.lineCount(); ++i) {
+        const QTextLine line = laid.Layout.lineAt(i);
+        // A line is as wide as it measures alone (whole pixels), so each line of an auto-sized
+        // object lies where that line would as an object of its own.
+        const qreal offset = AlignedLineOffset(alignment, box.width(), std::ceil(line.naturalTextWidth()));
+        line.draw(&painter, QPointF(box.topLeft()) + QPointF(offset, 0));
+    }
 }
 
 void MeasureCaption(const QByteArray &caption, const FontSpec &font, std::int32_t &width, std::int32_t &height)

@@ -56,7 +56,13 @@ QByteArray VisibleCaption(const QByteArray &caption, const QFont &font, QSize ex
 // a box, with CaptionDrawFlags(): what QFontMetrics(font).size() and QPainter::drawText() give,
 // laid out with the raw font of the same face and size when there is one.
 QSize CaptionSize(const QFont &font, const QRawFont &raw, const QString &text);
-void DrawCaption(QPainter &painter, const QRect &box, const QFont &font, const QRawFont &raw, const QString &text);
+// With an alignment other than left each line lies centred or flush right within the box's width,
+// on a whole pixel; a line at least as wide as the box starts at its left edge, so that a line cut
+// to what can show (VisibleCaption) lies where the whole line would.
+void DrawCaption(QPainter &painter, const QRect &box, const QFont &font, const QRawFont &raw, const QString &text,
+                 TextAlignment alignment = TextAlignment::Left);
+// Where a line `lineWidth` wide starts within a box `boxWidth` wide.
+qreal AlignedLineOffset(TextAlignment alignment, qreal boxWidth, qreal lineWidth);
 
 // Size of an auto-sized text object: the caption's extent in its font (an empty caption measures
 // as one blank, so the object never collapses). The font comes from CardFonts(). Of a caption

@@ -1788,6 +1788,18 @@ Aufruf: oqctool sheet %2
         <translation>Kein Hintergrund</translation>
     </message>
     <message>
+        <source>Align Left</source>
+        <translation>Linksbündig</translation>
+    </message>
+    <message>
+        <source>Centre</source>
+        <translation>Zentriert</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Rechtsbündig</translation>
+    </message>
+    <message>
         <source>Sample:</source>
         <translation>Beispiel:</translation>
     </message>

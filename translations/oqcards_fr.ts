@@ -1788,6 +1788,18 @@ Utilisation : oqctool sheet %2
         <translation>Sans arrière-plan</translation>
     </message>
     <message>
+        <source>Align Left</source>
+        <translation>Aligner à gauche</translation>
+    </message>
+    <message>
+        <source>Centre</source>
+        <translation>Centrer</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Aligner à droite</translation>
+    </message>
+    <message>
         <source>Sample:</source>
         <translation>Aperçu :</translation>
     </message>

@@ -22,6 +22,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QToolButton>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -213,6 +214,7 @@ private slots:
     void anAmpersandShowsAsTyped();
     void ampersandsStayWithinACardsLength();
     void textDialogOkUndoUndo();
+    void linesOfTextAndTheirAlignment();
     void cancelAndTheCloseBoxRecordNothing();
     void imageDialogLoadsResizesAndUndoes();
     void theFileDialogAndWhatItRefuses_data();
@@ -240,6 +242,9 @@ void ObjectDialogsTest::textDialogLayout()
                  {"ColorBtn", QRect(135, 64, 98, 25), "&Background"},
                  {"LTransparent", QRect(248, 64, 81, 17), "T&ransparent"},
                  {"Label4", QRect(4, 96, 0, 0), "Sample:"},
+                 {"AlignLeftBtn", QRect(4, 128, 21, 21), ""},
+                 {"AlignCenterBtn", QRect(26, 128, 21, 21), ""},
+                 {"AlignRightBtn", QRect(48, 128, 21, 21), ""},
                  {"Panel1", QRect(72, 96, 257, 57), ""},
                  {"OKBtn", QRect(84, 160, 75, 25), "&OK"},
                  {"CancelBtn", QRect(172, 160, 75, 25), "&Cancel"},
@@ -261,8 +266,8 @@ void ObjectDialogsTest::textDialogLayout()
     QVERIFY(!d.LinkType->isEditable());
     QCOMPARE(d.property("helpContext").toInt(), 204);
     QCOMPARE(TabChain(d.LCaption),
-             (QStringList{"LCaption", "LinkType", "Link", "FontBtn", "ColorBtn", "LTransparent", "OKBtn", "CancelBtn",
-                          "HelpBtn"}));
+             (QStringList{"LCaption", "LinkType", "Link", "FontBtn", "ColorBtn", "LTransparent", "AlignLeftBtn",
+                          "AlignCenterBtn", "AlignRightBtn", "OKBtn", "CancelBtn", "HelpBtn"}));
 
     // The access keys of the two captions focus their fields.
     FormFixture f;
@@ -664,6 +669,54 @@ void ObjectDialogsTest::theSampleSizesToItsText()
     d.OKBtn->click();
     QVERIFY(d.Accepted());
     QVERIFY(d.Accepted()->Caption.isEmpty());
+}
+
+// Shift+Enter starts a new line of the text (shown as a mark, stored as CR LF); Enter still presses
+// OK. The alignment buttons lay the sample's lines out and go with the values.
+void ObjectDialogsTest::linesOfTextAndTheirAlignment()
+{
+    FormFixture f;
+    TLabelDial d;
+    CardObject object = TextObject();
+    object.Caption = "12 Harbour Road\r\nNorthbeam";
+    object.Alignment = TextAlignment::Right;
+    d.Prepare(object, clWhite, TextStyle(), LinkStyle());
+    d.show();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    const QString mark{QChar(CaptionLineBreakMark)};
+    QCOMPARE(d.LCaption->text(), QStringLiteral("12 Harbour Road") + mark + QStringLiteral("Northbeam"));
+    QVERIFY(d.AlignRightBtn->isChecked());
+    QVERIFY(!d.AlignLeftBtn->isChecked());
+    QCOMPARE(d.AlignCenterBtn->toolTip(), QStringLiteral("Centre"));
+
+    d.LCaption->end(false);
+    QTest::keyClick(d.LCaption, Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClicks(d.LCaption, QStringLiteral("NB4 & 2QX"));
+    QVERIFY(d.isVisible());
+    QCOMPARE(d.Sample->Object().Caption, QByteArray("12 Harbour Road\r\nNorthbeam\r\nNB4 && 2QX"));
+    std::int32_t w = 0, oneLine = 0;
+    MeasureCaption("12 Harbour Road", OwnFont(), w, oneLine);
+    QVERIFY(d.Sample->height() > 2 * oneLine); // three lines
+    d.AlignCenterBtn->click();
+    QCOMPARE(d.Sample->Object().Alignment, TextAlignment::Center);
+    QTest::keyClick(d.LCaption, Qt::Key_Return); // the default button
+    QVERIFY(!d.isVisible());
+    QVERIFY(d.Accepted());
+    QCOMPARE(d.Accepted()->Caption, QByteArray("12 Harbour Road\r\nNorthbeam\r\nNB4 && 2QX"));
+    QCOMPARE(d.Accepted()->Alignment, TextAlignment::Center);
+    QVERIFY(f.Messages.empty()); // the mark is no character the card refuses
+
+    // A text opened unchanged keeps its bytes (a lone LF included); the left button comes back.
+    object.Caption = "One\nTwo";
+    object.Alignment = TextAlignment::Left;
+    d.Prepare(object, clWhite, TextStyle(), LinkStyle());
+    QVERIFY(d.AlignLeftBtn->isChecked());
+    QCOMPARE(d.LCaption->text(), QStringLiteral("One") + mark + QStringLiteral("Two"));
+    d.show();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    d.OKBtn->click();
+    QCOMPARE(d.Accepted()->Caption, QByteArray("One\nTwo"));
+    QCOMPARE(d.Accepted()->Alignment, TextAlignment::Left);
 }
 
 void ObjectDialogsTest::captionsACardCanHold()

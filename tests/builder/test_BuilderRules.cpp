@@ -420,6 +420,7 @@ TEST(BuilderRules, TheCopyBufferIsAValueThatOutlivesTheCard)
     a.Hint = "http://example.org";
     a.Tag = LinkWWW;
     a.Transparent = true;
+    a.Alignment = TextAlignment::Center;
     a.Font.Height = -20;
     bench.Step("sel A");
     bench.Step("copy");
@@ -432,6 +433,7 @@ TEST(BuilderRules, TheCopyBufferIsAValueThatOutlivesTheCard)
     EXPECT_EQ(pasted.Hint, QByteArray("http://example.org"));
     EXPECT_EQ(pasted.Tag, LinkWWW);
     EXPECT_TRUE(pasted.Transparent);
+    EXPECT_EQ(pasted.Alignment, TextAlignment::Center);
     EXPECT_EQ(pasted.Font.Height, -20);
     EXPECT_EQ(QPoint(pasted.Left, pasted.Top), QPoint(28, 38));
 }
@@ -532,6 +534,7 @@ TEST(BuilderRules, ADialogEditIsRecordedFirstAndResizesInPlace)
     text.Color = 0x00123456;
     text.ParentColor = false;
     text.Transparent = true;
+    text.Alignment = TextAlignment::Right;
     text.Left = 999; // the dialog's place is not the object's
     const std::int32_t oldWidth = bench.session.Card().Object(Base).Width;
     const Changes changes = bench.session.EditObjectProperties(Base, text);
@@ -545,6 +548,7 @@ TEST(BuilderRules, ADialogEditIsRecordedFirstAndResizesInPlace)
     EXPECT_EQ(a.Color, ColorValue(0x00123456));
     EXPECT_FALSE(a.ParentColor);
     EXPECT_TRUE(a.Transparent);
+    EXPECT_EQ(a.Alignment, TextAlignment::Right);
     EXPECT_EQ(QPoint(a.Left, a.Top), QPoint(20, 30));
     EXPECT_GT(a.Width, oldWidth);
     EXPECT_EQ(bench.session.SelectedObject(), Base);

@@ -309,6 +309,58 @@ TEST(CardFileRecord, FullTextObjectListing)
     EXPECT_EQ(WriteObjectRecord(o).toHex(' '), expected.toHex(' '));
 }
 
+// The alignment of a text's lines is the label's own property, after Hint and before AutoSize,
+// and only when it is not the default; each value reads back (by name in any case).
+TEST(CardFileRecord, AlignmentIsWrittenAtItsPlaceOnlyWhenNotLeft)
+{
+    const struct {
+        TextAlignment Alignment;
+        const char *Ident;
+    } cases[] = {
+        {TextAlignment::Left, nullptr}, {TextAlignment::Right, "taRightJustify"}, {TextAlignment::Center, "taCenter"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(int(c.Alignment));
+        CardObject o = TextObject(1, 2, "A\r\nB");
+        o.Width = 9;
+        o.Height = 30;
+        o.Hint = "mailto:a@b.example";
+        o.AutoSize = false;
+        o.Alignment = c.Alignment;
+        Props props = {{"Left", VInt8(1)},
+                       {"Top", VInt8(2)},
+                       {"Width", VInt8(9)},
+                       {"Height", VInt8(30)},
+                       {"Hint", VText("mailto:a@b.example")}};
+        if (c.Ident)
+            props.push_back({"Alignment", VIdent(c.Ident)});
+        const Props tail = {{"AutoSize", VFalse()},
+                            {"Caption", VText("A\r\nB")},
+                            {"Font.Charset", VIdent("ANSI_CHARSET")},
+                            {"Font.Color", VIdent("clBlack")},
+                            {"Font.Height", VInt8(-13)},
+                            {"Font.Name", VText("Arial")},
+                            {"Font.Style", VSet({})},
+                            {"ParentFont", VFalse()},
+                            {"PopupMenu", VIdent("OQCForm.PopupMenu1")}};
+        props.insert(props.end(), tail.begin(), tail.end());
+        const QByteArray expected = Record("TLabel", props);
+        EXPECT_EQ(WriteObjectRecord(o).toHex(' '), expected.toHex(' '));
+
+        CardObject back;
+        back.Kind = ObjectKind::Text;
+        back.Alignment = TextAlignment::Right; // a record without the property is left-aligned
+        qsizetype offset = 0;
+        ASSERT_EQ(ReadObjectRecord(expected, offset, back, clWhite), CardReadError::None);
+        EXPECT_EQ(back.Alignment, c.Alignment);
+    }
+    CardObject upper;
+    upper.Kind = ObjectKind::Text;
+    qsizetype offset = 0;
+    ASSERT_EQ(ReadObjectRecord(Record("TLabel", {{"Alignment", VIdent("TACENTER")}}), offset, upper, clWhite),
+              CardReadError::None);
+    EXPECT_EQ(upper.Alignment, TextAlignment::Center);
+}
+
 // Integers take the smallest of the three integer tags that holds them.
 TEST(CardFileRecord, IntegersUseTheSmallestTag)
 {
@@ -1053,7 +1105,7 @@ TEST_P(CardFileIgnored, ReadsAsTheObjectWithout)
 
 INSTANTIATE_TEST_SUITE_P(Properties, CardFileIgnored,
                          ::testing::Values(IgnoredCase{"TextAlign", 1, "Align", VIdent("alClient")},
-                                           IgnoredCase{"TextAlignment", 1, "Alignment", VIdent("taRightJustify")},
+                                           IgnoredCase{"TextAlignmentLeft", 1, "Alignment", VIdent("taLeftJustify")},
                                            IgnoredCase{"TextDragCursor", 1, "DragCursor", VIdent("crDrag")},
                                            IgnoredCase{"TextDragCursorNumber", 1, "DragCursor", VInt8(-12)},
                                            IgnoredCase{"TextDragMode", 1, "DragMode", VIdent("dmAutomatic")},

@@ -1,5 +1,6 @@
 // The card's picture: frame, surface, objects in layer order, cut to the frame.
 #include "card/CardRenderer.h"
+#include "card/CardFile.h"
 #include "card/TextMetrics.h"
 
 #include <QBuffer>
@@ -91,6 +92,76 @@ TEST(CardRenderer, DrawsFrameSurfaceTextAndPictureAtTheirPlaces)
     EXPECT_EQ(At(picture, 104, 59), QColor(Qt::yellow));
     EXPECT_EQ(At(picture, 111, 59), QColor(Qt::magenta));
     EXPECT_EQ(At(picture, 108, 57), QColor(0, 128, 0));
+}
+
+// A caption's lines lie across the object as its alignment says. Expected: each line drawn as an
+// object of its own, left-aligned, at the offset the alignment gives its measured width (blank lines
+// before it keep it at its height). The aligned card goes through the file first.
+TEST(CardRenderer, AlignedLinesOfACardReadBackLieWhereTheAlignmentPutsThem)
+{
+    const QByteArray lines[] = {"12 Harbour Road", "Northbeam", "NB4 2QX"};
+    const QByteArray address = lines[0] + "\r\n" + lines[1] + "\r\n" + lines[2];
+    const struct {
+        TextAlignment Alignment;
+        int Extra; // width beyond the auto-size, so that the longest line moves as well
+    } cases[] = {{TextAlignment::Center, 0},
+                 {TextAlignment::Center, 31},
+                 {TextAlignment::Right, 0},
+                 {TextAlignment::Right, 12},
+                 {TextAlignment::Left, 20}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.Alignment) << " +" << c.Extra);
+        CardModel card;
+        card.Measure = MeasureCaption;
+        CardObject &block = card.Object(card.CreateLabel(20, 30, PanelId::Card, address, FontSpec{}));
+        block.Alignment = c.Alignment;
+        block.Transparent = true;
+        if (c.Extra > 0) {
+            block.AutoSize = false;
+            block.Width += c.Extra;
+        }
+        const std::int32_t width = block.Width;
+        CardReadContext context;
+        context.Measure = MeasureCaption;
+        const CardReadResult read = ReadCard(WriteCard(card, CardNames{}, 1), context);
+        ASSERT_TRUE(read.Ok);
+        ASSERT_EQ(read.Card.ObjectCount(), 1);
+        EXPECT_EQ(read.Card.Object(0).Alignment, c.Alignment);
+        EXPECT_EQ(read.Card.Object(0).Width, width);
+
+        CardModel expected;
+        expected.Measure = MeasureCaption;
+        QByteArray before;
+        std::vector<int> offsets;
+        for (const QByteArray &line : lines) {
+            std::int32_t w = 0, h = 0;
+            MeasureCaption(line, FontSpec{}, w, h);
+            const int offset = int(AlignedLineOffset(c.Alignment, width, w));
+            offsets.push_back(offset);
+            CardObject &one =
+                expected.Object(expected.CreateLabel(20 + offset, 30, PanelId::Card, before + line, FontSpec{}));
+            one.Transparent = true;
+            before += "\r\n";
+        }
+        if (c.Alignment != TextAlignment::Left) {
+            EXPECT_NE(offsets[1], 0); // the short line moved
+        }
+        const QImage shown = RenderCardPicture(read.Card, Style, 1.0, true);
+        const QImage drawn = RenderCardPicture(expected, Style, 1.0, true);
+        ASSERT_FALSE(shown.isNull());
+        EXPECT_TRUE(shown == drawn);
+    }
+}
+
+// Where an aligned line starts; a line as wide as the box or wider starts at its left edge.
+TEST(CardRenderer, AlignedLineOffsets)
+{
+    EXPECT_EQ(AlignedLineOffset(TextAlignment::Left, 100, 40), 0);
+    EXPECT_EQ(AlignedLineOffset(TextAlignment::Center, 100, 40), 30);
+    EXPECT_EQ(AlignedLineOffset(TextAlignment::Center, 100, 41), 29);
+    EXPECT_EQ(AlignedLineOffset(TextAlignment::Right, 100, 40), 60);
+    EXPECT_EQ(AlignedLineOffset(TextAlignment::Right, 100, 100), 0);
+    EXPECT_EQ(AlignedLineOffset(TextAlignment::Center, 100, 250), 0);
 }
 
 TEST(CardRenderer, LargerCardIsCutToTheFrameSmallerShowsTheFace)
