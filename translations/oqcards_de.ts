@@ -2693,4 +2693,136 @@ Befehle:
         <translation>Das Bild kann nicht eingefügt werden: %1.</translation>
     </message>
 </context>
+<context>
+    <name>DavXml</name>
+    <message>
+        <source>The server&apos;s answer declares entities; it is refused.</source>
+        <translation>Die Antwort des Servers deklariert Entitäten; sie wird abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer holds a text that is too long.</source>
+        <translation>Die Antwort des Servers enthält einen zu langen Text.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is not a WebDAV multistatus.</source>
+        <translation>Die Antwort des Servers ist kein WebDAV-Multistatus.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is not well-formed XML (line %1: %2).</source>
+        <translation>Die Antwort des Servers ist kein wohlgeformtes XML (Zeile %1: %2).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer lists more than %1 entries.</source>
+        <translation>Die Antwort des Servers führt mehr als %1 Einträge auf.</translation>
+    </message>
+</context>
+<context>
+    <name>CardDavClient</name>
+    <message>
+        <source>%1 holds no certificate that can be read.</source>
+        <translation>%1 enthält kein lesbares Zertifikat.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer on the server.</source>
+        <translation>%1 ist nicht mehr auf dem Server.</translation>
+    </message>
+    <message>
+        <source>%1 is not the address of a server.</source>
+        <translation>%1 ist nicht die Adresse eines Servers.</translation>
+    </message>
+    <message>
+        <source>%1 sends the request on to another server (%2); it is not followed.</source>
+        <translation>%1 leitet die Anfrage an einen anderen Server weiter (%2); dem wird nicht gefolgt.</translation>
+    </message>
+    <message>
+        <source>%1: only https addresses can be used.</source>
+        <translation>%1: Nur https-Adressen können verwendet werden.</translation>
+    </message>
+    <message>
+        <source>%1: plain HTTP is used only with this machine; use https.</source>
+        <translation>%1: Unverschlüsseltes HTTP wird nur mit diesem Rechner verwendet; verwenden Sie https.</translation>
+    </message>
+    <message>
+        <source>%1: the server answered %2 instead of a WebDAV listing.</source>
+        <translation>%1: Der Server antwortete %2 statt einer WebDAV-Auflistung.</translation>
+    </message>
+    <message>
+        <source>%1: the server answered %2.</source>
+        <translation>%1: Der Server antwortete %2.</translation>
+    </message>
+    <message>
+        <source>%1: the server did not answer in time.</source>
+        <translation>%1: Der Server antwortete nicht rechtzeitig.</translation>
+    </message>
+    <message>
+        <source>%1: the server refused the user name or password.</source>
+        <translation>%1: Der Server lehnte Benutzername oder Passwort ab.</translation>
+    </message>
+    <message>
+        <source>%1: the server&apos;s answer is larger than %2 bytes; it is refused.</source>
+        <translation>%1: Die Antwort des Servers ist größer als %2 Byte; sie wird abgelehnt.</translation>
+    </message>
+    <message>
+        <source>%1: too many redirects.</source>
+        <translation>%1: Zu viele Weiterleitungen.</translation>
+    </message>
+</context>
+<context>
+    <name>SyncStateFile</name>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not an address book sync file.</source>
+        <translation>%1 ist keine Abgleichdatei eines Adressbuchs.</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be an address book sync file.</source>
+        <translation>%1 ist zu groß für eine Abgleichdatei eines Adressbuchs.</translation>
+    </message>
+    <message>
+        <source>%1, line %2, cannot be read.</source>
+        <translation>%1, Zeile %2, kann nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>SyncRules</name>
+    <message>
+        <source>Cancelled; the next sync continues.</source>
+        <translation>Abgebrochen; der nächste Abgleich setzt fort.</translation>
+    </message>
+    <message>
+        <source>Changed on both sides, both kept: %1</source>
+        <translation>Auf beiden Seiten geändert, beide behalten: %1</translation>
+    </message>
+    <message>
+        <source>Conflicts: %1</source>
+        <translation>Konflikte: %1</translation>
+    </message>
+    <message>
+        <source>Deleted from the address book: %1</source>
+        <translation>Aus dem Adressbuch gelöscht: %1</translation>
+    </message>
+    <message>
+        <source>Errors: %1</source>
+        <translation>Fehler: %1</translation>
+    </message>
+    <message>
+        <source>Received: %1</source>
+        <translation>Empfangen: %1</translation>
+    </message>
+    <message>
+        <source>Sent: %1</source>
+        <translation>Gesendet: %1</translation>
+    </message>
+    <message>
+        <source>Taken out of the group: %1</source>
+        <translation>Aus der Gruppe genommen: %1</translation>
+    </message>
+    <message>
+        <source>The contact of %1 changed again during the sync; the next sync takes it up.</source>
+        <translation>Der Kontakt von %1 wurde während des Abgleichs erneut geändert; der nächste Abgleich übernimmt ihn.</translation>
+    </message>
+</context>
 </TS>
