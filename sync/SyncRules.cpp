@@ -191,7 +191,12 @@ SyncSummary Run::Go()
     }
     for (const RemoteEntry &entry : *listed)
         m_remote.insert(entry.Href, entry.ETag);
-    for (const LocalCard &card : m_cards.Cards()) {
+    const auto localCards = m_cards.Cards(&error);
+    if (!localCards) {
+        m_out.Errors << error;
+        return m_out;
+    }
+    for (const LocalCard &card : *localCards) {
         if (!m_local.contains(card.Card))
             m_newCards << card.Card;
         m_local.insert(card.Card, card.Hash);

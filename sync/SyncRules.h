@@ -38,7 +38,9 @@ struct LocalCard {
 class LocalCards {
 public:
     virtual ~LocalCards() = default;
-    virtual std::vector<LocalCard> Cards() = 0;
+    // The cards of the group; nothing (and why in *error) when they cannot be known: a sync
+    // never takes a group it could not read for an empty one.
+    virtual std::optional<std::vector<LocalCard>> Cards(QString *error) = 0;
     // The contact sent for a card, with the given UID.
     virtual std::optional<QByteArray> ContactOf(const QString &card, const QString &uid, QString *error) = 0;
     // A contact made into a card and filed in the group; its file and hash. Making the same

@@ -39,6 +39,8 @@ QByteArray SyncStateFile::Write(const SyncState &state)
     QByteArray out = Header + '\n';
     out += "url\t" + Enc(state.Url) + '\n';
     out += "user\t" + Enc(state.User) + '\n';
+    out += "template\t" + Enc(state.Template) + '\n';
+    out += "folder\t" + Enc(state.Folder) + '\n';
     for (const SyncRecord &r : state.Records)
         out += "card\t" + Enc(r.Card) + '\t' + Enc(r.Uid) + '\t' + Enc(r.Href) + '\t' + Enc(r.ETag) + '\t' +
             Enc(r.Hash) + '\n';
@@ -63,6 +65,10 @@ std::optional<SyncState> SyncStateFile::Read(const QByteArray &text, const QStri
             state.Url = Dec(f.at(1));
         } else if (f.first() == "user" && f.size() == 2) {
             state.User = Dec(f.at(1));
+        } else if (f.first() == "template" && f.size() == 2) {
+            state.Template = Dec(f.at(1));
+        } else if (f.first() == "folder" && f.size() == 2) {
+            state.Folder = Dec(f.at(1));
         } else if (f.first() == "card" && f.size() == 6 && int(state.Records.size()) < MaxRecords) {
             state.Records.push_back({Dec(f.at(1)), Dec(f.at(2)), Dec(f.at(3)), QByteArray::fromPercentEncoding(f.at(4)),
                                      QByteArray::fromPercentEncoding(f.at(5))});

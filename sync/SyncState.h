@@ -9,6 +9,8 @@
 //   OQCards address book sync 1
 //   url<TAB>ADDRESS-BOOK-URL
 //   user<TAB>USER
+//   template<TAB>CARD-FILE        (cards made from contacts that carry no card)
+//   folder<TAB>FOLDER             (where cards made from contacts are written)
 //   card<TAB>FILE<TAB>UID<TAB>HREF<TAB>ETAG<TAB>HASH
 
 #include "platform/Result.h"
@@ -34,6 +36,8 @@ struct SyncRecord {
 struct SyncState {
     QString Url; // the address book's URL
     QString User;
+    QString Template;
+    QString Folder;
     std::vector<SyncRecord> Records;
     bool operator==(const SyncState &) const = default;
 };

@@ -2825,4 +2825,100 @@ Befehle:
         <translation>Der Kontakt von %1 wurde während des Abgleichs erneut geändert; der nächste Abgleich übernimmt ihn.</translation>
     </message>
 </context>
+<context>
+    <name>CardDavCommand</name>
+    <message>
+        <source>%1 linked to %2</source>
+        <translation>%1 mit %2 verknüpft</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>Password of %1: </source>
+        <translation>Passwort von %1: </translation>
+    </message>
+    <message>
+        <source>link or sync</source>
+        <translation>link oder sync</translation>
+    </message>
+    <message>
+        <source>link takes a group and the server&apos;s address</source>
+        <translation>link nimmt eine Gruppe und die Adresse des Servers</translation>
+    </message>
+    <message>
+        <source>no program folder %1</source>
+        <translation>kein Programmordner %1</translation>
+    </message>
+    <message>
+        <source>oqctool carddav: %1 cannot be read as a password file</source>
+        <translation>oqctool carddav: %1 kann nicht als Passwortdatei gelesen werden</translation>
+    </message>
+    <message>
+        <source>oqctool carddav: %1</source>
+        <translation>oqctool carddav: %1</translation>
+    </message>
+    <message>
+        <source>oqctool carddav: %1
+Usage: oqctool carddav %2</source>
+        <translation>oqctool carddav: %1
+Aufruf: oqctool carddav %2</translation>
+    </message>
+    <message>
+        <source>oqctool carddav: the password of %1 is needed: give --password-file or run on a terminal</source>
+        <translation>oqctool carddav: Das Passwort von %1 wird gebraucht: Geben Sie --password-file an oder starten Sie in einem Terminal</translation>
+    </message>
+    <message>
+        <source>oqctool carddav: the server has several address books; choose one with --book N:</source>
+        <translation>oqctool carddav: Der Server hat mehrere Adressbücher; wählen Sie eines mit --book N:</translation>
+    </message>
+    <message>
+        <source>sync takes a group</source>
+        <translation>sync nimmt eine Gruppe</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>unbekannte Option %1</translation>
+    </message>
+    <message>
+        <source>unknown subcommand %1</source>
+        <translation>unbekannter Unterbefehl %1</translation>
+    </message>
+    <message>
+        <source>link a filer group to a CardDAV address book, or sync it with it</source>
+        <translation>eine Ablagegruppe mit einem CardDAV-Adressbuch verknüpfen oder mit ihm abgleichen</translation>
+    </message>
+</context>
+<context>
+    <name>AddressBookSync</name>
+    <message>
+        <source> (address book)</source>
+        <translation> (Adressbuch)</translation>
+    </message>
+    <message>
+        <source>%1 holds no address book.</source>
+        <translation>%1 enthält kein Adressbuch.</translation>
+    </message>
+    <message>
+        <source>A contact of the address book cannot be read: %1</source>
+        <translation>Ein Kontakt des Adressbuchs kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>The card the contact %1 carries cannot be read.</source>
+        <translation>Die Karte, die der Kontakt %1 mitführt, kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The contact %1 carries no card and the group has no template to make one.</source>
+        <translation>Der Kontakt %1 führt keine Karte mit, und die Gruppe hat keine Vorlage, um eine zu erstellen.</translation>
+    </message>
+    <message>
+        <source>The filer has no group %1.</source>
+        <translation>Die Ablage hat keine Gruppe %1.</translation>
+    </message>
+    <message>
+        <source>The group %1 is not linked to an address book.</source>
+        <translation>Die Gruppe %1 ist mit keinem Adressbuch verknüpft.</translation>
+    </message>
+</context>
 </TS>

@@ -2825,4 +2825,100 @@ Commandes :
         <translation>Le contact de %1 a de nouveau changé pendant la synchronisation ; la prochaine synchronisation le reprend.</translation>
     </message>
 </context>
+<context>
+    <name>CardDavCommand</name>
+    <message>
+        <source>%1 linked to %2</source>
+        <translation>%1 lié à %2</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 demande une valeur</translation>
+    </message>
+    <message>
+        <source>Password of %1: </source>
+        <translation>Mot de passe de %1 : </translation>
+    </message>
+    <message>
+        <source>link or sync</source>
+        <translation>link ou sync</translation>
+    </message>
+    <message>
+        <source>link takes a group and the server&apos;s address</source>
+        <translation>link prend un groupe et l’adresse du serveur</translation>
+    </message>
+    <message>
+        <source>no program folder %1</source>
+        <translation>pas de dossier de programme %1</translation>
+    </message>
+    <message>
+        <source>oqctool carddav: %1 cannot be read as a password file</source>
+        <translation>oqctool carddav : %1 ne peut pas être lu comme fichier de mot de passe</translation>
+    </message>
+    <message>
+        <source>oqctool carddav: %1</source>
+        <translation>oqctool carddav : %1</translation>
+    </message>
+    <message>
+        <source>oqctool carddav: %1
+Usage: oqctool carddav %2</source>
+        <translation>oqctool carddav : %1
+Usage : oqctool carddav %2</translation>
+    </message>
+    <message>
+        <source>oqctool carddav: the password of %1 is needed: give --password-file or run on a terminal</source>
+        <translation>oqctool carddav : le mot de passe de %1 est nécessaire : donnez --password-file ou lancez dans un terminal</translation>
+    </message>
+    <message>
+        <source>oqctool carddav: the server has several address books; choose one with --book N:</source>
+        <translation>oqctool carddav : le serveur a plusieurs carnets d’adresses ; choisissez-en un avec --book N :</translation>
+    </message>
+    <message>
+        <source>sync takes a group</source>
+        <translation>sync prend un groupe</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>option inconnue %1</translation>
+    </message>
+    <message>
+        <source>unknown subcommand %1</source>
+        <translation>sous-commande inconnue %1</translation>
+    </message>
+    <message>
+        <source>link a filer group to a CardDAV address book, or sync it with it</source>
+        <translation>lier un groupe du classeur à un carnet d’adresses CardDAV, ou le synchroniser avec lui</translation>
+    </message>
+</context>
+<context>
+    <name>AddressBookSync</name>
+    <message>
+        <source> (address book)</source>
+        <translation> (carnet d’adresses)</translation>
+    </message>
+    <message>
+        <source>%1 holds no address book.</source>
+        <translation>%1 ne contient aucun carnet d’adresses.</translation>
+    </message>
+    <message>
+        <source>A contact of the address book cannot be read: %1</source>
+        <translation>Un contact du carnet d’adresses ne peut pas être lu : %1</translation>
+    </message>
+    <message>
+        <source>The card the contact %1 carries cannot be read.</source>
+        <translation>La carte que porte le contact %1 ne peut pas être lue.</translation>
+    </message>
+    <message>
+        <source>The contact %1 carries no card and the group has no template to make one.</source>
+        <translation>Le contact %1 ne porte pas de carte et le groupe n’a pas de modèle pour en faire une.</translation>
+    </message>
+    <message>
+        <source>The filer has no group %1.</source>
+        <translation>Le classeur n’a pas de groupe %1.</translation>
+    </message>
+    <message>
+        <source>The group %1 is not linked to an address book.</source>
+        <translation>Le groupe %1 n’est lié à aucun carnet d’adresses.</translation>
+    </message>
+</context>
 </TS>

@@ -114,7 +114,7 @@ public:
         names.sort();
         return names;
     }
-    std::vector<LocalCard> Cards() override
+    std::optional<std::vector<LocalCard>> Cards(QString *) override
     {
         std::vector<LocalCard> out;
         for (const QString &card : Group)
