@@ -1,4 +1,4 @@
-#include "app/TOQCForm.h"
+#include "app/TOQCForm_p.h"
 
 #include "app/Glyphs.h"
 #include "app/TAboutForm.h"
@@ -45,7 +45,7 @@ namespace oq {
 using namespace form;
 
 TOQCForm::TOQCForm(const QString &programFile, const QStringList &arguments)
-    : ProgramFile(programFile), Arguments(arguments)
+    : d(std::make_unique<Private>(programFile, arguments))
 {
     setObjectName(QStringLiteral("OQCForm"));
     setWindowTitle(QStringLiteral("OQCards"));
@@ -54,9 +54,8 @@ TOQCForm::TOQCForm(const QString &programFile, const QStringList &arguments)
     SetHelpContext(this, HelpTopic::MainWindow);
 
     BuildClient();
-    MainMenu1 = menuBar();
-    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-    ComponentList.push_back(MainMenu1);
+    d->MainMenu1 = menuBar();
+    d->MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     // Each menu builds its own actions, toolbar buttons and panels, in the menu bar's order.
     SetupFileActions();
     SetupEditActions();
@@ -79,18 +78,76 @@ void TOQCForm::ReclaimKeyboard()
     if (QApplication::activePopupWidget())
         return;
     QWidget *focus = focusWidget();
-    if (!focus || focus == MainMenu1)
+    if (!focus || focus == d->MainMenu1)
         setFocus(Qt::PopupFocusReason);
 }
 
 TOQCForm::~TOQCForm()
 {
     qApp->removeEventFilter(this);
+    // The parts go after the private part: what they signal while going reaches no handler.
+    for (QObject *part : findChildren<QObject *>())
+        part->disconnect(this);
 }
 
-QObject *TOQCForm::ComponentAt(int index) const
+bool TOQCForm::StartUpDone() const
 {
-    return index >= 0 && index < int(ComponentList.size()) ? ComponentList[size_t(index)] : nullptr;
+    return d->StartedUp;
+}
+
+TOQCreg *TOQCForm::Settings() const
+{
+    return d->SettingsStore.get();
+}
+
+const CardModel &TOQCForm::Card() const
+{
+    return d->Session.Card();
+}
+
+const EditSession &TOQCForm::Edit() const
+{
+    return d->Session;
+}
+
+CardModel &TOQCForm::EditCard()
+{
+    return d->Session.EditCard();
+}
+
+const FilerCore &TOQCForm::Filer() const
+{
+    return d->FilerState;
+}
+
+FilerCore &TOQCForm::EditFiler()
+{
+    return d->FilerState;
+}
+
+const Options &TOQCForm::PreferenceValues() const
+{
+    return d->Prefs;
+}
+
+WindowMode TOQCForm::Mode() const
+{
+    return d->CurrentMode;
+}
+
+bool TOQCForm::HelpCursorOn() const
+{
+    return d->HelpCursorMode;
+}
+
+QWidget *TOQCForm::Client() const
+{
+    return d->ClientArea;
+}
+
+bool TOQCForm::FilerPanelsBuilt() const
+{
+    return d->GroupPanel != nullptr;
 }
 
 QToolButton *TOQCForm::ToolButton(QWidget *parent, const char *name, int left, const QString &hint, int glyph)
@@ -119,7 +176,7 @@ QAction *TOQCForm::Item(QMenu *menu, const char *name, const QString &caption, c
 QMenu *TOQCForm::TopMenu(const char *name, const QString &caption)
 {
     QMenu *menu = Own(new QMenu(caption, this), name);
-    MainMenu1->addMenu(menu);
+    d->MainMenu1->addMenu(menu);
     return menu;
 }
 
@@ -147,47 +204,47 @@ private:
 
 void TOQCForm::BuildClient()
 {
-    ClientArea = new QWidget(this);
-    ClientArea->setObjectName(QStringLiteral("ClientArea"));
-    setCentralWidget(ClientArea);
+    d->ClientArea = new QWidget(this);
+    d->ClientArea->setObjectName(QStringLiteral("ClientArea"));
+    setCentralWidget(d->ClientArea);
 
-    DefaultPicture = DefaultImageBitmap();
-    DefaultImage = Own(new DefaultImageLabel(DefaultPicture, ClientArea), "DefaultImage");
-    DefaultImage->setGeometry(0, 0, 65, 65);
-    DefaultImage->hide();
-    OldLabel = Own(new QLabel(ClientArea), "OldLabel");
-    OldLabel->hide();
-    OldImage = Own(new QLabel(ClientArea), "OldImage");
-    OldImage->hide();
+    d->DefaultPicture = DefaultImageBitmap();
+    d->DefaultImage = Own(new DefaultImageLabel(d->DefaultPicture, d->ClientArea), "DefaultImage");
+    d->DefaultImage->setGeometry(0, 0, 65, 65);
+    d->DefaultImage->hide();
+    d->OldLabel = Own(new QLabel(d->ClientArea), "OldLabel");
+    d->OldLabel->hide();
+    d->OldImage = Own(new QLabel(d->ClientArea), "OldImage");
+    d->OldImage->hide();
 
-    Bevel1 = Own(new QFrame(ClientArea), "Bevel1");
-    Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    d->Bevel1 = Own(new QFrame(d->ClientArea), "Bevel1");
+    d->Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
 
     // The two toolbars; each menu puts its own buttons on them.
-    Toolbar1 = Own(new Panel(ClientArea), "Toolbar1");
-    Toolbar1->setGeometry(0, 2, 401, 29);
-    Toolbar1->SetBevels(Panel::Bevel::None, Panel::Bevel::None);
-    SetHelpContext(Toolbar1, HelpTopic::BuilderToolbar);
-    ToolBar2 = Own(new Panel(ClientArea), "ToolBar2");
-    ToolBar2->setGeometry(0, 2, 385, 29);
-    ToolBar2->SetBevels(Panel::Bevel::None, Panel::Bevel::None);
-    SetHelpContext(ToolBar2, HelpTopic::FilerToolbar);
+    d->Toolbar1 = Own(new Panel(d->ClientArea), "Toolbar1");
+    d->Toolbar1->setGeometry(0, 2, 401, 29);
+    d->Toolbar1->SetBevels(Panel::Bevel::None, Panel::Bevel::None);
+    SetHelpContext(d->Toolbar1, HelpTopic::BuilderToolbar);
+    d->ToolBar2 = Own(new Panel(d->ClientArea), "ToolBar2");
+    d->ToolBar2->setGeometry(0, 2, 385, 29);
+    d->ToolBar2->SetBevels(Panel::Bevel::None, Panel::Bevel::None);
+    SetHelpContext(d->ToolBar2, HelpTopic::FilerToolbar);
 
-    Trash = Own(new Panel(ClientArea), "Trash");
-    Trash->resize(113, 81);
-    Trash->hide();
+    d->Trash = Own(new Panel(d->ClientArea), "Trash");
+    d->Trash->resize(113, 81);
+    d->Trash->hide();
 
-    CardBorder = Own(new Panel(ClientArea), "CardBorder");
-    CardBorder->resize(404, 234);
-    CardBorder->SetBevels(Panel::Bevel::Raised, Panel::Bevel::Lowered, 2);
-    CardPanel = Own(new CardPanelWidget(Session.Card(), CardBorder), "CardPanel");
-    CardPanel->move(4, 4);
-    CardPanel->setFont(FormFont());
-    CardPanel->CursorFor = [](int number) {
+    d->CardBorder = Own(new Panel(d->ClientArea), "CardBorder");
+    d->CardBorder->resize(404, 234);
+    d->CardBorder->SetBevels(Panel::Bevel::Raised, Panel::Bevel::Lowered, 2);
+    d->CardPanel = Own(new CardPanelWidget(d->Session.Card(), d->CardBorder), "CardPanel");
+    d->CardPanel->move(4, 4);
+    d->CardPanel->setFont(FormFont());
+    d->CardPanel->CursorFor = [](int number) {
         return number == crLink ? LinkCursor() : number == crImageTool ? ImageToolCursor() : QCursor();
     };
     for (int i = 0; i < 8; ++i) {
-        auto *shape = new QFrame(CardPanel);
+        auto *shape = new QFrame(d->CardPanel);
         shape->setObjectName(QStringLiteral("Shape%1").arg(i + 1));
         shape->resize(6, 6);
         shape->setAutoFillBackground(true);
@@ -197,51 +254,40 @@ void TOQCForm::BuildClient()
         pal.setColor(QPalette::Window, Qt::black);
         shape->setPalette(pal);
         shape->hide();
-        Shape[i] = shape;
-        ComponentList.push_back(shape);
+        d->Shape[i] = shape;
     }
 
-    StatusBar1 = Own(new QWidget(ClientArea), "StatusBar1");
-    StatusBar1->resize(640, 21);
+    d->StatusBar1 = Own(new QWidget(d->ClientArea), "StatusBar1");
+    d->StatusBar1->resize(640, 21);
     for (int i = 0; i < 2; ++i) {
-        auto *panel = new QLabel(StatusBar1);
+        auto *panel = new QLabel(d->StatusBar1);
         panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         panel->setIndent(2);
-        StatusPanel[i] = panel;
+        d->StatusPanel[i] = panel;
     }
-    StatusPanel[0]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    StatusPanel[1]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-
-    // The common dialogs are set up by the commands that use them; what stays the same is kept here.
-    OpenDialog1 = Own(new QObject(this), "OpenDialog1");
-    OpenDialog1->setProperty("filter", QStringLiteral("OQCard files (*.oqc)|*.oqc"));
-    SaveDialog1 = Own(new QObject(this), "SaveDialog1");
-    SaveDialog1->setProperty("filter", QStringLiteral("OQCard files (*.oqc)|*.oqc"));
-    ColorDialog1 = Own(new QObject(this), "ColorDialog1");
-    PrintDialog1 = Own(new QObject(this), "PrintDialog1");
+    d->StatusPanel[0]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    d->StatusPanel[1]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 void TOQCForm::FormCreate()
 {
-    SettingsStore = std::make_unique<TOQCreg>(ProgramFile);
-    SettingsStore->ReadCardsViewed();
+    d->SettingsStore = std::make_unique<TOQCreg>(d->ProgramFile);
+    d->SettingsStore->ReadCardsViewed();
     // Nothing to report at start: the program goes on without the registry file.
-    (void)SettingsStore->SaveSettings();
+    (void)d->SettingsStore->SaveSettings();
     // The status line follows the control under the pointer.
     qApp->installEventFilter(this);
-    setProperty("helpFile",
-                SettingsStore->Home.HelpPath + QFileInfo(SettingsStore->ProgramName).completeBaseName() +
-                    QStringLiteral(".qhc"));
+    d->HelpFile = d->SettingsStore->Home.HelpPath + QFileInfo(d->SettingsStore->ProgramName).completeBaseName() +
+        QStringLiteral(".qhc");
     // The two cursors (the link hand and the image tool) are made on demand by LinkCursor() and
     // ImageToolCursor(), under their numbers 5 and 6.
 
-    // The card objects follow the window's own components.
-    Session = EditSession(std::int32_t(ComponentList.size()), MeasureCaption);
-    Session.LimitNotice = [this] { ShowAppMessage(13); };
+    d->Session = EditSession(MeasureCaption);
+    d->Session.LimitNotice = [this] { ShowAppMessage(13); };
     // An installed program's home is laid out and seeded on its first start.
-    HomeProblem = LayOutProgramHome(SettingsStore->Home);
-    Prefs = ReadOptions(SettingsStore->Home.OptionsFile, SettingsStore->ProgramPath);
+    d->HomeProblem = LayOutProgramHome(d->SettingsStore->Home);
+    d->Prefs = ReadOptions(d->SettingsStore->Home.OptionsFile, d->SettingsStore->ProgramPath);
     ApplyPreferences();
     StartDocument();
     StartFiler();
@@ -250,8 +296,8 @@ void TOQCForm::FormCreate()
 void TOQCForm::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
-    if (!Shown) {
-        Shown = true;
+    if (!d->Shown) {
+        d->Shown = true;
         FormShow();
     }
 }
@@ -260,53 +306,53 @@ void TOQCForm::FormShow()
 {
     const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     const QSize screenSize = screen ? screen->size() : QSize(1024, 768);
-    setGeometry(SettingsStore->RestoreWindow(screenSize.width(), screenSize.height()));
+    setGeometry(d->SettingsStore->RestoreWindow(screenSize.width(), screenSize.height()));
 
-    CardBorder->move(CardBorder->x(), Toolbar1->height() + 8);
-    ObjectPanel->move(ObjectPanel->x(), CardBorder->y());
+    d->CardBorder->move(d->CardBorder->x(), d->Toolbar1->height() + 8);
+    d->ObjectPanel->move(d->ObjectPanel->x(), d->CardBorder->y());
     // The Filer's panels: beside and below the card (kept for when they are made).
-    FilerTops = FilerPanelTops{CardBorder->y(), CardBorder->y() + CardBorder->height() + 4};
+    d->FilerTops = Private::FilerPanelTops{d->CardBorder->y(), d->CardBorder->y() + d->CardBorder->height() + 4};
     if (FilerPanelsBuilt()) {
-        GroupPanel->move(GroupPanel->x(), FilerTops->Group);
-        FilerPanel->move(4, FilerTops->Filer);
+        d->GroupPanel->move(d->GroupPanel->x(), d->FilerTops->Group);
+        d->FilerPanel->move(4, d->FilerTops->Filer);
     }
-    ToolBar2->move(0, ToolBar2->y());
+    d->ToolBar2->move(0, d->ToolBar2->y());
 
-    if (!HomeProblem.ok)
-        ThePlatform().ErrorBox(this, HomeProblem.error);
-    else if (!SettingsStore->Home.Notice.isEmpty())
-        ThePlatform().ErrorBox(this, SettingsStore->Home.Notice); // a read-only portable folder
+    if (!d->HomeProblem.ok)
+        ThePlatform().ErrorBox(this, d->HomeProblem.error);
+    else if (!d->SettingsStore->Home.Notice.isEmpty())
+        ThePlatform().ErrorBox(this, d->SettingsStore->Home.Notice); // a read-only portable folder
     // The filer store: seeded on the first run, then its groups follow "All" in stored order.
-    const Result seeded = SeedStore(SettingsStore->ProgramPath, Prefs.CardDir);
+    const Result seeded = SeedStore(d->SettingsStore->ProgramPath, d->Prefs.CardDir);
     if (!seeded.ok)
         ThePlatform().ErrorBox(this, seeded.error);
     QString storeError;
-    SyncFiler(FilerState.LoadGroups(&storeError));
+    SyncFiler(d->FilerState.LoadGroups(&storeError));
     if (!storeError.isEmpty() && seeded.ok)
         ThePlatform().ErrorBox(this, storeError);
 
-    SetMode(Prefs.StartView == 1 ? ModeFiler : ModeBuilder);
-    ApplyShowHints(Prefs.ShowHints);
+    SetMode(d->Prefs.StartView == 1 ? ModeFiler : ModeBuilder);
+    ApplyShowHints(d->Prefs.ShowHints);
 
     // The rest follows the first paint; a window that is never painted gets it a little later.
-    StartPending = true;
+    d->StartPending = true;
     QTimer::singleShot(250, this, &TOQCForm::FinishStartUp);
 }
 
 void TOQCForm::FinishStartUp()
 {
-    if (!StartPending)
+    if (!d->StartPending)
         return;
-    StartPending = false;
+    d->StartPending = false;
     // The argument is taken whole and made absolute, so the filer's exact path comparisons hold;
     // anything that exists (a folder or a pipe too) is for the card reader to accept or refuse.
-    const QString first = Arguments.isEmpty() ? QString() : Arguments.first();
+    const QString first = d->Arguments.isEmpty() ? QString() : d->Arguments.first();
     if (!first.isEmpty() && QFileInfo(first).exists())
         (void)LoadCard(QFileInfo(first).absoluteFilePath());
     else
         CallAs(this, &TOQCForm::New1Click);
 
-    StartedUp = true;
+    d->StartedUp = true;
     emit StartUpFinished();
     QTimer::singleShot(0, this, [this] { ThePlatform().ShowSplash(SplashForm()); });
 }
@@ -321,109 +367,129 @@ T &TOQCForm::Dialog(T *&slot, A &&...arguments)
 
 TPreferences &TOQCForm::Preferences()
 {
-    const bool made = Dialogs.Preferences;
-    TPreferences &d = Dialog(Dialogs.Preferences, SettingsStore->Home.OptionsFile, SettingsStore->ProgramPath);
+    const bool made = d->Dialogs.Preferences;
+    TPreferences &dialog =
+        Dialog(d->Dialogs.Preferences, d->SettingsStore->Home.OptionsFile, d->SettingsStore->ProgramPath);
     if (!made)
-        connect(&d, &TPreferences::HelpRequested, this, &TOQCForm::ShowDialogHelp);
-    return d;
+        connect(&dialog, &TPreferences::HelpRequested, this, &TOQCForm::ShowDialogHelp);
+    return dialog;
 }
 
 TLabelDial &TOQCForm::LabelDial()
 {
-    const bool made = Dialogs.LabelDial;
-    TLabelDial &d = Dialog(Dialogs.LabelDial);
+    const bool made = d->Dialogs.LabelDial;
+    TLabelDial &dialog = Dialog(d->Dialogs.LabelDial);
     if (!made)
-        connect(&d, &TLabelDial::HelpRequested, this, &TOQCForm::ShowDialogHelp);
-    return d;
+        connect(&dialog, &TLabelDial::HelpRequested, this, &TOQCForm::ShowDialogHelp);
+    return dialog;
 }
 
 TImageDial &TOQCForm::ImageDial()
 {
-    const bool made = Dialogs.ImageDial;
-    TImageDial &d = Dialog(Dialogs.ImageDial);
+    const bool made = d->Dialogs.ImageDial;
+    TImageDial &dialog = Dialog(d->Dialogs.ImageDial);
     if (!made)
-        connect(&d, &TImageDial::HelpRequested, this, &TOQCForm::ShowDialogHelp);
-    return d;
+        connect(&dialog, &TImageDial::HelpRequested, this, &TOQCForm::ShowDialogHelp);
+    return dialog;
 }
 
 TCardInfo &TOQCForm::CardInfo()
 {
-    const bool made = Dialogs.CardInfo;
-    TCardInfo &d = Dialog(Dialogs.CardInfo);
+    const bool made = d->Dialogs.CardInfo;
+    TCardInfo &dialog = Dialog(d->Dialogs.CardInfo);
     if (!made) {
-        connect(&d, &TCardInfo::HelpRequested, this, &TOQCForm::ShowDialogHelp);
+        connect(&dialog, &TCardInfo::HelpRequested, this, &TOQCForm::ShowDialogHelp);
         // A new password is confirmed with the password dialog.
-        d.SetPasswordDialog(&PasswordDlg());
+        dialog.SetPasswordDialog(&PasswordDlg());
     }
-    return d;
+    return dialog;
 }
 
 TAboutForm &TOQCForm::AboutForm()
 {
-    const bool made = Dialogs.AboutForm;
-    TAboutForm &d = Dialog(Dialogs.AboutForm);
+    const bool made = d->Dialogs.AboutForm;
+    TAboutForm &dialog = Dialog(d->Dialogs.AboutForm);
     if (!made)
-        connect(&d, &TAboutForm::OpenDocumentRequested, this, &TOQCForm::OpenLink);
-    return d;
+        connect(&dialog, &TAboutForm::OpenDocumentRequested, this, &TOQCForm::OpenLink);
+    return dialog;
 }
 
 TPasswordDlg &TOQCForm::PasswordDlg()
 {
-    return Dialog(Dialogs.PasswordDlg);
+    return Dialog(d->Dialogs.PasswordDlg);
 }
 
 TGroupForm &TOQCForm::GroupForm()
 {
-    const bool made = Dialogs.GroupForm;
-    TGroupForm &d = Dialog(Dialogs.GroupForm);
+    const bool made = d->Dialogs.GroupForm;
+    TGroupForm &dialog = Dialog(d->Dialogs.GroupForm);
     if (!made)
-        connect(&d, &TGroupForm::HelpRequested, this, &TOQCForm::ShowDialogHelp);
-    return d;
+        connect(&dialog, &TGroupForm::HelpRequested, this, &TOQCForm::ShowDialogHelp);
+    return dialog;
+}
+
+void TOQCForm::FitCardBorder()
+{
+    // The panel sits 4, 4 inside a frame 10 wider and 9 higher than the usual card; a card of
+    // more pixels than any screen shows stays clipped rather than pushing the Filer away.
+    constexpr QSize UsualFrame(404, 234), Around(10, 9), Largest(1600, 1200);
+    const QSize card(d->Session.Card().Width, d->Session.Card().Height);
+    const QSize frame = UsualFrame.expandedTo(card + Around).boundedTo(Largest.expandedTo(UsualFrame));
+    if (frame == d->CardBorder->size())
+        return;
+    d->CardBorder->resize(frame);
+    if (d->FilerTops) {
+        d->FilerTops->Filer = d->CardBorder->y() + frame.height() + 4;
+        if (FilerPanelsBuilt())
+            d->FilerPanel->move(4, d->FilerTops->Filer);
+    }
+    FormResize();
 }
 
 TSplashForm &TOQCForm::SplashForm()
 {
-    return Dialog(Dialogs.SplashForm);
+    return Dialog(d->Dialogs.SplashForm);
 }
 
 void TOQCForm::Sync(Changes changes)
 {
     if (changes & (ObjectsChanged | SurfaceChanged))
-        CardPanel->SyncFromModel();
+        d->CardPanel->SyncFromModel();
+    if (changes & SurfaceChanged)
+        FitCardBorder();
     if (changes & (SelectionChanged | ObjectsChanged | SurfaceChanged)) {
-        const int selected = Session.SelectedObject();
+        const int selected = d->Session.SelectedObject();
         if (selected < 0) {
-            for (QWidget *shape : Shape)
+            for (QWidget *shape : d->Shape)
                 shape->hide();
         } else {
             // White handles on a card of exactly black, black ones on any other colour.
-            QPalette pal = Shape[0]->palette();
-            pal.setColor(QPalette::Window, Session.Card().Color == clBlack ? Qt::white : Qt::black);
+            QPalette pal = d->Shape[0]->palette();
+            pal.setColor(QPalette::Window, d->Session.Card().Color == clBlack ? Qt::white : Qt::black);
             for (int i = 0; i < 8; ++i) {
-                Shape[i]->setPalette(pal);
-                Shape[i]->setGeometry(Session.ShapeRect(i));
-                Shape[i]->show();
-                Shape[i]->raise();
+                d->Shape[i]->setPalette(pal);
+                d->Shape[i]->setGeometry(d->Session.ShapeRect(i));
+                d->Shape[i]->show();
+                d->Shape[i]->raise();
             }
         }
     }
     if (changes & ToolChanged) {
         // A creation may have made the Arrow tool current again; the panel follows the tool.
-        ArrowButton->setChecked(Session.CurrentTool == ObjectTool::Arrow);
-        TextButton->setChecked(Session.CurrentTool == ObjectTool::Text);
-        ImageButton->setChecked(Session.CurrentTool == ObjectTool::Image);
+        d->ArrowButton->setChecked(d->Session.CurrentTool == ObjectTool::Arrow);
+        d->TextButton->setChecked(d->Session.CurrentTool == ObjectTool::Text);
+        d->ImageButton->setChecked(d->Session.CurrentTool == ObjectTool::Image);
         ApplyToolCursor();
     }
     if (changes & (UndoChanged | SelectionChanged | PasteChanged))
-        EnableEditActions(CurrentMode == ModeBuilder);
+        EnableEditActions(d->CurrentMode == ModeBuilder);
     if (changes & DocumentChanged)
-        UpdateCaption(CurrentMode == ModeBuilder);
+        UpdateCaption(d->CurrentMode == ModeBuilder);
 }
 
 void TOQCForm::ApplyShowHints(bool on)
 {
-    for (Panel *panel : {Toolbar1, ToolBar2, ObjectPanel}) {
-        panel->setProperty("showHint", on);
+    for (Panel *panel : {d->Toolbar1, d->ToolBar2, d->ObjectPanel}) {
         for (QToolButton *button : panel->findChildren<QToolButton *>())
             button->setToolTip(on ? ShortHint(button->property("hint").toString()) : QString());
     }
@@ -432,55 +498,56 @@ void TOQCForm::ApplyShowHints(bool on)
 void TOQCForm::FormResize()
 {
     ResizeInput in;
-    in.Builder = CurrentMode == ModeBuilder;
-    in.ClientWidth = ClientArea->width();
-    in.ClientHeight = ClientArea->height();
-    in.ObjectPanelWidth = ObjectPanel->width();
-    in.GroupPanelWidth = GroupPanelWidth;
-    in.CardBorderWidth = CardBorder->width();
-    in.FilerPanelTop = FilerPanel ? FilerPanel->y() : (FilerTops ? FilerTops->Filer : 0);
-    in.StatusBarHeight = StatusBar1->height();
-    in.FilerHeadHeight = FilerHeadHeight;
-    in.DeleteBtn1Left = DeleteBtn1->x();
-    in.PrintBtn2Left = PrintBtn2->x();
-    in.HelpCursorBtnWidth = HelpCursorBtn1->width();
+    in.Builder = d->CurrentMode == ModeBuilder;
+    in.ClientWidth = d->ClientArea->width();
+    in.ClientHeight = d->ClientArea->height();
+    in.ObjectPanelWidth = d->ObjectPanel->width();
+    in.GroupPanelWidth = d->GroupPanelWidth;
+    in.CardBorderWidth = d->CardBorder->width();
+    in.FilerPanelTop = d->FilerPanel ? d->FilerPanel->y() : (d->FilerTops ? d->FilerTops->Filer : 0);
+    in.StatusBarHeight = d->StatusBar1->height();
+    in.FilerHeadHeight = d->FilerHeadHeight;
+    in.DeleteBtn1Left = d->DeleteBtn1->x();
+    in.PrintBtn2Left = d->PrintBtn2->x();
+    in.HelpCursorBtnWidth = d->HelpCursorBtn1->width();
     const ResizeResult r = ComputeResize(in);
 
-    CardBorder->move(r.CardBorderLeft, CardBorder->y());
-    ObjectPanel->move(r.ObjectPanelLeft, ObjectPanel->y());
+    d->CardBorder->move(r.CardBorderLeft, d->CardBorder->y());
+    d->ObjectPanel->move(r.ObjectPanelLeft, d->ObjectPanel->y());
     if (FilerPanelsBuilt()) {
-        GroupPanel->move(r.GroupPanelLeft, GroupPanel->y());
-        FilerPanel->resize(r.FilerPanelWidth, r.FilerPanelHeight);
-        FilerGrid->resize(r.FilerGridWidth, r.FilerGridHeight);
+        d->GroupPanel->move(r.GroupPanelLeft, d->GroupPanel->y());
+        d->FilerPanel->resize(r.FilerPanelWidth, r.FilerPanelHeight);
+        d->FilerGrid->resize(r.FilerGridWidth, r.FilerGridHeight);
         SetNotesColSize();
     }
-    Toolbar1->resize(r.Toolbar1Width, Toolbar1->height());
-    ToolBar2->resize(r.ToolBar2Width, ToolBar2->height());
-    HelpCursorBtn1->move(r.HelpCursorBtn1Left, HelpCursorBtn1->y());
-    HelpCursorBtn2->move(r.HelpCursorBtn2Left, HelpCursorBtn2->y());
+    d->Toolbar1->resize(r.Toolbar1Width, d->Toolbar1->height());
+    d->ToolBar2->resize(r.ToolBar2Width, d->ToolBar2->height());
+    d->HelpCursorBtn1->move(r.HelpCursorBtn1Left, d->HelpCursorBtn1->y());
+    d->HelpCursorBtn2->move(r.HelpCursorBtn2Left, d->HelpCursorBtn2->y());
 
     // Aligned controls: the bevel along the top, the status line along the bottom.
-    Bevel1->setGeometry(0, 0, ClientArea->width(), 33);
-    StatusBar1->setGeometry(0, ClientArea->height() - StatusBar1->height(), ClientArea->width(), StatusBar1->height());
-    StatusPanel[0]->setGeometry(0, 2, 50, StatusBar1->height() - 2);
-    StatusPanel[1]->setGeometry(52, 2, std::max(0, StatusBar1->width() - 52), StatusBar1->height() - 2);
+    d->Bevel1->setGeometry(0, 0, d->ClientArea->width(), 33);
+    d->StatusBar1->setGeometry(0, d->ClientArea->height() - d->StatusBar1->height(), d->ClientArea->width(),
+                               d->StatusBar1->height());
+    d->StatusPanel[0]->setGeometry(0, 2, 50, d->StatusBar1->height() - 2);
+    d->StatusPanel[1]->setGeometry(52, 2, std::max(0, d->StatusBar1->width() - 52), d->StatusBar1->height() - 2);
 }
 
 void TOQCForm::UpdateCaption(bool builder)
 {
-    if (!SettingsStore)
+    if (!d->SettingsStore)
         return;
-    const CardNames &names = Document.Names();
+    const CardNames &names = d->Document.Names();
     setWindowTitle(
-        ToQString(BuildCaption(builder, Session.Card().CardFileName, names.FName, names.LName, names.Affil)));
+        ToQString(BuildCaption(builder, d->Session.Card().CardFileName, names.FName, names.LName, names.Affil)));
     // Whatever changed the name may have shown or taken away the card.
     EnableCardOutput(builder);
 }
 
 void TOQCForm::DisplayHint(const QString &hint)
 {
-    CurrentHint = hint;
-    StatusPanel[1]->setText(LongHint(hint));
+    d->CurrentHint = hint;
+    d->StatusPanel[1]->setText(LongHint(hint));
 }
 
 int TOQCForm::OpenDocument(const QString &document, const QString &, const QString &, int)
@@ -512,25 +579,29 @@ bool TOQCForm::event(QEvent *event)
     if (event->type() == QEvent::StatusTip)
         return true;
     const bool handled = QMainWindow::event(event);
-    if (event->type() == QEvent::Paint && StartPending)
+    if (event->type() == QEvent::Paint && d->StartPending)
         QTimer::singleShot(0, this, &TOQCForm::FinishStartUp);
     return handled;
 }
 
 bool TOQCForm::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == Notes && event->type() == QEvent::KeyPress) {
+    // The parts watched (the notes memo) may still say something while they go, after the
+    // private part has gone.
+    if (!d)
+        return QMainWindow::eventFilter(watched, event);
+    if (watched == d->Notes && event->type() == QEvent::KeyPress) {
         const auto key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter)
             return true;
     }
-    if (watched == ClientArea && event->type() == QEvent::Resize && Shown) {
+    if (watched == d->ClientArea && event->type() == QEvent::Resize && d->Shown) {
         FormResize();
         return false;
     }
     if (event->type() == QEvent::Enter && watched->isWidgetType()) {
         auto *widget = static_cast<QWidget *>(watched);
-        if (widget->window() == this && widget != CardPanel) {
+        if (widget->window() == this && widget != d->CardPanel) {
             // A control without a hint of its own shows its parent's.
             QString hint;
             for (QWidget *w = widget; w && w != this && hint.isEmpty(); w = w->parentWidget())
@@ -551,45 +622,45 @@ void TOQCForm::closeEvent(QCloseEvent *event)
 
 bool TOQCForm::FormCloseQuery()
 {
-    if (FilerState.FilerChanged)
-        SaveGroup(FilerState.OpenGroupIndex);
+    if (d->FilerState.FilerChanged)
+        SaveGroup(d->FilerState.OpenGroupIndex);
     const SaveChoice choice = ConfirmSaveChanges();
     const bool canClose =
         choice == SaveChoice::Unmodified || choice == SaveChoice::Saved || choice == SaveChoice::Discard;
-    if (canClose && SettingsStore) {
+    if (canClose && d->SettingsStore) {
         // The program ends either way; a registry file that cannot be written is not reported.
-        (void)SettingsStore->SaveSettings();
-        (void)SettingsStore->SaveWindow(geometry());
-        SettingsStore.reset();
+        (void)d->SettingsStore->SaveSettings();
+        (void)d->SettingsStore->SaveWindow(geometry());
+        d->SettingsStore.reset();
     }
     return canClose;
 }
 
 QObject *TOQCForm::Sender() const
 {
-    return ExplicitSender ? ExplicitSender : sender();
+    return d->ExplicitSender ? d->ExplicitSender : sender();
 }
 
 void TOQCForm::CallAs(QObject *who, void (TOQCForm::*handler)())
 {
-    QObject *previous = ExplicitSender;
-    ExplicitSender = who;
+    QObject *previous = d->ExplicitSender;
+    d->ExplicitSender = who;
     (this->*handler)();
-    ExplicitSender = previous;
+    d->ExplicitSender = previous;
 }
 
 // ---- the card operations, with the view following ----
 
 int TOQCForm::CreateLabel(int x, int y, PanelId panel, const QByteArray &caption)
 {
-    const int index = Session.CreateLabel(x, y, panel, caption, Prefs.TextFont());
+    const int index = d->Session.CreateLabel(x, y, panel, caption, d->Prefs.TextFont());
     Sync(ObjectsChanged);
     return index;
 }
 
 int TOQCForm::CreateImage(int x, int y, PanelId panel, const QByteArray &bitmapFile)
 {
-    const int index = Session.CreateImage(x, y, panel, bitmapFile.isEmpty() ? DefaultPicture : bitmapFile);
+    const int index = d->Session.CreateImage(x, y, panel, bitmapFile.isEmpty() ? d->DefaultPicture : bitmapFile);
     Sync(ObjectsChanged);
     return index;
 }
@@ -597,24 +668,24 @@ int TOQCForm::CreateImage(int x, int y, PanelId panel, const QByteArray &bitmapF
 void TOQCForm::ClearPanel(PanelId panel)
 {
     if (panel == PanelId::Card)
-        DocumentCommand([&] { Document.ClearCard(); });
+        DocumentCommand([&] { d->Document.ClearCard(); });
     else
-        Sync(Session.ClearPanel(panel));
+        Sync(d->Session.ClearPanel(panel));
 }
 
 void TOQCForm::SetShapes(int index)
 {
-    Sync(Session.SetShapes(index));
+    Sync(d->Session.SetShapes(index));
 }
 
 void TOQCForm::ClearShapes()
 {
-    Sync(Session.ClearShapes());
+    Sync(d->Session.ClearShapes());
 }
 
 void TOQCForm::Modified(bool flag, Undoable kind)
 {
-    Sync(Session.Modified(flag, kind));
+    Sync(d->Session.Modified(flag, kind));
 }
 
 } // namespace oq

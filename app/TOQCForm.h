@@ -6,18 +6,14 @@
 // the filer's rows in FilerCore, the preferences in an Options value. A handler checks the help
 // cursor, calls one operation and hands what it reported to Sync, which brings the view up to
 // date. Each menu has its own file (TOQCForm_File.cpp, _Edit, _Card, _Filer, _View, _Help) that
-// builds, wires and enables its menu and toolbar part. Widgets are private; tests find them by
-// their object names.
+// builds, wires and enables its menu and toolbar part. The widgets, the actions and the state the
+// handlers share are in the private part (TOQCForm_p.h); tests find widgets by their object names.
 
 #include "builder/CardDocument.h"
-#include "app/BatchProgress.h"
 #include "builder/EditSession.h"
-#include "filer/FilerSearch.h"
-#include "builder/TQrDialog.h"
 #include "filer/FilerCore.h"
 #include "platform/HelpTopic.h"
 #include "settings/Options.h"
-#include "settings/TOQCreg.h"
 
 #include <QMainWindow>
 
@@ -26,27 +22,11 @@
 #include <vector>
 
 class QAction;
-class QLineEdit;
-class QButtonGroup;
-class QFileSystemWatcher;
-class QFrame;
-class QHeaderView;
-class QLabel;
-class QListView;
 class QMenu;
-class QMenuBar;
-class QPlainTextEdit;
-class QStandardItemModel;
-class QTableView;
-class QTimer;
 class QToolButton;
 
 namespace oq {
 
-class CardPanelWidget;
-class FilerTableModel;
-class FilerGroupListModel;
-class Panel;
 class TAboutForm;
 class TCardInfo;
 class TGroupForm;
@@ -55,6 +35,7 @@ class TLabelDial;
 class TPasswordDlg;
 class TPreferences;
 class TSplashForm;
+class TOQCreg;
 struct PicturesPlaced;
 
 // The window's two modes, by the numbers the preferences keep them under.
@@ -79,24 +60,19 @@ public:
 
     // True once the start-up is over: the card named on the command line (or a new card) is on
     // the window and the splash has been asked for.
-    bool StartUpDone() const { return StartedUp; }
+    bool StartUpDone() const;
 
 signals:
     void StartUpFinished();
 
 private:
     // The registry store; created first and gone once the window has closed.
-    TOQCreg *Settings() const { return SettingsStore.get(); }
-    const CardModel &Card() const { return Session.Card(); }
-    const EditSession &Edit() const { return Session; }
-    const FilerCore &Filer() const { return FilerState; }
-    const Options &PreferenceValues() const { return Prefs; }
-    WindowMode Mode() const { return CurrentMode; }
-
-    // The window's owned components in creation order; card objects follow them.
-    const std::vector<QObject *> &Components() const { return ComponentList; }
-    // The component or card object with this index: card objects have no QObject of their own.
-    QObject *ComponentAt(int index) const;
+    TOQCreg *Settings() const;
+    const CardModel &Card() const;
+    const EditSession &Edit() const;
+    const FilerCore &Filer() const;
+    const Options &PreferenceValues() const;
+    WindowMode Mode() const;
 
     // The mode switch: leaving Builder with changes asks message 1, entering it on a reserved
     // card asks for the password. Called with the current mode to apply it again.
@@ -108,6 +84,9 @@ private:
     void OpenLink(const QString &document);
     // Lays the window out for its client size.
     void FormResize();
+    // The frame around the card: its own size around a card of the usual size or smaller, larger
+    // around a larger card (85 x 55 mm, a card turned upright), with the Filer's panels below it.
+    void FitCardBorder();
 
     // The card operations; each brings the view up to date.
     int CreateLabel(int x, int y, PanelId panel, const QByteArray &caption);
@@ -120,10 +99,10 @@ private:
     // The document's plain values (an object's properties, the file name, the password); the
     // counts, the layers, the selection and the modified mark change only through the operations
     // above. SyncCard shows such a change.
-    CardModel &EditCard() { return Session.EditCard(); }
+    CardModel &EditCard();
     void SyncCard() { Sync(ObjectsChanged | SurfaceChanged | DocumentChanged); }
     // The filer's plain state, as EditCard is the card's.
-    FilerCore &EditFiler() { return FilerState; }
+    FilerCore &EditFiler();
 
     LoadOutcome LoadCard(const QString &path);
     // Empties the trash and writes the card to its file, atomically.
@@ -132,7 +111,7 @@ private:
     void ExportCard(int kind);
     int ShowAppMessage(int number, const QString &text = QString());
 
-    bool HelpCursorOn() const { return HelpCursorMode; }
+    bool HelpCursorOn() const;
     // Asks the help viewer for a topic of the help file; message 9 when it cannot be shown.
     void ShowHelpTopic(int context);
     // The same for a dialog's Help button, which shows no message of its own.
@@ -142,7 +121,7 @@ private:
     bool ShowHelp(const QString &helpFile, int context);
 
     // The client area, the window's part below the menu bar.
-    QWidget *Client() const { return ClientArea; }
+    QWidget *Client() const;
 
 protected:
     bool event(QEvent *event) override;
@@ -164,6 +143,7 @@ private slots:
     void Save1Click();
     void SaveAs1Click();
     void ExportBitmapClick();
+    void Export1Click();
     void Info1Click();
     void Print1Click();
     void PrintSheet1Click();
@@ -234,15 +214,11 @@ private:
     void SetupCardActions();
     void SetupFilerActions();
     // The Filer's panels (groups, notes and grid) are made when the Filer first shows, not at the
-    // start: a window that starts in the Builder does not show them. Their places among the
-    // components are kept from the start, so the components' count, and with it the index of
-    // every card object, is the same either way.
-    static constexpr int FilerPanelParts = 9;
-    static constexpr int GroupPanelWidth = 217, FilerHeadHeight = 17;
+    // start: a window that starts in the Builder does not show them.
     void EnsureFilerPanels();
     void BuildFilerPanels();
     void BuildFilerSearch(); // the search field on the Filer's toolbar, made with the panels
-    bool FilerPanelsBuilt() const { return GroupPanel != nullptr; }
+    bool FilerPanelsBuilt() const;
     void SetupViewActions();
     void SetupHelpActions();
     void SetupSheetActions();
@@ -265,7 +241,6 @@ private:
     // A batch of cards being added: its progress bar, and what it did.
     bool BatchStep(int done, int total);
     void ReportBatch(const AddReport &report);
-    std::unique_ptr<BatchProgress> Batch;
     // Files dropped on the filer's grid: card files (and those of dropped folders) are added.
     bool DropOnGrid(const QStringList &files, QPoint windowPos);
     void EnablePictureActions();
@@ -318,38 +293,15 @@ private:
     void ApplyPreferences();
     // Runs a command of the card document, then lets the view follow.
     template<class F>
-    auto DocumentCommand(F &&command)
-    {
-        if constexpr (std::is_void_v<decltype(command())>) {
-            command();
-            Sync(Document.TakeChanges());
-        } else {
-            auto result = command();
-            Sync(Document.TakeChanges());
-            return result;
-        }
-    }
+    auto DocumentCommand(F &&command);
 
     QToolButton *ToolButton(QWidget *parent, const char *name, int left, const QString &hint, int glyph);
     QAction *Item(QMenu *menu, const char *name, const QString &caption, const QKeySequence &shortcut = {},
                   HelpTopic helpTopic = HelpTopic::Contents);
     QMenu *TopMenu(const char *name, const QString &caption);
-    // Names a component and registers it as the window's next owned component.
+    // Gives a component its name, by which the tests find it.
     template<class T>
-    T *Own(T *component, const char *name)
-    {
-        component->setObjectName(QString::fromLatin1(name));
-        ComponentList.push_back(component);
-        return component;
-    }
-    // The same into a place kept for it (see FilerPanelSlots), for a part made after the start.
-    template<class T>
-    T *OwnAt(size_t place, T *component, const char *name)
-    {
-        component->setObjectName(QString::fromLatin1(name));
-        ComponentList[place] = component;
-        return component;
-    }
+    T *Own(T *component, const char *name);
     // The sender of the handler now running: the signal's sender, or the one a direct call names.
     QObject *Sender() const;
     void CallAs(QObject *sender, void (TOQCForm::*handler)());
@@ -377,123 +329,8 @@ private:
     // The views follow what a filer operation changed, once it has returned.
     void SyncFiler(const FilerChanges &changes);
 
-    QString ProgramFile;
-    QStringList Arguments;
-    struct {
-        TPreferences *Preferences = nullptr;
-        TLabelDial *LabelDial = nullptr;
-        TImageDial *ImageDial = nullptr;
-        TCardInfo *CardInfo = nullptr;
-        TAboutForm *AboutForm = nullptr;
-        TPasswordDlg *PasswordDlg = nullptr;
-        TGroupForm *GroupForm = nullptr;
-        TSplashForm *SplashForm = nullptr;
-    } Dialogs;
-    std::unique_ptr<TOQCreg> SettingsStore;
-    // The card and its file commands; the editing session lies inside it.
-    CardDocument Document;
-    EditSession &Session = Document.Session();
-    FilerCore FilerState;
-    QLineEdit *FilerSearch = nullptr;
-    QLabel *FilerHits = nullptr; // how many cards the search found
-    QAction *SearchKey = nullptr;
-    QAction *ExportVCard1 = nullptr;
-    QAction *MakeCards1 = nullptr;
-    QAction *AddFolder1 = nullptr;
-    QAction *ExportVCards1 = nullptr;
-    Options Prefs;
-    WindowMode CurrentMode = ModeBuilder;
-    QByteArray DefaultPicture;
-
-    QWidget *ClientArea = nullptr;
-    std::vector<QObject *> ComponentList;
-    bool HelpCursorMode = false;
-    bool Shown = false;
-    size_t FilerPanelSlots = 0; // the first place kept for the Filer's panels
-    struct FilerPanelTops {
-        int Group = 0; // GroupPanel's top
-        int Filer = 0; // FilerPanel's
-    };
-    std::optional<FilerPanelTops> FilerTops;  // where the window placed them, once it did
-    std::optional<QString> PendingNotes;      // notes to show once the memo is made
-    QFileSystemWatcher *FilerWatch = nullptr; // the store's folder and file
-    QTimer *FilerWatchDelay = nullptr;        // one refresh for a burst of changes
-    bool StartPending = false;
-    Result HomeProblem = Result::Ok();
-    bool StartedUp = false;
-    QString CurrentHint;
-    QObject *ExplicitSender = nullptr;
-
-    // Components, by their names.
-    QFrame *Bevel1 = nullptr;
-    Panel *Toolbar1 = nullptr;
-    Panel *ToolBar2 = nullptr;
-    Panel *GroupPanel = nullptr;
-    Panel *ObjectPanel = nullptr;
-    Panel *Trash = nullptr;
-    Panel *FilerPanel = nullptr;
-    Panel *CardBorder = nullptr;
-    CardPanelWidget *CardPanel = nullptr;
-    QWidget *Shape[8] = {};
-    QLabel *DefaultImage = nullptr;
-    QLabel *OldLabel = nullptr;
-    QLabel *OldImage = nullptr;
-    QWidget *StatusBar1 = nullptr;
-    QLabel *StatusPanel[2] = {};
-    QObject *OpenDialog1 = nullptr;
-    QObject *SaveDialog1 = nullptr;
-    QObject *ColorDialog1 = nullptr;
-    QObject *PrintDialog1 = nullptr;
-
-    QToolButton *ViewBtn1 = nullptr, *NewBtn1 = nullptr, *OpenBtn1 = nullptr, *SaveBtn1 = nullptr, *InfoBtn1 = nullptr,
-                *PrintBtn1 = nullptr, *UndoBtn1 = nullptr, *CutBtn1 = nullptr, *CopyBtn1 = nullptr,
-                *PasteBtn1 = nullptr, *ReplicateBtn1 = nullptr, *DeleteBtn1 = nullptr, *HelpCursorBtn1 = nullptr;
-    QToolButton *ViewBtn2 = nullptr, *NewBtn2 = nullptr, *OpenBtn2 = nullptr, *PrintBtn2 = nullptr,
-                *CardAddBtn = nullptr, *CardRemoveBtn = nullptr, *HelpCursorBtn2 = nullptr;
-
-    QLabel *Label1 = nullptr;
-    QToolButton *ArrowButton = nullptr, *TextButton = nullptr, *ImageButton = nullptr;
-    QButtonGroup *ObjectTools = nullptr;
-
-    QLabel *Label6 = nullptr;
-    QLabel *Label2 = nullptr;
-    QToolButton *GrpModBtn = nullptr;
-    QListView *FilerGroup = nullptr;
-    FilerGroupListModel *FilerGroupModel = nullptr;
-    QPlainTextEdit *Notes = nullptr;
-    QHeaderView *FilerHead = nullptr;
-    QStandardItemModel *FilerHeadModel = nullptr;
-    QTableView *FilerGrid = nullptr;
-    FilerTableModel *FilerGridModel = nullptr;
-    // Insert and Delete in Filer mode (Add and Remove).
-    QAction *InsertKey = nullptr;
-    QAction *DeleteKey = nullptr;
-    // The window is moving the list's or the grid's current row itself: that chooses nothing.
-    bool FilerSyncing = false;
-    // The current row moved since the last press, so the click that follows chooses nothing more.
-    bool GroupRowMoved = false;
-    bool GridRowMoved = false;
-
-    QMenuBar *MainMenu1 = nullptr;
-    QMenu *File1 = nullptr, *Edit2 = nullptr, *Cards1 = nullptr, *Sort1 = nullptr, *Groups1 = nullptr, *View1 = nullptr,
-          *Tools1 = nullptr, *Help1 = nullptr;
-    QAction *New1 = nullptr, *Open1 = nullptr, *Templates1 = nullptr, *Save1 = nullptr, *SaveAs1 = nullptr,
-            *ExportBitmap1 = nullptr, *Info1 = nullptr, *Print1 = nullptr, *Exit1 = nullptr;
-    QAction *PrintSheet1 = nullptr;
-    // The Edit menu.
-    QAction *Undo1 = nullptr, *Cut2 = nullptr, *Copy2 = nullptr, *Paste3 = nullptr, *Replicate2 = nullptr,
-            *Delete2 = nullptr;
-    QAction *Add1 = nullptr, *Remove1 = nullptr, *LastName1 = nullptr, *FirstName1 = nullptr, *Affiliation1 = nullptr,
-            *Notes1 = nullptr;
-    QAction *Modify1 = nullptr, *OQCardBuilder1 = nullptr, *OQCardFiler1 = nullptr, *Options1 = nullptr;
-    QAction *Contents1 = nullptr, *GettingStarted1 = nullptr, *ContactUs1 = nullptr, *About1 = nullptr;
-    // The object menu and the card menu (Paste2).
-    QMenu *PopupMenu1 = nullptr, *PopupMenu2 = nullptr;
-    QAction *Edit1 = nullptr, *Cut1 = nullptr, *Copy1 = nullptr, *Paste1 = nullptr, *Replicate1 = nullptr,
-            *Delete1 = nullptr, *BringToFront1 = nullptr, *SendToBack1 = nullptr, *Paste2 = nullptr;
-    QAction *PastePicture1 = nullptr, *InsertQrCode1 = nullptr, *InsertQrCode2 = nullptr, *InsertQrCode3 = nullptr;
-    TQrDialog *QrDialog = nullptr;
-    QrValues LastQrValues;
+    struct Private;
+    std::unique_ptr<Private> d;
 };
 
 } // namespace oq

@@ -1,5 +1,5 @@
 // The card surface and its objects: the object tools, presses and double-clicks.
-#include "app/TOQCForm.h"
+#include "app/TOQCForm_p.h"
 
 #include "app/Glyphs.h"
 #include "app/Panel.h"
@@ -26,81 +26,81 @@ using namespace form;
 
 void TOQCForm::SetupCardActions()
 {
-    ObjectPanel = Own(new Panel(ClientArea), "ObjectPanel");
-    ObjectPanel->resize(65, 89);
-    SetHelpContext(ObjectPanel, HelpTopic::ObjectPanel);
-    ArrowButton = Own(new QToolButton(ObjectPanel), "ArrowButton");
-    ArrowButton->setGeometry(8, 6, 50, 25);
-    ArrowButton->setIcon(GlyphIcon(Glyph::ArrowTool));
-    ArrowButton->setProperty("hint", tr("Arrow Tool|Click here for the Arrow Tool."));
-    Label1 = Own(new QLabel(tr("Objects"), ObjectPanel), "Label1");
+    d->ObjectPanel = Own(new Panel(d->ClientArea), "ObjectPanel");
+    d->ObjectPanel->resize(65, 89);
+    SetHelpContext(d->ObjectPanel, HelpTopic::ObjectPanel);
+    d->ArrowButton = Own(new QToolButton(d->ObjectPanel), "ArrowButton");
+    d->ArrowButton->setGeometry(8, 6, 50, 25);
+    d->ArrowButton->setIcon(GlyphIcon(Glyph::ArrowTool));
+    d->ArrowButton->setProperty("hint", tr("Arrow Tool|Click here for the Arrow Tool."));
+    d->Label1 = Own(new QLabel(tr("Objects"), d->ObjectPanel), "Label1");
     QFont heading(QStringLiteral("MS Sans Serif"));
     heading.setPixelSize(13);
     heading.setBold(true);
     heading.setUnderline(true);
-    Label1->setFont(heading);
-    Label1->move(5, 36);
-    Label1->adjustSize();
-    TextButton = Own(new QToolButton(ObjectPanel), "TextButton");
-    TextButton->setGeometry(8, 56, 25, 25);
+    d->Label1->setFont(heading);
+    d->Label1->move(5, 36);
+    d->Label1->adjustSize();
+    d->TextButton = Own(new QToolButton(d->ObjectPanel), "TextButton");
+    d->TextButton->setGeometry(8, 56, 25, 25);
     QFont times(QStringLiteral("Times New Roman"));
     times.setPixelSize(24);
     times.setBold(true);
-    TextButton->setFont(times);
-    TextButton->setText(QStringLiteral("A"));
-    TextButton->setProperty("hint", tr("Text Tool|Click here then on the OQCard Panel to Add a Text Object."));
-    ImageButton = Own(new QToolButton(ObjectPanel), "ImageButton");
-    ImageButton->setGeometry(33, 56, 25, 25);
-    ImageButton->setIcon(GlyphIcon(Glyph::ImageTool));
-    ImageButton->setIconSize(QSize(16, 16));
-    ImageButton->setProperty("hint", tr("Image Tool|Click here then on the OQCard Panel to Add an Image Object."));
-    ObjectTools = new QButtonGroup(ObjectPanel);
-    ObjectTools->setExclusive(true);
-    for (QToolButton *button : {ArrowButton, TextButton, ImageButton}) {
+    d->TextButton->setFont(times);
+    d->TextButton->setText(QStringLiteral("A"));
+    d->TextButton->setProperty("hint", tr("Text Tool|Click here then on the OQCard Panel to Add a Text Object."));
+    d->ImageButton = Own(new QToolButton(d->ObjectPanel), "ImageButton");
+    d->ImageButton->setGeometry(33, 56, 25, 25);
+    d->ImageButton->setIcon(GlyphIcon(Glyph::ImageTool));
+    d->ImageButton->setIconSize(QSize(16, 16));
+    d->ImageButton->setProperty("hint", tr("Image Tool|Click here then on the OQCard Panel to Add an Image Object."));
+    d->ObjectTools = new QButtonGroup(d->ObjectPanel);
+    d->ObjectTools->setExclusive(true);
+    for (QToolButton *button : {d->ArrowButton, d->TextButton, d->ImageButton}) {
         button->setCheckable(true);
         button->setAutoRaise(true);
         button->setFocusPolicy(Qt::NoFocus);
         button->setToolTip(ShortHint(button->property("hint").toString()));
-        ObjectTools->addButton(button);
+        d->ObjectTools->addButton(button);
         connect(button, &QToolButton::clicked, this, &TOQCForm::ObjectButtonClick);
     }
-    ArrowButton->setChecked(true);
+    d->ArrowButton->setChecked(true);
 
-    connect(CardPanel, &CardPanelWidget::MouseDown, this, &TOQCForm::CardPanelPress);
-    connect(CardPanel, &CardPanelWidget::MouseMove, this, &TOQCForm::CardPanelMove);
-    connect(CardPanel, &CardPanelWidget::MouseUp, this, &TOQCForm::CardPanelRelease);
-    connect(CardPanel, &CardPanelWidget::DoubleClicked, this, &TOQCForm::CardPanelDoubleClick);
-    connect(CardPanel, &CardPanelWidget::ContextMenu, this, &TOQCForm::CardPanelContextMenu);
-    connect(CardPanel, &CardPanelWidget::HintChanged, this, &TOQCForm::DisplayHint);
+    connect(d->CardPanel, &CardPanelWidget::MouseDown, this, &TOQCForm::CardPanelPress);
+    connect(d->CardPanel, &CardPanelWidget::MouseMove, this, &TOQCForm::CardPanelMove);
+    connect(d->CardPanel, &CardPanelWidget::MouseUp, this, &TOQCForm::CardPanelRelease);
+    connect(d->CardPanel, &CardPanelWidget::DoubleClicked, this, &TOQCForm::CardPanelDoubleClick);
+    connect(d->CardPanel, &CardPanelWidget::ContextMenu, this, &TOQCForm::CardPanelContextMenu);
+    connect(d->CardPanel, &CardPanelWidget::HintChanged, this, &TOQCForm::DisplayHint);
 }
 
 void TOQCForm::ApplyToolCursor()
 {
-    if (CurrentMode != ModeBuilder || Session.CurrentTool == ObjectTool::Arrow) {
-        CardPanel->SetPanelCursor(QCursor(Qt::ArrowCursor));
-        CardPanel->SetPanelHint(QString());
-    } else if (Session.CurrentTool == ObjectTool::Text) {
-        CardPanel->SetPanelCursor(QCursor(Qt::IBeamCursor));
-        CardPanel->SetPanelHint(tr("Click to Add a Text Object"));
+    if (d->CurrentMode != ModeBuilder || d->Session.CurrentTool == ObjectTool::Arrow) {
+        d->CardPanel->SetPanelCursor(QCursor(Qt::ArrowCursor));
+        d->CardPanel->SetPanelHint(QString());
+    } else if (d->Session.CurrentTool == ObjectTool::Text) {
+        d->CardPanel->SetPanelCursor(QCursor(Qt::IBeamCursor));
+        d->CardPanel->SetPanelHint(tr("Click to Add a Text Object"));
     } else {
-        CardPanel->SetPanelCursor(ImageToolCursor());
-        CardPanel->SetPanelHint(tr("Click to Add an Image Object"));
+        d->CardPanel->SetPanelCursor(ImageToolCursor());
+        d->CardPanel->SetPanelHint(tr("Click to Add an Image Object"));
     }
 }
 
 CreationSettings TOQCForm::Creation() const
 {
-    return CreationSettings{Prefs.ObjectTools == 0, Prefs.TextFont(), DefaultPicture};
+    return CreationSettings{d->Prefs.ObjectTools == 0, d->Prefs.TextFont(), d->DefaultPicture};
 }
 
 void TOQCForm::ObjectButtonClick()
 {
     // The tool buttons show their help and still switch the tool.
-    if (HelpCursorMode)
+    if (d->HelpCursorMode)
         HelpMenuClick();
-    Session.CurrentTool = TextButton->isChecked() ? ObjectTool::Text
-        : ImageButton->isChecked()                ? ObjectTool::Image
-                                                  : ObjectTool::Arrow;
+    d->Session.CurrentTool = d->TextButton->isChecked() ? ObjectTool::Text
+        : d->ImageButton->isChecked()                   ? ObjectTool::Image
+                                                        : ObjectTool::Arrow;
     ApplyToolCursor();
 }
 
@@ -108,8 +108,8 @@ void TOQCForm::ObjectButtonClick()
 
 void TOQCForm::CardPanelPress(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos)
 {
-    Session.PressAt(pos);
-    const CardHit hit = Session.HitAt(pos);
+    d->Session.PressAt(pos);
+    const CardHit hit = d->Session.HitAt(pos);
     switch (hit.Kind) {
     case DropTarget::Handle: ItemMouseDown(-1, hit.Which, button, shift, hit.Local); break;
     case DropTarget::Object: ItemMouseDown(hit.Which, -1, button, shift, hit.Local); break;
@@ -119,22 +119,22 @@ void TOQCForm::CardPanelPress(Qt::MouseButton button, Qt::KeyboardModifiers shif
 
 void TOQCForm::CardPanelMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, QPoint pos)
 {
-    if (HelpCursorMode)
+    if (d->HelpCursorMode)
         return;
-    Sync(Session.CardPanelMouseDown(pos, button == Qt::LeftButton, CurrentMode == ModeBuilder, Creation()));
+    Sync(d->Session.CardPanelMouseDown(pos, button == Qt::LeftButton, d->CurrentMode == ModeBuilder, Creation()));
 }
 
 void TOQCForm::ItemMouseDown(int object, int handle, Qt::MouseButton button, Qt::KeyboardModifiers, QPoint local)
 {
-    if (HelpCursorMode)
+    if (d->HelpCursorMode)
         return;
-    Sync(
-        Session.ItemMouseDown(object, handle, local, button == Qt::LeftButton, CurrentMode == ModeBuilder, Creation()));
+    Sync(d->Session.ItemMouseDown(object, handle, local, button == Qt::LeftButton, d->CurrentMode == ModeBuilder,
+                                  Creation()));
 }
 
 QWidget *TOQCForm::DropTargetAt(QPoint cardPos) const
 {
-    return childAt(CardPanel->mapTo(this, cardPos));
+    return childAt(d->CardPanel->mapTo(this, cardPos));
 }
 
 bool TOQCForm::AllDragOver(QPoint cardPos)
@@ -142,112 +142,112 @@ bool TOQCForm::AllDragOver(QPoint cardPos)
     // The card, its handles and objects, and the window's own background take a dragged object;
     // the frame around the card, the toolbars, the object tools and the status line refuse it.
     QWidget *target = DropTargetAt(cardPos);
-    return target && (target == ClientArea || target == CardPanel || target->parentWidget() == CardPanel);
+    return target && (target == d->ClientArea || target == d->CardPanel || target->parentWidget() == d->CardPanel);
 }
 
 void TOQCForm::AllDragDrop(QPoint cardPos)
 {
-    if (DropTargetAt(cardPos) == ClientArea) {
-        Sync(Session.AllDragDrop(DropTarget::Background, -1, cardPos));
+    if (DropTargetAt(cardPos) == d->ClientArea) {
+        Sync(d->Session.AllDragDrop(DropTarget::Background, -1, cardPos));
         return;
     }
-    const CardHit hit = Session.HitAt(cardPos);
-    Sync(Session.AllDragDrop(hit.Kind, hit.Which, hit.Local));
+    const CardHit hit = d->Session.HitAt(cardPos);
+    Sync(d->Session.AllDragDrop(hit.Kind, hit.Which, hit.Local));
 }
 
 void TOQCForm::CardPanelMove(Qt::MouseButtons buttons, QPoint pos)
 {
     // A move ends with the Builder: a mode switch by key while the button is held lets go.
-    if (Session.DragObject() < 0 || !(buttons & Qt::LeftButton) || CurrentMode != ModeBuilder) {
-        CardPanel->EndDrag();
+    if (d->Session.DragObject() < 0 || !(buttons & Qt::LeftButton) || d->CurrentMode != ModeBuilder) {
+        d->CardPanel->EndDrag();
         return;
     }
-    if (const std::optional<QRect> outline = Session.MoveOutline(pos, QApplication::startDragDistance()))
-        CardPanel->ShowDrag(*outline, AllDragOver(pos));
+    if (const std::optional<QRect> outline = d->Session.MoveOutline(pos, QApplication::startDragDistance()))
+        d->CardPanel->ShowDrag(*outline, AllDragOver(pos));
 }
 
 void TOQCForm::CardPanelRelease(Qt::MouseButton button, QPoint pos)
 {
     if (button != Qt::LeftButton)
         return;
-    const bool moved = Session.MoveStarted();
-    CardPanel->EndDrag();
+    const bool moved = d->Session.MoveStarted();
+    d->CardPanel->EndDrag();
     // The object may have gone meanwhile (a key loaded, cleared or saved the card).
-    if (Session.DragObject() < 0)
+    if (d->Session.DragObject() < 0)
         return;
     // A click without a move only selects; a release over a refusing place does nothing.
-    if (moved && CurrentMode == ModeBuilder && AllDragOver(pos))
+    if (moved && d->CurrentMode == ModeBuilder && AllDragOver(pos))
         AllDragDrop(pos);
     else
-        Session.CancelDrag();
+        d->Session.CancelDrag();
 }
 
 void TOQCForm::CardPanelDoubleClick(QPoint pos)
 {
     // The handles have no double click of their own.
-    const CardHit hit = Session.HitAt(pos);
+    const CardHit hit = d->Session.HitAt(pos);
     if (hit.Kind == DropTarget::Object)
         ItemDblClick(hit.Which);
     else if (hit.Kind == DropTarget::Card)
-        CallAs(CardPanel, &TOQCForm::CardPanelDblClick);
+        CallAs(d->CardPanel, &TOQCForm::CardPanelDblClick);
 }
 
 void TOQCForm::CardPanelContextMenu(QPoint pos, QPoint globalPos)
 {
-    if (CurrentMode != ModeBuilder)
+    if (d->CurrentMode != ModeBuilder)
         return;
-    (Session.HitAt(pos).Kind == DropTarget::Card ? PopupMenu2 : PopupMenu1)->popup(globalPos);
+    (d->Session.HitAt(pos).Kind == DropTarget::Card ? d->PopupMenu2 : d->PopupMenu1)->popup(globalPos);
 }
 
 void TOQCForm::CardPanelDblClick()
 {
     if (HelpInstead())
         return;
-    if (CurrentMode != ModeBuilder)
+    if (d->CurrentMode != ModeBuilder)
         return;
-    const std::optional<QColor> chosen = ThePlatform().ChooseColor(this, ToQColor(Session.Card().Color));
+    const std::optional<QColor> chosen = ThePlatform().ChooseColor(this, ToQColor(d->Session.Card().Color));
     if (chosen)
-        Sync(Session.SetCardColor(FromQColor(*chosen)));
+        Sync(d->Session.SetCardColor(FromQColor(*chosen)));
 }
 
 void TOQCForm::ItemDblClick(int object)
 {
-    if (!Session.Card().IsObjectIndex(object))
+    if (!d->Session.Card().IsObjectIndex(object))
         return;
-    if (HelpCursorMode) {
+    if (d->HelpCursorMode) {
         ToggleHelpCursor(false);
         ShowHelpTopic(
-            HelpContext(Session.Card().Object(object).IsText() ? HelpTopic::TextObjects : HelpTopic::ImageObjects));
+            HelpContext(d->Session.Card().Object(object).IsText() ? HelpTopic::TextObjects : HelpTopic::ImageObjects));
         return;
     }
     // The press that belongs to the double click must neither select nor start a move.
-    Session.SkipNextMouseDown = true;
+    d->Session.SkipNextMouseDown = true;
     EditObject(object);
 }
 
 void TOQCForm::EditObject(int index)
 {
-    if (!Session.Card().IsObjectIndex(index))
+    if (!d->Session.Card().IsObjectIndex(index))
         return;
-    const CardObject &o = Session.Card().Object(index);
-    if (CurrentMode == ModeBuilder) {
+    const CardObject &o = d->Session.Card().Object(index);
+    if (d->CurrentMode == ModeBuilder) {
         // The dialog works on a copy of the object's values; OK hands back the edited ones,
         // which the object takes (recorded for undo), and the handles go round its new size.
         std::optional<CardObject> accepted;
         if (o.IsText()) {
             TLabelDial &dialog = LabelDial();
-            dialog.Prepare(o, Session.Card().Color, Prefs.TextFont(), Prefs.LinkFont());
+            dialog.Prepare(o, d->Session.Card().Color, d->Prefs.TextFont(), d->Prefs.LinkFont());
             if (ThePlatform().ExecDialog(dialog) == mrOk)
                 accepted = dialog.Accepted();
         } else if (o.IsImage()) {
             TImageDial &dialog = ImageDial();
-            dialog.Prepare(o, Prefs.ImagDir);
-            dialog.SetCardSurface(QSize(Session.Card().Width, Session.Card().Height), Session.Card().Color);
+            dialog.Prepare(o, d->Prefs.ImagDir);
+            dialog.SetCardSurface(QSize(d->Session.Card().Width, d->Session.Card().Height), d->Session.Card().Color);
             if (ThePlatform().ExecDialog(dialog) == mrOk)
                 accepted = dialog.Accepted();
         }
         if (accepted)
-            Sync(Session.EditObjectProperties(index, *accepted));
+            Sync(d->Session.EditObjectProperties(index, *accepted));
         return;
     }
     // Filer mode: only a web link with its preface and an e-mail link with its own are opened.
@@ -265,15 +265,15 @@ void TOQCForm::keyPressEvent(QKeyEvent *event)
 void TOQCForm::FormKeyDown(int key, Qt::KeyboardModifiers shift)
 {
     // In Filer mode Insert and Delete are the filer's keys (InsertKey, DeleteKey): nothing here.
-    if (CurrentMode != ModeBuilder)
+    if (d->CurrentMode != ModeBuilder)
         return;
     KeyRequest request = KeyRequest::None;
-    Sync(Session.FormKeyDown(key, shift, Prefs.PasteOffset == 0, &request));
+    Sync(d->Session.FormKeyDown(key, shift, d->Prefs.PasteOffset == 0, &request));
     // A key may have let go of the held object (Escape): its outline goes at once.
-    if (Session.DragObject() < 0 && CardPanel->Dragging())
-        CardPanel->EndDrag();
+    if (d->Session.DragObject() < 0 && d->CardPanel->Dragging())
+        d->CardPanel->EndDrag();
     if (request == KeyRequest::EditObject)
-        EditObject(Session.SelectedObject());
+        EditObject(d->Session.SelectedObject());
 }
 
 } // namespace oq

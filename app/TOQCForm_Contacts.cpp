@@ -3,7 +3,7 @@
 // grid, Add Folder and cards dropped on the grid. The rules are the contacts and filer cores';
 // these handlers ask, call them and show what they did.
 
-#include "app/TOQCForm.h"
+#include "app/TOQCForm_p.h"
 
 #include "app/BatchProgress.h"
 #include "app/Panel.h"
@@ -40,7 +40,6 @@ namespace {
 
 QAction *PlainItem(QObject *owner, const char *name, const QString &caption)
 {
-    // Not one of the window's numbered components: the card objects' indexes stay as they are.
     auto *action = new QAction(caption, owner);
     action->setObjectName(QString::fromLatin1(name));
     return action;
@@ -55,87 +54,88 @@ QString Plural(int n, const char *one, const char *many)
 
 void TOQCForm::SetupContactActions()
 {
-    ExportVCard1 = PlainItem(this, "ExportVCard1", tr("Export &vCard..."));
-    MakeCards1 = PlainItem(this, "MakeCards1", tr("Make Cards from &Contacts..."));
+    d->ExportVCard1 = PlainItem(this, "ExportVCard1", tr("Export &vCard..."));
+    d->MakeCards1 = PlainItem(this, "MakeCards1", tr("Make Cards from &Contacts..."));
     // After Print and Print Sheet, before the closing separator and Exit.
     QAction *afterPrint = nullptr;
-    const QList<QAction *> items = File1->actions();
-    for (qsizetype i = items.indexOf(PrintSheet1) + 1; i < items.size(); ++i)
+    const QList<QAction *> items = d->File1->actions();
+    for (qsizetype i = items.indexOf(d->PrintSheet1) + 1; i < items.size(); ++i)
         if (items[i]->isSeparator()) {
             afterPrint = items[i];
             break;
         }
-    File1->insertSeparator(afterPrint);
-    File1->insertActions(afterPrint, {ExportVCard1, MakeCards1});
+    d->File1->insertSeparator(afterPrint);
+    d->File1->insertActions(afterPrint, {d->ExportVCard1, d->MakeCards1});
 
-    AddFolder1 = PlainItem(this, "AddFolder1", tr("Add &Folder..."));
-    ExportVCards1 = PlainItem(this, "ExportVCards1", tr("Export v&Cards..."));
-    Cards1->insertActions(Sort1->menuAction(), {AddFolder1, ExportVCards1});
-    Cards1->insertSeparator(Sort1->menuAction());
-    AddFolder1->setEnabled(false);
-    ExportVCards1->setEnabled(false);
+    d->AddFolder1 = PlainItem(this, "AddFolder1", tr("Add &Folder..."));
+    d->ExportVCards1 = PlainItem(this, "ExportVCards1", tr("Export v&Cards..."));
+    d->Cards1->insertActions(d->Sort1->menuAction(), {d->AddFolder1, d->ExportVCards1});
+    d->Cards1->insertSeparator(d->Sort1->menuAction());
+    d->AddFolder1->setEnabled(false);
+    d->ExportVCards1->setEnabled(false);
     // Add Folder and the export are open whenever Add is: a group is chosen (an empty group
     // exports nothing).
-    connect(Add1, &QAction::changed, this, [this] {
-        AddFolder1->setEnabled(Add1->isEnabled());
-        ExportVCards1->setEnabled(Add1->isEnabled());
+    connect(d->Add1, &QAction::changed, this, [this] {
+        d->AddFolder1->setEnabled(d->Add1->isEnabled());
+        d->ExportVCards1->setEnabled(d->Add1->isEnabled());
     });
 
-    SearchKey = new QAction(this);
-    SearchKey->setObjectName(QStringLiteral("SearchKey"));
-    SearchKey->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
-    addAction(SearchKey);
-    connect(ExportVCard1, &QAction::triggered, this, &TOQCForm::ExportVCard1Click);
-    connect(MakeCards1, &QAction::triggered, this, &TOQCForm::MakeCards1Click);
-    connect(AddFolder1, &QAction::triggered, this, &TOQCForm::AddFolder1Click);
-    connect(ExportVCards1, &QAction::triggered, this, &TOQCForm::ExportVCards1Click);
-    connect(SearchKey, &QAction::triggered, this, [this] {
-        if (!FilerSearch)
+    d->SearchKey = new QAction(this);
+    d->SearchKey->setObjectName(QStringLiteral("SearchKey"));
+    d->SearchKey->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    addAction(d->SearchKey);
+    connect(d->ExportVCard1, &QAction::triggered, this, &TOQCForm::ExportVCard1Click);
+    connect(d->MakeCards1, &QAction::triggered, this, &TOQCForm::MakeCards1Click);
+    connect(d->AddFolder1, &QAction::triggered, this, &TOQCForm::AddFolder1Click);
+    connect(d->ExportVCards1, &QAction::triggered, this, &TOQCForm::ExportVCards1Click);
+    connect(d->SearchKey, &QAction::triggered, this, [this] {
+        if (!d->FilerSearch)
             return;
-        FilerSearch->setFocus();
-        FilerSearch->selectAll();
+        d->FilerSearch->setFocus();
+        d->FilerSearch->selectAll();
     });
 }
 
 void TOQCForm::BuildFilerSearch()
 {
-    FilerSearch = new QLineEdit(ToolBar2);
-    FilerSearch->setObjectName(QStringLiteral("FilerSearch"));
-    FilerSearch->setGeometry(196, 4, 156, 21);
-    FilerSearch->setPlaceholderText(tr("Search (Ctrl+K)"));
-    FilerSearch->setClearButtonEnabled(true);
-    FilerSearch->setToolTip(tr("Shows the cards of the group with these words in their names, notes or on the card"));
-    FilerSearch->setProperty("hint", FilerSearch->toolTip());
-    auto *clear = new QAction(FilerSearch);
+    d->FilerSearch = new QLineEdit(d->ToolBar2);
+    d->FilerSearch->setObjectName(QStringLiteral("FilerSearch"));
+    d->FilerSearch->setGeometry(196, 4, 156, 21);
+    d->FilerSearch->setPlaceholderText(tr("Search (Ctrl+K)"));
+    d->FilerSearch->setClearButtonEnabled(true);
+    d->FilerSearch->setToolTip(
+        tr("Shows the cards of the group with these words in their names, notes or on the card"));
+    d->FilerSearch->setProperty("hint", d->FilerSearch->toolTip());
+    auto *clear = new QAction(d->FilerSearch);
     clear->setShortcut(QKeySequence(Qt::Key_Escape));
     clear->setShortcutContext(Qt::WidgetShortcut);
-    FilerSearch->addAction(clear);
+    d->FilerSearch->addAction(clear);
     // Down goes on to the hits, the first of them already chosen.
-    auto *down = new QAction(FilerSearch);
+    auto *down = new QAction(d->FilerSearch);
     down->setShortcut(QKeySequence(Qt::Key_Down));
     down->setShortcutContext(Qt::WidgetShortcut);
-    FilerSearch->addAction(down);
-    FilerHits = new QLabel(ToolBar2);
-    FilerHits->setObjectName(QStringLiteral("FilerHits"));
-    FilerHits->setGeometry(356, 4, 90, 21);
-    FilerHits->hide();
+    d->FilerSearch->addAction(down);
+    d->FilerHits = new QLabel(d->ToolBar2);
+    d->FilerHits->setObjectName(QStringLiteral("FilerHits"));
+    d->FilerHits->setGeometry(356, 4, 90, 21);
+    d->FilerHits->hide();
 
-    connect(FilerSearch, &QLineEdit::textChanged, this, [this] { ApplySearch(); });
-    connect(clear, &QAction::triggered, FilerSearch, &QLineEdit::clear);
+    connect(d->FilerSearch, &QLineEdit::textChanged, this, [this] { ApplySearch(); });
+    connect(clear, &QAction::triggered, d->FilerSearch, &QLineEdit::clear);
     connect(down, &QAction::triggered, this, [this] {
-        if (FilerGrid && FilerState.ShownCount() > 0)
-            FilerGrid->setFocus(Qt::TabFocusReason);
+        if (d->FilerGrid && d->FilerState.ShownCount() > 0)
+            d->FilerGrid->setFocus(Qt::TabFocusReason);
     });
 }
 
 void TOQCForm::EnableContactActions(bool builder)
 {
-    ExportVCard1->setVisible(builder);
-    if (FilerSearch)
-        FilerSearch->setVisible(!builder);
-    if (FilerHits)
-        FilerHits->setVisible(!builder && FilerState.Searching());
-    SearchKey->setEnabled(!builder);
+    d->ExportVCard1->setVisible(builder);
+    if (d->FilerSearch)
+        d->FilerSearch->setVisible(!builder);
+    if (d->FilerHits)
+        d->FilerHits->setVisible(!builder && d->FilerState.Searching());
+    d->SearchKey->setEnabled(!builder);
 }
 
 // ---- vCards --------------------------------------------------------------------------------
@@ -144,14 +144,16 @@ void TOQCForm::ExportVCard1Click()
 {
     if (HelpInstead())
         return;
-    const CardModel &card = Session.Card();
-    const QString name = card.CardFileName.isEmpty() ? ContactFromCard(card, Document.Names()).DisplayName()
+    const CardModel &card = d->Session.Card();
+    const QString name = card.CardFileName.isEmpty() ? ContactFromCard(card, d->Document.Names()).DisplayName()
                                                      : QFileInfo(card.CardFileName).completeBaseName();
-    const QString path = ThePlatform().GetSaveFileName(
-        this, tr("Export vCard"), Prefs.WorkDir, SuggestedContactsFile(Prefs.WorkDir, name), tr("vCard files (*.vcf)"));
+    const QString path =
+        ThePlatform().GetSaveFileName(this, tr("Export vCard"), d->Prefs.WorkDir,
+                                      SuggestedContactsFile(d->Prefs.WorkDir, name), tr("vCard files (*.vcf)"));
     if (path.isEmpty())
         return;
-    const QByteArray vcard = CardContactVCard(card, Document.Names(), SettingsStore->ProgramPath, VCardVersion::V4);
+    const QByteArray vcard =
+        CardContactVCard(card, d->Document.Names(), d->SettingsStore->ProgramPath, VCardVersion::V4);
     if (const Result written = WriteFileAtomically(path, vcard); !written.ok) {
         ThePlatform().ErrorBox(this, written.error);
         return;
@@ -163,10 +165,10 @@ void TOQCForm::ExportVCards1Click()
 {
     if (HelpInstead())
         return;
-    GroupCards cards = CardsOfGrid(FilerState);
+    GroupCards cards = CardsOfGrid(d->FilerState);
     if (cards.Files.empty())
         return;
-    const QString group = QString::fromUtf8(FilerState.Groups.Choice().Name);
+    const QString group = QString::fromUtf8(d->FilerState.Groups.Choice().Name);
     if (cards.Files.size() > 1) {
         const int which = ThePlatform().Ask(
             this, tr("Export vCards"), tr("Export which cards?"),
@@ -176,14 +178,14 @@ void TOQCForm::ExportVCards1Click()
             return;
         if (which == 1) {
             const size_t current =
-                size_t(std::clamp(FilerState.CurrentRow(), 0, int(FilerState.FilerFiles().size()) - 1));
-            cards = GroupCards{{FilerState.Rows()[current]}, {FilerState.FilerFiles()[current]}, {}};
+                size_t(std::clamp(d->FilerState.CurrentRow(), 0, int(d->FilerState.FilerFiles().size()) - 1));
+            cards = GroupCards{{d->FilerState.Rows()[current]}, {d->FilerState.FilerFiles()[current]}, {}};
         }
     }
     const QString suggested = cards.Files.size() == 1 ? QFileInfo(cards.Files.front()).completeBaseName() : group;
     const QString path =
-        ThePlatform().GetSaveFileName(this, tr("Export vCards"), Prefs.WorkDir,
-                                      SuggestedContactsFile(Prefs.WorkDir, suggested), tr("vCard files (*.vcf)"));
+        ThePlatform().GetSaveFileName(this, tr("Export vCards"), d->Prefs.WorkDir,
+                                      SuggestedContactsFile(d->Prefs.WorkDir, suggested), tr("vCard files (*.vcf)"));
     if (path.isEmpty())
         return;
     const ContactsExport made = ExportContacts(ContactSources(cards), VCardVersion::V4);
@@ -211,11 +213,11 @@ void TOQCForm::MakeCards1Click()
     if (HelpInstead())
         return;
     MakeCardsSetup setup;
-    setup.TemplateDir = Prefs.TempDir;
+    setup.TemplateDir = d->Prefs.TempDir;
     setup.ContactsDir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    setup.Folder = Prefs.CardDir;
-    setup.Groups = FilerState.Groups.Names();
-    setup.ReadContext = ProgramReadContext(TextSizing::Measured, Prefs.TextFont());
+    setup.Folder = d->Prefs.CardDir;
+    setup.Groups = d->FilerState.Groups.Names();
+    setup.ReadContext = ProgramReadContext(TextSizing::Measured, d->Prefs.TextFont());
     TMakeCardsDialog dialog(setup, this);
     if (ThePlatform().ExecDialog(dialog) != mrOk || !dialog.Accepted())
         return;
@@ -224,7 +226,7 @@ void TOQCForm::MakeCards1Click()
     request.Template = values.Template;
     request.Contacts = values.Contacts;
     request.Folder = values.Folder;
-    request.ProgramPath = SettingsStore->ProgramPath;
+    request.ProgramPath = d->SettingsStore->ProgramPath;
     request.Group = values.Group;
     MergeOutcome outcome;
     {
@@ -236,9 +238,9 @@ void TOQCForm::MakeCards1Click()
     const QString summary = MergeSummary(outcome);
     ThePlatform().Ask(this, tr("Make Cards from Contacts"), summary.section(QLatin1Char('\n'), 0, 0),
                       summary.section(QLatin1Char('\n'), 1), {tr("OK")});
-    if (!values.Group.isEmpty() && CurrentMode == ModeFiler) {
-        SyncFiler(FilerState.LoadGroups());
-        SyncFiler(FilerState.GroupClick());
+    if (!values.Group.isEmpty() && d->CurrentMode == ModeFiler) {
+        SyncFiler(d->FilerState.LoadGroups());
+        SyncFiler(d->FilerState.GroupClick());
     }
 }
 
@@ -248,7 +250,7 @@ void TOQCForm::AddFolder1Click()
 {
     if (HelpInstead())
         return;
-    const QString folder = ThePlatform().ChooseDirectory(this, Prefs.CardDir);
+    const QString folder = ThePlatform().ChooseDirectory(this, d->Prefs.CardDir);
     if (folder.isEmpty())
         return;
     const std::optional<QStringList> found = CardsOfFolder(folder);
@@ -279,17 +281,17 @@ std::optional<QStringList> TOQCForm::CardsOfFolder(const QString &folder)
 
 void TOQCForm::AddCardFiles(const QStringList &files)
 {
-    SyncFiler(FilerState.AddCards(files));
+    SyncFiler(d->FilerState.AddCards(files));
 }
 
 bool TOQCForm::BatchStep(int done, int total)
 {
     // Made for a batch's first step, gone after its last: a batch of a few cards shows nothing.
     if (done == 0)
-        Batch = std::make_unique<BatchProgress>(this, tr("Adding the cards..."));
-    const bool go = !Batch || Batch->Step(done, total);
+        d->Batch = std::make_unique<BatchProgress>(this, tr("Adding the cards..."));
+    const bool go = !d->Batch || d->Batch->Step(done, total);
     if (done >= total)
-        Batch.reset();
+        d->Batch.reset();
     return go;
 }
 
@@ -313,8 +315,8 @@ void TOQCForm::ReportBatch(const AddReport &report)
 
 bool TOQCForm::DropOnGrid(const QStringList &files, QPoint windowPos)
 {
-    if (CurrentMode != ModeFiler || !FilerPanel || !FilerPanel->isVisible() ||
-        !FilerPanel->rect().contains(FilerPanel->mapFrom(this, windowPos)) || !Add1->isEnabled())
+    if (d->CurrentMode != ModeFiler || !d->FilerPanel || !d->FilerPanel->isVisible() ||
+        !d->FilerPanel->rect().contains(d->FilerPanel->mapFrom(this, windowPos)) || !d->Add1->isEnabled())
         return false;
     QStringList cards;
     bool left = false; // the user left the question about a folder's sub-folders
@@ -340,7 +342,7 @@ bool TOQCForm::DropOnGrid(const QStringList &files, QPoint windowPos)
 
 void TOQCForm::ApplySearch()
 {
-    SyncFiler(FilerState.Search(FilerSearch ? FilerSearch->text() : QString()));
+    SyncFiler(d->FilerState.Search(d->FilerSearch ? d->FilerSearch->text() : QString()));
 }
 
 } // namespace oq

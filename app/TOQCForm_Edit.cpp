@@ -1,5 +1,5 @@
 // The Edit menu and the object menus: undo, the copy buffer, the trash and the layers.
-#include "app/TOQCForm.h"
+#include "app/TOQCForm_p.h"
 
 #include "app/Glyphs.h"
 #include "app/Panel.h"
@@ -16,161 +16,161 @@ using namespace form;
 
 void TOQCForm::SetupEditActions()
 {
-    Edit2 = TopMenu("Edit2", tr("&Edit"));
-    Undo1 = Item(Edit2, "Undo1", tr("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z));
-    Edit2->addSeparator();
-    Cut2 = Item(Edit2, "Cut2", tr("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X));
-    Copy2 = Item(Edit2, "Copy2", tr("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C));
-    Paste3 = Item(Edit2, "Paste3", tr("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V));
-    Replicate2 = Item(Edit2, "Replicate2", tr("&Replicate"), QKeySequence(Qt::CTRL | Qt::Key_R));
-    Delete2 = Item(Edit2, "Delete2", tr("&Delete"), QKeySequence(Qt::Key_Delete));
+    d->Edit2 = TopMenu("Edit2", tr("&Edit"));
+    d->Undo1 = Item(d->Edit2, "Undo1", tr("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    d->Edit2->addSeparator();
+    d->Cut2 = Item(d->Edit2, "Cut2", tr("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X));
+    d->Copy2 = Item(d->Edit2, "Copy2", tr("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C));
+    d->Paste3 = Item(d->Edit2, "Paste3", tr("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V));
+    d->Replicate2 = Item(d->Edit2, "Replicate2", tr("&Replicate"), QKeySequence(Qt::CTRL | Qt::Key_R));
+    d->Delete2 = Item(d->Edit2, "Delete2", tr("&Delete"), QKeySequence(Qt::Key_Delete));
 
-    PopupMenu1 = Own(new QMenu(this), "PopupMenu1");
-    SetHelpContext(PopupMenu1, HelpTopic::PopupMenus);
-    Edit1 = Item(PopupMenu1, "Edit1", tr("&Edit..."), QKeySequence(Qt::Key_F2));
-    PopupMenu1->addSeparator();
-    Cut1 = Item(PopupMenu1, "Cut1", tr("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X));
-    Copy1 = Item(PopupMenu1, "Copy1", tr("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C));
-    Paste1 = Item(PopupMenu1, "Paste1", tr("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V));
-    Replicate1 = Item(PopupMenu1, "Replicate1", tr("&Replicate"), QKeySequence(Qt::CTRL | Qt::Key_R));
-    Delete1 = Item(PopupMenu1, "Delete1", tr("&Delete"), QKeySequence(Qt::Key_Delete));
-    PopupMenu1->addSeparator();
-    BringToFront1 = Item(PopupMenu1, "BringToFront1", tr("Bring To &Front"));
-    SendToBack1 = Item(PopupMenu1, "SendToBack1", tr("Send To &Back"));
-    PopupMenu2 = Own(new QMenu(this), "PopupMenu2");
-    SetHelpContext(PopupMenu2, HelpTopic::PopupMenus);
-    Paste2 = Item(PopupMenu2, "Paste2", tr("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V));
+    d->PopupMenu1 = Own(new QMenu(this), "PopupMenu1");
+    SetHelpContext(d->PopupMenu1, HelpTopic::PopupMenus);
+    d->Edit1 = Item(d->PopupMenu1, "Edit1", tr("&Edit..."), QKeySequence(Qt::Key_F2));
+    d->PopupMenu1->addSeparator();
+    d->Cut1 = Item(d->PopupMenu1, "Cut1", tr("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X));
+    d->Copy1 = Item(d->PopupMenu1, "Copy1", tr("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C));
+    d->Paste1 = Item(d->PopupMenu1, "Paste1", tr("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V));
+    d->Replicate1 = Item(d->PopupMenu1, "Replicate1", tr("&Replicate"), QKeySequence(Qt::CTRL | Qt::Key_R));
+    d->Delete1 = Item(d->PopupMenu1, "Delete1", tr("&Delete"), QKeySequence(Qt::Key_Delete));
+    d->PopupMenu1->addSeparator();
+    d->BringToFront1 = Item(d->PopupMenu1, "BringToFront1", tr("Bring To &Front"));
+    d->SendToBack1 = Item(d->PopupMenu1, "SendToBack1", tr("Send To &Back"));
+    d->PopupMenu2 = Own(new QMenu(this), "PopupMenu2");
+    SetHelpContext(d->PopupMenu2, HelpTopic::PopupMenus);
+    d->Paste2 = Item(d->PopupMenu2, "Paste2", tr("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V));
     // The popup menus show the Edit menu's shortcuts; only the Edit menu's items answer the keys
     // (F2 reaches the window's key handler).
-    for (QAction *a : PopupMenu1->actions())
+    for (QAction *a : d->PopupMenu1->actions())
         a->setShortcutContext(Qt::WidgetShortcut);
-    Paste2->setShortcutContext(Qt::WidgetShortcut);
-    for (QAction *a : {Paste1, Paste2, Paste3})
+    d->Paste2->setShortcutContext(Qt::WidgetShortcut);
+    for (QAction *a : {d->Paste1, d->Paste2, d->Paste3})
         a->setEnabled(false);
 
-    UndoBtn1 = ToolButton(Toolbar1, "UndoBtn1", 178, tr("Undo"), int(Glyph::Undo));
-    CutBtn1 = ToolButton(Toolbar1, "CutBtn1", 203, tr("Cut"), int(Glyph::Cut));
-    CopyBtn1 = ToolButton(Toolbar1, "CopyBtn1", 228, tr("Copy"), int(Glyph::Copy));
-    PasteBtn1 = ToolButton(Toolbar1, "PasteBtn1", 253, tr("Paste"), int(Glyph::Paste));
-    PasteBtn1->setEnabled(false);
-    ReplicateBtn1 = ToolButton(Toolbar1, "ReplicateBtn1", 278, tr("Replicate"), int(Glyph::Replicate));
-    DeleteBtn1 = ToolButton(Toolbar1, "DeleteBtn1", 303, tr("Delete"), int(Glyph::Delete));
+    d->UndoBtn1 = ToolButton(d->Toolbar1, "UndoBtn1", 178, tr("Undo"), int(Glyph::Undo));
+    d->CutBtn1 = ToolButton(d->Toolbar1, "CutBtn1", 203, tr("Cut"), int(Glyph::Cut));
+    d->CopyBtn1 = ToolButton(d->Toolbar1, "CopyBtn1", 228, tr("Copy"), int(Glyph::Copy));
+    d->PasteBtn1 = ToolButton(d->Toolbar1, "PasteBtn1", 253, tr("Paste"), int(Glyph::Paste));
+    d->PasteBtn1->setEnabled(false);
+    d->ReplicateBtn1 = ToolButton(d->Toolbar1, "ReplicateBtn1", 278, tr("Replicate"), int(Glyph::Replicate));
+    d->DeleteBtn1 = ToolButton(d->Toolbar1, "DeleteBtn1", 303, tr("Delete"), int(Glyph::Delete));
 
-    connect(Edit2, &QMenu::aboutToShow, this, &TOQCForm::Edit2Click);
-    connect(Undo1, &QAction::triggered, this, &TOQCForm::Undo1Click);
-    connect(Edit1, &QAction::triggered, this, &TOQCForm::Edit1Click);
-    for (QAction *a : {Cut1, Cut2})
+    connect(d->Edit2, &QMenu::aboutToShow, this, &TOQCForm::Edit2Click);
+    connect(d->Undo1, &QAction::triggered, this, &TOQCForm::Undo1Click);
+    connect(d->Edit1, &QAction::triggered, this, &TOQCForm::Edit1Click);
+    for (QAction *a : {d->Cut1, d->Cut2})
         connect(a, &QAction::triggered, this, &TOQCForm::Cut1Click);
-    for (QAction *a : {Copy1, Copy2})
+    for (QAction *a : {d->Copy1, d->Copy2})
         connect(a, &QAction::triggered, this, &TOQCForm::Copy1Click);
-    for (QAction *a : {Paste1, Paste2, Paste3})
+    for (QAction *a : {d->Paste1, d->Paste2, d->Paste3})
         connect(a, &QAction::triggered, this, &TOQCForm::Paste1Click);
-    for (QAction *a : {Replicate1, Replicate2})
+    for (QAction *a : {d->Replicate1, d->Replicate2})
         connect(a, &QAction::triggered, this, &TOQCForm::Replicate1Click);
-    for (QAction *a : {Delete1, Delete2})
+    for (QAction *a : {d->Delete1, d->Delete2})
         connect(a, &QAction::triggered, this, &TOQCForm::Delete1Click);
-    connect(BringToFront1, &QAction::triggered, this, &TOQCForm::BringToFront1Click);
-    connect(SendToBack1, &QAction::triggered, this, &TOQCForm::SendToBack1Click);
-    connect(UndoBtn1, &QToolButton::clicked, this, &TOQCForm::Undo1Click);
-    connect(CutBtn1, &QToolButton::clicked, this, &TOQCForm::Cut1Click);
-    connect(CopyBtn1, &QToolButton::clicked, this, &TOQCForm::Copy1Click);
-    connect(PasteBtn1, &QToolButton::clicked, this, &TOQCForm::Paste1Click);
-    connect(ReplicateBtn1, &QToolButton::clicked, this, &TOQCForm::Replicate1Click);
-    connect(DeleteBtn1, &QToolButton::clicked, this, &TOQCForm::Delete1Click);
+    connect(d->BringToFront1, &QAction::triggered, this, &TOQCForm::BringToFront1Click);
+    connect(d->SendToBack1, &QAction::triggered, this, &TOQCForm::SendToBack1Click);
+    connect(d->UndoBtn1, &QToolButton::clicked, this, &TOQCForm::Undo1Click);
+    connect(d->CutBtn1, &QToolButton::clicked, this, &TOQCForm::Cut1Click);
+    connect(d->CopyBtn1, &QToolButton::clicked, this, &TOQCForm::Copy1Click);
+    connect(d->PasteBtn1, &QToolButton::clicked, this, &TOQCForm::Paste1Click);
+    connect(d->ReplicateBtn1, &QToolButton::clicked, this, &TOQCForm::Replicate1Click);
+    connect(d->DeleteBtn1, &QToolButton::clicked, this, &TOQCForm::Delete1Click);
 }
 
 void TOQCForm::EnableEditActions(bool builder)
 {
-    Edit2->menuAction()->setEnabled(builder);
-    Edit2->menuAction()->setVisible(builder);
+    d->Edit2->menuAction()->setEnabled(builder);
+    d->Edit2->menuAction()->setVisible(builder);
     // The Edit commands' keys belong to Builder mode, with their menu.
-    for (QAction *a : Edit2->actions())
+    for (QAction *a : d->Edit2->actions())
         a->setShortcutContext(builder ? Qt::WindowShortcut : Qt::WidgetShortcut);
-    CardPanel->AutoPopup = builder;
+    d->CardPanel->AutoPopup = builder;
     // The Edit menu's items are kept as the menu would show them at every moment, so a shortcut
     // acts exactly when its command is available: Undo with a record, the object commands with a
     // selection, Paste once something was copied. The buttons follow the same rules.
-    const bool selected = Session.SelectedObject() >= 0;
-    Undo1->setEnabled(Session.CanUndo(builder));
-    UndoBtn1->setEnabled(Session.UndoKind() != Undoable::Nothing);
-    for (QAction *a : {Cut2, Copy2, Replicate2, Delete2})
+    const bool selected = d->Session.SelectedObject() >= 0;
+    d->Undo1->setEnabled(d->Session.CanUndo(builder));
+    d->UndoBtn1->setEnabled(d->Session.UndoKind() != Undoable::Nothing);
+    for (QAction *a : {d->Cut2, d->Copy2, d->Replicate2, d->Delete2})
         a->setEnabled(selected);
-    for (QToolButton *button : {CutBtn1, CopyBtn1, ReplicateBtn1, DeleteBtn1})
+    for (QToolButton *button : {d->CutBtn1, d->CopyBtn1, d->ReplicateBtn1, d->DeleteBtn1})
         button->setEnabled(selected);
-    const bool copied = Session.CanPaste();
-    for (QAction *a : {Paste1, Paste2, Paste3})
+    const bool copied = d->Session.CanPaste();
+    for (QAction *a : {d->Paste1, d->Paste2, d->Paste3})
         a->setEnabled(copied);
-    PasteBtn1->setEnabled(copied);
+    d->PasteBtn1->setEnabled(copied);
 }
 
 void TOQCForm::Edit2Click()
 {
     if (HelpInstead())
         return;
-    EnableEditActions(CurrentMode == ModeBuilder);
+    EnableEditActions(d->CurrentMode == ModeBuilder);
 }
 
 void TOQCForm::Undo1Click()
 {
     if (HelpInstead())
         return;
-    Sync(Session.Undo());
+    Sync(d->Session.Undo());
 }
 
 void TOQCForm::Cut1Click()
 {
     if (HelpInstead())
         return;
-    Sync(Session.Cut());
+    Sync(d->Session.Cut());
 }
 
 void TOQCForm::Copy1Click()
 {
     if (HelpInstead())
         return;
-    Sync(Session.Copy());
+    Sync(d->Session.Copy());
 }
 
 void TOQCForm::Paste1Click()
 {
     if (HelpInstead())
         return;
-    Sync(Session.Paste(Prefs.PasteOffset == 0));
+    Sync(d->Session.Paste(d->Prefs.PasteOffset == 0));
 }
 
 void TOQCForm::Replicate1Click()
 {
     if (HelpInstead())
         return;
-    Sync(Session.Replicate(Prefs.PasteOffset == 0));
+    Sync(d->Session.Replicate(d->Prefs.PasteOffset == 0));
 }
 
 void TOQCForm::Delete1Click()
 {
     if (HelpInstead())
         return;
-    Sync(Session.Delete());
+    Sync(d->Session.Delete());
 }
 
 void TOQCForm::Edit1Click()
 {
     if (HelpInstead())
         return;
-    EditObject(Session.SelectedObject());
+    EditObject(d->Session.SelectedObject());
 }
 
 void TOQCForm::BringToFront1Click()
 {
     if (HelpInstead())
         return;
-    Sync(Session.BringToFront());
+    Sync(d->Session.BringToFront());
 }
 
 void TOQCForm::SendToBack1Click()
 {
     if (HelpInstead())
         return;
-    Sync(Session.SendToBack());
+    Sync(d->Session.SendToBack());
 }
 
 } // namespace oq

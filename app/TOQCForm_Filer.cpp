@@ -1,5 +1,5 @@
 // The filer: groups, the grid of card references, notes, sorting; the Cards and Groups menus.
-#include "app/TOQCForm.h"
+#include "app/TOQCForm_p.h"
 
 #include "app/Glyphs.h"
 #include "app/Panel.h"
@@ -102,55 +102,54 @@ QString QtFilterOf(const QString &filter)
 
 void TOQCForm::SetupFilerActions()
 {
-    Cards1 = TopMenu("Cards1", tr("&Cards"));
-    Cards1->menuAction()->setEnabled(false);
-    Add1 = Item(Cards1, "Add1", tr("&Add"), QKeySequence(Qt::CTRL | Qt::Key_Insert));
-    Remove1 = Item(Cards1, "Remove1", tr("&Remove"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    Sort1 = Own(new QMenu(tr("&Sort"), this), "Sort1");
-    Cards1->addMenu(Sort1);
-    LastName1 = Item(Sort1, "LastName1", tr("&Last Name"), QKeySequence(Qt::CTRL | Qt::Key_L));
-    FirstName1 = Item(Sort1, "FirstName1", tr("&First Name"), QKeySequence(Qt::CTRL | Qt::Key_F));
-    Affiliation1 = Item(Sort1, "Affiliation1", tr("&Affiliation"), QKeySequence(Qt::CTRL | Qt::Key_A));
-    Notes1 = Item(Sort1, "Notes1", tr("&Notes"));
-    Groups1 = TopMenu("Groups1", tr("G&roups"));
-    Modify1 = Item(Groups1, "Modify1", tr("&Modify..."));
+    d->Cards1 = TopMenu("Cards1", tr("&Cards"));
+    d->Cards1->menuAction()->setEnabled(false);
+    d->Add1 = Item(d->Cards1, "Add1", tr("&Add"), QKeySequence(Qt::CTRL | Qt::Key_Insert));
+    d->Remove1 = Item(d->Cards1, "Remove1", tr("&Remove"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    d->Sort1 = Own(new QMenu(tr("&Sort"), this), "Sort1");
+    d->Cards1->addMenu(d->Sort1);
+    d->LastName1 = Item(d->Sort1, "LastName1", tr("&Last Name"), QKeySequence(Qt::CTRL | Qt::Key_L));
+    d->FirstName1 = Item(d->Sort1, "FirstName1", tr("&First Name"), QKeySequence(Qt::CTRL | Qt::Key_F));
+    d->Affiliation1 = Item(d->Sort1, "Affiliation1", tr("&Affiliation"), QKeySequence(Qt::CTRL | Qt::Key_A));
+    d->Notes1 = Item(d->Sort1, "Notes1", tr("&Notes"));
+    d->Groups1 = TopMenu("Groups1", tr("G&roups"));
+    d->Modify1 = Item(d->Groups1, "Modify1", tr("&Modify..."));
 
-    CardAddBtn = ToolButton(ToolBar2, "CardAddBtn", 141, tr("Add an OQCard"), int(Glyph::AddCard));
-    CardAddBtn->setEnabled(false);
-    CardRemoveBtn = ToolButton(ToolBar2, "CardRemoveBtn", 166, tr("Remove an OQCard"), int(Glyph::RemoveCard));
-    CardRemoveBtn->setEnabled(false);
+    d->CardAddBtn = ToolButton(d->ToolBar2, "CardAddBtn", 141, tr("Add an OQCard"), int(Glyph::AddCard));
+    d->CardAddBtn->setEnabled(false);
+    d->CardRemoveBtn = ToolButton(d->ToolBar2, "CardRemoveBtn", 166, tr("Remove an OQCard"), int(Glyph::RemoveCard));
+    d->CardRemoveBtn->setEnabled(false);
 
     // The views over these are made with the Filer's panels; the models follow the core from the
     // start. The list shows the filer core's groups, the grid its rows: neither keeps a copy.
-    FilerGroupModel = new FilerGroupListModel(FilerState.Groups, this);
-    FilerHeadModel = new QStandardItemModel(0, 4, this);
-    FilerHeadModel->setHorizontalHeaderLabels({tr("Last Name"), tr("First Name"), tr("Affiliation"), tr("Notes")});
-    FilerGridModel = new FilerTableModel(FilerState, this);
-    FilerPanelSlots = ComponentList.size();
-    ComponentList.resize(FilerPanelSlots + FilerPanelParts, nullptr);
+    d->FilerGroupModel = new FilerGroupListModel(d->FilerState.Groups, this);
+    d->FilerHeadModel = new QStandardItemModel(0, 4, this);
+    d->FilerHeadModel->setHorizontalHeaderLabels({tr("Last Name"), tr("First Name"), tr("Affiliation"), tr("Notes")});
+    d->FilerGridModel = new FilerTableModel(d->FilerState, this);
 
     // Insert and Delete reach Add and Remove in Filer mode without a modifier, wherever the focus
     // is, except where a control takes the key for itself (the memo edits with them).
-    InsertKey = new QAction(this);
-    InsertKey->setObjectName(QStringLiteral("InsertKey"));
-    InsertKey->setShortcut(QKeySequence(Qt::Key_Insert));
-    addAction(InsertKey);
-    DeleteKey = new QAction(this);
-    DeleteKey->setObjectName(QStringLiteral("DeleteKey"));
-    DeleteKey->setShortcut(QKeySequence(Qt::Key_Delete));
-    addAction(DeleteKey);
-    for (QAction *a : {Add1, Remove1, LastName1, FirstName1, Affiliation1, Notes1})
+    d->InsertKey = new QAction(this);
+    d->InsertKey->setObjectName(QStringLiteral("InsertKey"));
+    d->InsertKey->setShortcut(QKeySequence(Qt::Key_Insert));
+    addAction(d->InsertKey);
+    d->DeleteKey = new QAction(this);
+    d->DeleteKey->setObjectName(QStringLiteral("DeleteKey"));
+    d->DeleteKey->setShortcut(QKeySequence(Qt::Key_Delete));
+    addAction(d->DeleteKey);
+    for (QAction *a : {d->Add1, d->Remove1, d->LastName1, d->FirstName1, d->Affiliation1, d->Notes1})
         a->setEnabled(false);
 
-    connect(InsertKey, &QAction::triggered, this, [this] { CallAs(CardAddBtn, &TOQCForm::CardAddBtnClick); });
-    connect(DeleteKey, &QAction::triggered, this, [this] { CallAs(CardRemoveBtn, &TOQCForm::CardRemoveBtnClick); });
-    connect(Add1, &QAction::triggered, this, &TOQCForm::CardAddBtnClick);
-    connect(Remove1, &QAction::triggered, this, &TOQCForm::CardRemoveBtnClick);
-    for (QAction *a : {LastName1, FirstName1, Affiliation1, Notes1})
+    connect(d->InsertKey, &QAction::triggered, this, [this] { CallAs(d->CardAddBtn, &TOQCForm::CardAddBtnClick); });
+    connect(d->DeleteKey, &QAction::triggered, this,
+            [this] { CallAs(d->CardRemoveBtn, &TOQCForm::CardRemoveBtnClick); });
+    connect(d->Add1, &QAction::triggered, this, &TOQCForm::CardAddBtnClick);
+    connect(d->Remove1, &QAction::triggered, this, &TOQCForm::CardRemoveBtnClick);
+    for (QAction *a : {d->LastName1, d->FirstName1, d->Affiliation1, d->Notes1})
         connect(a, &QAction::triggered, this, &TOQCForm::SortClick);
-    connect(Modify1, &QAction::triggered, this, &TOQCForm::Modify1Click);
-    connect(CardAddBtn, &QToolButton::clicked, this, &TOQCForm::CardAddBtnClick);
-    connect(CardRemoveBtn, &QToolButton::clicked, this, &TOQCForm::CardRemoveBtnClick);
+    connect(d->Modify1, &QAction::triggered, this, &TOQCForm::Modify1Click);
+    connect(d->CardAddBtn, &QToolButton::clicked, this, &TOQCForm::CardAddBtnClick);
+    connect(d->CardRemoveBtn, &QToolButton::clicked, this, &TOQCForm::CardRemoveBtnClick);
 }
 
 void TOQCForm::EnsureFilerPanels()
@@ -161,135 +160,134 @@ void TOQCForm::EnsureFilerPanels()
 
 void TOQCForm::BuildFilerPanels()
 {
-    size_t place = FilerPanelSlots;
-    GroupPanel = OwnAt(place++, new Panel(ClientArea), "GroupPanel");
-    GroupPanel->resize(GroupPanelWidth, 233);
-    SetHelpContext(GroupPanel, HelpTopic::Groups);
+    d->GroupPanel = Own(new Panel(d->ClientArea), "GroupPanel");
+    d->GroupPanel->resize(d->GroupPanelWidth, 233);
+    SetHelpContext(d->GroupPanel, HelpTopic::Groups);
     QFont bold = FormFont();
     bold.setBold(true);
-    Label6 = OwnAt(place++, new QLabel(tr("&Groups"), GroupPanel), "Label6");
-    Label6->setFont(bold);
-    Label6->move(4, 16);
-    Label6->adjustSize();
-    GrpModBtn = OwnAt(place++, new QToolButton(GroupPanel), "GrpModBtn");
-    GrpModBtn->setGeometry(182, 4, 25, 25);
-    GrpModBtn->setAutoRaise(true);
-    GrpModBtn->setIcon(GlyphIcon(Glyph::ModifyGroups));
-    GrpModBtn->setIconSize(QSize(16, 16));
-    GrpModBtn->setFocusPolicy(Qt::NoFocus);
-    GrpModBtn->setProperty("hint", tr("Modify the Groups"));
-    GrpModBtn->setToolTip(tr("Modify the Groups"));
-    FilerGroup = OwnAt(place++, new QListView(GroupPanel), "FilerGroup");
-    FilerGroup->setModel(FilerGroupModel);
-    FilerGroup->setGeometry(4, 32, 209, 105);
-    FilerGroup->setUniformItemSizes(true);
-    FilerGroup->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    FilerGroup->setSelectionMode(QAbstractItemView::SingleSelection);
-    FilerGroup->setItemDelegate(new GroupRowDelegate(FilerGroup));
-    SetHelpContext(FilerGroup, HelpTopic::Groups);
-    Label6->setBuddy(FilerGroup);
-    Label2 = OwnAt(place++, new QLabel(tr("&Notes"), GroupPanel), "Label2");
-    Label2->setFont(bold);
-    Label2->move(4, 144);
-    Label2->adjustSize();
-    Notes = OwnAt(place++, new QPlainTextEdit(GroupPanel), "Notes");
-    Notes->setGeometry(4, 160, 209, 69);
-    Notes->setTabChangesFocus(true);
-    Notes->setFocusPolicy(Qt::ClickFocus);
-    Notes->setReadOnly(true);        // until a group with cards is open
-    Notes->installEventFilter(this); // Enter does not break the line
-    SetHelpContext(Notes, HelpTopic::FilerGrid);
-    Label2->setBuddy(Notes);
+    d->Label6 = Own(new QLabel(tr("&Groups"), d->GroupPanel), "Label6");
+    d->Label6->setFont(bold);
+    d->Label6->move(4, 16);
+    d->Label6->adjustSize();
+    d->GrpModBtn = Own(new QToolButton(d->GroupPanel), "GrpModBtn");
+    d->GrpModBtn->setGeometry(182, 4, 25, 25);
+    d->GrpModBtn->setAutoRaise(true);
+    d->GrpModBtn->setIcon(GlyphIcon(Glyph::ModifyGroups));
+    d->GrpModBtn->setIconSize(QSize(16, 16));
+    d->GrpModBtn->setFocusPolicy(Qt::NoFocus);
+    d->GrpModBtn->setProperty("hint", tr("Modify the Groups"));
+    d->GrpModBtn->setToolTip(tr("Modify the Groups"));
+    d->FilerGroup = Own(new QListView(d->GroupPanel), "FilerGroup");
+    d->FilerGroup->setModel(d->FilerGroupModel);
+    d->FilerGroup->setGeometry(4, 32, 209, 105);
+    d->FilerGroup->setUniformItemSizes(true);
+    d->FilerGroup->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    d->FilerGroup->setSelectionMode(QAbstractItemView::SingleSelection);
+    d->FilerGroup->setItemDelegate(new GroupRowDelegate(d->FilerGroup));
+    SetHelpContext(d->FilerGroup, HelpTopic::Groups);
+    d->Label6->setBuddy(d->FilerGroup);
+    d->Label2 = Own(new QLabel(tr("&Notes"), d->GroupPanel), "Label2");
+    d->Label2->setFont(bold);
+    d->Label2->move(4, 144);
+    d->Label2->adjustSize();
+    d->Notes = Own(new QPlainTextEdit(d->GroupPanel), "Notes");
+    d->Notes->setGeometry(4, 160, 209, 69);
+    d->Notes->setTabChangesFocus(true);
+    d->Notes->setFocusPolicy(Qt::ClickFocus);
+    d->Notes->setReadOnly(true);        // until a group with cards is open
+    d->Notes->installEventFilter(this); // Enter does not break the line
+    SetHelpContext(d->Notes, HelpTopic::FilerGrid);
+    d->Label2->setBuddy(d->Notes);
 
-    FilerPanel = OwnAt(place++, new Panel(ClientArea), "FilerPanel");
-    FilerPanel->resize(632, 152);
-    FilerPanel->SetBevels(Panel::Bevel::Raised, Panel::Bevel::Lowered, 2);
-    SetHelpContext(FilerPanel, HelpTopic::FilerGrid);
-    FilerHead = OwnAt(place++, new QHeaderView(Qt::Horizontal, FilerPanel), "FilerHead");
-    FilerHead->setModel(FilerHeadModel);
-    FilerHead->setGeometry(4, 4, 624, FilerHeadHeight);
-    FilerHead->setMinimumSectionSize(20);
-    FilerHead->setSectionsClickable(true);
-    FilerHead->setSectionResizeMode(QHeaderView::Interactive);
-    FilerHead->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    FilerHead->setStretchLastSection(false);
-    FilerHead->resizeSection(0, 151);
-    FilerHead->resizeSection(1, 151);
-    FilerHead->resizeSection(2, 151);
-    FilerHead->resizeSection(3, 200);
-    SetHelpContext(FilerHead, HelpTopic::FilerColumns);
-    FilerGrid = OwnAt(place++, new QTableView(FilerPanel), "FilerGrid");
-    FilerGrid->setModel(FilerGridModel);
-    FilerGrid->setGeometry(4, 21, 533, 100);
-    FilerGrid->setFrameShape(QFrame::NoFrame);
-    FilerGrid->horizontalHeader()->hide();
-    FilerGrid->verticalHeader()->hide();
-    FilerGrid->horizontalHeader()->setDefaultSectionSize(150);
-    FilerGrid->verticalHeader()->setDefaultSectionSize(17);
-    FilerGrid->verticalHeader()->setMinimumSectionSize(17);
-    FilerGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    FilerGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    FilerGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    FilerGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    FilerGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    FilerGrid->setShowGrid(true);
-    SetHelpContext(FilerGrid, HelpTopic::FilerGrid);
+    d->FilerPanel = Own(new Panel(d->ClientArea), "FilerPanel");
+    d->FilerPanel->resize(632, 152);
+    d->FilerPanel->SetBevels(Panel::Bevel::Raised, Panel::Bevel::Lowered, 2);
+    SetHelpContext(d->FilerPanel, HelpTopic::FilerGrid);
+    d->FilerHead = Own(new QHeaderView(Qt::Horizontal, d->FilerPanel), "FilerHead");
+    d->FilerHead->setModel(d->FilerHeadModel);
+    d->FilerHead->setGeometry(4, 4, 624, d->FilerHeadHeight);
+    d->FilerHead->setMinimumSectionSize(20);
+    d->FilerHead->setSectionsClickable(true);
+    d->FilerHead->setSectionResizeMode(QHeaderView::Interactive);
+    d->FilerHead->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    d->FilerHead->setStretchLastSection(false);
+    d->FilerHead->resizeSection(0, 151);
+    d->FilerHead->resizeSection(1, 151);
+    d->FilerHead->resizeSection(2, 151);
+    d->FilerHead->resizeSection(3, 200);
+    SetHelpContext(d->FilerHead, HelpTopic::FilerSorting);
+    d->FilerGrid = Own(new QTableView(d->FilerPanel), "FilerGrid");
+    d->FilerGrid->setModel(d->FilerGridModel);
+    d->FilerGrid->setGeometry(4, 21, 533, 100);
+    d->FilerGrid->setFrameShape(QFrame::NoFrame);
+    d->FilerGrid->horizontalHeader()->hide();
+    d->FilerGrid->verticalHeader()->hide();
+    d->FilerGrid->horizontalHeader()->setDefaultSectionSize(150);
+    d->FilerGrid->verticalHeader()->setDefaultSectionSize(17);
+    d->FilerGrid->verticalHeader()->setMinimumSectionSize(17);
+    d->FilerGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    d->FilerGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    d->FilerGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    d->FilerGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    d->FilerGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    d->FilerGrid->setShowGrid(true);
+    SetHelpContext(d->FilerGrid, HelpTopic::FilerGrid);
 
-    Notes->installEventFilter(new MenuKeysFirst(this, {Add1, Remove1, LastName1, FirstName1, Affiliation1, Notes1}));
-    connect(GrpModBtn, &QToolButton::clicked, this, &TOQCForm::Modify1Click);
+    d->Notes->installEventFilter(
+        new MenuKeysFirst(this, {d->Add1, d->Remove1, d->LastName1, d->FirstName1, d->Affiliation1, d->Notes1}));
+    connect(d->GrpModBtn, &QToolButton::clicked, this, &TOQCForm::Modify1Click);
     // A click, or a move with the keys, chooses a group or a row; a click on the chosen one
     // chooses it again. The selection tells, not the current item: taking the focus makes an
     // item current without choosing it. The window's own changes (FilerSyncing) choose nothing.
-    connect(FilerGroup->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
-        if (FilerSyncing || FilerGroup->selectionModel()->selectedRows().isEmpty())
+    connect(d->FilerGroup->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (d->FilerSyncing || d->FilerGroup->selectionModel()->selectedRows().isEmpty())
             return;
-        GroupRowMoved = true;
-        CallAs(FilerGroup, &TOQCForm::FilerGroupClick);
+        d->GroupRowMoved = true;
+        CallAs(d->FilerGroup, &TOQCForm::FilerGroupClick);
     });
-    connect(FilerGroup, &QListView::clicked, this, [this] {
-        if (!GroupRowMoved)
-            CallAs(FilerGroup, &TOQCForm::FilerGroupClick);
+    connect(d->FilerGroup, &QListView::clicked, this, [this] {
+        if (!d->GroupRowMoved)
+            CallAs(d->FilerGroup, &TOQCForm::FilerGroupClick);
     });
-    FilerGroup->viewport()->installEventFilter(new PressWatcher(this, [this] { GroupRowMoved = false; }));
-    connect(FilerGrid->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
-        const QModelIndexList rows = FilerGrid->selectionModel()->selectedRows();
-        if (FilerSyncing || rows.isEmpty())
+    d->FilerGroup->viewport()->installEventFilter(new PressWatcher(this, [this] { d->GroupRowMoved = false; }));
+    connect(d->FilerGrid->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        const QModelIndexList rows = d->FilerGrid->selectionModel()->selectedRows();
+        if (d->FilerSyncing || rows.isEmpty())
             return;
-        GridRowMoved = true;
-        FilerState.SetCurrentRow(rows.front().row());
-        CallAs(FilerGrid, &TOQCForm::FilerGridClick);
+        d->GridRowMoved = true;
+        d->FilerState.SetCurrentRow(rows.front().row());
+        CallAs(d->FilerGrid, &TOQCForm::FilerGridClick);
     });
-    FilerGrid->viewport()->installEventFilter(new PressWatcher(this, [this] { GridRowMoved = false; }));
-    connect(FilerGrid, &QTableView::clicked, this, [this](const QModelIndex &index) {
-        if (GridRowMoved || !index.isValid())
+    d->FilerGrid->viewport()->installEventFilter(new PressWatcher(this, [this] { d->GridRowMoved = false; }));
+    connect(d->FilerGrid, &QTableView::clicked, this, [this](const QModelIndex &index) {
+        if (d->GridRowMoved || !index.isValid())
             return;
-        FilerState.SetCurrentRow(index.row());
-        CallAs(FilerGrid, &TOQCForm::FilerGridClick);
+        d->FilerState.SetCurrentRow(index.row());
+        CallAs(d->FilerGrid, &TOQCForm::FilerGridClick);
     });
-    connect(FilerHead, &QHeaderView::sectionClicked, this, &TOQCForm::FilerHeadSectionClick);
-    connect(FilerHead, &QHeaderView::sectionResized, this, &TOQCForm::FilerHeadSectionResize);
-    connect(Notes, &QPlainTextEdit::textChanged, this, &TOQCForm::NotesChange);
+    connect(d->FilerHead, &QHeaderView::sectionClicked, this, &TOQCForm::FilerHeadSectionClick);
+    connect(d->FilerHead, &QHeaderView::sectionResized, this, &TOQCForm::FilerHeadSectionResize);
+    connect(d->Notes, &QPlainTextEdit::textChanged, this, &TOQCForm::NotesChange);
     // Cards dropped on the grid are added to the open group.
-    FilerGrid->viewport()->setAcceptDrops(true);
+    d->FilerGrid->viewport()->setAcceptDrops(true);
     // A click on a panel itself asks for its help in help-cursor mode.
-    for (Panel *p : {GroupPanel, FilerPanel})
+    for (Panel *p : {d->GroupPanel, d->FilerPanel})
         connect(p, &Panel::Clicked, this, &TOQCForm::CallForHelp);
-    Q_ASSERT(place == FilerPanelSlots + FilerPanelParts);
     BuildFilerSearch();
     WatchFilerStore();
 
     // Where the window placed the others, and what the core shows now.
-    if (FilerTops) {
-        GroupPanel->move(GroupPanel->x(), FilerTops->Group);
-        FilerPanel->move(4, FilerTops->Filer);
+    if (d->FilerTops) {
+        d->GroupPanel->move(d->GroupPanel->x(), d->FilerTops->Group);
+        d->FilerPanel->move(4, d->FilerTops->Filer);
     }
     ShowFilerGroups();
     ShowFilerRows();
-    if (PendingNotes) {
-        Notes->setReadOnly(FilerState.FilerFiles().empty());
-        Notes->setPlainText(*std::exchange(PendingNotes, std::nullopt));
+    if (d->PendingNotes) {
+        d->Notes->setReadOnly(d->FilerState.FilerFiles().empty());
+        d->Notes->setPlainText(*std::exchange(d->PendingNotes, std::nullopt));
     }
-    if (Shown)
+    if (d->Shown)
         FormResize();
 }
 
@@ -298,59 +296,59 @@ void TOQCForm::EnableFilerActions(bool builder)
     if (!builder)
         EnsureFilerPanels();
     if (FilerPanelsBuilt()) {
-        GroupPanel->setVisible(!builder);
-        FilerPanel->setVisible(!builder);
+        d->GroupPanel->setVisible(!builder);
+        d->FilerPanel->setVisible(!builder);
     }
-    ToolBar2->setVisible(!builder);
-    Cards1->menuAction()->setVisible(!builder);
-    Groups1->menuAction()->setVisible(!builder);
-    InsertKey->setEnabled(!builder);
-    DeleteKey->setEnabled(!builder);
+    d->ToolBar2->setVisible(!builder);
+    d->Cards1->menuAction()->setVisible(!builder);
+    d->Groups1->menuAction()->setVisible(!builder);
+    d->InsertKey->setEnabled(!builder);
+    d->DeleteKey->setEnabled(!builder);
     EnableContactActions(builder);
     // What changed in the store while the Builder was shown is taken in now.
-    if (!builder && FilerWatchDelay)
-        FilerWatchDelay->start();
+    if (!builder && d->FilerWatchDelay)
+        d->FilerWatchDelay->start();
 }
 
 void TOQCForm::WatchFilerStore()
 {
     // The store is replaced by a rename on every write, which ends a watch on the file itself:
     // its folder is watched, and the file watched again after each change.
-    FilerWatch = new QFileSystemWatcher(this);
-    FilerWatchDelay = new QTimer(this);
-    FilerWatchDelay->setSingleShot(true);
-    FilerWatchDelay->setInterval(150);
-    const QString storePath = FilerStore::StorePath(SettingsStore->ProgramPath);
+    d->FilerWatch = new QFileSystemWatcher(this);
+    d->FilerWatchDelay = new QTimer(this);
+    d->FilerWatchDelay->setSingleShot(true);
+    d->FilerWatchDelay->setInterval(150);
+    const QString storePath = FilerStore::StorePath(d->SettingsStore->ProgramPath);
     const QString folder = QFileInfo(storePath).absolutePath();
-    FilerWatch->addPath(folder);
+    d->FilerWatch->addPath(folder);
     if (QFileInfo::exists(storePath))
-        FilerWatch->addPath(storePath);
-    connect(FilerWatch, &QFileSystemWatcher::directoryChanged, FilerWatchDelay, qOverload<>(&QTimer::start));
-    connect(FilerWatch, &QFileSystemWatcher::fileChanged, FilerWatchDelay, qOverload<>(&QTimer::start));
-    connect(FilerWatchDelay, &QTimer::timeout, this, &TOQCForm::FilerStoreChanged);
+        d->FilerWatch->addPath(storePath);
+    connect(d->FilerWatch, &QFileSystemWatcher::directoryChanged, d->FilerWatchDelay, qOverload<>(&QTimer::start));
+    connect(d->FilerWatch, &QFileSystemWatcher::fileChanged, d->FilerWatchDelay, qOverload<>(&QTimer::start));
+    connect(d->FilerWatchDelay, &QTimer::timeout, this, &TOQCForm::FilerStoreChanged);
 }
 
 void TOQCForm::FilerStoreChanged()
 {
-    const QString storePath = FilerStore::StorePath(SettingsStore->ProgramPath);
-    if (QFileInfo::exists(storePath) && !FilerWatch->files().contains(storePath))
-        FilerWatch->addPath(storePath);
+    const QString storePath = FilerStore::StorePath(d->SettingsStore->ProgramPath);
+    if (QFileInfo::exists(storePath) && !d->FilerWatch->files().contains(storePath))
+        d->FilerWatch->addPath(storePath);
     // In the Builder the card on the panel is the user's, not the grid's; and while a question
     // is open a command of the filer is running. Both wait.
-    if (CurrentMode != ModeFiler)
+    if (d->CurrentMode != ModeFiler)
         return;
     if (QApplication::activeModalWidget()) {
-        FilerWatchDelay->start();
+        d->FilerWatchDelay->start();
         return;
     }
-    SyncFiler(FilerState.StoreChanged());
+    SyncFiler(d->FilerState.StoreChanged());
 }
 
 void TOQCForm::StartFiler()
 {
-    FilerState = FilerCore();
-    FilerState.ProgramPath = SettingsStore->ProgramPath;
-    FilerAsk &ask = FilerState.Ask;
+    d->FilerState = FilerCore();
+    d->FilerState.ProgramPath = d->SettingsStore->ProgramPath;
+    FilerAsk &ask = d->FilerState.Ask;
     ask.Message = [this](int number, const QString &argument, const QString &detail) {
         auto message = ComposeAppMessage(number, FromQString(argument));
         if (!message)
@@ -369,50 +367,43 @@ void TOQCForm::StartFiler()
     };
     ask.StoreError = [this](const QString &text) { ThePlatform().ErrorBox(this, text); };
     ask.BrowseCard = [this](const QString &missingPath) {
-        // The dialog shared with Open and Add, with a title of its own; its filter and folder stay
-        // as last set.
-        OpenDialog1->setProperty("fileName", missingPath);
-        return ThePlatform().GetOpenFileName(this, tr("Find the Missing OQCard"),
-                                             OpenDialog1->property("initialDir").toString(), missingPath,
-                                             QtFilterOf(OpenDialog1->property("filter").toString()));
+        // The open dialog as Open or Add last set it up, with a title of its own.
+        return ThePlatform().GetOpenFileName(this, tr("Find the Missing OQCard"), d->LastOpen.Folder, missingPath,
+                                             QtFilterOf(d->LastOpen.Filter));
     };
     ask.ChooseCardToAdd = [this] {
         const QString title = tr("Add an OQCard to this Group");
-        const QString fileName = QStringLiteral("*.oqc");
         const QString filter = tr("OQCard files (*.oqc)|*.oqc");
-        OpenDialog1->setProperty("title", title);
-        OpenDialog1->setProperty("fileName", fileName);
-        OpenDialog1->setProperty("filter", filter);
-        OpenDialog1->setProperty("initialDir", Prefs.CardDir);
+        d->LastOpen = {filter, d->Prefs.CardDir};
         // One file or several: several are added as a batch, with one progress and one notice.
-        return ThePlatform().GetOpenFileNames(this, title, Prefs.CardDir, QtFilterOf(filter));
+        return ThePlatform().GetOpenFileNames(this, title, d->Prefs.CardDir, QtFilterOf(filter));
     };
     ask.Progress = [this](int done, int total) { return BatchStep(done, total); };
     ask.BatchAdded = [this](const AddReport &report) { ReportBatch(report); };
     ask.ClearCard = [this] {
         ClearPanel(PanelId::Card);
         EditCard().CardFileName.clear();
-        UpdateCaption(CurrentMode == ModeBuilder);
+        UpdateCaption(d->CurrentMode == ModeBuilder);
     };
     ask.LoadCard = [this](const QString &path) { return LoadCard(path) == LoadOutcome::Loaded; };
     ask.CardFile = [this] { return Card().CardFileName; };
-    ask.CardNamesNow = [this] { return Document.Names(); };
+    ask.CardNamesNow = [this] { return d->Document.Names(); };
     ask.FileExists = [](const QString &path) { return CardFileExists(path); };
     ask.Notice = [this](const QString &text, const QString &detail) {
         ThePlatform().Ask(this, tr("Add"), text, detail, {tr("OK")});
     };
     ask.ShowNotes = [this](const QString &notes) {
-        if (!Notes) {
-            PendingNotes = notes;
+        if (!d->Notes) {
+            d->PendingNotes = notes;
             return;
         }
         // With no card in the grid (or none found) there is no reference to keep a note: the memo
         // takes none.
-        Notes->setReadOnly(FilerState.FilerFiles().empty() || FilerState.ShownCount() == 0);
-        Notes->setPlainText(notes);
+        d->Notes->setReadOnly(d->FilerState.FilerFiles().empty() || d->FilerState.ShownCount() == 0);
+        d->Notes->setPlainText(notes);
     };
-    FilerGroupModel->GroupsReset();
-    FilerGridModel->RowsReset();
+    d->FilerGroupModel->GroupsReset();
+    d->FilerGridModel->RowsReset();
 }
 
 void TOQCForm::SyncFiler(const FilerChanges &changes)
@@ -421,62 +412,62 @@ void TOQCForm::SyncFiler(const FilerChanges &changes)
         ShowFilerGroups();
     if (changes.Rows)
         ShowFilerRows();
-    else if (changes.Row >= 0 && changes.Row < FilerGridModel->rowCount())
-        FilerGridModel->RowChanged(changes.Row);
+    else if (changes.Row >= 0 && changes.Row < d->FilerGridModel->rowCount())
+        d->FilerGridModel->RowChanged(changes.Row);
 }
 
 void TOQCForm::ShowFilerGroups()
 {
-    const bool syncing = std::exchange(FilerSyncing, true);
-    FilerGroupModel->GroupsReset();
-    if (!FilerGroup) {
-        FilerSyncing = syncing;
+    const bool syncing = std::exchange(d->FilerSyncing, true);
+    d->FilerGroupModel->GroupsReset();
+    if (!d->FilerGroup) {
+        d->FilerSyncing = syncing;
         return;
     }
-    const int chosen = FilerState.Groups.Selected();
+    const int chosen = d->FilerState.Groups.Selected();
     if (chosen >= 0)
-        FilerGroup->selectionModel()->setCurrentIndex(FilerGroupModel->index(chosen, 0),
-                                                      QItemSelectionModel::ClearAndSelect);
+        d->FilerGroup->selectionModel()->setCurrentIndex(d->FilerGroupModel->index(chosen, 0),
+                                                         QItemSelectionModel::ClearAndSelect);
     else
-        FilerGroup->selectionModel()->clearSelection();
-    FilerSyncing = syncing;
+        d->FilerGroup->selectionModel()->clearSelection();
+    d->FilerSyncing = syncing;
 }
 
 void TOQCForm::ShowFilerRows()
 {
     // The view follows the core: its rows, then its current row, choosing nothing on the way.
-    const bool syncing = std::exchange(FilerSyncing, true);
-    FilerGridModel->RowsReset();
-    if (!FilerGrid) {
-        FilerSyncing = syncing;
+    const bool syncing = std::exchange(d->FilerSyncing, true);
+    d->FilerGridModel->RowsReset();
+    if (!d->FilerGrid) {
+        d->FilerSyncing = syncing;
         return;
     }
     ShowSearchHits();
     // A row the search hides is never the chosen one.
-    const QModelIndex current = FilerGridModel->index(FilerState.CurrentRow(), 0);
-    if (FilerState.RowShown(FilerState.CurrentRow()))
-        FilerGrid->selectionModel()->setCurrentIndex(current,
-                                                     QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    const QModelIndex current = d->FilerGridModel->index(d->FilerState.CurrentRow(), 0);
+    if (d->FilerState.RowShown(d->FilerState.CurrentRow()))
+        d->FilerGrid->selectionModel()->setCurrentIndex(
+            current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     else
-        FilerGrid->selectionModel()->clear();
-    FilerSyncing = syncing;
+        d->FilerGrid->selectionModel()->clear();
+    d->FilerSyncing = syncing;
     SetNotesColSize();
 }
 
 void TOQCForm::ShowSearchHits()
 {
-    const int rows = FilerGridModel->rowCount();
+    const int rows = d->FilerGridModel->rowCount();
     for (int r = 0; r < rows; ++r)
-        FilerGrid->setRowHidden(r, !FilerState.RowShown(r));
-    if (!FilerHits)
+        d->FilerGrid->setRowHidden(r, !d->FilerState.RowShown(r));
+    if (!d->FilerHits)
         return;
-    const bool searching = FilerState.Searching();
+    const bool searching = d->FilerState.Searching();
     if (searching) {
-        const int found = FilerState.ShownCount();
-        FilerHits->setText(tr("%1 of %2").arg(found).arg(FilerState.Rows().size()));
-        FilerHits->setToolTip(found == 1 ? tr("1 card found") : tr("%1 cards found").arg(found));
+        const int found = d->FilerState.ShownCount();
+        d->FilerHits->setText(tr("%1 of %2").arg(found).arg(d->FilerState.Rows().size()));
+        d->FilerHits->setToolTip(found == 1 ? tr("1 card found") : tr("%1 cards found").arg(found));
     }
-    FilerHits->setVisible(searching && FilerSearch && FilerSearch->isVisible());
+    d->FilerHits->setVisible(searching && d->FilerSearch && d->FilerSearch->isVisible());
 }
 
 void TOQCForm::FilerGroupClick()
@@ -485,35 +476,35 @@ void TOQCForm::FilerGroupClick()
         ShowFilerGroups(); // the list shows the chosen group again
         return;
     }
-    const QModelIndexList rows = FilerGroup->selectionModel()->selectedRows();
-    SyncFiler(FilerState.ChooseGroup(rows.isEmpty() ? -1 : rows.front().row()));
-    if (FilerState.Groups.Selected() >= 0 && !CardAddBtn->isEnabled()) {
+    const QModelIndexList rows = d->FilerGroup->selectionModel()->selectedRows();
+    SyncFiler(d->FilerState.ChooseGroup(rows.isEmpty() ? -1 : rows.front().row()));
+    if (d->FilerState.Groups.Selected() >= 0 && !d->CardAddBtn->isEnabled()) {
         // From the first group chosen on, the Cards commands stay enabled.
-        Cards1->menuAction()->setEnabled(true);
-        for (QAction *a : {Add1, Remove1, LastName1, FirstName1, Affiliation1, Notes1})
+        d->Cards1->menuAction()->setEnabled(true);
+        for (QAction *a : {d->Add1, d->Remove1, d->LastName1, d->FirstName1, d->Affiliation1, d->Notes1})
             a->setEnabled(true);
-        CardAddBtn->setEnabled(true);
-        CardRemoveBtn->setEnabled(true);
+        d->CardAddBtn->setEnabled(true);
+        d->CardRemoveBtn->setEnabled(true);
     }
 }
 
 void TOQCForm::FilerGridClick()
 {
     if (HelpInstead()) {
-        if (FilerState.NotesRow != -1) {
-            FilerState.SetCurrentRow(FilerState.NotesRow);
+        if (d->FilerState.NotesRow != -1) {
+            d->FilerState.SetCurrentRow(d->FilerState.NotesRow);
             ShowFilerRows();
         }
         return;
     }
-    SyncFiler(FilerState.GridClick());
+    SyncFiler(d->FilerState.GridClick());
 }
 
 void TOQCForm::FilerHeadSectionClick(int section)
 {
     if (HelpInstead())
         return;
-    SyncFiler(FilerState.SortFiler(section >= 0 && section < FilerColumns ? section : 0));
+    SyncFiler(d->FilerState.SortFiler(section >= 0 && section < FilerColumns ? section : 0));
 }
 
 void TOQCForm::FilerHeadSectionResize(int section, int oldSize, int newSize)
@@ -523,35 +514,35 @@ void TOQCForm::FilerHeadSectionResize(int section, int oldSize, int newSize)
     Q_UNUSED(newSize);
     // The grid's columns stay one pixel narrower than their header sections.
     for (int c = 0; c < 3; ++c)
-        FilerGrid->setColumnWidth(c, FilerHead->sectionSize(c) - 1);
+        d->FilerGrid->setColumnWidth(c, d->FilerHead->sectionSize(c) - 1);
     SetNotesColSize();
 }
 
 void TOQCForm::NotesChange()
 {
-    const int row = FilerState.NotesRow;
-    const QString typed = Notes->toPlainText();
+    const int row = d->FilerState.NotesRow;
+    const QString typed = d->Notes->toPlainText();
     if (row >= 0 && CutText(typed).size() < typed.size()) {
         // No more than the store keeps: the memo is cut where the note is (this comes back here).
-        Notes->setPlainText(CutText(typed));
-        Notes->moveCursor(QTextCursor::End);
+        d->Notes->setPlainText(CutText(typed));
+        d->Notes->moveCursor(QTextCursor::End);
         return;
     }
-    SyncFiler(FilerState.NotesChange(typed));
+    SyncFiler(d->FilerState.NotesChange(typed));
 }
 
 void TOQCForm::CardAddBtnClick()
 {
     if (HelpInstead())
         return;
-    SyncFiler(FilerState.AddCard());
+    SyncFiler(d->FilerState.AddCard());
 }
 
 void TOQCForm::CardRemoveBtnClick()
 {
     if (HelpInstead())
         return;
-    SyncFiler(FilerState.RemoveCard());
+    SyncFiler(d->FilerState.RemoveCard());
 }
 
 void TOQCForm::SortClick()
@@ -559,77 +550,64 @@ void TOQCForm::SortClick()
     if (HelpInstead())
         return;
     QObject *who = Sender();
-    const int column = who == LastName1 ? 0 : who == FirstName1 ? 1 : who == Affiliation1 ? 2 : who == Notes1 ? 3 : -1;
-    SyncFiler(FilerState.SortFiler(column));
+    const int column = who == d->LastName1 ? 0
+        : who == d->FirstName1             ? 1
+        : who == d->Affiliation1           ? 2
+        : who == d->Notes1                 ? 3
+                                           : -1;
+    SyncFiler(d->FilerState.SortFiler(column));
 }
 
 void TOQCForm::Modify1Click()
 {
     if (HelpInstead())
         return;
-    if (FilerState.FilerChanged)
-        SaveGroup(FilerState.OpenGroupIndex);
+    if (d->FilerState.FilerChanged)
+        SaveGroup(d->FilerState.OpenGroupIndex);
     TGroupForm &groupForm = GroupForm();
-    // Renaming and removing reach the card references at once.
-    const QString programPath = SettingsStore->ProgramPath;
-    groupForm.Ask.RenameInCards = [&groupForm, programPath](const QByteArray &oldName, const QByteArray &newName) {
-        if (const Result r = RenameGroupInCards(programPath, oldName, newName); !r.ok)
-            ThePlatform().ErrorBox(&groupForm, r.error);
-    };
-    groupForm.Ask.InStore = [&groupForm, programPath](const QByteArray &name) {
-        QString error;
-        const QList<QByteArray> now = LoadGroupNames(programPath, &error);
-        if (!error.isEmpty()) {
-            ThePlatform().ErrorBox(&groupForm, error);
-            return false;
-        }
-        return now.contains(name);
-    };
-    groupForm.Ask.RemoveFromCards = [&groupForm, programPath](const QByteArray &name) {
-        if (const Result r = RemoveGroupFromCards(programPath, name); !r.ok)
-            ThePlatform().ErrorBox(&groupForm, r.error);
-    };
+    UseFilerStore(groupForm.Ask, d->SettingsStore->ProgramPath,
+                  [&groupForm](const QString &error) { ThePlatform().ErrorBox(&groupForm, error); });
     // The dialog starts from the groups the store holds now (another window or the tool may have
     // changed them), and its edit is merged with what the store holds when it closes.
     QString readError;
-    SyncFiler(FilerState.LoadGroups(&readError));
+    SyncFiler(d->FilerState.LoadGroups(&readError));
     if (!readError.isEmpty())
         ThePlatform().ErrorBox(this, readError);
-    const QList<QByteArray> shown = FilerState.Groups.Names();
-    groupForm.FormShow(shown, FilerState.Groups.Selected());
+    const QList<QByteArray> shown = d->FilerState.Groups.Names();
+    groupForm.FormShow(shown, d->FilerState.Groups.Selected());
     ThePlatform().ExecDialog(groupForm);
 
     // However the dialog closed, its names are the groups now, in its order, and the group that
     // was current in it is chosen.
     const QList<QByteArray> edited = groupForm.Entries();
     const int current = groupForm.CurrentEntry();
-    SyncFiler(FilerState.ApplyGroupEdit(shown, edited,
-                                        current >= 0 && current < edited.size() ? edited[current] : QByteArray()));
+    SyncFiler(d->FilerState.ApplyGroupEdit(shown, edited,
+                                           current >= 0 && current < edited.size() ? edited[current] : QByteArray()));
 }
 
 void TOQCForm::SetNotesColSize()
 {
-    if (!FilerGrid)
+    if (!d->FilerGrid)
         return;
     // The header spans the grid: it grows and shrinks with the window as the grid does.
-    if (FilerHead->width() != FilerGrid->width())
-        FilerHead->resize(FilerGrid->width(), FilerHead->height());
+    if (d->FilerHead->width() != d->FilerGrid->width())
+        d->FilerHead->resize(d->FilerGrid->width(), d->FilerHead->height());
     // The notes column takes the width the other three leave, less room for the scroll bar when
     // the rows do not all fit; its header section keeps that room.
-    const int rowHeight = FilerGrid->verticalHeader()->defaultSectionSize();
-    const int visibleRows = rowHeight > 0 ? FilerGrid->viewport()->height() / rowHeight : 0;
-    const int allowance = visibleRows < FilerGridModel->rowCount() - 1 ? 22 : 0;
-    const int width = FilerGrid->width() - FilerGrid->columnWidth(0) - FilerGrid->columnWidth(1) -
-        FilerGrid->columnWidth(2) - allowance;
-    FilerGrid->setColumnWidth(3, width);
-    const bool blocked = FilerHead->blockSignals(true);
-    FilerHead->resizeSection(3, width + allowance);
-    FilerHead->blockSignals(blocked);
+    const int rowHeight = d->FilerGrid->verticalHeader()->defaultSectionSize();
+    const int visibleRows = rowHeight > 0 ? d->FilerGrid->viewport()->height() / rowHeight : 0;
+    const int allowance = visibleRows < d->FilerGridModel->rowCount() - 1 ? 22 : 0;
+    const int width = d->FilerGrid->width() - d->FilerGrid->columnWidth(0) - d->FilerGrid->columnWidth(1) -
+        d->FilerGrid->columnWidth(2) - allowance;
+    d->FilerGrid->setColumnWidth(3, width);
+    const bool blocked = d->FilerHead->blockSignals(true);
+    d->FilerHead->resizeSection(3, width + allowance);
+    d->FilerHead->blockSignals(blocked);
 }
 
 void TOQCForm::SaveGroup(int index)
 {
-    FilerState.SaveGroup(index);
+    d->FilerState.SaveGroup(index);
 }
 
 } // namespace oq

@@ -1,7 +1,7 @@
 // Pictures from outside the program: files dropped on the card or the window, a picture on the
 // system clipboard, and QR codes. Each makes new image objects through the editing session, so
 // the object limit and undo are those of the image tool.
-#include "app/TOQCForm.h"
+#include "app/TOQCForm_p.h"
 
 #include "app/TOQCFormParts.h"
 #include "builder/NewObjectPlace.h"
@@ -50,30 +50,29 @@ QStringList LocalFiles(const QMimeData *mime)
 
 void TOQCForm::SetupPictureActions()
 {
-    // Not registered as components: the card objects' indices follow the specified components.
     auto action = [this](const char *name, const QString &caption, const QKeySequence &shortcut = {}) {
         auto *a = new QAction(caption, this);
         a->setObjectName(QString::fromLatin1(name));
         a->setShortcut(shortcut);
         return a;
     };
-    PastePicture1 = action("PastePicture1", tr("Paste &Picture"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
-    Edit2->insertAction(Replicate2, PastePicture1);
-    Edit2->addSeparator();
-    InsertQrCode1 = action("InsertQrCode1", tr("Insert &QR Code..."));
-    Edit2->addAction(InsertQrCode1);
-    InsertQrCode2 = action("InsertQrCode2", tr("Insert &QR Code..."));
-    PopupMenu1->addSeparator();
-    PopupMenu1->addAction(InsertQrCode2);
-    InsertQrCode3 = action("InsertQrCode3", tr("Insert &QR Code..."));
-    PopupMenu2->addAction(InsertQrCode3);
-    for (QAction *a : {InsertQrCode2, InsertQrCode3})
+    d->PastePicture1 = action("PastePicture1", tr("Paste &Picture"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
+    d->Edit2->insertAction(d->Replicate2, d->PastePicture1);
+    d->Edit2->addSeparator();
+    d->InsertQrCode1 = action("InsertQrCode1", tr("Insert &QR Code..."));
+    d->Edit2->addAction(d->InsertQrCode1);
+    d->InsertQrCode2 = action("InsertQrCode2", tr("Insert &QR Code..."));
+    d->PopupMenu1->addSeparator();
+    d->PopupMenu1->addAction(d->InsertQrCode2);
+    d->InsertQrCode3 = action("InsertQrCode3", tr("Insert &QR Code..."));
+    d->PopupMenu2->addAction(d->InsertQrCode3);
+    for (QAction *a : {d->InsertQrCode2, d->InsertQrCode3})
         a->setShortcutContext(Qt::WidgetShortcut);
 
-    connect(PastePicture1, &QAction::triggered, this, &TOQCForm::PastePictureClick);
-    for (QAction *a : {InsertQrCode1, InsertQrCode2, InsertQrCode3})
+    connect(d->PastePicture1, &QAction::triggered, this, &TOQCForm::PastePictureClick);
+    for (QAction *a : {d->InsertQrCode1, d->InsertQrCode2, d->InsertQrCode3})
         connect(a, &QAction::triggered, this, &TOQCForm::InsertQrCodeClick);
-    connect(Edit2, &QMenu::aboutToShow, this, &TOQCForm::EnablePictureActions);
+    connect(d->Edit2, &QMenu::aboutToShow, this, &TOQCForm::EnablePictureActions);
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &TOQCForm::EnablePictureActions);
     EnablePictureActions();
     setAcceptDrops(true);
@@ -82,17 +81,17 @@ void TOQCForm::SetupPictureActions()
 void TOQCForm::EnablePictureActions()
 {
     const QMimeData *mime = QGuiApplication::clipboard()->mimeData();
-    PastePicture1->setEnabled(mime && mime->hasImage());
+    d->PastePicture1->setEnabled(mime && mime->hasImage());
 }
 
 void TOQCForm::PastePictureClick()
 {
-    if (HelpInstead() || CurrentMode != ModeBuilder)
+    if (HelpInstead() || d->CurrentMode != ModeBuilder)
         return;
     const QMimeData *mime = QGuiApplication::clipboard()->mimeData();
     if (!mime || !mime->hasImage())
         return;
-    ShowPlaced(PastePicture(Session, qvariant_cast<QImage>(mime->imageData())));
+    ShowPlaced(PastePicture(d->Session, qvariant_cast<QImage>(mime->imageData())));
 }
 
 void TOQCForm::ShowPlaced(const PicturesPlaced &placed)
@@ -104,18 +103,18 @@ void TOQCForm::ShowPlaced(const PicturesPlaced &placed)
 
 void TOQCForm::InsertQrCodeClick()
 {
-    if (HelpInstead() || CurrentMode != ModeBuilder)
+    if (HelpInstead() || d->CurrentMode != ModeBuilder)
         return;
-    if (!QrDialog)
-        QrDialog = new TQrDialog(this);
-    const int selected = Session.SelectedObject();
-    const QString link = selected >= 0 ? LinkText(Session.Card().Object(selected)) : QString();
-    const CardNames names = Document.Names();
-    QrDialog->Prepare(link, CardQrContact(Session.Card(), names), LastQrValues);
-    if (ThePlatform().ExecDialog(*QrDialog) != mrOk || !QrDialog->Accepted())
+    if (!d->QrDialog)
+        d->QrDialog = new TQrDialog(this);
+    const int selected = d->Session.SelectedObject();
+    const QString link = selected >= 0 ? LinkText(d->Session.Card().Object(selected)) : QString();
+    const CardNames names = d->Document.Names();
+    d->QrDialog->Prepare(link, CardQrContact(d->Session.Card(), names), d->LastQrValues);
+    if (ThePlatform().ExecDialog(*d->QrDialog) != mrOk || !d->QrDialog->Accepted())
         return;
-    LastQrValues = *QrDialog->Accepted();
-    ShowPlaced(InsertQrCode(Session, QrDialog->Code()));
+    d->LastQrValues = *d->QrDialog->Accepted();
+    ShowPlaced(InsertQrCode(d->Session, d->QrDialog->Code()));
 }
 
 void TOQCForm::dragEnterEvent(QDragEnterEvent *event)
@@ -123,7 +122,7 @@ void TOQCForm::dragEnterEvent(QDragEnterEvent *event)
     // Card files are taken anywhere on the window; pictures only over the card, in Builder mode.
     const QStringList files = LocalFiles(event->mimeData());
     // A folder dropped on the filer adds its cards.
-    const bool filer = CurrentMode == ModeFiler;
+    const bool filer = d->CurrentMode == ModeFiler;
     const bool any = std::any_of(files.begin(), files.end(), [filer](const QString &f) {
         return IsCardFileName(f) || PictureFormatForName(f) != PictureFormat::None || (filer && QFileInfo(f).isDir());
     });
@@ -135,10 +134,10 @@ void TOQCForm::dragMoveEvent(QDragMoveEvent *event)
 {
     const QStringList files = LocalFiles(event->mimeData());
     const bool card = std::any_of(files.begin(), files.end(), IsCardFileName) ||
-        (CurrentMode == ModeFiler &&
+        (d->CurrentMode == ModeFiler &&
          std::any_of(files.begin(), files.end(), [](const QString &f) { return QFileInfo(f).isDir(); }));
-    const bool overCard =
-        CurrentMode == ModeBuilder && CardPanel->rect().contains(CardPanel->mapFrom(this, event->position().toPoint()));
+    const bool overCard = d->CurrentMode == ModeBuilder &&
+        d->CardPanel->rect().contains(d->CardPanel->mapFrom(this, event->position().toPoint()));
     if (card || overCard)
         event->acceptProposedAction();
     else
@@ -153,7 +152,7 @@ void TOQCForm::dropEvent(QDropEvent *event)
     event->acceptProposedAction();
     if (DropOnGrid(files, event->position().toPoint()))
         return;
-    DropFiles(files, CardPanel->mapFrom(this, event->position().toPoint()));
+    DropFiles(files, d->CardPanel->mapFrom(this, event->position().toPoint()));
 }
 
 void TOQCForm::DropFiles(const QStringList &files, QPoint cardPos)
@@ -167,9 +166,9 @@ void TOQCForm::DropFiles(const QStringList &files, QPoint cardPos)
         (void)LoadCard(*card);
         return;
     }
-    if (CurrentMode != ModeBuilder || !QRect(QPoint(0, 0), CardPanel->size()).contains(cardPos))
+    if (d->CurrentMode != ModeBuilder || !QRect(QPoint(0, 0), d->CardPanel->size()).contains(cardPos))
         return;
-    ShowPlaced(DropPictures(Session, files, cardPos));
+    ShowPlaced(DropPictures(d->Session, files, cardPos));
 }
 
 } // namespace oq

@@ -1,7 +1,7 @@
 // File > Print Sheet: the card, or the open group's cards, at their real size many to a sheet.
 // Everything is drawn from the card models: the card on screen, its modified mark, the undo
 // record and the file stay as they were.
-#include "app/TOQCForm.h"
+#include "app/TOQCForm_p.h"
 
 #include "card/CardFile.h"
 #include "pictures/DefaultImage.h"
@@ -19,28 +19,27 @@ namespace oq {
 
 void TOQCForm::SetupSheetActions()
 {
-    // Not one of the window's numbered components: the card objects' indexes stay as they are.
-    PrintSheet1 = new QAction(tr("Print &Sheet..."), this);
-    PrintSheet1->setObjectName(QStringLiteral("PrintSheet1"));
-    PrintSheet1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
-    File1->addAction(PrintSheet1);
-    connect(PrintSheet1, &QAction::triggered, this, &TOQCForm::PrintSheet1Click);
+    d->PrintSheet1 = new QAction(tr("Print &Sheet..."), this);
+    d->PrintSheet1->setObjectName(QStringLiteral("PrintSheet1"));
+    d->PrintSheet1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    d->File1->addAction(d->PrintSheet1);
+    connect(d->PrintSheet1, &QAction::triggered, this, &TOQCForm::PrintSheet1Click);
 }
 
 void TOQCForm::PrintSheet1Click()
 {
-    if (HelpInstead() || !SettingsStore)
+    if (HelpInstead() || !d->SettingsStore)
         return;
-    const CardModel &card = Session.Card();
+    const CardModel &card = d->Session.Card();
     SheetDialogInput input;
-    input.Options = ReadSheetOptionsFile(SettingsStore->Home.OptionsFile);
+    input.Options = ReadSheetOptionsFile(d->SettingsStore->Home.OptionsFile);
     input.Card = &card;
     input.DocumentName = QFileInfo(card.CardFileName).completeBaseName();
-    input.PdfFolder = card.CardFileName.isEmpty() ? Prefs.CardDir : QFileInfo(card.CardFileName).absolutePath();
+    input.PdfFolder = card.CardFileName.isEmpty() ? d->Prefs.CardDir : QFileInfo(card.CardFileName).absolutePath();
     // In Filer mode the open group's cards are offered too, read as the window reads a card.
     SheetCards group;
-    if (CurrentMode == ModeFiler) {
-        group = ReadSheetCards(FilerState.FilerFiles(), Prefs.TextFont());
+    if (d->CurrentMode == ModeFiler) {
+        group = ReadSheetCards(d->FilerState.FilerFiles(), d->Prefs.TextFont());
         input.GroupUnreadable = int(group.Unreadable.size());
         for (const CardModel &member : group.Cards)
             input.Group.push_back(&member);
@@ -48,7 +47,7 @@ void TOQCForm::PrintSheet1Click()
     const std::optional<SheetOptions> used = RunSheetDialog(this, input);
     if (!used)
         return;
-    if (const Result saved = WriteSheetOptionsFile(SettingsStore->Home.OptionsFile, *used); !saved.ok)
+    if (const Result saved = WriteSheetOptionsFile(d->SettingsStore->Home.OptionsFile, *used); !saved.ok)
         ThePlatform().ErrorBox(this, saved.error);
 }
 

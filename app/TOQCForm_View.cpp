@@ -1,5 +1,5 @@
 // The View and Tools menus: the mode switch between Builder and Filer, and the preferences.
-#include "app/TOQCForm.h"
+#include "app/TOQCForm_p.h"
 
 #include "app/Glyphs.h"
 #include "app/Panel.h"
@@ -20,31 +20,31 @@ using namespace form;
 
 void TOQCForm::SetupViewActions()
 {
-    View1 = TopMenu("View1", tr("&View"));
-    OQCardBuilder1 = Item(View1, "OQCardBuilder1", tr("OQCard &Builder"), QKeySequence(Qt::CTRL | Qt::Key_M));
-    OQCardFiler1 = Item(View1, "OQCardFiler1", tr("OQCard &Filer"), QKeySequence(Qt::CTRL | Qt::Key_M));
-    Tools1 = TopMenu("Tools1", tr("&Tools"));
-    SetHelpContext(Tools1, HelpTopic::Preferences);
-    SetHelpContext(Tools1->menuAction(), HelpTopic::Preferences);
-    Options1 = Item(Tools1, "Options1", tr("&Options..."));
+    d->View1 = TopMenu("View1", tr("&View"));
+    d->OQCardBuilder1 = Item(d->View1, "OQCardBuilder1", tr("OQCard &Builder"), QKeySequence(Qt::CTRL | Qt::Key_M));
+    d->OQCardFiler1 = Item(d->View1, "OQCardFiler1", tr("OQCard &Filer"), QKeySequence(Qt::CTRL | Qt::Key_M));
+    d->Tools1 = TopMenu("Tools1", tr("&Tools"));
+    SetHelpContext(d->Tools1, HelpTopic::Preferences);
+    SetHelpContext(d->Tools1->menuAction(), HelpTopic::Preferences);
+    d->Options1 = Item(d->Tools1, "Options1", tr("&Options..."));
 
-    ViewBtn1 = ToolButton(Toolbar1, "ViewBtn1", 2, tr("View"), int(Glyph::View));
-    ViewBtn2 = ToolButton(ToolBar2, "ViewBtn2", 2, tr("View"), int(Glyph::View));
+    d->ViewBtn1 = ToolButton(d->Toolbar1, "ViewBtn1", 2, tr("View"), int(Glyph::View));
+    d->ViewBtn2 = ToolButton(d->ToolBar2, "ViewBtn2", 2, tr("View"), int(Glyph::View));
 
-    connect(OQCardBuilder1, &QAction::triggered, this, &TOQCForm::ClickToggleMode);
-    connect(OQCardFiler1, &QAction::triggered, this, &TOQCForm::ClickToggleMode);
-    connect(Options1, &QAction::triggered, this, &TOQCForm::Options1Click);
-    connect(ViewBtn1, &QToolButton::clicked, this, &TOQCForm::ClickToggleMode);
-    connect(ViewBtn2, &QToolButton::clicked, this, &TOQCForm::ClickToggleMode);
+    connect(d->OQCardBuilder1, &QAction::triggered, this, &TOQCForm::ClickToggleMode);
+    connect(d->OQCardFiler1, &QAction::triggered, this, &TOQCForm::ClickToggleMode);
+    connect(d->Options1, &QAction::triggered, this, &TOQCForm::Options1Click);
+    connect(d->ViewBtn1, &QToolButton::clicked, this, &TOQCForm::ClickToggleMode);
+    connect(d->ViewBtn2, &QToolButton::clicked, this, &TOQCForm::ClickToggleMode);
 }
 
 void TOQCForm::EnableViewActions(bool builder)
 {
-    OQCardBuilder1->setVisible(!builder);
-    OQCardFiler1->setVisible(builder);
-    ObjectPanel->setVisible(builder);
-    Toolbar1->setVisible(builder);
-    CardBorder->setVisible(true);
+    d->OQCardBuilder1->setVisible(!builder);
+    d->OQCardFiler1->setVisible(builder);
+    d->ObjectPanel->setVisible(builder);
+    d->Toolbar1->setVisible(builder);
+    d->CardBorder->setVisible(true);
 }
 
 void TOQCForm::SetMode(WindowMode requested)
@@ -56,7 +56,7 @@ void TOQCForm::SetMode(WindowMode requested)
         case SaveChoice::Discard: {
             // Reading the file again drops the changes; a card that never had a file, or whose
             // file is no card, becomes empty. A record that cannot be read ends the switch.
-            const LoadOutcome reloaded = LoadCard(Session.Card().CardFileName);
+            const LoadOutcome reloaded = LoadCard(d->Session.Card().CardFileName);
             if (reloaded == LoadOutcome::RecordError)
                 return;
             if (reloaded != LoadOutcome::Loaded)
@@ -67,19 +67,19 @@ void TOQCForm::SetMode(WindowMode requested)
         case SaveChoice::Saved: break;
         }
     }
-    if (requested == ModeBuilder && !Session.Card().CardPassword.isEmpty() && !ProvePassword())
+    if (requested == ModeBuilder && !d->Session.Card().CardPassword.isEmpty() && !ProvePassword())
         requested = ModeFiler;
     ApplyMode(requested);
 }
 
 bool TOQCForm::ProvePassword()
 {
-    return Document.ProvePassword();
+    return d->Document.ProvePassword();
 }
 
 void TOQCForm::ApplyMode(WindowMode mode)
 {
-    CurrentMode = mode;
+    d->CurrentMode = mode;
     const bool builder = mode == ModeBuilder;
     EnableViewActions(builder);
     EnableFileActions(builder);
@@ -88,8 +88,8 @@ void TOQCForm::ApplyMode(WindowMode mode)
 
     ClearShapes();
     ApplyToolCursor();
-    Session.EditCard().SetCursorsForMode(builder);
-    CardPanel->SyncFromModel();
+    d->Session.EditCard().SetCursorsForMode(builder);
+    d->CardPanel->SyncFromModel();
 
     UpdateCaption(builder);
     FormResize();
@@ -99,8 +99,8 @@ void TOQCForm::ApplyMode(WindowMode mode)
     QWidget *focus = focusWidget();
     const auto otherMode = [&](const QWidget *panel) { return panel && panel->isAncestorOf(focus); };
     if (!focus || !focus->isVisible() ||
-        (builder && (otherMode(ToolBar2) || otherMode(GroupPanel) || otherMode(FilerPanel))) ||
-        (!builder && (otherMode(ObjectPanel) || otherMode(Toolbar1))))
+        (builder && (otherMode(d->ToolBar2) || otherMode(d->GroupPanel) || otherMode(d->FilerPanel))) ||
+        (!builder && (otherMode(d->ObjectPanel) || otherMode(d->Toolbar1))))
         setFocus(Qt::OtherFocusReason);
 }
 
@@ -108,7 +108,7 @@ void TOQCForm::ClickToggleMode()
 {
     if (HelpInstead())
         return;
-    SetMode(CurrentMode == ModeBuilder ? ModeFiler : ModeBuilder);
+    SetMode(d->CurrentMode == ModeBuilder ? ModeFiler : ModeBuilder);
 }
 
 void TOQCForm::Options1Click()
@@ -116,14 +116,14 @@ void TOQCForm::Options1Click()
     if (HelpInstead())
         return;
     TPreferences &dialog = Preferences();
-    dialog.Prepare(Prefs);
+    dialog.Prepare(d->Prefs);
     ThePlatform().ExecDialog(dialog);
     // OK wrote the file; Cancel leaves the values as they were. Either way the hints follow.
     if (const std::optional<Options> accepted = dialog.Accepted()) {
-        Prefs = *accepted;
+        d->Prefs = *accepted;
         ApplyPreferences();
     }
-    ApplyShowHints(Prefs.ShowHints);
+    ApplyShowHints(d->Prefs.ShowHints);
 }
 
 } // namespace oq

@@ -1,6 +1,7 @@
 #include "app/Application.h"
 #include "app/FirstPaintProbe.h"
 #include "app/TOQCForm.h"
+#include "card/FontCache.h"
 #include "platform/Platform.h"
 #include "translations/Language.h"
 
@@ -12,12 +13,15 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 
 namespace {
 
 // The program's command line. The two probes are for the start-up benchmark and are not shown in
 // the help: "--startup-probe" ends the program as soon as the main window has been painted,
-// "--startup-probe-card" once the start-up is over (the card named on the command line is on it);
+// "--startup-probe-card" once the start-up is over and the card panel has painted the card named
+// on the command line (or the new card);
 // "--startup-probe-help" opens the help contents through the Help menu once the start-up is over,
 // says whether the help window shows a page, and ends the program; none shows the splash.
 struct CommandLine {
@@ -134,15 +138,43 @@ int main(int argc, char *argv[])
     if (probeWindow || probeCard || probeHelp)
         oq::ThePlatform().ShowSplash = [](QDialog &) {};
 
+    // The faces earlier runs were matched to: the card of the start-up is measured and painted
+    // without sorting every installed font for each face it names that the machine lacks. What
+    // this run matched is kept once the start-up is over, and again at the end.
+    oq::CardFonts().UseHints(std::make_unique<oq::FaceHints>(oq::FaceHints::DefaultFile()));
+    const auto keepFaces = [] {
+        if (oq::FaceHints *hints = oq::CardFonts().Hints())
+            hints->Save();
+    };
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, keepFaces);
+
     oq::TOQCForm window(QCoreApplication::applicationFilePath(), cards);
+    QObject::connect(&window, &oq::TOQCForm::StartUpFinished, &app, keepFaces);
     oq::FirstPaintProbe probe;
     if (probeWindow)
         window.installEventFilter(&probe);
     // --new needs nothing more: a start without a card file always begins a new card in the
     // Builder.
+    // The card is read and sized by the time the start-up is over, but it is on the screen only
+    // once the card panel has painted it: that paint ends the probe. The panel is asked for it,
+    // so that a card that changed nothing on the panel (a new one) still ends it. In the Filer
+    // the card is not on show and the end of the start-up is the figure.
+    oq::FirstPaintProbe cardProbe;
     if (probeCard)
-        QObject::connect(&window, &oq::TOQCForm::StartUpFinished, &app,
-                         [] { QTimer::singleShot(0, qApp, [] { oq::FirstPaintProbe::Report(); }); });
+        QObject::connect(&window, &oq::TOQCForm::StartUpFinished, &app, [&window, &cardProbe] {
+            auto *panel = window.findChild<QWidget *>(QStringLiteral("CardPanel"));
+            if (!panel || !panel->isVisible()) {
+                QTimer::singleShot(0, qApp, [] { oq::FirstPaintProbe::Report(); });
+                return;
+            }
+            panel->installEventFilter(&cardProbe);
+            panel->update();
+            // A panel that is never exposed must not leave the probe waiting for ever.
+            QTimer::singleShot(10000, qApp, [] {
+                Print(stderr, QStringLiteral("oqcards: the card was never painted\n"));
+                std::_Exit(1);
+            });
+        });
     if (probeHelp)
         QObject::connect(&window, &oq::TOQCForm::StartUpFinished, &app, [&window] {
             if (auto *contents = window.findChild<QAction *>(QStringLiteral("Contents1")))

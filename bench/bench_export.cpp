@@ -54,6 +54,33 @@ void BM_PdfPage(benchmark::State &state)
 }
 BENCHMARK(BM_PdfPage)->Arg(600)->Unit(benchmark::kMillisecond);
 
+// What each face of a card costs Qt's PDF writer: one short caption in each of N faces (the
+// Liberation families in their four styles). Qt embeds a subset of every face and maps all
+// 65,536 code points of it back to characters, whatever the caption holds.
+void BM_PdfFaces(benchmark::State &state)
+{
+    CardModel card;
+    card.Measure = MeasureCaption;
+    const char *families[] = {"Arial", "Times New Roman", "Courier New"};
+    const std::uint8_t styles[] = {0, fsBold, fsItalic, std::uint8_t(fsBold | fsItalic)};
+    for (int i = 0; i < int(state.range(0)); ++i) {
+        FontSpec font;
+        font.Name = families[i % 3];
+        font.Style = styles[i / 3 % 4];
+        card.CreateLabel(10, 10 + i * 16, PanelId::Card, "Ada", font);
+    }
+    for (auto _ : state) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&buffer);
+        pdf.setResolution(1200);
+        PaintCardPage(pdf, card, CardFrameStyle{}, 1.0, true);
+        benchmark::DoNotOptimize(bytes);
+    }
+}
+BENCHMARK(BM_PdfFaces)->Arg(0)->Arg(1)->Arg(3)->Arg(12)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char **argv)

@@ -218,6 +218,134 @@ BENCHMARK(BM_ParseStore)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
+// ---- Stores beyond the program's own size ----------------------------------------------------
+
+// A store of n references as someone writes one by hand (or by a script): far beyond the 500 the
+// program makes, every key in place, every fourth reference in "Group 1" alone, the others in
+// two of twenty groups.
+QByteArray HandMadeStore(int n)
+{
+    QByteArray text = "[Groups]\r\nTotal=" + QByteArray::number(Groups) + "\r\n";
+    for (int g = 0; g < Groups; ++g)
+        text += "Group" + QByteArray::number(g) + '=' + GroupName(g) + "\r\n";
+    text += "[Cards]\r\nTotal=" + QByteArray::number(n) + "\r\n";
+    for (int i = 0; i < n; ++i) {
+        const QByteArray k = QByteArray::number(i);
+        text += "LName" + k + "=Lastname" + k + "\r\nFName" + k + "=Firstname" + k + "\r\nAffil" + k +
+            "=Affiliation of card " + k + "\r\nNotes" + k + "=Met at the fair, call back in spring about order " + k +
+            "\r\nFiles" + k + '=' + CardPath(i) + "\r\nGroup" + k + '=' +
+            (i % 4 == 0 ? GroupName(0) : GroupName(i % 19) + ',' + GroupName(1 + (i + 7) % 19)) + "\r\n";
+    }
+    return text;
+}
+
+// Opening a store of state.range(0) references and seeing every one of them: linear in the
+// size of the file, whatever its size.
+void BM_OpenStoreOfSize(benchmark::State &state)
+{
+    const int n = int(state.range(0));
+    QTemporaryDir dir;
+    const QString program = dir.path() + QLatin1Char('/');
+    {
+        QFile f(FilerStore::StorePath(program));
+        const QByteArray bytes = HandMadeStore(n);
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) {
+            state.SkipWithError("cannot write the store");
+            return;
+        }
+    }
+    for (auto _ : state) {
+        FilerStore store(program);
+        if (!store.OpenToRead().ok) {
+            state.SkipWithError("cannot read the store");
+            return;
+        }
+        qsizetype total = 0;
+        const int held = store.CardTotal();
+        for (int i = 0; i < held; ++i) {
+            const CardReferenceView ref = store.ReferenceView(i);
+            total += ref.LName.size() + ref.Files.size() + ref.Group.size();
+        }
+        benchmark::DoNotOptimize(total);
+        if (held != n) {
+            state.SkipWithError("the store did not read whole");
+            return;
+        }
+    }
+    state.SetComplexityN(n);
+}
+BENCHMARK(BM_OpenStoreOfSize)->Arg(500)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->Complexity();
+
+// The same store changed and written: one reference's path found, its notes set, the file
+// written whole.
+void BM_OpenChangeAndWriteStoreOfSize(benchmark::State &state)
+{
+    const int n = int(state.range(0));
+    QTemporaryDir dir;
+    const QString program = dir.path() + QLatin1Char('/');
+    {
+        QFile f(FilerStore::StorePath(program));
+        const QByteArray bytes = HandMadeStore(n);
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) {
+            state.SkipWithError("cannot write the store");
+            return;
+        }
+    }
+    int edit = 0;
+    for (auto _ : state) {
+        FilerStore store(program);
+        if (!Opened(state, store))
+            return;
+        const int k = store.FindCardIndex(CardPath(n / 2));
+        if (k != n / 2) {
+            state.SkipWithError("FindCardIndex found the wrong reference");
+            return;
+        }
+        store.SetNotes(k, "edited " + QByteArray::number(++edit));
+        if (!Closed(state, store))
+            return;
+    }
+    state.SetComplexityN(n);
+}
+// Removing "Group 1" from the same store: a quarter of the references deleted, the later ones
+// moved down over them, the file written.
+void BM_RemoveGroupFromStoreOfSize(benchmark::State &state)
+{
+    const int n = int(state.range(0));
+    QTemporaryDir dir;
+    const QString program = dir.path() + QLatin1Char('/');
+    const QByteArray bytes = HandMadeStore(n);
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile f(FilerStore::StorePath(program));
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size()) {
+            state.SkipWithError("cannot write the store");
+            return;
+        }
+        f.close();
+        state.ResumeTiming();
+        FilerStore store(program);
+        if (!Opened(state, store))
+            return;
+        store.RemoveGroupFromCards(GroupName(0));
+        if (store.CardTotal() != n - (n + 3) / 4) {
+            state.SkipWithError("the group was not removed");
+            return;
+        }
+        if (!Closed(state, store))
+            return;
+    }
+    state.SetComplexityN(n);
+}
+BENCHMARK(BM_RemoveGroupFromStoreOfSize)->Arg(500)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->Complexity();
+
+BENCHMARK(BM_OpenChangeAndWriteStoreOfSize)
+    ->Arg(500)
+    ->Arg(5000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
+
 // ---- The filer grid ------------------------------------------------------------------------
 
 // A group of MaxCards references to card files that exist (each a small card of its own), in a

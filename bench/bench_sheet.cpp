@@ -5,6 +5,7 @@
 
 #include "card/CardRenderer.h"
 #include "card/TextMetrics.h"
+#include "sheet/PrintShop.h"
 #include "sheet/SheetPrint.h"
 
 #include "BenchSupport.h"
@@ -52,6 +53,33 @@ void BM_TenCardSheet(benchmark::State &state)
         benchmark::DoNotOptimize(SheetPdf(job));
 }
 BENCHMARK(BM_TenCardSheet)->Unit(benchmark::kMillisecond);
+
+// Fifty pages of one card (500 copies): what repeats is drawn once, so a page beyond the first
+// should cost no more than twice one card's export, and the file stay within twice one page's.
+void BM_FiftyPageSheet(benchmark::State &state)
+{
+    SheetJob job;
+    job.Layout = *FindSheetProduct(QStringLiteral("avery-5371"));
+    job.Cards = {&BenchCard()};
+    job.Copies = int(state.range(0));
+    job.CropMarks = true;
+    qint64 size = 0;
+    for (auto _ : state) {
+        const QByteArray pdf = SheetPdf(job);
+        size = pdf.size();
+        benchmark::DoNotOptimize(pdf);
+    }
+    state.counters["bytes"] = double(size);
+}
+BENCHMARK(BM_FiftyPageSheet)->Arg(10)->Arg(500)->Unit(benchmark::kMillisecond);
+
+// A print shop's page of the same card: the card, its edges sampled for the bleed, the boxes.
+void BM_PrintShopPage(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PrintShopPdf::Make({&BenchCard()}, {}));
+}
+BENCHMARK(BM_PrintShopPage)->Unit(benchmark::kMillisecond);
 
 // The dialog's preview of the same page, redrawn on every change of an option.
 void BM_SheetPreview(benchmark::State &state)

@@ -6,19 +6,23 @@
 #
 #   bench/paired.sh [BUILD_DIR] [RUNS] [ROW...]
 #
-# Rows: startup card thumbnail png pdf read text (all of them when none is named); text is the
-# fixed cost of the font database, one line drawn against nothing drawn. The card is the
+# Rows: startup card thumbnail folder png pdf printshop sheet50 read text (all of them when none
+# is named); sheet50 is 500 copies of the card, 50 pages of avery-5371; text is the fixed cost
+# of the font database, one line drawn against nothing drawn; folder is a file manager showing a
+# folder of 500 cards (the sample cards and the measured card in turn): one thumbnailer process
+# per card, four at a time, against as many empty processes (at most three runs of each, as one
+# takes seconds). The card is the
 # shared 200-object card beside the project when it is there (OQ_BENCH_CARD names another).
 # Windows are shown on the offscreen platform unless OQ_BENCH_PLATFORM names another (xcb for
 # a real display).
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
-build=${1:-$here/../build}
+build=$(cd "${1:-$here/../build}" && pwd)
 runs=${2:-11}
 shift $(( $# > 2 ? 2 : $# ))
 rows=("$@")
-[ ${#rows[@]} -gt 0 ] || rows=(startup card thumbnail png pdf read text)
+[ ${#rows[@]} -gt 0 ] || rows=(startup card thumbnail folder png pdf printshop sheet50 read text)
 
 program=$build/OQCards/oqcards
 tool=$build/OQCards/oqctool
@@ -83,12 +87,30 @@ for row in "${rows[@]}"; do
     thumbnail)
         pair "oqctool thumbnail -s 256" "empty QGuiApplication" -- \
             "$tool" thumbnail -s 256 "$card" "$work/t.png" -- "$build/bin/empty_gui" ;;
+    folder)
+        mkdir -p "$work/folder" "$work/thumbs"
+        samples=("$build"/OQCards/Cards/*.oqc "$card")
+        for ((i = 0; i < 500; ++i)); do cp "${samples[i % ${#samples[@]}]}" "$work/folder/card$i.oqc"; done
+        all=$runs
+        runs=$((runs < 3 ? runs : 3))
+        pair "500 thumbnails, 4 processes at once" "500 empty QGuiApplications, 4 at once" -- \
+            bash -c 'cd "$1" && printf "%s\n" *.oqc | xargs -P4 -I{} "$2" thumbnail -s 128 {} "$3/{}.png"' \
+            - "$work/folder" "$tool" "$work/thumbs" -- \
+            bash -c 'cd "$1" && printf "%s\n" *.oqc | xargs -P4 -I{} "$2"' - "$work/folder" "$build/bin/empty_gui"
+        runs=$all ;;
     png)
         pair "oqctool export .png" "empty QGuiApplication" -- \
             "$tool" export "$card" "$work/x.png" -- "$build/bin/empty_gui" ;;
     pdf)
         pair "oqctool export .pdf" "empty QGuiApplication" -- \
             "$tool" export "$card" "$work/x.pdf" -- "$build/bin/empty_gui" ;;
+    printshop)
+        pair "oqctool export --print-shop" "empty QGuiApplication" -- \
+            "$tool" export --print-shop "$card" "$work/s.pdf" -- "$build/bin/empty_gui" ;;
+    sheet50)
+        pair "oqctool sheet, 50 pages of one card" "empty QGuiApplication" -- \
+            "$tool" sheet --product avery-5371 --copies 500 --crop-marks "$card" "$work/50.pdf" -- \
+            "$build/bin/empty_gui" ;;
     text)
         pair "one line of text drawn" "empty QGuiApplication" -- \
             "$build/bin/empty_gui" --text -- "$build/bin/empty_gui" ;;

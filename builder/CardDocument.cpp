@@ -28,6 +28,12 @@ void CardDocument::ClearCard()
     m_names = CardNames{};
     CardFonts().Clear(); // the fonts of the card that goes
     Note(m_session.ClearPanel(PanelId::Card));
+    CardModel &card = m_session.EditCard();
+    if (Settings.NewCardSize.isValid() && Settings.NewCardSize != QSize(card.Width, card.Height)) {
+        card.Width = Settings.NewCardSize.width();
+        card.Height = Settings.NewCardSize.height();
+        Note(SurfaceChanged);
+    }
 }
 
 void CardDocument::NameNewCard()

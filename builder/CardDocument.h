@@ -10,6 +10,7 @@
 #include "card/CardFile.h"
 #include "card/CardInfoValues.h"
 
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -62,9 +63,10 @@ struct CardDocumentSettings {
     QString WorkDir;
     QString TempDir;
     QString CardDir;
-    bool OfferTemplates = true; // New offers the templates (else a blank card)
-    FontSpec DefaultFont;       // for text objects a card file leaves without a font
-    QByteArray DefaultPicture;  // for image objects without a picture
+    bool OfferTemplates = true;  // New offers the templates (else a blank card)
+    QSize NewCardSize{394, 225}; // a card made from nothing (NewCardSize.h); a template has its own
+    FontSpec DefaultFont;        // for text objects a card file leaves without a font
+    QByteArray DefaultPicture;   // for image objects without a picture
 };
 
 struct CardDocumentAsk {

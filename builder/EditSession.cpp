@@ -70,7 +70,7 @@ int EditSession::CreateImage(std::int32_t x, std::int32_t y, PanelId panel, cons
     return m_card.CreateImage(x, y, panel, bitmapFile);
 }
 
-int EditSession::AddPicture(QPoint pos, const QByteArray &bitmapFile, Changes &changes)
+int EditSession::AddPicture(QPoint pos, const QByteArray &bitmapFile, Changes &changes, QSize shown)
 {
     // The picture is checked before anything is made, so a refused one leaves the card as it was.
     if (!CheckBitmap(bitmapFile).Ok() || !CanAddItem())
@@ -78,6 +78,8 @@ int EditSession::AddPicture(QPoint pos, const QByteArray &bitmapFile, Changes &c
     const int index = m_card.CreateImage(pos.x(), pos.y(), PanelId::Card, bitmapFile);
     if (index < 0)
         return -1;
+    if (shown.isValid())
+        m_card.Object(index).ShowPictureAt(shown.width(), shown.height());
     changes |= ObjectsChanged | SetShapes(index);
     changes |= Modified(true, Undoable::Created);
     return index;
@@ -396,7 +398,8 @@ Changes EditSession::Paste(bool offset)
         index = m_card.CreateImage(buffer.Left, buffer.Top, PanelId::Card, buffer.Picture);
         if (index < 0)
             return NothingChanged;
-        m_card.Object(index).AutoSize = buffer.AutoSize;
+        if (buffer.IsStretched())
+            m_card.Object(index).ShowPictureAt(buffer.Width, buffer.Height);
     }
     CardObject &o = m_card.Object(index);
     o.Hint = buffer.Hint;
@@ -504,11 +507,11 @@ const EditSession::UndoRule &EditSession::RuleFor(Undoable kind)
         std::swap(o.Top, s.m_undoTop);
         return Changes(NothingChanged);
     };
-    static const auto properties = [](CardObject &old, EditSession &s, int object, bool known, ObjectKind kind) {
+    static const auto properties = [](CardObject &old, EditSession &s, int object, bool known, ObjectKind objectKind) {
         s.m_undoIndex = object;
         if (known) {
             old = CardObject{};
-            old.Kind = kind;
+            old.Kind = objectKind;
             CopyObjectProperties(old, s.m_card.Object(object));
         }
     };
@@ -605,6 +608,13 @@ void CopyObjectProperties(CardObject &dest, const CardObject &source)
     } else {
         dest.Picture = source.Picture;
         dest.PictureCache = source.PictureCache; // the decoded picture is shared, not decoded again
+        // The size shown belongs to the picture: a picture kept at more pixels brings its own.
+        dest.AutoSize = source.AutoSize;
+        dest.Stretch = source.Stretch;
+        if (source.IsStretched()) {
+            dest.Width = source.Width;
+            dest.Height = source.Height;
+        }
     }
 }
 

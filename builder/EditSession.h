@@ -11,8 +11,10 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 
 #include <cstdint>
+#include <utility>
 #include <functional>
 #include <optional>
 
@@ -73,12 +75,21 @@ struct CardHit {
     QPoint Local;
 };
 
+// The index of the first object of the session's card; its objects follow it in creation order.
+// The session numbers them itself, whatever shows the card. An index only names an object for the
+// selection, the undo record and the layer list: nothing shown or stored is made from it (a new
+// object's caption counts the objects, "Label" + TextCount + 1, and a card file keeps its objects
+// in layer order). Not 0, so that an index taken for a position in the object list shows.
+inline constexpr std::int32_t FirstObjectIndex = 1;
+
 // What a key asked of the window beyond the session's own changes.
 enum class KeyRequest { None, EditObject };
 
 class EditSession {
 public:
-    explicit EditSession(std::int32_t baseIndex = 0, TextMeasure measure = {});
+    explicit EditSession(TextMeasure measure = {}) : EditSession(FirstObjectIndex, std::move(measure)) {}
+    // A session whose objects start at another index (the tests' way to show nothing depends on it).
+    EditSession(std::int32_t baseIndex, TextMeasure measure);
 
     const CardModel &Card() const { return m_card; }
     // The document for edits the session has no rule of its own for (an object's properties
@@ -104,7 +115,8 @@ public:
     // A new image object on the card with this picture (a bitmap a card holds), made as the image
     // tool makes one: the object limit first (LimitNotice), then selected and recorded for undo.
     // Returns its index, or -1 when the card is full or the picture is not a card's bitmap.
-    int AddPicture(QPoint pos, const QByteArray &bitmapFile, Changes &changes);
+    // With `shown` the object shows the picture at that size (ShowPictureAt).
+    int AddPicture(QPoint pos, const QByteArray &bitmapFile, Changes &changes, QSize shown = {});
 
     // -- The selection handles: visible while an object is selected; their tag holds its index
     // and keeps its last value while hidden.

@@ -17,12 +17,15 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
+
+#include <cmath>
 
 namespace oq {
 
@@ -109,9 +112,10 @@ TImageDial::TImageDial(QWidget *parent) : QDialog(parent)
         left += 76;
     }
     SizeLabel->setBuddy(PictureWidth);
+    KeptNote = Caption(this, "KeptNote", QString(), {56, 208}, font);
     TransparencyNote =
-        Caption(this, "TransparencyNote", tr("Transparent parts are filled with the card colour"), {17, 210}, font);
-    PictureRow = {SizeLabel, PictureWidth, times, PictureHeight, SizeUnit, TransparencyNote};
+        Caption(this, "TransparencyNote", tr("Transparent parts are filled with the card colour"), {17, 228}, font);
+    PictureRow = {SizeLabel, PictureWidth, times, PictureHeight, SizeUnit, KeptNote, TransparencyNote};
     ShowPictureRow(false);
 
     setTabOrder(LoadBitBtn, PictureWidth);
@@ -151,15 +155,39 @@ void TImageDial::showEvent(QShowEvent *event)
 
 void TImageDial::ShowPicture()
 {
-    // The preview takes the picture's size; the panel clips what does not fit.
+    // The preview takes the size the object shows; the panel clips what does not fit.
     const QImage &image = Shown.Image();
     if (image.isNull()) {
         Image1->clear();
         Image1->resize(65, 65);
         return;
     }
-    Image1->setPixmap(QPixmap::fromImage(image));
-    Image1->resize(image.size());
+    if (!Shown.IsStretched()) {
+        Image1->setPixmap(QPixmap::fromImage(image));
+        Image1->resize(image.size());
+        return;
+    }
+    // A picture kept at more pixels is shown as the card shows it: scaled smoothly, with as many
+    // of its pixels as the screen has.
+    const QSize shown(Shown.Width, Shown.Height);
+    const qreal ratio = devicePixelRatioF();
+    QPixmap pixmap = QPixmap::fromImage(image.scaled(shown * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    pixmap.setDevicePixelRatio(ratio);
+    Image1->setPixmap(pixmap);
+    Image1->resize(shown);
+}
+
+void TImageDial::ShowKeptNote()
+{
+    // The pixels kept per inch of the card as it prints (CardPixelsPerInch), and the size the
+    // object prints at.
+    const double ppi = CardPixelsPerInch * Shown.Image().width() / std::max(Shown.Width, 1);
+    const auto inches = [](std::int32_t pixels) {
+        return QLocale().toString(std::round(pixels / CardPixelsPerInch * 100) / 100, 'g', 6);
+    };
+    KeptNote->setText(
+        tr("kept at %1 ppi at %2 × %3 in").arg(std::lround(ppi)).arg(inches(Shown.Width), inches(Shown.Height)));
+    KeptNote->adjustSize();
 }
 
 void TImageDial::LinkTypeChange()
@@ -224,6 +252,7 @@ bool TImageDial::LoadPictureFile(const QString &path)
         // picture is decoded once, here: the preview shows that decoding and the object shares it.
         CardObject loaded = Shown;
         loaded.SetPictureBytes(read.Source.Bytes);
+        loaded.ShowPictureAt(0, 0); // a bitmap is shown at its own size
         if (loaded.Image().isNull()) {
             ThePlatform().ErrorBox(this,
                                    tr("Cannot load the bitmap %1: it is not a valid bitmap image.").arg(shownPath));
@@ -261,13 +290,15 @@ void TImageDial::SetCardSurface(QSize size, ColorValue color)
 
 bool TImageDial::RenderSource(QSize size)
 {
-    const PictureBitmap made = MakeCardBitmap(*Source, size, ToQColor(SurfaceColor));
+    const PictureBitmap made = MakeCardPicture(*Source, size, ToQColor(SurfaceColor));
     if (!made.Ok) {
         LastRenderProblem = made.Reason;
         return false;
     }
     Shown.SetPictureBytes(made.BitmapFile);
+    Shown.ShowPictureAt(made.Shown.width(), made.Shown.height());
     ShowPicture();
+    ShowKeptNote();
     return true;
 }
 
@@ -275,7 +306,7 @@ void TImageDial::PictureSizeChange(bool widthChanged)
 {
     if (!Source)
         return;
-    const QSize before = Shown.Image().size();
+    const QSize before(Shown.Width, Shown.Height);
     QSize size(PictureWidth->value(), PictureHeight->value());
     // One side follows the other: the picture keeps its proportions.
     if (widthChanged)
@@ -294,7 +325,7 @@ void TImageDial::PictureSizeChange(bool widthChanged)
 void TImageDial::ShowPictureRow(bool shown)
 {
     // The row takes room below the preview; the link and the buttons move down by it.
-    constexpr int RowHeight = 52;
+    constexpr int RowHeight = 70;
     const int offset = shown ? RowHeight : 0;
     if (PictureRowShown != shown) {
         const int step = shown ? RowHeight : -RowHeight;

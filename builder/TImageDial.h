@@ -53,6 +53,8 @@ public:
     QSpinBox *PictureWidth = nullptr;
     QSpinBox *PictureHeight = nullptr;
     QLabel *SizeUnit = nullptr;
+    // Beneath the size: how many pixels the picture is kept at for print.
+    QLabel *KeptNote = nullptr;
     QLabel *TransparencyNote = nullptr;
 
     // Before an opening: the fields show the object (an image object); `imagesFolder` is where
@@ -84,6 +86,7 @@ private:
     void Image1Click();
     void ShowPicture();
     void ShowPictureRow(bool shown);
+    void ShowKeptNote();
     void PictureSizeChange(bool widthChanged);
     bool RenderSource(QSize size);
 

@@ -325,9 +325,12 @@ void WriteTextProperties(Writer &w, const CardObject &o)
 void WriteImageProperties(Writer &w, const CardObject &o)
 {
     WriteCommonHead(w, o);
-    if (o.AutoSize) {
+    // A stretched picture writes AutoSize false explicitly: readers make every image object
+    // auto-sized before they read its record (ReadImageRecordEnd keeps the two together).
+    const bool stretched = o.IsStretched();
+    if (o.AutoSize || stretched) {
         w.Name("AutoSize");
-        w.BoolValue(true);
+        w.BoolValue(!stretched);
     }
     if (!o.Picture.isEmpty()) {
         // The picture kind, the bitmap file's size and the bitmap file itself, kept byte for byte.
@@ -341,6 +344,11 @@ void WriteImageProperties(Writer &w, const CardObject &o)
     }
     w.Name("PopupMenu");
     w.IdentValue(PopupMenuName);
+    // Stretch follows PopupMenu in the image component's published order.
+    if (stretched) {
+        w.Name("Stretch");
+        w.BoolValue(true);
+    }
 }
 
 void WriteRecord(Writer &w, const CardObject &o)
@@ -546,8 +554,6 @@ void ReadPictureData(Reader &r, CardObject &o)
                                        .arg(check.Height)));
         r.PicturePixelsLeft -= pixels;
         o.SetPictureBytes(bitmap.toByteArray());
-        o.Width = check.Width;
-        o.Height = check.Height;
     } catch (const ReadFailure &failure) {
         throw ReadFailure{failure.Error, blockStart + failure.Offset, failure.Detail};
     }
@@ -577,13 +583,9 @@ bool ReadCommonProperty(Reader &r, QByteArrayView name, CardObject &o)
         o.Cursor = std::int32_t(ReadNamedOrInt(r, CursorNames));
     else if (Is(name, "Hint"))
         o.Hint = ReadTextValue(r);
-    else if (Is(name, "AutoSize")) {
-        // Image objects always take their picture's size (the writer stores only true for them);
-        // a false flag is read and not followed, so the picture is never clipped or padded.
-        const bool autoSize = ReadBoolValue(r);
-        if (o.IsText())
-            o.AutoSize = autoSize;
-    } else if (Is(name, "PopupMenu"))
+    else if (Is(name, "AutoSize"))
+        o.AutoSize = ReadBoolValue(r); // for an image object, see ReadImageRecordEnd
+    else if (Is(name, "PopupMenu"))
         ReadIdentValue(r); // every object carries the one object menu already
     else
         return false;
@@ -591,8 +593,8 @@ bool ReadCommonProperty(Reader &r, QByteArrayView name, CardObject &o)
 }
 
 // Properties the two controls have and this program never writes: every object keeps the
-// control's default for them (left alignment, no word wrap, visible, enabled, pictures neither
-// stretched nor centred). A record from another writer may carry them; the reader takes a value
+// control's default for them (left alignment, no word wrap, visible, enabled, pictures not
+// centred). A record from another writer may carry them; the reader takes a value
 // of the property's kind and does not follow it. A value of another kind is an invalid property
 // value; a name in neither table of its object kind is a property that does not exist.
 enum class IgnoredValue { Boolean, Enumeration, Cursor, ComponentName };
@@ -624,7 +626,6 @@ constexpr IgnoredProperty IgnoredProperties[] = {
     {"Proportional", false, true, IgnoredValue::Boolean},
     {"ShowAccelChar", true, false, IgnoredValue::Boolean},
     {"ShowHint", true, true, IgnoredValue::Boolean},
-    {"Stretch", false, true, IgnoredValue::Boolean},
     {"Transparent", false, true, IgnoredValue::Boolean}, // a text object's own Transparent is read
     {"Visible", true, true, IgnoredValue::Boolean},
     {"WordWrap", true, false, IgnoredValue::Boolean},
@@ -715,7 +716,26 @@ bool ReadImageProperty(Reader &r, QByteArrayView name, CardObject &o)
         ReadPictureData(r, o);
         return true;
     }
+    if (Is(name, "Stretch")) {
+        o.Stretch = ReadBoolValue(r);
+        return true;
+    }
     return false;
+}
+
+// A picture is shown scaled to the object's size only when it is stretched and not auto-sized
+// (as WriteImageProperties writes it); any other image object takes its picture's size, so a
+// picture is never clipped or padded.
+void ReadImageRecordEnd(CardObject &o)
+{
+    if (o.Stretch && !o.AutoSize && o.Width >= 1 && o.Height >= 1 && !o.Picture.isEmpty())
+        return;
+    o.Stretch = false;
+    o.AutoSize = true;
+    if (const BitmapCheck picture = CheckBitmap(o.Picture); picture.Ok()) {
+        o.Width = picture.Width;
+        o.Height = picture.Height;
+    }
 }
 
 void ReadRecord(Reader &r, CardObject &o, ColorValue surface)
@@ -747,6 +767,8 @@ void ReadRecord(Reader &r, CardObject &o, ColorValue surface)
     // The writer leaves out a colour of clWindow when the object does not follow the surface.
     if (o.IsText() && !o.ParentColor && !state.ColorRead)
         o.Color = clWindow;
+    if (o.IsImage())
+        ReadImageRecordEnd(o);
 
     const qsizetype childrenAt = r.Pos;
     if (r.Byte() != 0)

@@ -77,6 +77,8 @@ QJsonObject CardObjectToJson(const CardObject &o)
     json["hint"] = ToQString(o.Hint);
     json["cursor"] = o.Cursor;
     json["autoSize"] = o.AutoSize;
+    if (o.IsStretched())
+        json["stretch"] = true; // the picture holds more pixels than it shows (picture.width)
     if (o.IsText()) {
         json["caption"] = ToQString(o.Caption);
         QJsonObject font;

@@ -57,6 +57,23 @@ void CardObject::SetPictureBytes(const QByteArray &bitmapFile)
     PictureCache->Bytes = bitmapFile;
 }
 
+void CardObject::ShowPictureAt(std::int32_t width, std::int32_t height)
+{
+    const BitmapCheck picture = CheckBitmap(Picture);
+    const bool own = !picture.Ok() || width < 1 || height < 1 || (width == picture.Width && height == picture.Height);
+    Stretch = !own;
+    AutoSize = own;
+    if (own) {
+        if (picture.Ok()) {
+            Width = picture.Width;
+            Height = picture.Height;
+        }
+        return;
+    }
+    Width = width;
+    Height = height;
+}
+
 CardModel::CardModel(std::int32_t baseIndex) : m_baseIndex(baseIndex)
 {
     m_layers.fill(0);

@@ -66,6 +66,9 @@ constexpr std::int32_t LinkNone = 0;
 constexpr std::int32_t LinkWWW = 1;
 constexpr std::int32_t LinkEmail = 2;
 
+// How many card pixels make an inch of the printed card: a card of 394 pixels is 3.5 in wide.
+inline constexpr double CardPixelsPerInch = 394.0 / 3.5;
+
 struct CardObject {
     ObjectKind Kind = ObjectKind::Text;
     PanelId Parent = PanelId::Card;
@@ -92,6 +95,15 @@ struct CardObject {
     // Sets Picture and starts a new decoding for it, shared by the copies made from now on.
     void SetPictureBytes(const QByteArray &bitmapFile);
 
+    // Image objects: the picture holds more pixels than the object shows (print and HiDPI screens
+    // want them) and is drawn scaled to Width x Height. Such an object is not auto-sized; the
+    // card file says so with the image component's own Stretch and AutoSize properties.
+    bool Stretch = false;
+    bool IsStretched() const { return IsImage() && Stretch && !AutoSize; }
+    // Shows the picture at `width` x `height`: scaled from its pixels when that is not their
+    // size, else as an ordinary auto-sized picture. Sizes below one pixel show it at its own.
+    void ShowPictureAt(std::int32_t width, std::int32_t height);
+
     QByteArray Hint; // the link text, "http://...", "https://..." or "mailto:..."; empty without a link
     std::int32_t Tag = LinkNone;
     int Cursor = crDefault;
@@ -107,6 +119,9 @@ struct CardObject {
         QByteArray Bytes;
         QImage Image;
         bool Decoded = false;
+        // A stretched picture made smaller for a screen or a bitmap (CardRenderer), kept while
+        // it is drawn at that size again.
+        QImage Reduced;
     };
     mutable std::shared_ptr<DecodedPicture> PictureCache;
 };
@@ -145,7 +160,7 @@ public:
     QString CardFileName;
     QByteArray CardPassword;
 
-    // The card surface.
+    // The card surface: a new card is 3.5 x 2 in at CardPixelsPerInch.
     std::int32_t Width = 394;
     std::int32_t Height = 225;
     ColorValue Color = clWhite;

@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPalette>
 
@@ -42,6 +43,42 @@ QRect BoxWithinReach(std::int64_t left, std::int64_t top, std::int64_t width, st
 QRect SurfaceBox(const CardModel &model)
 {
     return BoxWithinReach(0, 0, model.Width, model.Height);
+}
+
+// Whether a picture is drawn smoothly: one kept at more pixels than its object shows, and every
+// picture on a screen of more than one device pixel per pixel, where nearest-neighbour scaling
+// would blur or jag it. An export or a page at a chosen scale draws a picture of the object's own
+// size as it always did.
+bool SmoothPicture(const QPainter &painter, const CardObject &o, const QImage &image)
+{
+    if (o.IsStretched() && (image.width() != o.Width || image.height() != o.Height))
+        return true;
+    const QPaintDevice *device = painter.device();
+    return device && device->devicePixelRatioF() > 1;
+}
+
+// The pixels a stretched picture is drawn from. A page (a PDF, a printer) gets them all. A screen
+// or a bitmap that shows the object with far fewer device pixels gets the picture reduced once to
+// them, averaging every pixel: drawing scales by sampling, which would drop fine lines.
+const QImage &ReducedForDevice(const QPainter &painter, const CardObject &o, const QImage &image)
+{
+    const QPaintEngine *engine = painter.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster || !o.PictureCache)
+        return image;
+    const QTransform t = painter.deviceTransform();
+    const double across = std::hypot(t.m11(), t.m12()) * o.Width;
+    const double down = std::hypot(t.m21(), t.m22()) * o.Height;
+    // A picture with less than twice the pixels shown is drawn from all of them.
+    if (!(across >= 1 && down >= 1) || image.width() < 2 * across || image.height() < 2 * down)
+        return image;
+    const QSize size(int(std::ceil(across)), int(std::ceil(down)));
+    QImage &reduced = o.PictureCache->Reduced;
+    if (reduced.size() != size) {
+        reduced = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        if (reduced.isNull())
+            return image; // its memory could not be had
+    }
+    return reduced;
 }
 
 } // namespace
@@ -82,14 +119,28 @@ void PaintCard(QPainter &painter, const CardModel &model, const QRegion &exposed
             DrawCaption(painter, box, font.Font, font.Raw, text);
             painter.restore();
         } else if (const QImage &image = o.Image(); !image.isNull()) {
-            // Pictures are shown at their own size from the top-left corner, clipped to the object;
-            // only the part that shows is drawn (and converted for drawing).
-            const QRect part = QRect(QPoint(0, 0), reach).intersected(image.rect());
-            if (part.isEmpty())
-                continue;
             painter.save();
             painter.setClipRect(box, Qt::IntersectClip);
-            painter.drawImage(box.topLeft(), image, part);
+            if (SmoothPicture(painter, o, image))
+                painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            if (o.IsStretched()) {
+                // The picture fills the object, scaled from all its pixels; only the part that
+                // shows is drawn. Computed from the object's own numbers, in 64 bits: its box is
+                // cut to Reach.
+                const QImage &pixels = ReducedForDevice(painter, o, image);
+                const double sx = double(pixels.width()) / double(o.Width);
+                const double sy = double(pixels.height()) / double(o.Height);
+                const QRectF source(double(std::int64_t(seen.left()) - o.Left) * sx,
+                                    double(std::int64_t(seen.top()) - o.Top) * sy, seen.width() * sx,
+                                    seen.height() * sy);
+                painter.drawImage(QRectF(seen), pixels, source);
+            } else {
+                // Pictures are shown at their own size from the top-left corner, clipped to the
+                // object; only the part that shows is drawn (and converted for drawing).
+                const QRect part = QRect(QPoint(0, 0), reach).intersected(image.rect());
+                if (!part.isEmpty())
+                    painter.drawImage(box.topLeft(), image, part);
+            }
             painter.restore();
         }
     }

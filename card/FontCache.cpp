@@ -30,12 +30,33 @@ const FontCache::Face &FontCache::FaceOf(const FontSpec &spec)
         return found->second;
     if (Faces.size() >= Limit)
         Faces.clear();
+    const QByteArray hintKey = QByteArray(key.Fixed ? "F" : "V") + char('0' + key.BoldItalic) + ':' + key.Name;
     // The face's one font, at the size its cell ratio is measured at.
     FontSpec at100 = spec;
     at100.Height = -100;
-    const QFont font = FontFromSpec(at100, 0.0);
+    QFont font = FontFromSpec(at100, 0.0);
+    // Only the face's own engine is wanted: without merging, Qt makes no engine of fallback
+    // faces around it, whose list (a sort of every installed font by fontconfig) cost more than
+    // the match of the face itself. Characters the face lacks are left to Qt's own drawing with
+    // the card's QFont, which merges as ever.
+    font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::NoFontMerging));
     Face face;
-    face.Raw = QRawFont::fromFont(font);
+    // Asked for the family an earlier run's match ended in, Qt matches the same face without
+    // first sorting every font into a list of fallbacks for a name the machine lacks.
+    const FaceHints::Match *hint = HintStore ? HintStore->Find(hintKey) : nullptr;
+    if (hint) {
+        QFont direct = font;
+        direct.setFamilies({hint->Family});
+        face.Raw = QRawFont::fromFont(direct);
+        if (FaceHints::Confirms(*hint, face.Raw)) {
+            font = direct;
+        } else {
+            HintStore->Forget(hintKey);
+            hint = nullptr;
+        }
+    }
+    if (!hint)
+        face.Raw = QRawFont::fromFont(font);
     if (face.Raw.isValid()) {
         // As QFontMetricsF::height() of the font: the engine's ascent and descent.
         const qreal height = face.Raw.ascent() + face.Raw.descent();
@@ -47,6 +68,8 @@ const FontCache::Face &FontCache::FaceOf(const FontSpec &spec)
     } else {
         face.Ratio = CellRatio(spec);
     }
+    if (HintStore && !hint && face.Raw.isValid())
+        HintStore->Remember(hintKey, face.Raw);
     return Faces.emplace(std::move(key), std::move(face)).first->second;
 }
 
@@ -87,6 +110,11 @@ void FontCache::Reset()
 {
     Clear();
     Faces.clear();
+}
+
+void FontCache::UseHints(std::unique_ptr<FaceHints> hints)
+{
+    HintStore = std::move(hints);
 }
 
 void FontCache::SetEnabled(bool enabled)

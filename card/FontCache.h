@@ -14,6 +14,7 @@
 // and DrawCaption in TextMetrics), to the pixel. Needs a QGuiApplication.
 
 #include "card/CardModel.h"
+#include "card/FaceHints.h"
 
 #include <QFont>
 #include <QRawFont>
@@ -59,6 +60,13 @@ public:
     double Ratio(const FontSpec &spec);
     std::size_t Count() const { return Entries.size(); }
 
+    // Faces found by earlier runs (FaceHints.h): each face is looked up there before Qt's
+    // matching is asked, and the faces Qt matched are remembered there. None by default; the
+    // command-line tool's thumbnails and exports, short runs that match every face of a card
+    // anew, use them.
+    void UseHints(std::unique_ptr<FaceHints> hints);
+    FaceHints *Hints() const { return HintStore.get(); }
+
     // Off, nothing is kept: every Get builds its font afresh with Qt's own matching, measured and
     // painted by Qt's own text drawing (for comparisons and benchmarks).
     void SetEnabled(bool enabled);
@@ -96,6 +104,7 @@ private:
     std::unordered_map<Key, Entry, KeyHash> Entries;
     std::unordered_map<FaceKey, Face, FaceKeyHash> Faces;
     std::unique_ptr<Entry> Scratch; // the one font of a disabled cache
+    std::unique_ptr<FaceHints> HintStore;
     bool On = true;
 };
 

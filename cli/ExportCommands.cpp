@@ -1,7 +1,8 @@
 #include "cli/ExportCommands.h"
 
 #include "card/CardRenderer.h"
-#include "pictures/PictureImport.h"
+#include "card/FontCache.h"
+#include "sheet/CardExport.h"
 #include "cli/CardCommands.h"
 #include "cli/CommandLine.h"
 #include "platform/SafeFile.h"
@@ -9,18 +10,17 @@
 #include <QCoreApplication>
 #include <QBuffer>
 #include <QFileInfo>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPdfWriter>
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 #include <new>
 
 namespace oq::cli {
 
 namespace {
 
-constexpr const char *Synopsis = "[--scale F] [--card-only] CARD OUT";
+constexpr const char *Synopsis = "[--scale F] [--card-only] [--print-shop [--trim WxH] [--bleed MM]] CARD OUT";
 
 int Usage(const QString &why)
 {
@@ -29,106 +29,52 @@ int Usage(const QString &why)
     return ExitUsage;
 }
 
-// The largest PDF page: 200 inches on a side, as far as PDF readers go (14400 points).
-constexpr double MaxPdfPageInches = 200.0;
-
-// The picture as a one-page PDF of its size, drawn as vectors: text as text, pictures without
-// loss. A PDF page is whole points, so a size in between gets up to a point of margin.
-QByteArray PdfBytes(const CardModel &card, qreal scale, bool cardOnly)
+// The picture in the file's format, or a reason why not.
+QByteArray PictureBytes(const CardModel &model, ExportKind kind, qreal scale, bool cardOnly, QString &problem,
+                        const PrintShopOptions &printShop = {})
 {
-    const QSizeF pixels = cardOnly ? QSizeF(std::max(card.Width, 1), std::max(card.Height, 1)) : QSizeF(CardFrameSize);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
+    ExportRequest request;
+    request.Kind = kind;
+    request.Scale = scale;
+    request.CardOnly = cardOnly;
+    request.PrintShop = printShop;
+    ExportOutcome out = ExportCardBytes(model, request);
+    problem = out.Problem;
+    return out.Bytes;
+}
+
+// The faces earlier runs found, for this run's text: a file manager runs the thumbnailer once
+// for every card it shows, and each run would otherwise match every face of its card anew.
+// Whatever this run matched is kept for the next.
+class RememberedFaces {
+public:
+    RememberedFaces() { CardFonts().UseHints(std::make_unique<FaceHints>(FaceHints::DefaultFile())); }
+    ~RememberedFaces()
     {
-        QPdfWriter pdf(&buffer);
-        pdf.setCreator(QStringLiteral("oqctool"));
-        pdf.setResolution(1200);
-        // 96 pixels to the inch (in points the size would be rounded to whole points).
-        pdf.setPageLayout(QPageLayout(QPageSize(pixels * scale / 96.0, QPageSize::Inch, {}, QPageSize::ExactMatch),
-                                      QPageLayout::Portrait, QMarginsF()));
-        if (!PaintCardPage(pdf, card, CardFrameStyle{}, scale, cardOnly))
-            return {};
+        if (FaceHints *hints = CardFonts().Hints())
+            hints->Save();
+        CardFonts().UseHints(nullptr);
     }
-    return bytes;
-}
-
-// Why the PDF page of this card is not made, or nothing when it can be.
-QString PdfPageProblem(const CardModel &card, qreal scale, bool cardOnly)
-{
-    const double width = double(cardOnly ? std::max(card.Width, 1) : CardFrameSize.width()) * scale / 96.0;
-    const double height = double(cardOnly ? std::max(card.Height, 1) : CardFrameSize.height()) * scale / 96.0;
-    if (width <= MaxPdfPageInches && height <= MaxPdfPageInches)
-        return {};
-    return QCoreApplication::translate(
-               "ExportCommands", "the page would be %1 x %2 inches; a PDF page may have at most %3 inches on a side")
-        .arg(width, 0, 'f', 1)
-        .arg(height, 0, 'f', 1)
-        .arg(MaxPdfPageInches, 0, 'f', 0);
-}
-
-// The picture in the file's format, or a reason why not. Memory that cannot be had is a reason
-// like any other.
-QByteArray PictureBytes(const CardModel &model, const QString &format, qreal scale, bool cardOnly, QString &problem)
-{
-    // The card's pictures are scaled on Qt's thread pool, which waits without end for a thread
-    // that could not start.
-    if (!ImageThreadsCanStart()) {
-        problem = QCoreApplication::translate("ExportCommands", "there is not enough memory to make the picture");
-        return {};
-    }
-    try {
-        if (format == QLatin1String("pdf")) {
-            problem = PdfPageProblem(model, scale, cardOnly);
-            if (!problem.isEmpty())
-                return {};
-            const QByteArray bytes = PdfBytes(model, scale, cardOnly);
-            if (bytes.isEmpty())
-                problem = QCoreApplication::translate("ExportCommands", "the picture could not be made");
-            return bytes;
-        }
-        const PictureSize size = CardPictureSize(model, scale, cardOnly);
-        if (!size.Drawable()) {
-            problem = PictureSizeProblem(size);
-            return {};
-        }
-        const QImage picture = RenderCardPicture(model, CardFrameStyle{}, scale, cardOnly);
-        // Never a picture of another size than the one asked for.
-        if (picture.isNull() || picture.width() != size.Width || picture.height() != size.Height) {
-            problem = QCoreApplication::translate("ExportCommands",
-                                                  "there is not enough memory for a picture of %1 x %2 pixels")
-                          .arg(size.Width)
-                          .arg(size.Height);
-            return {};
-        }
-        QByteArray bytes;
-        if (format == QLatin1String("bmp")) {
-            bytes = CardPictureBmp(picture);
-        } else {
-            QBuffer buffer(&bytes);
-            buffer.open(QIODevice::WriteOnly);
-            picture.save(&buffer, "PNG");
-        }
-        if (bytes.isEmpty())
-            problem = QCoreApplication::translate("ExportCommands", "the picture could not be made");
-        return bytes;
-    } catch (const std::bad_alloc &) {
-        problem = QCoreApplication::translate("ExportCommands", "there is not enough memory to make the picture");
-        return {};
-    }
-}
+    RememberedFaces(const RememberedFaces &) = delete;
+    RememberedFaces &operator=(const RememberedFaces &) = delete;
+};
 
 int RunExport(const QStringList &args)
 {
     CommandLine line(CommandLine::SingleDash::Argument);
     line.AddFlag({QStringLiteral("card-only")});
     line.AddValue({QStringLiteral("scale")});
+    line.AddFlag({QStringLiteral("print-shop")});
+    line.AddValue({QStringLiteral("trim")});
+    line.AddValue({QStringLiteral("bleed")});
     const auto scaleProblem = [] {
         return Usage(QCoreApplication::translate("ExportCommands", "--scale takes a number from 0.1 to 16"));
     };
     if (!line.Parse(args)) {
         if (line.Failure() == CommandLine::Problem::MissingValue)
-            return scaleProblem();
+            return line.Culprit().contains(QLatin1String("scale"))
+                ? scaleProblem()
+                : Usage(QCoreApplication::translate("ExportCommands", "%1 needs a value").arg(line.Culprit()));
         return Usage(QCoreApplication::translate("ExportCommands", "unknown option %1").arg(line.Culprit()));
     }
     qreal scale = 1.0;
@@ -139,12 +85,41 @@ int RunExport(const QStringList &args)
             return scaleProblem();
     }
     const bool cardOnly = line.IsSet(QStringLiteral("card-only"));
+    const bool printShop = line.IsSet(QStringLiteral("print-shop"));
+    PrintShopOptions shop;
+    if (printShop) {
+        if (cardOnly || line.IsSet(QStringLiteral("scale")))
+            return Usage(QCoreApplication::translate(
+                "ExportCommands", "--print-shop draws the card to its trim size: no --scale or --card-only"));
+        if (line.IsSet(QStringLiteral("trim"))) {
+            const std::optional<QSizeF> trim = ParseTrimSize(line.Value(QStringLiteral("trim")));
+            if (!trim)
+                return Usage(QCoreApplication::translate("ExportCommands",
+                                                         "--trim takes a size such as 85x55mm or 3.5x2in, "
+                                                         "from %1 to %2 mm on a side")
+                                 .arg(MinTrimMm)
+                                 .arg(MaxTrimMm));
+            shop.TrimMm = *trim;
+        }
+        if (line.IsSet(QStringLiteral("bleed"))) {
+            bool ok = false;
+            shop.BleedMm = line.Value(QStringLiteral("bleed")).toDouble(&ok);
+            if (!ok || !(shop.BleedMm >= 0 && shop.BleedMm <= MaxBleedMm))
+                return Usage(QCoreApplication::translate("ExportCommands", "--bleed takes millimetres from 0 to %1")
+                                 .arg(MaxBleedMm));
+        }
+    } else if (line.IsSet(QStringLiteral("trim")) || line.IsSet(QStringLiteral("bleed"))) {
+        return Usage(QCoreApplication::translate("ExportCommands", "--trim and --bleed go with --print-shop"));
+    }
     const QStringList files = line.Positional();
     if (files.size() != 2)
         return Usage(QCoreApplication::translate("ExportCommands", "a card file and an output file"));
     const QString &cardPath = files[0];
     const QString &outPath = files[1];
     const QString format = QFileInfo(outPath).suffix().toLower();
+    if (printShop && format != QLatin1String("pdf"))
+        return Usage(QCoreApplication::translate("ExportCommands", "%1: a print shop's output is a PDF file (.pdf)")
+                         .arg(outPath));
     if (format != QLatin1String("bmp") && format != QLatin1String("png") && format != QLatin1String("pdf"))
         return Usage(QCoreApplication::translate("ExportCommands",
                                                  "%1: the output is chosen by its extension: .bmp, .png or .pdf")
@@ -152,12 +127,20 @@ int RunExport(const QStringList &args)
     if (QFileInfo(outPath).absoluteFilePath() == QFileInfo(cardPath).absoluteFilePath())
         return Usage(QCoreApplication::translate("ExportCommands", "the output would replace the card"));
 
+    // A PDF embeds the faces it draws with, named as Qt's match names them.
+    std::optional<RememberedFaces> remembered;
+    if (format != QLatin1String("pdf"))
+        remembered.emplace();
     // Read as the program loads a card: auto-sized text takes its caption's size.
     const std::optional<CardFileRead> card = ReadCardOrSay(cardPath, TextSizing::Measured);
     if (!card)
         return ExitFailure;
     QString problem;
-    const QByteArray bytes = PictureBytes(card->Read.Card, format, scale, cardOnly, problem);
+    const ExportKind kind = printShop    ? ExportKind::PrintShopPdf
+        : format == QLatin1String("pdf") ? ExportKind::Pdf
+        : format == QLatin1String("png") ? ExportKind::Png
+                                         : ExportKind::Bitmap;
+    const QByteArray bytes = PictureBytes(card->Read.Card, kind, scale, cardOnly, problem, shop);
     if (bytes.isEmpty()) {
         PrintErr(QStringLiteral("%1: %2").arg(outPath, problem));
         return ExitFailure;
@@ -193,6 +176,7 @@ int RunThumbnail(const QStringList &args)
     }
     if (size == 0 || files.size() != 2)
         return usage(QCoreApplication::translate("ExportCommands", "a size, a card file and an output file"));
+    const RememberedFaces remembered;
     // Within the thumbnailer's budget: a file manager runs it on every card it shows.
     const std::optional<CardFileRead> card = ReadCardOrSay(files[0], TextSizing::Measured, ThumbnailBudget);
     if (!card)
@@ -202,7 +186,7 @@ int RunThumbnail(const QStringList &args)
     // Drawn at the thumbnail's scale, so text stays sharp; never larger than the card itself.
     const qreal scale = std::min<qreal>(1.0, qreal(size) / longer);
     QString problem;
-    const QByteArray bytes = PictureBytes(model, QStringLiteral("png"), scale, true, problem);
+    const QByteArray bytes = PictureBytes(model, ExportKind::Png, scale, true, problem);
     if (bytes.isEmpty()) {
         PrintErr(QStringLiteral("%1: %2").arg(files[1], problem));
         return ExitFailure;
@@ -217,7 +201,8 @@ std::vector<ToolCommand> ExportCommands()
     return {
         {"export", Synopsis,
          QT_TRANSLATE_NOOP("ExportCommands",
-                           "the card's picture (its frame, or the surface alone with --card-only) as BMP, PNG or PDF"),
+                           "the card's picture (its frame, or the surface alone with --card-only) as BMP, PNG or PDF, "
+                           "or a print shop's PDF with bleed and crop marks"),
          true, RunExport},
         {"thumbnail", ThumbnailSynopsis,
          QT_TRANSLATE_NOOP(

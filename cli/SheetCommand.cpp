@@ -20,8 +20,8 @@ namespace oq::cli {
 
 namespace {
 
-constexpr const char *Synopsis =
-    "[--product ID] [--copies N] [--start K] [--crop-marks] [--outline] [--fit] [--offset X,Y] CARD... OUT.pdf";
+constexpr const char *Synopsis = "[--product ID] [--copies N] [--start K] [--crop-marks] [--outline] [--fit] [--offset "
+                                 "X,Y] [--bleed MM] CARD... OUT.pdf";
 
 int Usage(const QString &why)
 {
@@ -53,6 +53,7 @@ int RunSheet(const QStringList &args)
     line.AddValue({QStringLiteral("copies")});
     line.AddValue({QStringLiteral("start")});
     line.AddValue({QStringLiteral("offset")});
+    line.AddValue({QStringLiteral("bleed")});
     if (!line.Parse(args)) {
         if (line.Failure() == CommandLine::Problem::MissingValue)
             return Usage(QCoreApplication::translate("SheetCommand", "%1 needs a value").arg(line.Culprit()));
@@ -94,6 +95,14 @@ int RunSheet(const QStringList &args)
                 QCoreApplication::translate("SheetCommand", "--offset takes X,Y in millimetres, each from -50 to 50"));
         offset = QPointF(x, y);
     }
+    qreal bleed = 0;
+    if (line.IsSet(QStringLiteral("bleed"))) {
+        bool ok = false;
+        bleed = line.Value(QStringLiteral("bleed")).toDouble(&ok);
+        if (!ok || !(bleed >= 0 && bleed <= MaxSheetBleedMm))
+            return Usage(QCoreApplication::translate("SheetCommand", "--bleed takes millimetres from 0 to %1")
+                             .arg(MaxSheetBleedMm));
+    }
     const bool cropMarks = line.IsSet(QStringLiteral("crop-marks"));
     const bool outline = line.IsSet(QStringLiteral("outline"));
     const bool fit = line.IsSet(QStringLiteral("fit"));
@@ -109,6 +118,12 @@ int RunSheet(const QStringList &args)
 
     SheetJob job;
     job.Layout = *FindSheetProduct(productId);
+    if (bleed > 0 && !job.Layout.Centred)
+        return Usage(QCoreApplication::translate("SheetCommand",
+                                                 "--bleed is for plain paper to cut; %1 is card stock, cut already")
+                         .arg(productId));
+    job.Layout = LayoutWithBleed(job.Layout, bleed);
+    job.BleedMm = bleed;
     job.Copies = copies;
     job.Start = start;
     job.CropMarks = cropMarks;

@@ -53,10 +53,14 @@ _oqctool()
             ;;
         export)
             case $prev in
-                --scale) return ;;
+                --scale|--bleed) return ;;
+                --trim)
+                    COMPREPLY=($(compgen -W "85x55mm 90x50mm 90x55mm 3.5x2in" -- "$cur"))
+                    return
+                    ;;
             esac
             if [[ $cur == -* ]]; then
-                COMPREPLY=($(compgen -W "--scale --card-only --help --" -- "$cur"))
+                COMPREPLY=($(compgen -W "--scale --card-only --print-shop --trim --bleed --help --" -- "$cur"))
             else
                 # The card, then the picture (.bmp, .png or .pdf).
                 _filedir '@(oqc|oqt|bmp|png|pdf)'
@@ -81,10 +85,10 @@ _oqctool()
                     COMPREPLY=($(compgen -W "$(_oqctool_products)" -- "$cur"))
                     return
                     ;;
-                --copies | --start | --offset) return ;;
+                --copies | --start | --offset | --bleed) return ;;
             esac
             if [[ $cur == -* ]]; then
-                COMPREPLY=($(compgen -W "--product --copies --start --crop-marks --outline --fit --offset --list-products --help --" -- "$cur"))
+                COMPREPLY=($(compgen -W "--product --copies --start --crop-marks --outline --fit --offset --bleed --list-products --help --" -- "$cur"))
             else
                 _filedir '@(oqc|oqt|pdf)'
             fi

@@ -107,10 +107,16 @@ const FoldedPair &CardTextCache::FoldedText(const QString &path)
     auto found = m_entries.find(path);
     if (found != m_entries.end() && found->Size == size && found->Modified == modified)
         return found->Folded;
-    if (m_entries.size() >= Limit)
-        m_entries.clear();
     ++m_reads;
     Entry entry{size, modified, size >= 0 ? ReadCardText(path) : FoldedPair()};
+    const qsizetype chars = entry.Folded.Plain.size() + entry.Folded.SpelledOut.size();
+    if (found != m_entries.end()) {
+        m_chars -= found->Folded.Plain.size() + found->Folded.SpelledOut.size();
+        m_entries.erase(found);
+    }
+    if (m_entries.size() >= Limit || m_chars + chars > TextLimit)
+        Clear();
+    m_chars += chars;
     return m_entries.insert(path, std::move(entry))->Folded;
 }
 

@@ -37,9 +37,18 @@ FoldedPair FoldBoth(const QString &text);
 class CardTextCache {
 public:
     const FoldedPair &FoldedText(const QString &path);
-    // Forgets every file (the cache is also bounded: it starts over beyond this many files).
-    void Clear() { m_entries.clear(); }
-    static constexpr int Limit = 4096;
+    // Forgets every file. The cache is also bounded: it starts over beyond Limit files or once
+    // the texts it keeps pass TextLimit characters. Limit holds a store of references made by
+    // hand far beyond the program's own 500, so that searching a group that large never reads
+    // its cards again on every keystroke's rebuild; TextLimit (64 MiB of text) is what bounds
+    // the memory, whatever the cards hold.
+    void Clear()
+    {
+        m_entries.clear();
+        m_chars = 0;
+    }
+    static constexpr int Limit = 20000;
+    static constexpr qsizetype TextLimit = 32 * 1024 * 1024;
     // How many files have been read so far (for tests of the refresh).
     int FilesRead() const { return m_reads; }
 
@@ -50,6 +59,7 @@ private:
         FoldedPair Folded;
     };
     QHash<QString, Entry> m_entries;
+    qsizetype m_chars = 0; // of the folded texts kept
     int m_reads = 0;
 };
 

@@ -599,20 +599,32 @@ void FilerStore::RemoveGroupFromCards(const QByteArray &name)
     for (int i = 0; i < total; ++i)
         for (int key = 0; key < KeyCount; ++key)
             before[size_t(i)][size_t(key)] = m_ini.ReadString(CardsSection, IndexedKey(ReferenceKeys[key], i));
-    std::vector<Keys> refs = before;
-    int t = total;
+    // Moving the later references down once per deletion would cost the store's size for each
+    // one; what the removals leave is known without moving anything. Above the lowest reference
+    // visited so far lie the references kept (in order), then the places deletions emptied. A
+    // deletion empties the last place before them: that place keeps the names and notes it held,
+    // those of the highest reference kept so far (or, while none is kept, of the deleted one, which
+    // is that place itself), and loses its path and groups.
+    std::vector<Keys> kept;    // from the highest index down
+    std::vector<Keys> emptied; // in the order of the deletions, so from the highest place down
     for (int k = total - 1; k >= 0; --k) {
-        const QByteArray list = RemoveFromGroupList(name, CutText(refs[size_t(k)][GroupSlot]));
+        const Keys &ref = before[size_t(k)];
+        const QByteArray list = RemoveFromGroupList(name, CutText(ref[GroupSlot]));
         if (!list.isEmpty()) {
-            refs[size_t(k)][GroupSlot] = CutText(list);
+            kept.push_back(ref);
+            kept.back()[GroupSlot] = CutText(list);
             continue;
         }
-        for (int j = k; j < t - 1; ++j)
-            refs[size_t(j)] = refs[size_t(j) + 1];
-        refs[size_t(t) - 1][FilesSlot].clear();
-        refs[size_t(t) - 1][GroupSlot].clear();
-        --t;
+        Keys stale = kept.empty() ? ref : kept.front();
+        stale[FilesSlot].clear();
+        stale[GroupSlot].clear();
+        emptied.push_back(std::move(stale));
     }
+    const int t = int(kept.size());
+    std::vector<Keys> refs;
+    refs.reserve(size_t(total));
+    refs.insert(refs.end(), std::make_move_iterator(kept.rbegin()), std::make_move_iterator(kept.rend()));
+    refs.insert(refs.end(), std::make_move_iterator(emptied.rbegin()), std::make_move_iterator(emptied.rend()));
     for (int i = 0; i < total; ++i)
         for (int key = 0; key < KeyCount; ++key)
             if (refs[size_t(i)][size_t(key)] != before[size_t(i)][size_t(key)])

@@ -9,6 +9,28 @@
 
 namespace oq {
 
+void UseFilerStore(GroupAsk &ask, const QString &programPath, std::function<void(const QString &)> storeError)
+{
+    ask.RenameInCards = [programPath, storeError](const QByteArray &oldName, const QByteArray &newName) {
+        if (const Result r = RenameGroupInCards(programPath, oldName, newName); !r.ok)
+            storeError(r.error);
+    };
+    ask.RemoveFromCards = [programPath, storeError](const QByteArray &name) {
+        if (const Result r = RemoveGroupFromCards(programPath, name); !r.ok)
+            storeError(r.error);
+    };
+    // A store that cannot be read holds nothing the rename could be sure of.
+    ask.InStore = [programPath, storeError](const QByteArray &name) {
+        QString error;
+        const QList<QByteArray> now = LoadGroupNames(programPath, &error);
+        if (!error.isEmpty()) {
+            storeError(error);
+            return false;
+        }
+        return now.contains(name);
+    };
+}
+
 QByteArray GroupEditor::GroupNameFromInput(const QString &typed)
 {
     // Trimmed before the cut, so that the limit counts what is kept, and after it, so that a cut

@@ -30,6 +30,13 @@ struct GroupAsk {
     std::function<bool(const QByteArray &name)> InStore;
 };
 
+// The group dialog on the filer store in the program's folder (ending in a separator): a rename
+// or a removal reaches every card reference at once, and a rename is made only while the store
+// still holds the group under the name the dialog opened with. The names themselves are written
+// when the dialog closes (FilerCore::ApplyGroupEdit). A store that cannot be read or written is
+// told through storeError, its text naming the file.
+void UseFilerStore(GroupAsk &ask, const QString &programPath, std::function<void(const QString &)> storeError);
+
 class GroupEditor {
 public:
     // A typed name as a group name: blanks at both ends removed (the store would drop them on

@@ -337,11 +337,14 @@ HelpWindow *TheHelpWindow(QWidget *parent, const QString &englishCollection)
     if (!QFileInfo::exists(englishCollection))
         return nullptr;
     const QString collectionFile = LocalizedHelpCollection(englishCollection);
-    if (!window || window->CollectionFile() != collectionFile) {
-        delete window;
-        window = new HelpWindow(collectionFile, parent ? parent->window() : nullptr);
+    // One plain pointer, tested and then used: the guard's null test and its pointer are separate reads.
+    HelpWindow *current = window.data();
+    if (!current || current->CollectionFile() != collectionFile) {
+        delete current;
+        current = new HelpWindow(collectionFile, parent ? parent->window() : nullptr);
+        window = current;
     }
-    return window->Valid() ? window.data() : nullptr;
+    return current->Valid() ? current : nullptr;
 }
 
 bool ShowHelpWindow(QWidget *parent, const QString &collectionFile, int context)

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstring>
 #include <mutex>
 #include <new>
@@ -567,6 +568,36 @@ int ProportionalSide(QSize natural, int side, bool sideIsWidth)
     return int(std::clamp<qint64>((qint64(side) * to + from / 2) / from, 1, qint64(MaxPictureSide) * 16));
 }
 
+QSize KeptPictureSize(QSize natural, QSize shown, bool drawn)
+{
+    if (shown.width() < 1 || shown.height() < 1)
+        return shown;
+    // How many times the object's pixels the picture has, side by side; an SVG has any number.
+    double factor = KeptPictureScale;
+    if (!drawn) {
+        if (natural.width() < 1 || natural.height() < 1)
+            return shown;
+        factor = std::min({factor, double(natural.width()) / shown.width(), double(natural.height()) / shown.height()});
+    }
+    const auto keptAt = [&](double f) {
+        QSize kept(int(std::lround(shown.width() * f)), int(std::lround(shown.height() * f)));
+        if (!drawn)
+            kept = kept.boundedTo(natural);
+        return kept.expandedTo(shown);
+    };
+    if (factor <= 1)
+        return shown;
+    // The budgets a bitmap made here must keep (OutputProblem): the longest side, then the bytes of
+    // 24 bits a pixel with padded rows, approached from above in small steps.
+    factor = std::min(factor, double(MaxPictureSide) / std::max(shown.width(), shown.height()));
+    const auto bytes = [](QSize s) { return 54 + ((qint64(s.width()) * 3 + 3) & ~qint64(3)) * s.height(); };
+    const double fits = std::sqrt(double(MaxBitmapFileBytes) / (3.0 * shown.width() * shown.height()));
+    factor = std::min(factor, fits + 0.01);
+    while (factor > 1 && bytes(keptAt(factor)) > MaxBitmapFileBytes)
+        factor = std::max(1.0, factor - 0.001);
+    return factor > 1 ? keptAt(factor) : shown;
+}
+
 QByteArray EncodeOpaqueBitmap(const QImage &image)
 {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
@@ -687,6 +718,19 @@ PictureBitmap MakeCardBitmap(const PictureSource &source, QSize size, QColor bac
     } catch (const std::bad_alloc &) {
         return Failed(NoMemory());
     }
+}
+
+PictureBitmap MakeCardPicture(const PictureSource &source, QSize shown, QColor background)
+{
+    if (source.KeptAsIs()) {
+        PictureBitmap made = MakeCardBitmap(source, source.NaturalSize, background);
+        made.Shown = source.NaturalSize;
+        return made;
+    }
+    const QSize kept = KeptPictureSize(source.NaturalSize, shown, source.Format == PictureFormat::Svg);
+    PictureBitmap made = MakeCardBitmap(source, kept, background);
+    made.Shown = shown;
+    return made;
 }
 
 } // namespace oq

@@ -83,16 +83,32 @@ QSize OfferedPictureSize(QSize natural, QSize card);
 // The other side for one side of a picture with `natural` proportions (at least 1).
 int ProportionalSide(QSize natural, int side, bool sideIsWidth);
 
+// A picture made for a card keeps up to this many times the pixels of the object that shows it:
+// a 3.5 x 2 in card shown at 112.6 pixels an inch then holds its pictures at 338 ppi, enough for
+// print, and a HiDPI screen draws them from their pixels.
+inline constexpr int KeptPictureScale = 3;
+
+// The size a picture of `natural` pixels is kept at for an object of `shown` pixels: up to
+// KeptPictureScale times `shown` as far as the picture has the pixels (a `drawn` picture, an SVG,
+// has them at every size), never fewer than `shown`, and within the budgets of a card's picture
+// (MaxPictureSide, MaxBitmapFileBytes): a picture beyond them is kept smaller.
+QSize KeptPictureSize(QSize natural, QSize shown, bool drawn);
+
 struct PictureBitmap {
     bool Ok = false;
     QString Reason;
     QByteArray BitmapFile;
+    // The size the object shows the picture at; the bitmap may hold more pixels (MakeCardPicture).
+    QSize Shown;
 };
 
 // The card's bitmap of a picture: a bitmap source as it is; any other rendered at `size`
 // (an SVG drawn at that size, a raster picture decoded to it), with its transparent parts blended
 // over `background`.
 PictureBitmap MakeCardBitmap(const PictureSource &source, QSize size, QColor background);
+// The card's bitmap of a picture for an object shown at `shown`, kept at KeptPictureSize; a
+// bitmap source is taken as it is and shown at its own size.
+PictureBitmap MakeCardPicture(const PictureSource &source, QSize shown, QColor background);
 // The card's bitmap of a decoded image at its own size (the clipboard's picture), blended over
 // `background`.
 PictureBitmap CardBitmapFromImage(const QImage &image, QColor background);

@@ -9,6 +9,7 @@
 
 #include <qrencode.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -76,6 +77,22 @@ int LongestPrefix(const QList<uint> &characters, QrLevel level)
             high = mid - 1;
     }
     return low;
+}
+
+// The picture with its image and that image as a bitmap file.
+QrPicture WithBitmap(QrPicture picture, const QImage &image)
+{
+    QBuffer buffer(&picture.BitmapFile);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "bmp");
+    if (!writer.write(image)) {
+        picture.Error = QrCode::tr("The QR code's bitmap could not be made.");
+        picture.BitmapFile.clear();
+        return picture;
+    }
+    picture.Ok = true;
+    picture.Image = image;
+    return picture;
 }
 
 } // namespace
@@ -157,18 +174,31 @@ QrPicture MakeQrCode(const QString &text, QrLevel level, int modulePixels)
                     image.setPixel((QrQuietModules + mx) * modulePixels + x, row, 1);
             }
         }
-    QBuffer buffer(&picture.BitmapFile);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "bmp");
-    if (!writer.write(image)) {
-        picture.Error = QrCode::tr("The QR code's bitmap could not be made.");
-        picture.BitmapFile.clear();
-        return picture;
-    }
-    picture.Ok = true;
     picture.Modules = modules;
-    picture.Image = image;
-    return picture;
+    return WithBitmap(std::move(picture), image);
+}
+
+QrPicture KeptQrCode(const QrPicture &code)
+{
+    const int side = std::max(code.Image.width(), code.Image.height());
+    if (!code.Ok || side < 1 || code.Image.format() != QImage::Format_Mono)
+        return code;
+    const int factor = std::min(KeptPictureScale, MaxPictureSide / side);
+    if (factor <= 1)
+        return code;
+    QImage image(code.Image.width() * factor, code.Image.height() * factor, QImage::Format_Mono);
+    if (image.isNull())
+        return code;
+    image.setColorTable(code.Image.colorTable());
+    std::memset(image.bits(), 0, size_t(image.sizeInBytes())); // the row padding too, as above
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (code.Image.pixelIndex(x / factor, y / factor))
+                image.setPixel(x, y, 1);
+    QrPicture kept;
+    kept.Modules = code.Modules;
+    kept = WithBitmap(std::move(kept), image);
+    return kept.Ok ? kept : code;
 }
 
 } // namespace oq

@@ -36,5 +36,9 @@ struct QrPicture {
 QrPicture MakeQrCode(const QString &text, QrLevel level, int modulePixels);
 // How many characters from the start of `text` fit in a QR code at `level`.
 int QrCharactersThatFit(const QString &text, QrLevel level);
+// The code as a card keeps it: each module KeptPictureScale times its pixels (fewer when a side
+// would pass MaxPictureSide), whole pixels still, so that it prints sharp; the object shows it at
+// `code`'s size. A code that cannot grow comes back as it is.
+QrPicture KeptQrCode(const QrPicture &code);
 
 } // namespace oq

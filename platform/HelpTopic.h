@@ -21,7 +21,7 @@ enum class HelpTopic : int {
     Preferences = 303,
     Filer = 400,
     FilerGrid = 401,
-    FilerColumns = 402,
+    FilerSorting = 402, // the columns and their sorting
     Groups = 403,
     FilerToolbar = 404,
     ContactUs = 502,

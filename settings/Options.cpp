@@ -115,4 +115,24 @@ Result WriteOptions(const QString &file, const Options &o)
     return ini.Save();
 }
 
+QString ReadNewCardSizeId(const QString &file)
+{
+    IniFile ini(file);
+    if (!ini.Load().ok)
+        return {};
+    return CutText(ini.ReadText("Builder", "NewCardSize"));
+}
+
+Result WriteNewCardSizeId(const QString &file, const QString &id)
+{
+    FileLock lock(file);
+    if (Result locked = lock.Lock(); !locked.ok)
+        return locked;
+    IniFile ini(file);
+    if (Result loaded = ini.Load(); !loaded.ok)
+        return loaded;
+    ini.WriteText("Builder", "NewCardSize", CutText(id));
+    return ini.Save();
+}
+
 } // namespace oq

@@ -53,4 +53,10 @@ Options ReadOptions(const QString &file, const QString &programPath);
 // Writes every key, keeping the rest of the file as it was.
 Result WriteOptions(const QString &file, const Options &options);
 
+// The size a card made from nothing takes (an id of NewCardSize.h), chosen in File > New rather
+// than in the preferences dialog: kept in the same file under a key of its own, which
+// WriteOptions leaves as it is. Empty when none was chosen.
+QString ReadNewCardSizeId(const QString &file);
+Result WriteNewCardSizeId(const QString &file, const QString &id);
+
 } // namespace oq

@@ -2,7 +2,9 @@
 
 #include "platform/FileLock.h"
 #include "platform/IniFile.h"
+#include "sheet/SheetPrint.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace oq {
@@ -59,6 +61,7 @@ SheetOptions ReadSheetOptions(const IniFile &ini)
     o.Fit = ini.ReadBool(Section, "Fit", false);
     o.WholeGroup = ini.ReadBool(Section, "WholeGroup", false);
     o.OffsetMm = QPointF(ReadLength(ini, "OffsetX", 0) / Mm, ReadLength(ini, "OffsetY", 0) / Mm);
+    o.BleedMm = std::clamp(ReadLength(ini, "Bleed", 0) / Mm, qreal(0), MaxSheetBleedMm);
     SheetLayout &c = o.Custom;
     const QString paperKey = ini.ReadText(Section, "CustomPaper");
     for (int id = 0; id <= QPageSize::LastPageSize; ++id) {
@@ -89,6 +92,7 @@ void WriteSheetOptions(IniFile &ini, const SheetOptions &o)
     ini.WriteBool(Section, "WholeGroup", o.WholeGroup);
     WriteLength(ini, "OffsetX", o.OffsetMm.x() * Mm);
     WriteLength(ini, "OffsetY", o.OffsetMm.y() * Mm);
+    WriteLength(ini, "Bleed", o.BleedMm * Mm);
     const SheetLayout &c = o.Custom;
     ini.WriteText(Section, "CustomPaper", QPageSize::key(c.Paper.id()));
     ini.WriteText(Section, "CustomUnit", o.CustomInches ? QStringLiteral("in") : QStringLiteral("mm"));

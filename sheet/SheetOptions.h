@@ -25,6 +25,7 @@ struct SheetOptions {
     bool Outline = false;
     bool Fit = false;        // each card in its own proportions, white paper beside it
     QPointF OffsetMm;        // moves everything on the page, for a printer that places it off
+    qreal BleedMm = 0;       // around each card of plain paper to cut
     bool WholeGroup = false; // the Filer's choice: every card of the open group
 
     // The layout chosen: the product, the custom layout, or this machine's default product.

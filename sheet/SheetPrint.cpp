@@ -3,6 +3,8 @@
 #include "card/CardRenderer.h"
 #include "pictures/PictureImport.h"
 #include "card/TextMetrics.h"
+#include "sheet/PdfBoxes.h"
+#include "sheet/PrintShop.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -45,15 +47,53 @@ std::vector<std::pair<qreal, qreal>> Subtract(qreal lo, qreal hi, std::vector<st
     return left;
 }
 
+// A card on its place as the job draws it: in its place, or with a bleed around it.
+void PaintPlace(QPainter &painter, const CardModel &card, const QRectF &place, const SheetJob &job)
+{
+    if (!(job.BleedMm > 0)) {
+        PaintCardInPlace(painter, card, place, job.Fit);
+        return;
+    }
+    painter.save();
+    painter.translate(place.topLeft() - QPointF(job.BleedMm, job.BleedMm) * Mm);
+    painter.scale(Mm, Mm);
+    PaintPrintShopPage(painter, card, place.size() / Mm, job.BleedMm, false);
+    painter.restore();
+}
+
 } // namespace
 
 QString SheetJob::Problem() const
 {
+    if (!(BleedMm >= 0 && BleedMm <= MaxSheetBleedMm))
+        return tr("The bleed is from 0 to %1 mm.").arg(MaxSheetBleedMm);
+    if (BleedMm > 0 && !Layout.Centred)
+        return tr("A bleed is for plain paper to cut; card stock is cut already.");
     if (QString problem = Layout.Problem(); !problem.isEmpty())
         return problem;
     if (QString problem = Layout.OffsetProblem(OffsetMm); !problem.isEmpty())
         return problem;
     return Plan().Problem();
+}
+
+SheetLayout LayoutWithBleed(const SheetLayout &layout, qreal bleedMm)
+{
+    if (!layout.Centred || !(bleedMm > 0))
+        return layout;
+    SheetLayout l = layout;
+    const qreal bleed = bleedMm * Mm;
+    l.Pitch = QSizeF(std::max(l.Pitch.width(), l.Card.width() + 2 * bleed),
+                     std::max(l.Pitch.height(), l.Card.height() + 2 * bleed));
+    const QSizeF room = l.PaperSize() - QSizeF(2 * SheetPrintableMargin, 2 * SheetPrintableMargin);
+    // n cards with their bleeds in the room along one side.
+    const auto fits = [bleed](qreal along, qreal card, qreal pitch, int n) {
+        return (n - 1) * pitch + card + 2 * bleed <= along + 0.01;
+    };
+    while (l.Columns > 1 && !fits(room.width(), l.Card.width(), l.Pitch.width(), l.Columns))
+        --l.Columns;
+    while (l.Rows > 1 && !fits(room.height(), l.Card.height(), l.Pitch.height(), l.Rows))
+        --l.Rows;
+    return l;
 }
 
 void PaintCardFace(QPainter &painter, const CardModel &card, const QRectF &target)
@@ -77,11 +117,12 @@ void PaintCardInPlace(QPainter &painter, const CardModel &card, const QRectF &pl
     PaintCardFace(painter, card, place);
 }
 
-std::vector<QLineF> SheetCropMarks(const SheetLayout &layout)
+std::vector<QLineF> SheetCropMarks(const SheetLayout &layout, qreal bleedMm)
 {
+    const qreal clearance = MarkClearance + std::max<qreal>(bleedMm, 0) * Mm;
     std::vector<QRectF> keepOff;
     for (int slot = 0; slot < layout.CardsPerSheet(); ++slot)
-        keepOff.push_back(layout.SlotRect(slot).adjusted(-MarkClearance, -MarkClearance, MarkClearance, MarkClearance));
+        keepOff.push_back(layout.SlotRect(slot).adjusted(-clearance, -clearance, clearance, clearance));
     const QRectF paper =
         QRectF(QPointF(0, 0), layout.PaperSize())
             .adjusted(SheetPrintableMargin, SheetPrintableMargin, -SheetPrintableMargin, -SheetPrintableMargin);
@@ -102,16 +143,16 @@ std::vector<QLineF> SheetCropMarks(const SheetLayout &layout)
             marks.push_back(horizontal ? QLineF(a, at, b, at) : QLineF(at, a, at, b));
         }
     };
-    const qreal reach = MarkClearance + MarkLength;
+    const qreal reach = clearance + MarkLength;
     for (int slot = 0; slot < layout.CardsPerSheet(); ++slot) {
         const QRectF r = layout.SlotRect(slot);
         for (qreal y : {r.top(), r.bottom()}) {
-            add(true, y, r.left() - reach, r.left() - MarkClearance);
-            add(true, y, r.right() + MarkClearance, r.right() + reach);
+            add(true, y, r.left() - reach, r.left() - clearance);
+            add(true, y, r.right() + clearance, r.right() + reach);
         }
         for (qreal x : {r.left(), r.right()}) {
-            add(false, x, r.top() - reach, r.top() - MarkClearance);
-            add(false, x, r.bottom() + MarkClearance, r.bottom() + reach);
+            add(false, x, r.top() - reach, r.top() - clearance);
+            add(false, x, r.bottom() + clearance, r.bottom() + reach);
         }
     }
     // Neighbouring cards ask for the same mark in a gap between them: draw it once.
@@ -136,7 +177,7 @@ void PaintSheetPage(QPainter &painter, const SheetJob &job, int page)
         const CardModel *card = job.Cards[std::size_t(plan.CardOf(n))];
         const QRectF place = job.Layout.SlotRect(plan.Place(n).Slot);
         if (card)
-            PaintCardInPlace(painter, *card, place, job.Fit);
+            PaintPlace(painter, *card, place, job);
         if (job.Outline) {
             painter.setPen(QPen(QColor(128, 128, 128), MarkWidth / 2));
             painter.setBrush(Qt::NoBrush);
@@ -145,7 +186,7 @@ void PaintSheetPage(QPainter &painter, const SheetJob &job, int page)
     }
     if (job.CropMarks) {
         painter.setPen(QPen(Qt::black, MarkWidth, Qt::SolidLine, Qt::FlatCap));
-        for (const QLineF &mark : SheetCropMarks(job.Layout))
+        for (const QLineF &mark : SheetCropMarks(job.Layout, job.BleedMm))
             painter.drawLine(mark);
     }
     painter.restore();
@@ -197,26 +238,123 @@ QString SheetNoMemoryText()
     return SheetJob::tr("there is not enough memory to make the sheet");
 }
 
+namespace {
+
+// The job's PDF with what repeats made once: each distinct card's place drawn once (its layout
+// and its pictures once per document), the crop marks once, the outline once, and every page
+// only placing them. Qt draws them as pages of their own, which then become the drawings.
+QByteArray SharedSheetPdf(const SheetJob &job, QString &problem)
+{
+    const SheetPlan plan = job.Plan();
+    std::vector<const CardModel *> distinct;
+    std::vector<int> drawingOf(job.Cards.size(), -1);
+    for (std::size_t i = 0; i < job.Cards.size(); ++i) {
+        if (!job.Cards[i])
+            continue;
+        const auto seen = std::find(distinct.begin(), distinct.end(), job.Cards[i]);
+        drawingOf[i] = int(seen - distinct.begin());
+        if (seen == distinct.end())
+            distinct.push_back(job.Cards[i]);
+    }
+    const int marksDrawing = int(distinct.size());
+    const int outlineDrawing = marksDrawing + 1;
+    const QSizeF place = job.Layout.Card;
+    const qreal bleed = std::max<qreal>(job.BleedMm, 0) * Mm;
+    const QSizeF drawn = place + QSizeF(2 * bleed, 2 * bleed);
+
+    QByteArray drawings;
+    {
+        QBuffer buffer(&drawings);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&buffer);
+        pdf.setCreator(QStringLiteral("OQCards"));
+        pdf.setTitle(SheetJob::tr("Business cards"));
+        pdf.setResolution(1200);
+        const QPageLayout placeLayout(QPageSize(drawn, QPageSize::Point, {}, QPageSize::ExactMatch),
+                                      QPageLayout::Portrait, QMarginsF());
+        const QPageLayout paperLayout(job.Layout.Paper, QPageLayout::Portrait, QMarginsF());
+        pdf.setPageLayout(distinct.empty() ? paperLayout : placeLayout);
+        QPainter painter;
+        if (!painter.begin(&pdf)) {
+            problem = SheetJob::tr("The page could not be drawn on.");
+            return {};
+        }
+        painter.setRenderHint(QPainter::LosslessImageRendering);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const qreal toPoints = pdf.logicalDpiX() / 72.0;
+        bool first = true;
+        const auto next = [&](const QPageLayout &layout) {
+            if (first) {
+                first = false;
+                return true;
+            }
+            pdf.setPageLayout(layout);
+            return pdf.newPage();
+        };
+        for (const CardModel *card : distinct) {
+            if (!next(placeLayout))
+                break;
+            painter.save();
+            painter.scale(toPoints, toPoints);
+            PaintPlace(painter, *card, QRectF(QPointF(bleed, bleed), place), job);
+            painter.restore();
+        }
+        if (next(paperLayout) && job.CropMarks) {
+            painter.save();
+            painter.scale(toPoints, toPoints);
+            painter.translate(job.OffsetMm * Mm);
+            painter.setPen(QPen(Qt::black, MarkWidth, Qt::SolidLine, Qt::FlatCap));
+            for (const QLineF &mark : SheetCropMarks(job.Layout, job.BleedMm))
+                painter.drawLine(mark);
+            painter.restore();
+        }
+        if (next(placeLayout)) {
+            painter.save();
+            painter.scale(toPoints, toPoints);
+            painter.setPen(QPen(QColor(128, 128, 128), MarkWidth / 2));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(QRectF(QPointF(bleed, bleed), place));
+            painter.restore();
+        }
+        if (!painter.end()) {
+            problem = SheetJob::tr("The pages could not be finished.");
+            return {};
+        }
+    }
+    std::vector<std::vector<PdfPlacement>> pages(std::size_t(plan.Pages()));
+    for (int page = 0; page < plan.Pages(); ++page) {
+        std::vector<PdfPlacement> &on = pages[std::size_t(page)];
+        const auto [firstCard, end] = plan.RangeOnPage(page);
+        for (int n = firstCard; n < end; ++n) {
+            const QPointF corner =
+                job.Layout.SlotRect(plan.Place(n).Slot).topLeft() + job.OffsetMm * Mm - QPointF(bleed, bleed);
+            if (const int drawing = drawingOf[std::size_t(plan.CardOf(n))]; drawing >= 0)
+                on.push_back({drawing, corner});
+            if (job.Outline)
+                on.push_back({outlineDrawing, corner});
+        }
+        if (job.CropMarks)
+            on.push_back({marksDrawing, QPointF(0, 0)});
+    }
+    return PlacePdfDrawings(drawings, marksDrawing, pages, &problem);
+}
+
+} // namespace
+
 QByteArray SheetPdf(const SheetJob &job, QString *error)
 {
     QByteArray bytes;
-    QString problem;
+    QString problem = job.Problem();
     // Many large pictures on many pages may need more memory than there is: the sheet is then
     // refused whole, never ended half made or by the program's end. The pictures are scaled on
     // Qt's thread pool, whose threads must be able to start.
-    if (!ImageThreadsCanStart()) {
+    if (!problem.isEmpty()) {
+    } else if (!ImageThreadsCanStart()) {
         problem = SheetNoMemoryText();
     } else {
         try {
-            QBuffer buffer(&bytes);
-            buffer.open(QIODevice::WriteOnly);
-            {
-                QPdfWriter pdf(&buffer);
-                pdf.setCreator(QStringLiteral("OQCards"));
-                pdf.setTitle(SheetJob::tr("Business cards"));
-                pdf.setResolution(1200);
-                problem = PrintSheetJob(pdf, job);
-            }
+            bytes = SharedSheetPdf(job, problem);
             if (problem.isEmpty() && bytes.isEmpty())
                 problem = SheetJob::tr("The PDF could not be made.");
         } catch (const std::bad_alloc &) {

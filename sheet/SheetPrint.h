@@ -31,6 +31,9 @@ struct SheetJob {
     // surface filling the whole place.
     bool Fit = false;
     QPointF OffsetMm;
+    // Each card drawn into a bleed this wide around its place, its edges carried out into it, for
+    // a layout of plain paper to cut (LayoutWithBleed sets the cards that far apart).
+    qreal BleedMm = 0;
 
     SheetPlan Plan() const { return SheetPlan(Layout, int(Cards.size()), Copies, Start); }
     // Why the job cannot be printed (the layout's, the offset's or the plan's problem), or empty.
@@ -38,6 +41,12 @@ struct SheetJob {
 
     Q_DECLARE_TR_FUNCTIONS(SheetPrint)
 };
+
+// A layout of plain paper to cut with room for a bleed around every card: the cards twice the
+// bleed apart, as many rows and columns as fit with their bleeds inside the printable margin,
+// centred anew. Card stock and a bleed of 0 keep their layout.
+SheetLayout LayoutWithBleed(const SheetLayout &layout, qreal bleedMm);
+inline constexpr qreal MaxSheetBleedMm = 10.0;
 
 // The card's face (no frame) scaled by one factor to fit `target` with its proportions kept,
 // centred in it and cut to it. The painter's units are points.
@@ -49,7 +58,8 @@ void PaintCardInPlace(QPainter &painter, const CardModel &card, const QRectF &pl
 // The crop marks of a layout: short lines that continue the cards' edges outward from their
 // corners, with every part that would come near any place of the sheet left out, and kept inside
 // the paper's printable margin. In points, before the printer's offset.
-std::vector<QLineF> SheetCropMarks(const SheetLayout &layout);
+// With a bleed the marks keep clear of every card's bleed, still on the lines of its trim.
+std::vector<QLineF> SheetCropMarks(const SheetLayout &layout, qreal bleedMm = 0);
 
 // One page of the job, the painter's units being points from the paper's top-left corner
 // (the printer's offset is applied here).

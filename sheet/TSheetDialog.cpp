@@ -123,6 +123,11 @@ TSheetDialog::TSheetDialog(QWidget *parent, const SheetDialogInput &input)
     OffsetY->setRange(-50, 50);
     OffsetX->setSuffix(QStringLiteral(" mm"));
     OffsetY->setSuffix(QStringLiteral(" mm"));
+    Bleed = LengthBox(options, "Bleed", 0);
+    Bleed->setRange(0, MaxSheetBleedMm);
+    Bleed->setSuffix(QStringLiteral(" mm"));
+    Bleed->setToolTip(tr("Plain paper only: the cards sit twice this apart, each drawn into its bleed, so that a "
+                         "cut a little off shows no white edge."));
     auto *optionsForm = new QFormLayout(options);
     optionsForm->addRow(CardShown);
     optionsForm->addRow(WholeGroup);
@@ -131,6 +136,7 @@ TSheetDialog::TSheetDialog(QWidget *parent, const SheetDialogInput &input)
     optionsForm->addRow(CropMarks);
     optionsForm->addRow(Outline);
     optionsForm->addRow(Fit);
+    optionsForm->addRow(tr("B&leed around each card:"), Bleed);
     optionsForm->addRow(tr("Printer offset (x, y):"), pair(OffsetX, OffsetY));
 
     PreviewLabel = new QLabel(this);
@@ -191,6 +197,7 @@ TSheetDialog::TSheetDialog(QWidget *parent, const SheetDialogInput &input)
     Fit->setChecked(o.Fit);
     OffsetX->setValue(o.OffsetMm.x());
     OffsetY->setValue(o.OffsetMm.y());
+    Bleed->setValue(o.BleedMm);
     ShowCustom(layout);
     Filling = false;
 
@@ -216,7 +223,7 @@ TSheetDialog::TSheetDialog(QWidget *parent, const SheetDialogInput &input)
         Refresh();
     };
     connect(Paper, &QComboBox::currentIndexChanged, this, refresh);
-    for (QDoubleSpinBox *box : {CardWidth, CardHeight, Left, Top, PitchX, PitchY, OffsetX, OffsetY})
+    for (QDoubleSpinBox *box : {CardWidth, CardHeight, Left, Top, PitchX, PitchY, OffsetX, OffsetY, Bleed})
         connect(box, &QDoubleSpinBox::valueChanged, this, refresh);
     for (QSpinBox *box : {Columns, Rows, Copies, Start})
         connect(box, &QSpinBox::valueChanged, this, refresh);
@@ -289,6 +296,7 @@ SheetOptions TSheetDialog::Chosen() const
     o.Outline = Outline->isChecked();
     o.Fit = Fit->isChecked();
     o.OffsetMm = QPointF(OffsetX->value(), OffsetY->value());
+    o.BleedMm = Bleed->value();
     // Only a choice that was offered is remembered.
     if (!Input.Group.empty())
         o.WholeGroup = WholeGroup->isChecked();
@@ -300,6 +308,11 @@ SheetJob TSheetDialog::Job() const
     const SheetOptions o = Chosen();
     SheetJob job;
     job.Layout = o.Layout();
+    // Card stock is cut already: the bleed is kept for the next sheet of plain paper.
+    if (job.Layout.Centred) {
+        job.Layout = LayoutWithBleed(job.Layout, o.BleedMm);
+        job.BleedMm = o.BleedMm;
+    }
     if (!Input.Group.empty() && WholeGroup->isChecked())
         job.Cards = Input.Group;
     else if (Input.Card)
@@ -316,6 +329,7 @@ SheetJob TSheetDialog::Job() const
 void TSheetDialog::Refresh()
 {
     const SheetJob job = Job();
+    Bleed->setEnabled(Chosen().Layout().Centred);
     Start->setMaximum(std::max(1, job.Layout.CardsPerSheet()));
     Copies->setSpecialValueText(job.Cards.size() > 1 ? tr("Once each") : tr("Fill the sheet"));
     const QString problem = job.Problem();

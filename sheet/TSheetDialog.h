@@ -49,7 +49,7 @@ public:
     QRadioButton *CardShown = nullptr, *WholeGroup = nullptr;
     QSpinBox *Copies = nullptr, *Start = nullptr;
     QCheckBox *CropMarks = nullptr, *Outline = nullptr, *Fit = nullptr;
-    QDoubleSpinBox *OffsetX = nullptr, *OffsetY = nullptr;
+    QDoubleSpinBox *OffsetX = nullptr, *OffsetY = nullptr, *Bleed = nullptr;
     QLabel *PreviewLabel = nullptr, *PageCount = nullptr, *ProblemLabel = nullptr;
     QPushButton *PrintButton = nullptr, *PdfButton = nullptr, *PreviewButton = nullptr, *CancelButton = nullptr;
 

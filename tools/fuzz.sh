@@ -21,9 +21,11 @@ run="$build/run"
 
 bash "$here/tools/install-deps.sh" build run fuzz
 
+# CI fails on any compiler warning; elsewhere another compiler's new warnings stay warnings.
+case "${CI:-}" in '' | false | 0) werror=OFF ;; *) werror=ON ;; esac
 CC=clang CXX=clang++ cmake -S "$here" -B "$build" -G Ninja \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DOQ_BUILD_FUZZ=ON -DOQ_BUILD_TESTS=OFF -DOQ_BUILD_BENCH=OFF
+  -DOQ_BUILD_FUZZ=ON -DOQ_BUILD_TESTS=OFF -DOQ_BUILD_BENCH=OFF -DOQ_WERROR="$werror"
 cmake --build "$build" --target fuzz_cardfile fuzz_ini fuzz_registry fuzz_contacts fuzz_picture fuzz_cardfile_corpus
 
 # Fresh copies every run: the seeds stay as the build wrote them.

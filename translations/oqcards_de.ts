@@ -586,10 +586,6 @@ Aufruf: oqctool thumbnail %2</translation>
         <translation>eine Größe, eine Kartendatei und eine Ausgabedatei</translation>
     </message>
     <message>
-        <source>the card&apos;s picture (its frame, or the surface alone with --card-only) as BMP, PNG or PDF</source>
-        <translation>das Bild der Karte (mit ihrem Rahmen, oder mit --card-only nur die Fläche) als BMP, PNG oder PDF</translation>
-    </message>
-    <message>
         <source>the card&apos;s face as a PNG no larger than SIZE on its longer side (the desktop&apos;s thumbnailer)</source>
         <translation>die Vorderseite der Karte als PNG, an der längeren Seite höchstens SIZE groß (die Vorschaubilder des Desktops)</translation>
     </message>
@@ -608,6 +604,34 @@ Aufruf: oqctool thumbnail %2</translation>
     <message>
         <source>there is not enough memory to make the picture</source>
         <translation>für das Erstellen des Bildes ist nicht genug Speicher frei</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>--print-shop draws the card to its trim size: no --scale or --card-only</source>
+        <translation>--print-shop zeichnet die Karte in ihrem Endformat: kein --scale und kein --card-only</translation>
+    </message>
+    <message>
+        <source>--trim takes a size such as 85x55mm or 3.5x2in, from %1 to %2 mm on a side</source>
+        <translation>--trim nimmt ein Format wie 85x55mm oder 3.5x2in, je Seite von %1 bis %2 mm</translation>
+    </message>
+    <message>
+        <source>--bleed takes millimetres from 0 to %1</source>
+        <translation>--bleed nimmt Millimeter von 0 bis %1</translation>
+    </message>
+    <message>
+        <source>--trim and --bleed go with --print-shop</source>
+        <translation>--trim und --bleed gehören zu --print-shop</translation>
+    </message>
+    <message>
+        <source>%1: a print shop&apos;s output is a PDF file (.pdf)</source>
+        <translation>%1: für die Druckerei entsteht eine PDF-Datei (.pdf)</translation>
+    </message>
+    <message>
+        <source>the card&apos;s picture (its frame, or the surface alone with --card-only) as BMP, PNG or PDF, or a print shop&apos;s PDF with bleed and crop marks</source>
+        <translation>das Bild der Karte (mit Rahmen, oder mit --card-only nur die Fläche) als BMP, PNG oder PDF, oder ein PDF für die Druckerei mit Beschnitt und Schnittmarken</translation>
     </message>
 </context>
 <context>
@@ -964,6 +988,21 @@ Dort liegen noch %n weitere Karten dieser Gruppe.</numerusform>
     <message>
         <source>Cards that show a contact differently:</source>
         <translation>Karten, die einen Kontakt anders zeigen:</translation>
+    </message>
+</context>
+<context>
+    <name>NewCardSize</name>
+    <message>
+        <source>%1 × %2 in</source>
+        <translation>%1 × %2 in</translation>
+    </message>
+    <message>
+        <source>%1 × %2 mm</source>
+        <translation>%1 × %2 mm</translation>
+    </message>
+    <message>
+        <source>Sheet %1 (%2)</source>
+        <translation>Bogen %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -1330,6 +1369,14 @@ Aufruf: oqctool sheet %2
         <source>cards at their real size, many to a sheet of card stock or of plain paper, as a PDF (--list-products lists the sheets)</source>
         <translation>Karten in ihrer wirklichen Größe, viele auf einem Visitenkartenbogen oder auf Normalpapier, als PDF (--list-products zeigt die Bogen)</translation>
     </message>
+    <message>
+        <source>--bleed takes millimetres from 0 to %1</source>
+        <translation>--bleed nimmt Millimeter von 0 bis %1</translation>
+    </message>
+    <message>
+        <source>--bleed is for plain paper to cut; %1 is card stock, cut already</source>
+        <translation>--bleed ist für Normalpapier zum Schneiden; %1 ist Kartenbogen, schon geschnitten</translation>
+    </message>
 </context>
 <context>
     <name>SheetLayout</name>
@@ -1430,6 +1477,14 @@ Aufruf: oqctool sheet %2
     <message>
         <source>The PDF could not be made.</source>
         <translation>Das PDF konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>The bleed is from 0 to %1 mm.</source>
+        <translation>Der Beschnitt ist 0 bis %1 mm.</translation>
+    </message>
+    <message>
+        <source>A bleed is for plain paper to cut; card stock is cut already.</source>
+        <translation>Beschnitt ist für Normalpapier zum Schneiden; Kartenbogen sind schon geschnitten.</translation>
     </message>
 </context>
 <context>
@@ -1688,6 +1743,10 @@ Aufruf: oqctool sheet %2
     <message>
         <source>Cannot make the picture at that size: %1.</source>
         <translation>Das Bild lässt sich in dieser Größe nicht erstellen: %1.</translation>
+    </message>
+    <message>
+        <source>kept at %1 ppi at %2 × %3 in</source>
+        <translation>gespeichert mit %1 ppi bei %2 × %3 in</translation>
     </message>
 </context>
 <context>
@@ -2249,6 +2308,26 @@ Aufruf: oqctool sheet %2
         <source>Add</source>
         <translation>Hinzufügen</translation>
     </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exportieren...</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG-Bilder (*.png)</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>New Card Si&amp;ze</source>
+        <translation>Grö&amp;ße neuer Karten</translation>
+    </message>
 </context>
 <context>
     <name>oq::TPasswordDlg</name>
@@ -2573,6 +2652,14 @@ Aufruf: oqctool sheet %2
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Plain paper only: the cards sit twice this apart, each drawn into its bleed, so that a cut a little off shows no white edge.</source>
+        <translation>Nur Normalpapier: die Karten liegen doppelt so weit auseinander, jede bis in ihren Beschnitt gezeichnet, damit ein etwas versetzter Schnitt keinen weißen Rand zeigt.</translation>
+    </message>
+    <message>
+        <source>B&amp;leed around each card:</source>
+        <translation>Besch&amp;nitt um jede Karte:</translation>
+    </message>
 </context>
 <context>
     <name>oq::TSplashForm</name>
@@ -2680,6 +2767,108 @@ Befehle:
     <message>
         <source>%1 needs %2 paper, and the print dialog was set to %3. Print on %2?</source>
         <translation>%1 braucht Papier im Format %2, im Druckdialog ist %3 eingestellt. Auf %2 drucken?</translation>
+    </message>
+</context>
+<context>
+    <name>PrintShopPdf</name>
+    <message>
+        <source>the page boxes could not be set: %1</source>
+        <translation>die Seitenrahmen konnten nicht gesetzt werden: %1</translation>
+    </message>
+    <message>
+        <source>the bleed is from 0 to %1 mm</source>
+        <translation>der Beschnitt ist 0 bis %1 mm</translation>
+    </message>
+    <message>
+        <source>the trim size is from %1 to %2 mm on a side</source>
+        <translation>das Endformat ist je Seite %1 bis %2 mm</translation>
+    </message>
+    <message>
+        <source>there is no card to print</source>
+        <translation>es gibt keine Karte zu drucken</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to make the PDF</source>
+        <translation>für das PDF reicht der Speicher nicht</translation>
+    </message>
+    <message>
+        <source>Business cards</source>
+        <translation>Visitenkarten</translation>
+    </message>
+    <message>
+        <source>The PDF could not be made.</source>
+        <translation>Das PDF konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>A new page could not be started.</source>
+        <translation>Eine neue Seite konnte nicht begonnen werden.</translation>
+    </message>
+    <message>
+        <source>the pages could not be made: %1</source>
+        <translation>die Seiten konnten nicht erstellt werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>oq::TExportDialog</name>
+    <message>
+        <source>%1 x %2 mm</source>
+        <translation>%1 × %2 mm</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Bitmap beside the card file (.bmp)</source>
+        <translation>Bitmap neben der Kartendatei (.bmp)</translation>
+    </message>
+    <message>
+        <source>PNG picture (.png)</source>
+        <translation>PNG-Bild (.png)</translation>
+    </message>
+    <message>
+        <source>PDF of the picture (.pdf)</source>
+        <translation>PDF des Bildes (.pdf)</translation>
+    </message>
+    <message>
+        <source>PDF for a print shop, with bleed and crop marks (.pdf)</source>
+        <translation>PDF für die Druckerei, mit Beschnitt und Schnittmarken (.pdf)</translation>
+    </message>
+    <message>
+        <source>&amp;Kind:</source>
+        <translation>&amp;Art:</translation>
+    </message>
+    <message>
+        <source>The card&apos;s own size (%1)</source>
+        <translation>Das Format der Karte (%1)</translation>
+    </message>
+    <message>
+        <source>%1 x %2 in</source>
+        <translation>%1 × %2 Zoll</translation>
+    </message>
+    <message>
+        <source>&amp;Trim size:</source>
+        <translation>&amp;Endformat:</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>&amp;Bleed on every side:</source>
+        <translation>&amp;Beschnitt an jeder Seite:</translation>
+    </message>
+    <message>
+        <source>Page:</source>
+        <translation>Seite:</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exportieren...</translation>
+    </message>
+    <message>
+        <source>%1, cut to %2</source>
+        <translation>%1, beschnitten auf %2</translation>
     </message>
 </context>
 <context>

@@ -586,10 +586,6 @@ Utilisation : oqctool thumbnail %2</translation>
         <translation>une taille, un fichier de carte et un fichier de sortie</translation>
     </message>
     <message>
-        <source>the card&apos;s picture (its frame, or the surface alone with --card-only) as BMP, PNG or PDF</source>
-        <translation>l&apos;image de la carte (son cadre, ou la surface seule avec --card-only) en BMP, PNG ou PDF</translation>
-    </message>
-    <message>
         <source>the card&apos;s face as a PNG no larger than SIZE on its longer side (the desktop&apos;s thumbnailer)</source>
         <translation>la face de la carte en PNG, au plus SIZE sur son grand côté (les vignettes du bureau)</translation>
     </message>
@@ -608,6 +604,34 @@ Utilisation : oqctool thumbnail %2</translation>
     <message>
         <source>there is not enough memory to make the picture</source>
         <translation>la mémoire ne suffit pas pour créer l&apos;image</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 demande une valeur</translation>
+    </message>
+    <message>
+        <source>--print-shop draws the card to its trim size: no --scale or --card-only</source>
+        <translation>--print-shop dessine la carte à son format fini : ni --scale ni --card-only</translation>
+    </message>
+    <message>
+        <source>--trim takes a size such as 85x55mm or 3.5x2in, from %1 to %2 mm on a side</source>
+        <translation>--trim prend un format comme 85x55mm ou 3.5x2in, de %1 à %2 mm de côté</translation>
+    </message>
+    <message>
+        <source>--bleed takes millimetres from 0 to %1</source>
+        <translation>--bleed prend des millimètres de 0 à %1</translation>
+    </message>
+    <message>
+        <source>--trim and --bleed go with --print-shop</source>
+        <translation>--trim et --bleed vont avec --print-shop</translation>
+    </message>
+    <message>
+        <source>%1: a print shop&apos;s output is a PDF file (.pdf)</source>
+        <translation>%1 : pour l’imprimeur, la sortie est un fichier PDF (.pdf)</translation>
+    </message>
+    <message>
+        <source>the card&apos;s picture (its frame, or the surface alone with --card-only) as BMP, PNG or PDF, or a print shop&apos;s PDF with bleed and crop marks</source>
+        <translation>l’image de la carte (son cadre, ou la surface seule avec --card-only) en BMP, PNG ou PDF, ou un PDF pour l’imprimeur avec fond perdu et traits de coupe</translation>
     </message>
 </context>
 <context>
@@ -964,6 +988,21 @@ Oui : chercher le fichier de la carte là où il se trouve maintenant.  Non : re
     <message>
         <source>Cards that show a contact differently:</source>
         <translation>Cartes qui montrent un contact autrement :</translation>
+    </message>
+</context>
+<context>
+    <name>NewCardSize</name>
+    <message>
+        <source>%1 × %2 in</source>
+        <translation>%1 × %2 po</translation>
+    </message>
+    <message>
+        <source>%1 × %2 mm</source>
+        <translation>%1 × %2 mm</translation>
+    </message>
+    <message>
+        <source>Sheet %1 (%2)</source>
+        <translation>Planche %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -1330,6 +1369,14 @@ Utilisation : oqctool sheet %2
         <source>cards at their real size, many to a sheet of card stock or of plain paper, as a PDF (--list-products lists the sheets)</source>
         <translation>des cartes à leur taille réelle, plusieurs par planche de cartes de visite ou de papier ordinaire, en PDF (--list-products énumère les planches)</translation>
     </message>
+    <message>
+        <source>--bleed takes millimetres from 0 to %1</source>
+        <translation>--bleed prend des millimètres de 0 à %1</translation>
+    </message>
+    <message>
+        <source>--bleed is for plain paper to cut; %1 is card stock, cut already</source>
+        <translation>--bleed est pour du papier ordinaire à couper ; %1 est une planche de cartes, déjà découpée</translation>
+    </message>
 </context>
 <context>
     <name>SheetLayout</name>
@@ -1430,6 +1477,14 @@ Utilisation : oqctool sheet %2
     <message>
         <source>The PDF could not be made.</source>
         <translation>Le PDF n&apos;a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>The bleed is from 0 to %1 mm.</source>
+        <translation>Le fond perdu va de 0 à %1 mm.</translation>
+    </message>
+    <message>
+        <source>A bleed is for plain paper to cut; card stock is cut already.</source>
+        <translation>Le fond perdu est pour du papier ordinaire à couper ; les planches de cartes sont déjà découpées.</translation>
     </message>
 </context>
 <context>
@@ -1688,6 +1743,10 @@ Utilisation : oqctool sheet %2
     <message>
         <source>Cannot make the picture at that size: %1.</source>
         <translation>Impossible de créer l&apos;image à cette taille : %1.</translation>
+    </message>
+    <message>
+        <source>kept at %1 ppi at %2 × %3 in</source>
+        <translation>conservée à %1 ppi pour %2 × %3 po</translation>
     </message>
 </context>
 <context>
@@ -2249,6 +2308,26 @@ Utilisation : oqctool sheet %2
         <source>Add</source>
         <translation>Ajouter</translation>
     </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>E&amp;xporter...</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Images PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>New Card Si&amp;ze</source>
+        <translation>T&amp;aille des nouvelles cartes</translation>
+    </message>
 </context>
 <context>
     <name>oq::TPasswordDlg</name>
@@ -2573,6 +2652,14 @@ Utilisation : oqctool sheet %2
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>Plain paper only: the cards sit twice this apart, each drawn into its bleed, so that a cut a little off shows no white edge.</source>
+        <translation>Papier ordinaire seulement : les cartes sont espacées du double, chacune dessinée jusque dans son fond perdu, pour qu’une coupe un peu décalée ne montre aucun bord blanc.</translation>
+    </message>
+    <message>
+        <source>B&amp;leed around each card:</source>
+        <translation>Fond perdu autour de chaque carte :</translation>
+    </message>
 </context>
 <context>
     <name>oq::TSplashForm</name>
@@ -2680,6 +2767,108 @@ Commandes :
     <message>
         <source>%1 needs %2 paper, and the print dialog was set to %3. Print on %2?</source>
         <translation>%1 demande du papier %2, et la boîte d&apos;impression est réglée sur %3. Imprimer sur %2 ?</translation>
+    </message>
+</context>
+<context>
+    <name>PrintShopPdf</name>
+    <message>
+        <source>the page boxes could not be set: %1</source>
+        <translation>les cadres de la page n’ont pas pu être définis : %1</translation>
+    </message>
+    <message>
+        <source>the bleed is from 0 to %1 mm</source>
+        <translation>le fond perdu va de 0 à %1 mm</translation>
+    </message>
+    <message>
+        <source>the trim size is from %1 to %2 mm on a side</source>
+        <translation>le format fini va de %1 à %2 mm de côté</translation>
+    </message>
+    <message>
+        <source>there is no card to print</source>
+        <translation>il n’y a aucune carte à imprimer</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to make the PDF</source>
+        <translation>la mémoire ne suffit pas pour faire le PDF</translation>
+    </message>
+    <message>
+        <source>Business cards</source>
+        <translation>Cartes de visite</translation>
+    </message>
+    <message>
+        <source>The PDF could not be made.</source>
+        <translation>Le PDF n’a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>A new page could not be started.</source>
+        <translation>Une nouvelle page n’a pas pu être commencée.</translation>
+    </message>
+    <message>
+        <source>the pages could not be made: %1</source>
+        <translation>les pages n’ont pas pu être créées : %1</translation>
+    </message>
+</context>
+<context>
+    <name>oq::TExportDialog</name>
+    <message>
+        <source>%1 x %2 mm</source>
+        <translation>%1 × %2 mm</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Bitmap beside the card file (.bmp)</source>
+        <translation>Bitmap à côté du fichier de la carte (.bmp)</translation>
+    </message>
+    <message>
+        <source>PNG picture (.png)</source>
+        <translation>Image PNG (.png)</translation>
+    </message>
+    <message>
+        <source>PDF of the picture (.pdf)</source>
+        <translation>PDF de l’image (.pdf)</translation>
+    </message>
+    <message>
+        <source>PDF for a print shop, with bleed and crop marks (.pdf)</source>
+        <translation>PDF pour l’imprimeur, avec fond perdu et traits de coupe (.pdf)</translation>
+    </message>
+    <message>
+        <source>&amp;Kind:</source>
+        <translation>&amp;Type :</translation>
+    </message>
+    <message>
+        <source>The card&apos;s own size (%1)</source>
+        <translation>Le format de la carte (%1)</translation>
+    </message>
+    <message>
+        <source>%1 x %2 in</source>
+        <translation>%1 × %2 po</translation>
+    </message>
+    <message>
+        <source>&amp;Trim size:</source>
+        <translation>&amp;Format fini :</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>&amp;Bleed on every side:</source>
+        <translation>Fond &amp;perdu de chaque côté :</translation>
+    </message>
+    <message>
+        <source>Page:</source>
+        <translation>Page :</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exporter...</translation>
+    </message>
+    <message>
+        <source>%1, cut to %2</source>
+        <translation>%1, coupée à %2</translation>
     </message>
 </context>
 <context>

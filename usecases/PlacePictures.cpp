@@ -20,8 +20,8 @@ PicturesPlaced DropPictures(EditSession &session, const QStringList &files, QPoi
         const PictureRead read = ReadPictureFile(path);
         const PicturePlacement placed =
             FitPictureAt(read.Source.NaturalSize, surface, at + QPoint(out.Made, out.Made) * NewObjectStep);
-        const PictureBitmap bitmap = read.Ok ? MakeCardBitmap(read.Source, placed.Size, ToQColor(session.Card().Color))
-                                             : PictureBitmap{false, read.Reason, {}};
+        const PictureBitmap bitmap = read.Ok ? MakeCardPicture(read.Source, placed.Size, ToQColor(session.Card().Color))
+                                             : PictureBitmap{false, read.Reason, {}, {}};
         if (!bitmap.Ok) {
             out.Problems.append(QCoreApplication::translate("PlacePictures", "Cannot load the picture %1: %2.")
                                     .arg(QDir::toNativeSeparators(path), bitmap.Reason));
@@ -32,7 +32,7 @@ PicturesPlaced DropPictures(EditSession &session, const QStringList &files, QPoi
             session.CanAddItem();
             break;
         }
-        if (session.AddPicture(placed.Place, bitmap.BitmapFile, out.Changed) >= 0)
+        if (session.AddPicture(placed.Place, bitmap.BitmapFile, out.Changed, bitmap.Shown) >= 0)
             ++out.Made;
     }
     return out;
@@ -43,16 +43,17 @@ PicturesPlaced PastePicture(EditSession &session, const QImage &image)
     PicturesPlaced out;
     const QSize card(session.Card().Width, session.Card().Height);
     const PicturePlacement placed = FitPictureAt(image.size(), card, FreePlace(session.Card(), NewPicturePlace, {}));
-    const QImage fitted = placed.Size == image.size()
-        ? image
-        : image.scaled(placed.Size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // Kept at up to three times the pixels it is shown with, as far as it has them.
+    const QSize kept = KeptPictureSize(image.size(), placed.Size, false);
+    const QImage fitted =
+        kept == image.size() ? image : image.scaled(kept, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const PictureBitmap made = CardBitmapFromImage(fitted, ToQColor(session.Card().Color));
     if (!made.Ok) {
         out.Problems.append(
             QCoreApplication::translate("PlacePictures", "Cannot paste the picture: %1.").arg(made.Reason));
         return out;
     }
-    if (session.AddPicture(placed.Place, made.BitmapFile, out.Changed) >= 0)
+    if (session.AddPicture(placed.Place, made.BitmapFile, out.Changed, placed.Size) >= 0)
         ++out.Made;
     return out;
 }
@@ -60,8 +61,9 @@ PicturesPlaced PastePicture(EditSession &session, const QImage &image)
 PicturesPlaced InsertQrCode(EditSession &session, const QrPicture &code)
 {
     PicturesPlaced out;
-    const QPoint place = FreePlace(session.Card(), NewPicturePlace, code.Image.size());
-    if (session.AddPicture(place, code.BitmapFile, out.Changed) >= 0)
+    const QSize shown = code.Image.size();
+    const QPoint place = FreePlace(session.Card(), NewPicturePlace, shown);
+    if (session.AddPicture(place, KeptQrCode(code).BitmapFile, out.Changed, shown) >= 0)
         ++out.Made;
     return out;
 }

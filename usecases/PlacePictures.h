@@ -26,7 +26,8 @@ struct PicturesPlaced {
 inline constexpr QPoint NewPicturePlace{8, 8};
 
 // Picture files dropped at `at` (card pixels), each next one a step right and down; files of no
-// picture kind are passed over.
+// picture kind are passed over. Each keeps up to three times the pixels its object shows
+// (KeptPictureSize), as do a pasted picture and a QR code.
 PicturesPlaced DropPictures(EditSession &session, const QStringList &files, QPoint at);
 // The clipboard's picture, at the first free place from NewPicturePlace, fitted to the card.
 PicturesPlaced PastePicture(EditSession &session, const QImage &image);

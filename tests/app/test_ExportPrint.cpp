@@ -4,11 +4,14 @@
 #include "card/CardFile.h"
 #include "card/CardPanelWidget.h"
 #include "card/CardRenderer.h"
+#include "sheet/CardExport.h"
 #include "../support/FormAccess.h"
 #include "../support/FormFixture.h"
 #include "../support/TestFiles.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QBuffer>
 #include <QListView>
 #include <QDir>
@@ -79,6 +82,7 @@ private slots:
     void printToPdfLandsAtThePrintableCorner();
     void cancelledPrintPrintsNothing();
     void exportAndPrintNeedACard();
+    void exportDialogWritesEachKind();
     void theToolDrawsACardAsTheWindowShowsIt();
 };
 
@@ -262,6 +266,67 @@ void ExportPrintTest::exportAndPrintNeedACard()
     QCOMPARE(int(f.Messages.size()), 1);
     QCOMPARE(f.Messages[0].Number, 21);
     QVERIFY(f.Messages[0].Text.endsWith(written.toUtf8()));
+}
+
+// File > Export...: the bitmap as Export to Bitmap makes it (the default kind), the other kinds
+// where the user says, a print shop's PDF with the trim and bleed chosen in the dialog.
+void ExportPrintTest::exportDialogWritesEachKind()
+{
+    FormFixture f;
+    TOQCForm *w = f.Start();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    FillCard(w);
+    Parts(w).EditCard().CardFileName = f.Path(QStringLiteral("Cards/smith.oqc"));
+    QAction *exportItem = Find<QAction>(w, "Export1");
+    QVERIFY(exportItem->isEnabled());
+
+    // Cancelled: nothing is asked or written.
+    exportItem->trigger();
+    QCOMPARE(f.Dialogs, std::vector<QString>{QStringLiteral("ExportDialog")});
+    QVERIFY(f.FileDialogs.empty());
+
+    int kindShown = -1;
+    f.DialogScript.push_back([&](QDialog &dialog) {
+        kindShown = dialog.findChild<QComboBox *>(QStringLiteral("Kind"))->currentIndex();
+        return int(QDialog::Accepted);
+    });
+    exportItem->trigger();
+    QCOMPARE(kindShown, int(ExportKind::Bitmap));
+    QVERIFY(f.FileDialogs.empty());
+    QCOMPARE(QImage(f.Path(QStringLiteral("Cards/smith.bmp"))).size(), QSize(404, 234));
+
+    const struct {
+        ExportKind Kind;
+        const char *File;
+    } kinds[] = {{ExportKind::Png, "Work/picture"},
+                 {ExportKind::Pdf, "Work/page.pdf"},
+                 {ExportKind::PrintShopPdf, "Work/shop.pdf"}};
+    for (const auto &k : kinds) {
+        f.DialogScript.push_back([&](QDialog &dialog) {
+            dialog.findChild<QComboBox *>(QStringLiteral("Kind"))->setCurrentIndex(int(k.Kind));
+            auto *trim = dialog.findChild<QComboBox *>(QStringLiteral("Trim"));
+            trim->setCurrentIndex(trim->findText(QStringLiteral("85.0 x 55.0 mm")));
+            dialog.findChild<QDoubleSpinBox *>(QStringLiteral("Bleed"))->setValue(2);
+            return int(QDialog::Accepted);
+        });
+        f.FileAnswers.push_back(f.Path(QString::fromLatin1(k.File)));
+        f.Messages.clear();
+        exportItem->trigger();
+        QVERIFY(f.Errors.empty());
+        QCOMPARE(f.FileDialogs.back().Folder, f.Path(QStringLiteral("Cards")));
+        QCOMPARE(f.FileDialogs.back().FileName, QStringLiteral("smith.") + ExportExtension(k.Kind));
+        QCOMPARE(int(f.Messages.size()), 1);
+        QCOMPARE(f.Messages[0].Number, 21);
+    }
+    QCOMPARE(QImage(f.Path(QStringLiteral("Work/picture.png"))).size(), QSize(404, 234));
+    QVERIFY(oq::test::ReadAll(f.Path(QStringLiteral("Work/page.pdf"))).startsWith("%PDF"));
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {QStringLiteral("-box"), f.Path(QStringLiteral("Work/shop.pdf"))});
+    QVERIFY(info.waitForFinished(60000));
+    const QString boxes = QString::fromUtf8(info.readAllStandardOutput());
+    // 85 x 55 mm and 2 mm on every side: 252.28 x 167.24 points.
+    QVERIFY2(boxes.contains(QStringLiteral("Page size:       252.283 x 167.244 pts")), qPrintable(boxes));
+    QVERIFY2(boxes.contains(QStringLiteral("TrimBox:             5.67")), qPrintable(boxes));
 }
 
 // A card the program wrote, with text in many faces, styles and sizes: oqctool's picture of it is

@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -69,6 +70,7 @@ class FileCommandsTest : public QObject {
 private slots:
     void initTestCase() { SetUpApplication(); }
     void newWithTemplatesCancelled();
+    void newCardSizeIsChosenAndKept();
     void templatesWithAFileThatIsNoCard();
     void templatesStopAtARecordError();
     void templatesKeepTheTemplatePassword();
@@ -111,6 +113,43 @@ void FileCommandsTest::newWithTemplatesCancelled()
     QTest::mouseClick(Find<QToolButton>(w, "NewBtn1"), Qt::LeftButton);
     QCOMPARE(int(f.FileDialogs.size()), 1);
     QVERIFY(!Parts(w).Edit().IsModified());
+}
+
+void FileCommandsTest::newCardSizeIsChosenAndKept()
+{
+    FormFixture f;
+    f.StoreOptions([](Options &o) { o.NewLaunch = 1; }); // a blank card, no templates offered
+    TOQCForm *w = f.Start();
+    QCOMPARE(QSize(Parts(w).Card().Width, Parts(w).Card().Height), QSize(394, 225));
+    auto *sizes = Find<QMenu>(w, "NewCardSize1");
+    const auto choice = [&](const QString &id) -> QAction * {
+        emit sizes->aboutToShow();
+        for (QAction *a : sizes->actions())
+            if (a->data().toString() == id)
+                return a;
+        return nullptr;
+    };
+    QVERIFY(choice(QStringLiteral("3.5x2in")) && choice(QStringLiteral("3.5x2in"))->isChecked());
+    QVERIFY(choice(QStringLiteral("sheet:avery-l7414")));
+    choice(QStringLiteral("85x55mm"))->trigger();
+    QCOMPARE(QSize(Parts(w).Card().Width, Parts(w).Card().Height), QSize(377, 244));
+    QCOMPARE(Find<QWidget>(w, "CardPanel")->size(), QSize(377, 244));
+    // The frame grows to show the whole card, and the Filer's panels keep below it.
+    QCOMPARE(Find<QWidget>(w, "CardBorder")->size(), QSize(404, 253));
+    Find<QAction>(w, "OQCardFiler1")->trigger();
+    QCOMPARE(Find<QWidget>(w, "FilerPanel")->y(), Find<QWidget>(w, "CardBorder")->geometry().bottom() + 5);
+    Find<QAction>(w, "OQCardBuilder1")->trigger();
+    QCOMPARE(ReadNewCardSizeId(OptionsFileName(f.Path(QStringLiteral("oqcards")))), QStringLiteral("85x55mm"));
+    QVERIFY(choice(QStringLiteral("85x55mm"))->isChecked());
+
+    // Kept for every New after it, also after the preferences are changed.
+    f.ChangePreferences(w, [](TPreferences &p) { p.ShowHints->setChecked(false); });
+    Parts(w).EditCard().Width = 500;
+    Find<QAction>(w, "New1")->trigger();
+    QCOMPARE(QSize(Parts(w).Card().Width, Parts(w).Card().Height), QSize(377, 244));
+    // Back to the usual card, the usual frame.
+    choice(QStringLiteral("3.5x2in"))->trigger();
+    QCOMPARE(Find<QWidget>(w, "CardBorder")->size(), QSize(404, 234));
 }
 
 void FileCommandsTest::templatesWithAFileThatIsNoCard()

@@ -166,6 +166,7 @@ private slots:
     void theNotesHeaderFollowsAResize();
     void aGroupRenamedElsewhereIsNotRenamedAgain();
     void addingToAllSaysTheGroupsLeftOut();
+    void theMissingCardIsLookedForWhereTheLastOpenLooked();
 };
 
 void FilerTest::choosingAGroupFillsSortsAndShowsTheCard()
@@ -720,6 +721,34 @@ void FilerTest::addingToAllSaysTheGroupsLeftOut()
 QTEST_MAIN(FilerTest)
 // The real box: Esc and the close box leave message 3 unanswered (Cancel), where they would
 // answer No to an ordinary Yes/No question; the detail line is shown under the text.
+void FilerTest::theMissingCardIsLookedForWhereTheLastOpenLooked()
+{
+    FormFixture f;
+    const QStringList paths = FileStore(f, {"Work"}, People);
+    TOQCForm *w = StartFiler(f);
+    ClickGroup(w, 1);
+    QCOMPARE(Parts(w).Card().CardFileName, paths[1]);
+    // Add on the row's own card asks for a file: the card directory, the filer's filter.
+    QTest::mouseClick(Find<QToolButton>(w, "CardAddBtn"), Qt::LeftButton);
+    QCOMPARE(f.FileDialogs.size(), size_t(1));
+    const QString cardDir = Parts(w).PreferenceValues().CardDir;
+    QCOMPARE(f.FileDialogs[0].Folder, cardDir);
+
+    // The card of the first row goes; looking for it starts where the open dialog last was, with
+    // its filter, at the missing file's name.
+    QVERIFY(QFile::remove(paths[1]));
+    f.Messages.clear();
+    f.Answers = {mrYes, mrCancel};
+    ClickGroup(w, 1);
+    QCOMPARE(f.Messages.size(), size_t(2));
+    QCOMPARE(f.Messages[0].Number, 3);
+    QCOMPARE(f.FileDialogs.size(), size_t(2));
+    QCOMPARE(f.FileDialogs[1].Title, QStringLiteral("Find the Missing OQCard"));
+    QCOMPARE(f.FileDialogs[1].Folder, cardDir);
+    QCOMPARE(f.FileDialogs[1].FileName, paths[1]);
+    QCOMPARE(f.FileDialogs[1].Filter, QStringLiteral("OQCard files (*.oqc)"));
+}
+
 void FilerTest::leavingMessageThreeIsNoAnswer()
 {
     ResetPlatform();

@@ -134,8 +134,8 @@ void MainWindowTest::startState()
     for (int i = 1; i <= 8; ++i)
         QVERIFY(!Find<QWidget>(w, QStringLiteral("Shape%1").arg(i).toLatin1().constData())->isVisible());
     QVERIFY(f.Messages.empty());
-    QCOMPARE(Parts(w).Card().BaseIndex(), int(Parts(w).Components().size()));
-    // Whichever mode the window starts in: the Filer's parts keep their places from the start.
+    // The editing core numbers the card objects itself, whichever mode the window starts in.
+    QCOMPARE(Parts(w).Card().BaseIndex(), FirstObjectIndex);
     static int firstBase = -1;
     if (firstBase < 0)
         firstBase = Parts(w).Card().BaseIndex();
@@ -184,10 +184,10 @@ void MainWindowTest::menusAndShortcuts()
         return items;
     };
     QCOMPARE(layout(Find<QMenu>(w, "File1")),
-             (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Templates...", "-", "&Save\tCtrl+S", "Save &As...",
-                          "Export to &Bitmap", "-", "&Information...\tAlt+Return", "-", "&Print...\tCtrl+P",
-                          "Print &Sheet...\tCtrl+Shift+P", "-", "Export &vCard...", "Make Cards from &Contacts...", "-",
-                          "E&xit"}));
+             (QStringList{"&New	Ctrl+N", "New Card Si&ze", "&Open...	Ctrl+O", "&Templates...", "-", "&Save	Ctrl+S",
+                          "Save &As...", "Export to &Bitmap", "&Export...", "-", "&Information...	Alt+Return",
+                          "-", "&Print...\tCtrl+P", "Print &Sheet...\tCtrl+Shift+P", "-", "Export &vCard...",
+                          "Make Cards from &Contacts...", "-", "E&xit"}));
     QCOMPARE(
         layout(Find<QMenu>(w, "Edit2")),
         (QStringList{"&Undo\tCtrl+Z", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V",
@@ -423,10 +423,10 @@ void MainWindowTest::enteringBuilderOnAReservedCard()
     Parts(w).SetMode(ModeFiler);
     Parts(w).EditCard().CardPassword = password;
     f.DialogScript.push_back([&](QDialog &dialog) {
-        auto &password = static_cast<TPasswordDlg &>(dialog);
-        [&] { QCOMPARE(password.windowTitle(), QStringLiteral("Password")); }();
-        [&] { QCOMPARE(password.CheckPassword->text(), QString()); }();
-        password.CheckPassword->setText(typed);
+        auto &passwordDlg = static_cast<TPasswordDlg &>(dialog);
+        [&] { QCOMPARE(passwordDlg.windowTitle(), QStringLiteral("Password")); }();
+        [&] { QCOMPARE(passwordDlg.CheckPassword->text(), QString()); }();
+        passwordDlg.CheckPassword->setText(typed);
         return result;
     });
     QTest::mouseClick(Find<QToolButton>(w, "ViewBtn2"), Qt::LeftButton);
@@ -553,7 +553,6 @@ void MainWindowTest::objectFactoryOnTheWindow()
     QCOMPARE(Parts(w).Card().Object(base).Font.Name, QByteArray("Arial"));
     QCOMPARE(Parts(w).Card().Object(base).Font.Height, -13);
     QCOMPARE(Parts(w).Card().Object(base + 1).Width, 65);
-    QCOMPARE(Parts(w).ComponentAt(base - 1) != nullptr, true);
     Parts(w).EditCard().CardFileName = QStringLiteral("/x/a.oqc");
     oq::test::SetCardName(w, &CardNames::FName, "Ann");
     Parts(w).ClearPanel(PanelId::Card);

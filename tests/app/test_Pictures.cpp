@@ -93,6 +93,7 @@ class PicturesTest : public QObject {
 private slots:
     void theImageDialogConvertsALogo();
     void theImageDialogRefusesAMislabelledPicture();
+    void aLogoIsSavedAtThreeTimesItsObject();
     void droppedPicturesBecomeObjects();
     void aDroppedCardOpens();
     void aPictureIsPasted();
@@ -125,13 +126,18 @@ void PicturesTest::theImageDialogConvertsALogo()
             QCOMPARE(d.Image1->size(), QSize(394, 148));
             QVERIFY(d.PictureWidth->isVisible() && d.TransparencyNote->isVisible());
             QCOMPARE(d.TransparencyNote->text(), QStringLiteral("Transparent parts are filled with the card colour"));
-            QCOMPARE(d.size(), QSize(326, 306));
-            QCOMPARE(d.OKBtn->geometry(), QRect(81, 268, 75, 25));
+            QCOMPARE(d.size(), QSize(326, 324));
+            QCOMPARE(d.OKBtn->geometry(), QRect(81, 286, 75, 25));
+            // The logo has twice the pixels of the card's width: that many are kept.
+            QCOMPARE(d.Preview().Image().size(), QSize(799, 300));
+            QCOMPARE(d.KeptNote->text(), QStringLiteral("kept at 228 ppi at 3.5 × 1.31 in"));
             QVERIFY(d.grab().save(QStringLiteral(OQ_SCREENSHOT_DIR "/dialog-image-png.png")));
             // Another width: the height follows, the picture is made again at that size.
             d.PictureWidth->setValue(240);
             QCOMPARE(d.PictureHeight->value(), 90);
             QCOMPARE(d.Image1->size(), QSize(240, 90));
+            QCOMPARE(d.Preview().Image().size(), QSize(720, 270));
+            QCOMPARE(d.KeptNote->text(), QStringLiteral("kept at 338 ppi at 2.13 × 0.8 in"));
             checked = true;
         }();
         d.OKBtn->click();
@@ -143,10 +149,12 @@ void PicturesTest::theImageDialogConvertsALogo()
     const CardObject &o = Parts(w).Card().Object(base);
     QCOMPARE(QSize(o.Width, o.Height), QSize(240, 90));
     QVERIFY(CheckBitmap(o.Picture).Ok());
+    QVERIFY(o.IsStretched());
+    QCOMPARE(o.Image().size(), QSize(720, 270));
     // The transparent corner shows the card colour; the badge its own.
     const QImage shown = o.Image().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown.pixel(2, 2), qRgb(0xFF, 0xF4, 0xE8));
-    QCOMPARE(shown.pixel(12 + 34, 45), qRgb(20, 90, 170));
+    QCOMPARE(shown.pixel((12 + 34) * 3, 45 * 3), qRgb(20, 90, 170));
     QCOMPARE(Parts(w).Edit().UndoKind(), Undoable::ImageProperties);
 
     // A bitmap loaded after it: kept as it is, and the dialog is its own size again.
@@ -162,6 +170,41 @@ void PicturesTest::theImageDialogConvertsALogo()
     QTest::keyClick(w, Qt::Key_F2);
     QVERIFY(checked);
     QCOMPARE(Parts(w).Card().Object(base).Picture, bmpBytes);
+    // The bitmap is shown at its own size: the object no longer scales a picture.
+    const CardObject &plain = Parts(w).Card().Object(base);
+    QVERIFY(!plain.IsStretched() && plain.AutoSize);
+    QCOMPARE(QSize(plain.Width, plain.Height), QSize(30, 20));
+}
+
+void PicturesTest::aLogoIsSavedAtThreeTimesItsObject()
+{
+    FormFixture f;
+    TOQCForm *w = f.Start();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    const int base = Parts(w).Card().BaseIndex();
+    Parts(w).CreateImage(10, 10, PanelId::Card, DefaultImageBitmap());
+    const QString png = f.Path(QStringLiteral("Images/logo.png"));
+    QVERIFY(Logo(QSize(1200, 800)).save(png, "PNG"));
+    f.FileAnswers = {png};
+    f.DialogScript.push_back([&](QDialog &dialog) {
+        auto &d = static_cast<TImageDial &>(dialog);
+        d.LoadBitBtn->click();
+        d.PictureWidth->setValue(200);
+        d.OKBtn->click();
+        return int(mrOk);
+    });
+    Parts(w).SetShapes(base);
+    QTest::keyClick(w, Qt::Key_F2);
+    const CardObject &o = Parts(w).Card().Object(base);
+    QCOMPARE(QSize(o.Width, o.Height), QSize(200, 133));
+
+    // Written as a save writes it, and read back.
+    const CardReadResult back = ReadCard(WriteCard(Parts(w).Card(), CardNames{}, 0), CardReadContext{});
+    QVERIFY(back.Ok);
+    const CardObject &read = back.Card.Object(back.Card.BaseIndex());
+    QCOMPARE(QSize(read.Width, read.Height), QSize(200, 133));
+    QCOMPARE(read.Image().size(), QSize(600, 399));
+    QCOMPARE(read.Picture, o.Picture);
 }
 
 void PicturesTest::theImageDialogRefusesAMislabelledPicture()
@@ -310,10 +353,12 @@ void PicturesTest::aPictureIsPasted()
     const std::vector<int> photos = OnCard(w);
     QCOMPARE(int(photos.size()), 2);
     const QRect expected[] = {QRect(8, 8, 289, 217), QRect(16, 16, 279, 209)};
+    // Each keeps the photo's pixels it shows at less than a third of them.
+    const QSize kept[] = {QSize(639, 480), QSize(640, 479)};
     for (int i = 0; i < 2; ++i) {
         const CardObject &photo = Parts(w).Card().Object(photos[size_t(i)]);
         QCOMPARE(QRect(photo.Left, photo.Top, photo.Width, photo.Height), expected[i]);
-        QCOMPARE(photo.Image().size(), expected[i].size());
+        QCOMPARE(photo.Image().size(), kept[i]);
     }
 }
 
@@ -361,7 +406,8 @@ void PicturesTest::aQrCodeIsInserted()
     QCOMPARE(std::uint8_t(code.Picture[28]), 1);
     // The code of the link at the level and module size chosen, quiet zone included.
     const QrPicture expected = MakeQrCode(QStringLiteral("http://www.example.org"), QrLevel::H, 4);
-    QCOMPARE(code.Picture, expected.BitmapFile);
+    QCOMPARE(code.Picture, KeptQrCode(expected).BitmapFile);
+    QCOMPARE(code.Image().size(), expected.Image.size() * 3);
     const int side = (expected.Modules + 2 * QrQuietModules) * 4;
     QCOMPARE(QRect(code.Left, code.Top, code.Width, code.Height), QRect(8, 8, side, side));
     QVERIFY(w->grab().save(QStringLiteral(OQ_SCREENSHOT_DIR "/card-qr-code.png")));

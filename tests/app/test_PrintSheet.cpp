@@ -362,8 +362,8 @@ void PrintSheetTest::otherPaperChosenInThePrintDialog()
         if (QLatin1String(c.product) == QLatin1String("letter-3.5x2")) {
             // Centred on A4: the middle of the paper lies where the four middle cards meet.
             const QPoint middle(expected.width() / 2, expected.height() / 2);
-            for (const QPoint &d : {QPoint(-20, 0), QPoint(20, 0)})
-                QCOMPARE(page.pixelColor(middle + d + QPoint(0, 30)), QColor(0xD0, 0xE0, 0xF0));
+            for (const QPoint &step : {QPoint(-20, 0), QPoint(20, 0)})
+                QCOMPARE(page.pixelColor(middle + step + QPoint(0, 30)), QColor(0xD0, 0xE0, 0xF0));
             QCOMPARE(page.pixelColor(middle + QPoint(0, 30)), QColor(Qt::white)); // the gap between the columns
         }
     }

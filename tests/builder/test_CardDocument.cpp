@@ -353,7 +353,35 @@ INSTANTIATE_TEST_SUITE_P(
                   "~/Work/old.oqc",
                   false,
                   "Old"}),
-    [](const testing::TestParamInfo<RouteCase> &info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<RouteCase> &row) { return std::string(row.param.name); });
+
+// A card made from nothing takes the size chosen for new cards; a template keeps its own.
+TEST(FileCommands, ANewCardTakesTheChosenSizeATemplateItsOwn)
+{
+    Script s;
+    s.Current(false, false);
+    s.Doc.Session().EditCard().Width = 500;
+    s.Doc.Session().EditCard().Height = 300;
+    s.Doc.Settings.OfferTemplates = false;
+    s.Doc.Settings.NewCardSize = QSize(377, 244);
+    s.Doc.New(NewRequest::Command);
+    EXPECT_EQ(QSize(s.Doc.Card().Width, s.Doc.Card().Height), QSize(377, 244));
+    EXPECT_TRUE(s.Doc.TakeChanges() & SurfaceChanged);
+
+    // The template route: the template's size; the dialog cancelled, the chosen one.
+    CardModel wide;
+    wide.Width = 420;
+    wide.Height = 240;
+    s.Put("Template/wide.oqt", WriteCard(wide, CardNames{}, 0));
+    s.Doc.Settings.OfferTemplates = true;
+    s.Doc.Settings.NewCardSize = QSize(399, 222);
+    s.Files = {s.Path("Template/wide.oqt"), QString()};
+    s.Doc.New(NewRequest::Command);
+    EXPECT_EQ(QSize(s.Doc.Card().Width, s.Doc.Card().Height), QSize(420, 240));
+    s.Doc.Session().MarkUnmodified();
+    s.Doc.New(NewRequest::Command);
+    EXPECT_EQ(QSize(s.Doc.Card().Width, s.Doc.Card().Height), QSize(399, 222));
+}
 
 TEST(FileCommands, ATemplateKeepsItsPasswordAndLosesItsNames)
 {
@@ -505,7 +533,7 @@ INSTANTIATE_TEST_SUITE_P(FileCommands, Saves,
                                                   {"info Ann|User|Acme|"},
                                                   false,
                                                   "~/Work/NewCard1.oqc"}),
-                         [](const testing::TestParamInfo<SaveCase> &info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<SaveCase> &row) { return std::string(row.param.name); });
 
 TEST(FileCommands, TheInformationTakesTheUsersNamesAndKeepsTheAnswer)
 {

@@ -178,6 +178,29 @@ TEST(EditSessionTest, ALoadReplacesTheDocumentAndEndsTheSession)
     EXPECT_TRUE(bool(session.Card().Measure));
 }
 
+TEST(EditSessionTest, TheSessionNumbersItsObjectsItself)
+{
+    // No window count: the first object is FirstObjectIndex, and the captions count the objects.
+    EditSession session(MeasureCaption);
+    CreationSettings settings;
+    settings.Picture = DefaultImageBitmap();
+    for (const QByteArray caption : {"Label1", "Label2"}) {
+        session.CurrentTool = ObjectTool::Text;
+        session.CardPanelMouseDown(QPoint(10, 10), true, true, settings);
+        const int index = session.Card().BaseIndex() + session.Card().ObjectCount() - 1;
+        EXPECT_EQ(session.Card().Object(index).Caption, caption);
+        EXPECT_EQ(session.UndoIndex(), index);
+    }
+    EXPECT_EQ(session.Card().BaseIndex(), FirstObjectIndex);
+    EXPECT_EQ(session.UndoKind(), Undoable::Created);
+    // Emptied, the card numbers and names from the start again.
+    session.ClearPanel(PanelId::Card);
+    session.CurrentTool = ObjectTool::Text;
+    session.CardPanelMouseDown(QPoint(10, 10), true, true, settings);
+    EXPECT_EQ(session.Card().Object(FirstObjectIndex).Caption, QByteArray("Label1"));
+    EXPECT_EQ(session.UndoIndex(), FirstObjectIndex);
+}
+
 // Modified keeps what each kind needs; 9 is a change with nothing to undo.
 struct RecordCase {
     const char *name;

@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, FitPictureTest,
                              FitRow{"NegativePlace", {60, 30}, {-20, -5}, {0, 0}, {60, 30}},
                              FitRow{"Huge", {30000, 30000}, {8, 8}, {8, 8}, {217, 217}},
                              FitRow{"EmptyPicture", {0, 0}, {8, 8}, {8, 8}, {0, 0}}),
-                         [](const ::testing::TestParamInfo<FitRow> &info) { return std::string(info.param.Case); });
+                         [](const ::testing::TestParamInfo<FitRow> &row) { return std::string(row.param.Case); });
 
 CardModel CardWith(const std::vector<QPoint> &objects)
 {

@@ -351,7 +351,7 @@ TEST_P(BitmapStructure, IsCheckedAsTheImageReaderDecodesIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BitmapStructure, ::testing::ValuesIn(Cases()),
-                         [](const ::testing::TestParamInfo<BitmapCase> &info) { return info.param.Name; });
+                         [](const ::testing::TestParamInfo<BitmapCase> &row) { return row.param.Name; });
 
 // Every longer header that passes shows the pixels the 40-byte header with the same masks and
 // colours shows: a picture the check takes is never blank or of other colours where it is drawn.

@@ -7,6 +7,8 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QRect>
+#include <QSize>
 #include <QTemporaryDir>
 
 #include <sys/resource.h>
@@ -459,6 +461,36 @@ TEST(CardFileRecord, ImageObjectListing)
     EXPECT_EQ(written.mid(at, 4), I32(int(1 + 7 + 4 + bmp.size())));
 }
 
+// A picture kept at more pixels than it shows: AutoSize false where AutoSize stands, Stretch
+// after PopupMenu, as the image component streams its published properties.
+TEST(CardFileRecord, StretchedImageObjectListing)
+{
+    const QByteArray bmp = Bmp24(12, 6);
+    CardObject o;
+    o.Kind = ObjectKind::Image;
+    o.Left = 4;
+    o.Top = 8;
+    o.SetPictureBytes(bmp);
+    o.ShowPictureAt(4, 2);
+    ASSERT_TRUE(o.IsStretched());
+    const QByteArray expected = Record("TImage",
+                                       {{"Left", VInt8(4)},
+                                        {"Top", VInt8(8)},
+                                        {"Width", VInt8(4)},
+                                        {"Height", VInt8(2)},
+                                        {"AutoSize", VFalse()},
+                                        {"Picture.Data", VPicture("TBitmap", bmp)},
+                                        {"PopupMenu", VIdent("OQCForm.PopupMenu1")},
+                                        {"Stretch", VTrue()}});
+    EXPECT_EQ(WriteObjectRecord(o).toHex(' '), expected.toHex(' '));
+
+    // Shown at its own size again, it is an ordinary picture and writes as one.
+    o.ShowPictureAt(12, 6);
+    EXPECT_FALSE(o.IsStretched());
+    EXPECT_TRUE(o.AutoSize);
+    EXPECT_EQ(WriteObjectRecord(o).indexOf("Stretch"), -1);
+}
+
 // ---- Whole cards. ----
 
 TEST(CardFileWriter, EmptyCardHeader)
@@ -620,6 +652,24 @@ TEST_F(CardRoundTrip, WriteReadWriteGivesTheSameBytes)
     EXPECT_EQ(r.Card.Object(after[0]).Height, 23);
 }
 
+TEST_F(CardRoundTrip, AStretchedPictureComesBackWithTheSamePixels)
+{
+    const int i = Card.CreateImage(30, 40, PanelId::Card, Bmp24(90, 60));
+    Card.Object(i).ShowPictureAt(30, 20);
+    const QByteArray first = WriteCard(Card, Names, 42);
+    const CardReadResult r = ReadCard(first, Context());
+    ASSERT_TRUE(r.Ok) << r.ErrorText().constData() << " at " << r.Offset;
+    EXPECT_EQ(WriteCard(r.Card, r.Names, 42), first);
+    const std::vector<int> order = r.Card.LayerOrder(PanelId::Card);
+    const CardObject &o = r.Card.Object(order.back());
+    ASSERT_TRUE(o.IsStretched());
+    EXPECT_EQ(QRect(o.Left, o.Top, o.Width, o.Height), QRect(30, 40, 30, 20));
+    EXPECT_EQ(o.Image().convertToFormat(QImage::Format_RGB32),
+              Card.Object(i).Image().convertToFormat(QImage::Format_RGB32));
+    // The other objects are written as before.
+    EXPECT_TRUE(first.contains(WriteObjectRecord(Card.Object(Card.Layers()[1]))));
+}
+
 TEST_F(CardRoundTrip, ObjectsInTheTrashAreNotWritten)
 {
     const QByteArray full = WriteCard(Card, Names, 1);
@@ -775,7 +825,7 @@ INSTANTIATE_TEST_SUITE_P(Encodings, CardFileVariant,
                                            VariantCase{"IdentifierCase", "Color", VIdent("CLYELLOW")},
                                            VariantCase{"PropertyNameCase", "font.pitch", VIdent("FPVARIABLE")},
                                            VariantCase{"StyleRepeated", "Font.Style", VSet({"fsItalic", "fsitalic"})}),
-                         [](const ::testing::TestParamInfo<VariantCase> &info) { return info.param.Name; });
+                         [](const ::testing::TestParamInfo<VariantCase> &row) { return row.param.Name; });
 
 // ---- Errors. ----
 
@@ -915,7 +965,55 @@ std::vector<ErrorCase> RecordErrors()
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, CardFileError, ::testing::ValuesIn(RecordErrors()),
-                         [](const ::testing::TestParamInfo<ErrorCase> &info) { return info.param.Name; });
+                         [](const ::testing::TestParamInfo<ErrorCase> &row) { return row.param.Name; });
+
+// Only the pair shows a picture scaled; any other image record takes its picture's size.
+TEST(CardFileReader, StretchIsHonouredOnlyWithAutoSizeFalse)
+{
+    const QByteArray bmp = Bmp24(12, 6);
+    const struct {
+        const char *Name;
+        Props Extra; // after Width and Height
+        bool Stretched;
+    } cases[] = {
+        {"the pair", {{"AutoSize", VFalse()}, {"Picture.Data", VPicture("TBitmap", bmp)}, {"Stretch", VTrue()}}, true},
+        {"stretch first",
+         {{"Stretch", VTrue()}, {"AutoSize", VFalse()}, {"Picture.Data", VPicture("TBitmap", bmp)}},
+         true},
+        {"stretch alone", {{"Picture.Data", VPicture("TBitmap", bmp)}, {"Stretch", VTrue()}}, false},
+        {"auto-sized and stretched",
+         {{"AutoSize", VTrue()}, {"Picture.Data", VPicture("TBitmap", bmp)}, {"Stretch", VTrue()}},
+         false},
+        {"not auto-sized, not stretched", {{"AutoSize", VFalse()}, {"Picture.Data", VPicture("TBitmap", bmp)}}, false},
+        {"stretch false",
+         {{"AutoSize", VFalse()}, {"Picture.Data", VPicture("TBitmap", bmp)}, {"Stretch", VFalse()}},
+         false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        Props props{{"Left", VInt8(1)}, {"Width", VInt8(5)}, {"Height", VInt8(3)}};
+        props.insert(props.end(), c.Extra.begin(), c.Extra.end());
+        Header h = WithObjects({{2, Record("TImage", props)}});
+        const CardReadResult r = ReadCard(h.Bytes(), Context());
+        ASSERT_TRUE(r.Ok) << r.ErrorText().constData() << " at " << r.Offset;
+        const CardObject &o = r.Card.Object(r.Card.BaseIndex());
+        EXPECT_EQ(o.IsStretched(), c.Stretched);
+        EXPECT_EQ(QSize(o.Width, o.Height), c.Stretched ? QSize(5, 3) : QSize(12, 6));
+        EXPECT_EQ(o.Picture, bmp);
+    }
+    // A size of nothing cannot show a picture: it is shown at its own.
+    Header h = WithObjects({{2,
+                             Record("TImage",
+                                    {{"Width", VInt8(0)},
+                                     {"Height", VInt8(3)},
+                                     {"AutoSize", VFalse()},
+                                     {"Picture.Data", VPicture("TBitmap", bmp)},
+                                     {"Stretch", VTrue()}})}});
+    const CardReadResult r = ReadCard(h.Bytes(), Context());
+    ASSERT_TRUE(r.Ok);
+    EXPECT_FALSE(r.Card.Object(r.Card.BaseIndex()).IsStretched());
+    EXPECT_EQ(r.Card.Object(r.Card.BaseIndex()).Width, 12);
+}
 
 // ---- Properties of the two controls that the program never writes are read and ignored. ----
 
@@ -980,7 +1078,7 @@ INSTANTIATE_TEST_SUITE_P(Properties, CardFileIgnored,
                                            IgnoredCase{"ImageStretch", 2, "Stretch", VTrue()},
                                            IgnoredCase{"ImageTransparent", 2, "Transparent", VTrue()},
                                            IgnoredCase{"ImageVisible", 2, "Visible", VFalse()}),
-                         [](const ::testing::TestParamInfo<IgnoredCase> &info) { return info.param.Name; });
+                         [](const ::testing::TestParamInfo<IgnoredCase> &row) { return row.param.Name; });
 
 // The object's cursor may also come by name.
 TEST(CardFileRecord, CursorByName)
@@ -1073,7 +1171,7 @@ INSTANTIATE_TEST_SUITE_P(
                        h.Objects = I32(1) + MinimalText("a") + "trailing junk";
                    },
                    true, "Ann"}),
-    [](const ::testing::TestParamInfo<HeaderCase> &info) { return info.param.Name; });
+    [](const ::testing::TestParamInfo<HeaderCase> &row) { return row.param.Name; });
 
 // A header that ends anywhere short of its last field is not a card, never a read past the end.
 TEST(CardFileReader, HeaderCutShortIsNotACard)

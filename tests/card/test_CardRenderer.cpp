@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QFileInfo>
 #include <QImage>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
 
@@ -150,6 +151,111 @@ TEST(CardRenderer, ScaledAndCardOnlyPictures)
     EXPECT_EQ(surface.size(), QSize(200, 100));
     EXPECT_EQ(At(surface, 0, 0), QColor(0x99, 0xCC, 0xFF));
     EXPECT_EQ(At(surface, 100, 50), QColor(Qt::red));
+}
+
+namespace {
+
+QByteArray BitmapOf(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.convertToFormat(QImage::Format_RGB888).save(&buffer, "BMP");
+    return bytes;
+}
+
+// Red on the left half, blue on the right, `scale` times a picture of 30 x 10.
+QImage HalvesPicture(int scale)
+{
+    QImage image(30 * scale, 10 * scale, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width() / 2; ++x)
+            image.setPixelColor(x, y, Qt::red);
+    return image;
+}
+
+bool Between(QColor c, QColor a, QColor b)
+{
+    return c != a && c != b;
+}
+
+} // namespace
+
+TEST(CardRenderer, AStretchedPictureFillsItsObjectFromAllItsPixels)
+{
+    CardModel card;
+    card.Width = 60;
+    card.Height = 30;
+    const int i = card.CreateImage(10, 5, PanelId::Card, BitmapOf(HalvesPicture(3)));
+    card.Object(i).ShowPictureAt(30, 10);
+    const QImage picture = RenderCardPicture(card, Style, 1.0, true);
+    // The whole picture in the 30 x 10 box: red, then blue, and the card around it.
+    EXPECT_EQ(At(picture, 10 + 2, 5 + 5), QColor(Qt::red));
+    EXPECT_EQ(At(picture, 10 + 27, 5 + 5), QColor(Qt::blue));
+    EXPECT_EQ(At(picture, 10 + 31, 5 + 5), QColor(Qt::white));
+    EXPECT_EQ(At(picture, 10 + 5, 5 + 11), QColor(Qt::white));
+
+    // A part of the card drawn alone gives the same pixels as the whole.
+    QImage part(60, 30, QImage::Format_RGB32);
+    part.fill(Qt::black);
+    {
+        QPainter painter(&part);
+        PaintCard(painter, card, QRegion(QRect(25, 0, 35, 30)));
+    }
+    for (int x = 25; x < 60; ++x)
+        ASSERT_EQ(At(part, x, 10), At(picture, x, 10)) << "x " << x;
+}
+
+// Fine lines of a picture kept at three times its object stay visible at 1x: each pixel shown is
+// the average of the three it stands for, not a sample that may fall between the lines.
+TEST(CardRenderer, AReducedPictureAveragesItsPixels)
+{
+    QImage lines(90, 30, QImage::Format_RGB32);
+    lines.fill(Qt::white);
+    for (int x = 0; x < 90; x += 3)
+        for (int y = 0; y < 30; ++y)
+            lines.setPixelColor(x, y, Qt::black);
+    CardModel card;
+    card.Width = 40;
+    card.Height = 20;
+    const int i = card.CreateImage(0, 0, PanelId::Card, BitmapOf(lines));
+    card.Object(i).ShowPictureAt(30, 10);
+    const QImage picture = RenderCardPicture(card, Style, 1.0, true);
+    for (int x = 1; x < 29; ++x) {
+        const int grey = At(picture, x, 5).red();
+        ASSERT_TRUE(grey > 140 && grey < 200) << "x " << x << ": " << grey;
+    }
+    // A page gets all the pixels: the PDF writer is not a raster device, and nothing is reduced.
+    QTemporaryDir dir;
+    QPdfWriter pdf(dir.filePath(QStringLiteral("lines.pdf")));
+    EXPECT_TRUE(PaintCardPage(pdf, card, Style, 1.0, true));
+}
+
+TEST(CardRenderer, AHighDensityScreenGetsSmoothPictures)
+{
+    CardModel card;
+    card.Width = 40;
+    card.Height = 20;
+    card.CreateImage(0, 0, PanelId::Card, BitmapOf(HalvesPicture(1)));
+    // Two device pixels a pixel, as a HiDPI screen paints: the edge between the halves is blended
+    // over the device pixels next to it, not doubled pixel for pixel.
+    QImage screen(80, 40, QImage::Format_RGB32);
+    screen.setDevicePixelRatio(2);
+    screen.fill(Qt::white);
+    {
+        QPainter painter(&screen);
+        PaintCard(painter, card);
+    }
+    screen.setDevicePixelRatio(1);
+    EXPECT_EQ(At(screen, 2, 10), QColor(Qt::red));
+    EXPECT_EQ(At(screen, 57, 10), QColor(Qt::blue));
+    EXPECT_TRUE(Between(At(screen, 29, 10), Qt::red, Qt::blue) || Between(At(screen, 30, 10), Qt::red, Qt::blue))
+        << qPrintable(At(screen, 29, 10).name()) << " " << qPrintable(At(screen, 30, 10).name());
+
+    // At one device pixel a pixel the picture is copied as it is.
+    const QImage plain = RenderCardPicture(card, Style, 1.0, true);
+    EXPECT_EQ(plain.copy(0, 0, 30, 10), HalvesPicture(1).convertToFormat(plain.format()));
 }
 
 TEST(CardRenderer, BitmapIsTwentyFourBitAndDecodesToThePicture)

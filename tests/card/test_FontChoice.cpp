@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, FontChoiceTest,
                              // Another size: the character height of that many points.
                              ChoiceRow{"Bigger", "Arial", -13, nullptr, 14, "Arial", -19},
                              ChoiceRow{"CellHeightResized", "Arial", 17, nullptr, 20, "Arial", -27}),
-                         [](const ::testing::TestParamInfo<ChoiceRow> &info) { return std::string(info.param.Case); });
+                         [](const ::testing::TestParamInfo<ChoiceRow> &row) { return std::string(row.param.Case); });
 
 } // namespace
 

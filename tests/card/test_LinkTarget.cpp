@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(Links, LinkScheme,
                                                     "/etc/passwd", ""},
                                          SchemeCase{"https_as_mail", LinkEmail, "https://northbeam.example",
                                                     "mailto:", "/northbeam.example", ""}),
-                         [](const testing::TestParamInfo<SchemeCase> &info) { return std::string(info.param.Name); });
+                         [](const testing::TestParamInfo<SchemeCase> &row) { return std::string(row.param.Name); });
 
 // The address field of the link row takes a whole address too: its scheme becomes the preface,
 // so the link is never the preface twice.

@@ -158,8 +158,8 @@ TEST_P(PictureColours, KeepEveryColourExactly)
 INSTANTIATE_TEST_SUITE_P(Counts, PictureColours,
                          testing::Values(ColourCase{3, 4}, ColourCase{16, 4}, ColourCase{17, 8}, ColourCase{200, 8},
                                          ColourCase{256, 8}, ColourCase{257, 24}, ColourCase{600, 24}),
-                         [](const testing::TestParamInfo<ColourCase> &info) {
-                             return std::to_string(info.param.Colours) + "_colours";
+                         [](const testing::TestParamInfo<ColourCase> &row) {
+                             return std::to_string(row.param.Colours) + "_colours";
                          });
 
 TEST(PictureImport, SvgIsDrawnAtTheAskedSizeNotScaledAfterwards)
@@ -236,6 +236,80 @@ TEST(PictureImport, OfferedSizeFitsTheCardKeepingProportions)
     EXPECT_EQ(OfferedPictureSize(QSize(2'000'000'000, 1), card), QSize(394, 1));
     EXPECT_EQ(ProportionalSide(QSize(800, 400), 394, true), 197);
     EXPECT_EQ(ProportionalSide(QSize(800, 400), 100, false), 200);
+}
+
+TEST(PictureImport, KeptSizeIsUpToThreeTimesTheShownPixelsTheSourceHas)
+{
+    const struct {
+        const char *Name;
+        QSize Natural, Shown;
+        bool Drawn;
+        QSize Kept;
+    } cases[] = {
+        {"logo with six times the pixels", {1200, 800}, {200, 133}, false, {600, 399}},
+        {"photo with twice them", {800, 600}, {400, 300}, false, {800, 600}},
+        {"never more than the source", {300, 200}, {200, 133}, false, {300, 200}},
+        {"shown at its own size", {200, 133}, {200, 133}, false, {200, 133}},
+        {"shown larger than it is", {100, 50}, {200, 100}, false, {200, 100}},
+        {"an SVG is drawn at three times", {16, 16}, {100, 40}, true, {300, 120}},
+        // 3 x 3000 would pass the longest side a picture may have: as many as fit.
+        {"the longest side", {20000, 1000}, {3000, 150}, false, {4000, 200}},
+        // 3 x 1600 x 1600 at 24 bits would pass the bytes a card's picture may have.
+        {"the bytes of a bitmap", {9000, 9000}, {1600, 1600}, false, {1672, 1672}},
+        {"nothing to show", {100, 100}, {0, 0}, false, {0, 0}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QSize kept = KeptPictureSize(c.Natural, c.Shown, c.Drawn);
+        EXPECT_EQ(kept, c.Kept);
+        if (kept.width() > 0) {
+            EXPECT_LE(kept.width(), MaxPictureSide);
+            EXPECT_LE(54 + ((qint64(kept.width()) * 3 + 3) & ~qint64(3)) * kept.height(), MaxBitmapFileBytes);
+        }
+    }
+}
+
+TEST(PictureImport, ALogoIsKeptAtThreeTimesItsObjectInTheCardFile)
+{
+    QImage logo(1200, 800, QImage::Format_ARGB32);
+    logo.fill(Qt::transparent);
+    {
+        QPainter p(&logo);
+        p.fillRect(QRect(0, 0, 600, 800), QColor(20, 90, 170));
+        p.fillRect(QRect(600, 0, 6, 800), QColor(230, 120, 20)); // one kept pixel after scaling
+    }
+    const PictureRead read = ReadPictureBytes(Encoded(logo, "png"), PictureFormat::Png);
+    ASSERT_TRUE(read.Ok);
+    const PictureBitmap made = MakeCardPicture(read.Source, QSize(200, 133), ToQColor(clWhite));
+    ASSERT_TRUE(made.Ok) << made.Reason.toStdString();
+    EXPECT_EQ(made.Shown, QSize(200, 133));
+
+    CardModel card;
+    const int index = card.CreateImage(20, 30, PanelId::Card, made.BitmapFile);
+    card.Object(index).ShowPictureAt(made.Shown.width(), made.Shown.height());
+    const QByteArray file = WriteCard(card, CardNames{}, 0);
+    const CardReadResult back = ReadCard(file, CardReadContext{});
+    ASSERT_TRUE(back.Ok) << back.ErrorText().toStdString();
+    const CardObject &o = back.Card.Object(back.Card.BaseIndex());
+    EXPECT_TRUE(o.IsStretched());
+    EXPECT_EQ(QSize(o.Width, o.Height), QSize(200, 133));
+    EXPECT_EQ(o.Image().size(), QSize(600, 399));
+    EXPECT_EQ(o.Picture, made.BitmapFile);
+    EXPECT_EQ(Decoded(o.Picture).pixel(100, 200), qRgb(20, 90, 170));
+    EXPECT_EQ(Decoded(o.Picture).pixel(450, 200), qRgb(255, 255, 255)); // the card under the transparency
+}
+
+TEST(PictureImport, AKeptBitmapIsShownAtItsOwnSize)
+{
+    QImage image(13, 7, QImage::Format_RGB32);
+    image.fill(qRgb(10, 200, 30));
+    const QByteArray bmp = Encoded(image, "bmp");
+    const PictureRead read = ReadPictureBytes(bmp, PictureFormat::Bitmap);
+    ASSERT_TRUE(read.Ok);
+    const PictureBitmap made = MakeCardPicture(read.Source, QSize(4, 2), ToQColor(clBlack));
+    ASSERT_TRUE(made.Ok);
+    EXPECT_EQ(made.BitmapFile, bmp);
+    EXPECT_EQ(made.Shown, QSize(13, 7));
 }
 
 struct Refusal {
@@ -334,7 +408,7 @@ std::vector<Refusal> Refusals()
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, PictureRefusals, testing::ValuesIn(Refusals()),
-                         [](const testing::TestParamInfo<Refusal> &info) { return std::string(info.param.Name); });
+                         [](const testing::TestParamInfo<Refusal> &row) { return std::string(row.param.Name); });
 
 TEST(PictureImport, TheKindsTakenAndTheirNames)
 {

@@ -3,6 +3,7 @@
 #include "card/CardFile.h"
 #include "card/LinkTarget.h"
 #include "pictures/Bitmap.h"
+#include "pictures/PictureImport.h"
 #include "pictures/QrCode.h"
 #include "platform/ShortString.h"
 
@@ -96,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, QrDecodes,
                                          Decodable{"mail", QStringLiteral("mailto:ann.smith@example.org"), QrLevel::Q},
                                          Decodable{"vcard_non_ascii", ContactText(), QrLevel::M},
                                          Decodable{"vcard_level_h", ContactText(), QrLevel::H}),
-                         [](const testing::TestParamInfo<Decodable> &info) { return std::string(info.param.Name); });
+                         [](const testing::TestParamInfo<Decodable> &row) { return std::string(row.param.Name); });
 
 TEST(QrCode, ModulesAndTheQuietZoneAreWholePixels)
 {
@@ -172,4 +173,29 @@ TEST(QrCode, LevelNames)
     EXPECT_FALSE(QrLevelFromName(QStringLiteral("X")));
     EXPECT_FALSE(QrLevelFromName(QStringLiteral("MQ")));
     EXPECT_EQ(QrLevelName(QrLevel::Q), QLatin1Char('Q'));
+}
+
+// A card keeps a code at three times its module pixels, each module whole pixels still.
+TEST(QrCode, KeptForACardAtThreeTimesItsPixels)
+{
+    const QrPicture code = MakeQrCode(QStringLiteral("https://example.org/"), QrLevel::M, 2);
+    ASSERT_TRUE(code.Ok);
+    const QrPicture kept = KeptQrCode(code);
+    ASSERT_TRUE(kept.Ok);
+    ASSERT_EQ(kept.Image.size(), code.Image.size() * 3);
+    EXPECT_EQ(kept.Modules, code.Modules);
+    EXPECT_EQ(kept.Image.format(), QImage::Format_Mono);
+    EXPECT_EQ(DecodeBitmap(kept.BitmapFile).convertToFormat(QImage::Format_RGB32),
+              code.Image.scaled(code.Image.size() * 3).convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(std::uint8_t(kept.BitmapFile[28]), 1); // still one bit a pixel
+
+    // A code near the largest side a picture may have grows as far as it can, or not at all.
+    const QrPicture large = MakeQrCode(QString(1200, QLatin1Char('x')), QrLevel::L, 16);
+    ASSERT_TRUE(large.Ok);
+    ASSERT_EQ(large.Image.width(), 2000);
+    EXPECT_EQ(KeptQrCode(large).Image.width(), MaxPictureSide); // twice
+    const QrPicture larger = MakeQrCode(QString(2000, QLatin1Char('x')), QrLevel::L, 16);
+    ASSERT_TRUE(larger.Ok);
+    ASSERT_GT(larger.Image.width() * 2, MaxPictureSide);
+    EXPECT_EQ(KeptQrCode(larger).BitmapFile, larger.BitmapFile);
 }

@@ -1,5 +1,6 @@
 // oqctool export run as a user would: the picture in three formats, the options, the failures.
 #include "CardFixtures.h"
+#include "../support/PdfPages.h"
 #include "../support/RunTool.h"
 #include "../support/TestFiles.h"
 #include "card/CardFile.h"
@@ -128,6 +129,25 @@ TEST_F(OqcToolExport, PdfIsOnePageOfThePictureWithItsText)
     EXPECT_LT(off, 404 * 234 / 50);
 }
 
+// The print shop's page from the command line: the trim and bleed asked for, its boxes set.
+TEST_F(OqcToolExport, PrintShopPdfHasTheTrimAndBleedAskedFor)
+{
+    const QString card = Card();
+    const QString out = Path(QStringLiteral("shop.pdf"));
+    const auto run =
+        oq::test::RunTool({QStringLiteral("export"), QStringLiteral("--print-shop"), QStringLiteral("--trim"),
+                           QStringLiteral("3.5x2in"), QStringLiteral("--bleed=2"), card, out});
+    ASSERT_EQ(run.Exit, 0) << run.Err.constData();
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {QStringLiteral("-box"), out});
+    ASSERT_TRUE(info.waitForFinished(60000));
+    const QString boxes = QString::fromUtf8(info.readAllStandardOutput());
+    // 3.5 x 2 in and 2 mm on every side: 263.339 x 155.339 points, the trim 5.67 points in.
+    EXPECT_TRUE(boxes.contains(QStringLiteral("Page size:       263.339 x 155.339 pts"))) << boxes.toStdString();
+    EXPECT_TRUE(boxes.contains(QStringLiteral("TrimBox:             5.67"))) << boxes.toStdString();
+    EXPECT_TRUE(oq::test::PdfText(out).contains(QStringLiteral("Stra\u00DFe"))) << oq::test::PdfText(out).toStdString();
+}
+
 TEST_F(OqcToolExport, FailuresNameTheFileAndWriteNothing)
 {
     const QString card = Card();
@@ -167,6 +187,31 @@ TEST_F(OqcToolExport, FailuresNameTheFileAndWriteNothing)
          2,
          QStringLiteral("--scale takes"),
          Path(QStringLiteral("h.png"))},
+        // A print shop's PDF: its own options only, sizes within their limits, a PDF file.
+        {{QStringLiteral("--print-shop"), card, Path(QStringLiteral("i.png"))},
+         2,
+         QStringLiteral("(.pdf)"),
+         Path(QStringLiteral("i.png"))},
+        {{QStringLiteral("--print-shop"), QStringLiteral("--scale=2"), card, Path(QStringLiteral("j.pdf"))},
+         2,
+         QStringLiteral("no --scale"),
+         Path(QStringLiteral("j.pdf"))},
+        {{QStringLiteral("--print-shop"), QStringLiteral("--trim=85x55cm"), card, Path(QStringLiteral("k.pdf"))},
+         2,
+         QStringLiteral("--trim takes"),
+         Path(QStringLiteral("k.pdf"))},
+        {{QStringLiteral("--print-shop"), QStringLiteral("--bleed=11"), card, Path(QStringLiteral("l.pdf"))},
+         2,
+         QStringLiteral("--bleed takes"),
+         Path(QStringLiteral("l.pdf"))},
+        {{QStringLiteral("--bleed=3"), card, Path(QStringLiteral("m.pdf"))},
+         2,
+         QStringLiteral("go with --print-shop"),
+         Path(QStringLiteral("m.pdf"))},
+        {{QStringLiteral("--print-shop"), card, Path(QStringLiteral("n.pdf")), QStringLiteral("--trim")},
+         2,
+         QStringLiteral("--trim needs a value"),
+         Path(QStringLiteral("n.pdf"))},
     };
     const QByteArray before = Contents(card);
     for (const Case &c : cases) {

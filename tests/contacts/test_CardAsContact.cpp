@@ -207,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
                {},
                {},
                {}}),
-    [](const testing::TestParamInfo<Layout> &info) { return std::string(info.param.Name); });
+    [](const testing::TestParamInfo<Layout> &row) { return std::string(row.param.Name); });
 
 TEST(CardAsContact, PhoneWordsGiveTheType)
 {

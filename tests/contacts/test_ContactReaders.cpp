@@ -106,10 +106,10 @@ INSTANTIATE_TEST_SUITE_P(
                    QStringLiteral("+49 30 555 123 40"), QStringLiteral("+49 160 555 1234"),
                    QStringLiteral("+49 30 555 123 40"), QString(),
                    QStringLiteral("Torstraße 101, Aufgang B, Berlin, 10119")}),
-    [](const auto &info) {
-        QString name = QString::fromLatin1(info.param.File).section(QLatin1Char('.'), 0, 0);
+    [](const auto &row) {
+        QString name = QString::fromLatin1(row.param.File).section(QLatin1Char('.'), 0, 0);
         name.remove(QLatin1Char('-'));
-        return (name + QString::number(info.param.Index)).toStdString();
+        return (name + QString::number(row.param.Index)).toStdString();
     });
 
 TEST(CsvExports, EveryPhoneAndAddressOfAWebmailContactIsKept)
@@ -287,7 +287,7 @@ INSTANTIATE_TEST_SUITE_P(
                   QStringLiteral("555 0100"),
                   QStringLiteral("ann@x.example"),
                   0}),
-    [](const auto &info) { return std::string(info.param.Name); });
+    [](const auto &row) { return std::string(row.param.Name); });
 
 // What is read once reads the same after it is written: values the fuzzer found unstable.
 TEST(VCardsAsWritten, ReadingIsStableAfterAWrite)
@@ -444,6 +444,6 @@ INSTANTIATE_TEST_SUITE_P(
                       HostileCase{"ShortLines", "lines.vcf", "BEGIN:VCARD\n", "x\n", qsizetype(31) << 20},
                       HostileCase{"Begins", "begins.vcf", {}, "BEGIN:VCARD\n", qsizetype(5) << 20},
                       HostileCase{"QuotedLineBreaks", "quotes.csv", "FN\n", "\"\n", qsizetype(31) << 20}),
-    [](const auto &info) { return std::string(info.param.Name); });
+    [](const auto &row) { return std::string(row.param.Name); });
 
 } // namespace

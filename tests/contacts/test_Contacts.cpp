@@ -93,7 +93,7 @@ TEST_P(VCardRoundTrip, LinesAreFoldedAt75OctetsWithoutSplittingACharacter)
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, VCardRoundTrip, ::testing::Values(VCardVersion::V3, VCardVersion::V4),
-                         [](const auto &info) { return info.param == VCardVersion::V3 ? "V3" : "V4"; });
+                         [](const auto &row) { return row.param == VCardVersion::V3 ? "V3" : "V4"; });
 
 struct VCardCase {
     const char *Name;

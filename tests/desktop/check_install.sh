@@ -206,7 +206,7 @@ completion="$(cd "$cards" && PATH="$dest/usr/bin:$PATH" bash -c '
   complete_words oqctool filer groups ""
   complete_words oqctool sheet --product avery-l
 ' _ "$share/bash-completion/completions/oqctool")"
-expected="$(printf '%s\n' "info check upgrade export thumbnail sheet qr vcard merge filer " "--scale --card-only " \
+expected="$(printf '%s\n' "info check upgrade export thumbnail sheet qr vcard merge filer " "--scale --card-only --print-shop --trim --bleed " \
   "a.oqc " "add rename remove move sort " "avery-l7414 ")"
 [ "$(sed 's/-- $//; s/--help //' <<<"$completion")" = "$expected" ] || fail "completion: $completion"
 

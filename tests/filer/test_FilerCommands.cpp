@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {3, 4, 3},
                     {"Dahl", "Lindqvist"},
                     {"/c/ann.oqc", "/c/bo.oqc", "/c/di.oqc"}}),
-    [](const testing::TestParamInfo<MissingCase> &info) { return std::string(info.param.Name); });
+    [](const testing::TestParamInfo<MissingCase> &row) { return std::string(row.param.Name); });
 
 // Under each question, the file it is about and what Yes will do: message 4 of a missing card
 // removes it from every group, message 4 of Remove from the chosen group only.

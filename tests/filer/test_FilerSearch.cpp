@@ -147,4 +147,34 @@ TEST_F(FilerSearch, CardTextsAreReadOnceAndAgainWhenTheFileChanges)
     EXPECT_TRUE(Cache.FoldedText(Dir.filePath(QStringLiteral("not-a-card.oqc"))).Plain.isEmpty());
 }
 
+// A group far larger than the program's own store holds (one made by hand): building its index
+// again, as every change of the rows does, reads none of its cards a second time.
+TEST(FilerSearchCache, AGroupOf5000CardsIsReadOnce)
+{
+    QTemporaryDir dir;
+    const int cards = 5000;
+    const QByteArray bytes = [&] {
+        const QString first = WriteCard(dir.filePath(QStringLiteral("card0.oqc")), {"Quarterly Widgets"});
+        QFile f(first);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    ASSERT_FALSE(bytes.isEmpty());
+    std::vector<QStringList> cells;
+    std::vector<QString> files;
+    for (int i = 0; i < cards; ++i) {
+        files.push_back(dir.filePath(QStringLiteral("card%1.oqc").arg(i)));
+        if (i > 0) {
+            ASSERT_TRUE(oq::test::WriteAll(files.back(), bytes));
+        }
+        cells.push_back({QStringLiteral("Name %1").arg(i)});
+    }
+    CardTextCache cache;
+    FilerSearchIndex index;
+    index.Build(cells, files, cache);
+    EXPECT_EQ(cache.FilesRead(), cards);
+    index.Build(cells, files, cache);
+    EXPECT_EQ(cache.FilesRead(), cards) << "every card served from the cache";
+    EXPECT_EQ(index.Filter(QStringLiteral("widgets")).size(), size_t(cards));
+}
+
 } // namespace

@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, HeapSortTieTest,
                              TieRow{"EqualRunBetweenEqualEnds", {0, 1, 1, 1, 0}, {5, 1, 3, 4, 2}},
                              TieRow{"ThreeRuns", {3, 1, 2, 1, 3, 1, 2}, {6, 2, 4, 3, 7, 5, 1}},
                              TieRow{"PairsOfPairs", {1, 1, 0, 0, 1, 1}, {3, 4, 6, 5, 2, 1}}),
-                         [](const ::testing::TestParamInfo<TieRow> &info) { return std::string(info.param.Case); });
+                         [](const ::testing::TestParamInfo<TieRow> &row) { return std::string(row.param.Case); });
 
 TEST(SortFilerTest, EqualRowsAfterASmallerOneKeepTheHeapsOrder)
 {

@@ -259,10 +259,8 @@ TEST_F(StoreTest, RemoveGroupFromCardsRunsDownwards)
 TEST_F(StoreTest, RemoveGroupFromCardsEqualsOneRemovalAfterTheOther)
 {
     const QList<QList<QByteArray>> stores = {
-        {"W", "W", "W"},
-        {"W", "F", "W", "W", "F,W", "", "W,F", "W"},
-        {"F", "W,W", "W,", "", "F"},
-        {"W"},
+        {"W", "W", "W"}, {"W", "F", "W", "W", "F,W", "", "W,F", "W"}, {"F", "W,W", "W,", "", "F"},
+        {"W"},           {"F", "W", "W", "F,W", "W", "F", "W", "W"},
     };
     for (const QList<QByteArray> &lists : stores) {
         WriteStore(Store({"W", "F"}, lists));
@@ -275,6 +273,7 @@ TEST_F(StoreTest, RemoveGroupFromCardsEqualsOneRemovalAfterTheOther)
         for (int i = 0; i < lists.size(); ++i)
             EXPECT_EQ(batch.Reference(i), single.Reference(i))
                 << "index " << i << " of " << lists.join('|').constData();
+        EXPECT_EQ(batch.Ini().Serialize(), single.Ini().Serialize()) << lists.join('|').constData();
     }
 }
 
@@ -674,7 +673,7 @@ TEST_P(SeedTest, SeedsTwoGroupsAndTheSamplesPresent)
 INSTANTIATE_TEST_SUITE_P(Cases, SeedTest,
                          ::testing::Values(SeedCase{"None", false, false}, SeedCase{"FirstOnly", true, false},
                                            SeedCase{"SecondOnly", false, true}, SeedCase{"Both", true, true}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &row) { return std::string(row.param.name); });
 
 TEST(SeedNames, TheProgramsOwnCard)
 {
@@ -884,7 +883,7 @@ TEST_P(ReadOnlyStoreTest, WriteFailsNamingTheFileAndLeavesIt)
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReadOnlyStoreTest,
                          ::testing::Values(ReadOnlyCase{"Folder", 0555, 0644}, ReadOnlyCase{"File", 0777, 0444}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &row) { return std::string(row.param.name); });
 
 // A store that exists but cannot be read is never written over: nothing runs on it.
 TEST_F(StoreTest, UnreadableStoreIsAnErrorAndNeverOverwritten)

@@ -4,6 +4,7 @@
 #include "filer/GroupEditor.h"
 #include "platform/MessageBox.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -105,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                     AddCase{"Blanks", QStringLiteral("   "), {"Work", "Home"}, {}},
                     AddCase{"Cancelled", std::nullopt, {"Work", "Home"}, {}},
                     AddCase{"CutTo255", QString(300, QLatin1Char('g')), {"Work", "Home", QByteArray(255, 'g')}, {}}),
-    [](const testing::TestParamInfo<AddCase> &info) { return std::string(info.param.Name); });
+    [](const testing::TestParamInfo<AddCase> &row) { return std::string(row.param.Name); });
 
 TEST(GroupEditorTest, TwentyGroupsAtMostAndAtLeastOne)
 {
@@ -250,6 +251,78 @@ TEST(GroupEditorTest, RenameAndRemoveChangeTheStoreAtOnce)
                     EXPECT_EQ(store.Reference(0).Files, "/a.oqc");
                     EXPECT_EQ(store.GroupNames(), (QList<QByteArray>{"Work", "Club"})); // names: on closing
                 }).ok);
+}
+
+TEST(GroupEditorTest, TheFilerStoreTakesRenamesAndRemovalsAtOnce)
+{
+    // The dialog on the store as the filer core binds it. "Work" renamed elsewhere: the store no
+    // longer holds it when the rename is asked. A store that cannot be read or written is told,
+    // naming the file, and the references stay.
+    enum class Step { Rename, Remove };
+    struct Case {
+        const char *What;
+        Step Do;
+        QList<QByteArray> StoreGroups; // as the store holds them when the step comes
+        bool Unreadable;
+        std::vector<QByteArray> Lists; // each reference's groups afterwards (unreadable: none read)
+        std::vector<int> Messages;
+        int StoreErrors;
+    };
+    const std::vector<Case> cases = {
+        {"rename", Step::Rename, {"Work", "Club"}, false, {"Club,Office", "Club", "Office"}, {}, 0},
+        {"remove", Step::Remove, {"Work", "Club"}, false, {"Work", "Work"}, {5}, 0},
+        {"renamed elsewhere", Step::Rename, {"Job", "Club"}, false, {"Club,Work", "Club", "Work"}, {0}, 0},
+        {"rename, store unreadable", Step::Rename, {}, true, {}, {0}, 1},
+        {"remove, store unreadable", Step::Remove, {}, true, {}, {5}, 1},
+    };
+    for (const Case &c : cases) {
+        QTemporaryDir dir;
+        const QString program = dir.path() + QLatin1Char('/');
+        ASSERT_TRUE(UseStore(program,
+                             [](FilerStore &store) {
+                                 store.WriteGroupNames({"Work", "Club"});
+                                 store.SetGroupList(store.AppendCardReference({"A", "Ann", ""}, "/a.oqc"), "Club,Work");
+                                 store.SetGroupList(store.AppendCardReference({"B", "Bo", ""}, "/b.oqc"), "Club");
+                                 store.SetGroupList(store.AppendCardReference({"C", "Cy", ""}, "/c.oqc"), "Work");
+                             })
+                        .ok)
+            << c.What;
+        Script s;
+        std::vector<QString> errors;
+        UseFilerStore(s.Ask, program, [&](const QString &error) { errors.push_back(error); });
+        GroupEditor e;
+        e.Start({"Work", "Club"});
+        const QString storeFile = program + QLatin1String(FilerStoreFileName);
+        if (c.Unreadable) {
+            ASSERT_TRUE(QFile::remove(storeFile)) << c.What;
+            ASSERT_TRUE(QDir().mkdir(storeFile)) << c.What;
+        } else {
+            const QList<QByteArray> groups = c.StoreGroups;
+            ASSERT_TRUE(UseStore(program, [&](FilerStore &store) { store.WriteGroupNames(groups); }).ok) << c.What;
+        }
+        if (c.Do == Step::Rename) {
+            s.Typed = {QStringLiteral("Office")};
+            e.Rename(0, true, s.Ask);
+        } else {
+            s.Answers = {mrYes};
+            e.Remove({1}, s.Ask);
+        }
+        EXPECT_EQ(s.Numbers(), c.Messages) << c.What;
+        ASSERT_EQ(int(errors.size()), c.StoreErrors) << c.What;
+        for (const QString &error : errors)
+            EXPECT_TRUE(error.contains(QLatin1String(FilerStoreFileName))) << c.What << error.toStdString();
+        if (c.Unreadable)
+            continue;
+        std::vector<QByteArray> lists;
+        ASSERT_TRUE(UseStore(program,
+                             [&](FilerStore &store) {
+                                 for (int i = 0; i < store.CardTotal(); ++i)
+                                     lists.push_back(store.GroupList(i));
+                             })
+                        .ok)
+            << c.What;
+        EXPECT_EQ(lists, c.Lists) << c.What;
+    }
 }
 
 } // namespace

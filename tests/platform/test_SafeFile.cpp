@@ -126,7 +126,7 @@ TEST_P(ReadOnlyTest, KeepsOldFileAndNamesIt)
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReadOnlyTest,
                          ::testing::Values(ReadOnlyCase{"Folder", 0555, 0644}, ReadOnlyCase{"File", 0777, 0444}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &row) { return std::string(row.param.name); });
 
 // A full disk, simulated by a file size limit: the write comes up short, and the old file must
 // stay exactly as it was. Short by one byte catches a wrapper that trusts buffered writes.
@@ -151,7 +151,7 @@ TEST_P(FullDiskTest, ShortWriteCancelsAndKeepsOldFile)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, FullDiskTest, ::testing::Values(1, 4096, 1 << 20),
-                         [](const auto &info) { return "Over" + std::to_string(info.param); });
+                         [](const auto &row) { return "Over" + std::to_string(row.param); });
 
 TEST_F(SafeFileTest, FullDiskInChunkedWriteFailsAtTheShortChunk)
 {

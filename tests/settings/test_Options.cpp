@@ -68,6 +68,24 @@ TEST(OptionsTest, WritesEveryKeyAndKeepsTheRest)
     EXPECT_EQ(back.DefLinkSize, 12);
 }
 
+// The new card's size is chosen outside the preferences dialog: its key is written alone, and
+// writing the preferences leaves it as it is.
+TEST(OptionsTest, TheNewCardSizeHasAKeyOfItsOwn)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("oqcards.INI"));
+    EXPECT_EQ(ReadNewCardSizeId(file), QString());
+    ASSERT_TRUE(WriteOptions(file, Options::Defaults(QStringLiteral("/p/"))).ok);
+    EXPECT_FALSE(ReadAll(file).contains("NewCardSize"));
+    ASSERT_TRUE(WriteNewCardSizeId(file, QStringLiteral("85x55mm")).ok);
+    EXPECT_EQ(ReadNewCardSizeId(file), QStringLiteral("85x55mm"));
+    Options changed = ReadOptions(file, QStringLiteral("/p/"));
+    changed.DefTextSize = 14;
+    ASSERT_TRUE(WriteOptions(file, changed).ok);
+    EXPECT_EQ(ReadNewCardSizeId(file), QStringLiteral("85x55mm"));
+    EXPECT_EQ(ReadOptions(file, QStringLiteral("/p/")).DefTextSize, 14);
+}
+
 // Folders named in any script are kept as they are, cut at 255 characters; a preferences file
 // brought over in Windows-1252 keeps reading right after a folder it cannot hold is written.
 TEST(OptionsTest, DirectoriesAreUtf8TextCutAt255Characters)

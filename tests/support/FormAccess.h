@@ -4,7 +4,7 @@
 // A test drives them as a command would; whatever it changes directly it shows with Sync.
 
 #include "app/TAboutForm.h"
-#include "app/TOQCForm.h"
+#include "app/TOQCForm_p.h"
 #include "app/TSplashForm.h"
 #include "builder/TImageDial.h"
 #include "builder/TLabelDial.h"
@@ -20,14 +20,14 @@ public:
     explicit FormAccess(TOQCForm *w) : W(w) {}
 
     // The card, its document and editing session.
-    const CardModel &Card() const { return W->Session.Card(); }
-    const EditSession &Edit() const { return W->Session; }
-    CardDocument &Document() const { return W->Document; }
-    EditSession &Session() const { return W->Session; }
+    const CardModel &Card() const { return W->d->Session.Card(); }
+    const EditSession &Edit() const { return W->d->Session; }
+    CardDocument &Document() const { return W->d->Document; }
+    EditSession &Session() const { return W->d->Session; }
     // An object's or the card's plain values; SyncCard shows such a change.
-    CardModel &EditCard() const { return W->Session.EditCard(); }
+    CardModel &EditCard() const { return W->d->Session.EditCard(); }
     void SyncCard() const { W->SyncCard(); }
-    void Sync(Changes changes) const { W->Sync(changes | W->Document.TakeChanges()); }
+    void Sync(Changes changes) const { W->Sync(changes | W->d->Document.TakeChanges()); }
     int CreateLabel(int x, int y, PanelId panel, const QByteArray &caption) const
     {
         return W->CreateLabel(x, y, panel, caption);
@@ -54,12 +54,10 @@ public:
     void ShowDialogHelp(int context) const { W->ShowDialogHelp(context); }
     int OpenDocument(const QString &document) const { return W->OpenDocument(document, {}, {}, 1); }
     QWidget *Client() const { return W->Client(); }
-    const std::vector<QObject *> &Components() const { return W->Components(); }
-    QObject *ComponentAt(int index) const { return W->ComponentAt(index); }
     TOQCreg *Settings() const { return W->Settings(); }
     const Options &PreferenceValues() const { return W->PreferenceValues(); }
-    const FilerCore &Filer() const { return W->FilerState; }
-    FilerCore &EditFiler() const { return W->FilerState; }
+    const FilerCore &Filer() const { return W->d->FilerState; }
+    FilerCore &EditFiler() const { return W->d->FilerState; }
 
     // The window's dialogs, made now when they were not yet.
     TPreferences &Preferences() const { return W->Preferences(); }
