@@ -273,7 +273,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, Hostile,
                          testing::Values(std::pair{"/huge", "larger than"}, std::pair{"/endless", "larger than"},
                                          std::pair{"/silent", "in time"}, std::pair{"/entities", "entities"},
                                          std::pair{"/redirect", "another server"}, std::pair{"/local", "entities"}),
-                         [](const auto &info) { return std::string(info.param.first + 1); });
+                         [](const auto &row) { return std::string(row.param.first + 1); });
 
 TEST(CardDavClientChecks, PlainHttpOnlyWithThisMachine)
 {

@@ -90,8 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"text too long",
                 "<multistatus xmlns=\"DAV:\"><response><href>" + QByteArray(65, 'a') +
                     "</href></response></multistatus>"}),
-    [](const testing::TestParamInfo<Refused> &info) {
-        std::string name = info.param.Name;
+    [](const testing::TestParamInfo<Refused> &row) {
+        std::string name = row.param.Name;
         for (char &c : name)
             if (c == ' ')
                 c = '_';
