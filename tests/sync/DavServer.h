@@ -43,6 +43,20 @@ public:
     static constexpr const char *Password = "test-only-3f9c";
 
     explicit DavServer(Kind kind) : m_kind(kind) {}
+
+    // Serves HTTPS with a certificate made for 127.0.0.1 now (radicale only); its file, for the
+    // client to trust, is CertificatePath().
+    bool UseTls()
+    {
+        QProcess openssl;
+        openssl.start("openssl",
+                      {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=127.0.0.1",
+                       "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", m_dir.filePath("key.pem"), "-out",
+                       CertificatePath()});
+        m_tls = openssl.waitForFinished(60000) && openssl.exitCode() == 0;
+        return m_tls;
+    }
+    QString CertificatePath() const { return m_dir.filePath("cert.pem"); }
     ~DavServer() { Stop(); }
 
     static bool Available(Kind kind)
@@ -72,6 +86,9 @@ public:
                  << "htpasswd"
                  << "--auth-htpasswd-filename" << m_dir.filePath("users") << "--auth-htpasswd-encryption"
                  << "plain";
+            if (m_tls)
+                args << "--server-ssl=True"
+                     << "--server-certificate" << CertificatePath() << "--server-key" << m_dir.filePath("key.pem");
         } else {
             program = "xandikos";
             args << "-d" << m_dir.filePath("store") << "--defaults"
@@ -97,7 +114,7 @@ public:
     // Where radicale keeps the collections' files (a contact is one .vcf file there).
     QString CollectionPath(const QString &path) const { return m_dir.filePath("store/collection-root/" + path); }
     quint16 Port() const { return m_port; }
-    QString Base() const { return QString("http://127.0.0.1:%1/").arg(m_port); }
+    QString Base() const { return QString(m_tls ? "https://127.0.0.1:%1/" : "http://127.0.0.1:%1/").arg(m_port); }
     QByteArray Log() { return m_process.readAll(); }
 
 private:
@@ -105,6 +122,7 @@ private:
     QTemporaryDir m_dir;
     QProcess m_process;
     quint16 m_port = 0;
+    bool m_tls = false;
 };
 
 } // namespace oq::test

@@ -231,6 +231,31 @@ TEST(Xandikos, FindsTheAddressBookAndSyncs)
     EXPECT_EQ(listed->size(), 2u);
 }
 
+TEST(RadicaleTls, TrustsTheCertificateOfTheCaFileAndNoOther)
+{
+    if (!DavServer::Available(DavServer::Kind::Radicale) || QStandardPaths::findExecutable("openssl").isEmpty())
+        GTEST_SKIP() << "radicale or openssl is not installed (tools/install-deps.sh tests)";
+    DavServer server(DavServer::Kind::Radicale);
+    ASSERT_TRUE(server.UseTls());
+    ASSERT_TRUE(server.Start()) << server.Log().toStdString();
+    const QUrl base(server.Base());
+    QString error;
+    CardDavClient untrusting(Account(server.Base()));
+    EXPECT_FALSE(untrusting.Discover(&error));
+    EXPECT_TRUE(error.contains(base.toDisplayString()) && error.contains("SSL")) << error.toStdString();
+
+    CardDavClient client({base, DavServer::User, DavServer::Password, server.CertificatePath()});
+    ASSERT_TRUE(client.Check().isEmpty()) << client.Check().toStdString();
+    const auto made = client.Send("MKCOL", base.resolved(QUrl("alice/book/")), MakeAddressBook, {}, 65536);
+    ASSERT_EQ(made.Status, 201) << made.Error.toStdString();
+    const auto books = client.Discover(&error);
+    ASSERT_TRUE(books) << error.toStdString();
+    ASSERT_EQ(books->size(), 1u);
+    client.UseAddressBook(books->front().Url, books->front().SyncCollection);
+    EXPECT_TRUE(client.Put(client.HrefFor("t"), VCard("t", "Tess"), {}).Ok());
+    EXPECT_EQ(client.List(&error).value_or(std::vector<RemoteEntry>{}).size(), 1u) << error.toStdString();
+}
+
 class Hostile : public testing::TestWithParam<std::pair<const char *, const char *>> {
 protected:
     static void SetUpTestSuite()
