@@ -13,6 +13,7 @@
 #include "cli/FilerCommands.h"
 #include "cli/NativeArguments.h"
 #include "cli/QrCommand.h"
+#include "cli/CardDavCommand.h"
 #include "cli/SheetCommand.h"
 #include "cli/ToolCommand.h"
 #include "translations/Language.h"
@@ -36,7 +37,8 @@ const std::vector<ToolCommand> &Commands()
         const std::pair<std::vector<ToolCommand>, const char *> families[] = {
             {CardCommands(), "CardCommands"},     {FilerCommands(), "FilerCommands"},
             {ExportCommands(), "ExportCommands"}, {SheetCommands(), "SheetCommand"},
-            {QrCommands(), "QrCommand"},          {ContactCommands(), "ContactCommands"}};
+            {QrCommands(), "QrCommand"},          {ContactCommands(), "ContactCommands"},
+            {CardDavCommands(), "CardDavCommand"}};
         for (const auto &[family, context] : families)
             for (ToolCommand command : family) {
                 command.Context = context;

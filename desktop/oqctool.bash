@@ -24,7 +24,7 @@ _oqctool()
     local cur prev words cword
     _init_completion || return
 
-    local commands="info check upgrade export thumbnail sheet qr vcard merge filer"
+    local commands="info check upgrade export thumbnail sheet qr vcard merge filer carddav"
     # The command is the first word after oqctool; options before it are --help and --version.
     local command="" i
     for ((i = 1; i < cword; i++)); do
@@ -137,6 +137,53 @@ _oqctool()
             else
                 # The template, the contacts, then the folder for the cards.
                 _filedir '@(oqc|oqt|vcf|csv)'
+            fi
+            ;;
+        carddav)
+            case $prev in
+                --program-dir | --folder)
+                    _filedir -d
+                    return
+                    ;;
+                --password-file | --ca-file)
+                    _filedir
+                    return
+                    ;;
+                --template)
+                    _filedir '@(oqc|oqt)'
+                    return
+                    ;;
+                --user | --book) return ;;
+            esac
+            local sub="" j dir=""
+            for ((j = i + 1; j < cword; j++)); do
+                case ${words[j]} in
+                    --program-dir)
+                        ((j++))
+                        dir=${words[j]}
+                        ;;
+                    --user | --password-file | --ca-file | --template | --folder | --book) ((j++)) ;;
+                    -*) ;;
+                    *)
+                        sub=${words[j]}
+                        break
+                        ;;
+                esac
+            done
+            if [[ -z $sub ]]; then
+                if [[ $cur == -* ]]; then
+                    COMPREPLY=($(compgen -W "--program-dir --help" -- "$cur"))
+                else
+                    COMPREPLY=($(compgen -W "link sync" -- "$cur"))
+                fi
+            elif [[ $cur == -* ]]; then
+                if [[ $sub == link ]]; then
+                    COMPREPLY=($(compgen -W "--user --password-file --ca-file --template --folder --book" -- "$cur"))
+                else
+                    COMPREPLY=($(compgen -W "--password-file --ca-file" -- "$cur"))
+                fi
+            elif ((cword == j + 1)); then
+                _oqctool_groups "$dir"
             fi
             ;;
         filer)

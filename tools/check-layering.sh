@@ -17,10 +17,11 @@ declare -A layer=(
   [card]=2
   [settings]=3 [builder]=3 [filer]=3 [sheet]=3
   [help]=4 [contacts]=4
-  [usecases]=5
-  [app]=6 [cli]=6
+  [sync]=5
+  [usecases]=6
+  [app]=7 [cli]=7
 )
-folders=(platform translations messages pictures card settings builder filer sheet help contacts usecases app)
+folders=(platform translations messages pictures card settings builder filer sheet help contacts sync usecases app)
 ui_classes='QGuiApplication|QClipboard|QCursor|QWindow|QScreen'
 
 # The files each folder compiles into oqcore, as its CMakeLists.txt lists them.

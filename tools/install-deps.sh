@@ -29,6 +29,7 @@ tests=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   poppler-utils zbar-tools python3-vobject
   xvfb xauth strace glabels-data
+  radicale xandikos openssl
   desktop-file-utils appstream shared-mime-info dpkg-dev lintian man-db bash-completion bubblewrap
 )
 fuzz=(clang libclang-rt-dev llvm-14)

@@ -3101,4 +3101,232 @@ Befehle:
         <translation>Das Bild kann nicht eingefügt werden: %1.</translation>
     </message>
 </context>
+<context>
+    <name>DavXml</name>
+    <message>
+        <source>The server&apos;s answer declares entities; it is refused.</source>
+        <translation>Die Antwort des Servers deklariert Entitäten; sie wird abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer holds a text that is too long.</source>
+        <translation>Die Antwort des Servers enthält einen zu langen Text.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is not a WebDAV multistatus.</source>
+        <translation>Die Antwort des Servers ist kein WebDAV-Multistatus.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is not well-formed XML (line %1: %2).</source>
+        <translation>Die Antwort des Servers ist kein wohlgeformtes XML (Zeile %1: %2).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer lists more than %1 entries.</source>
+        <translation>Die Antwort des Servers führt mehr als %1 Einträge auf.</translation>
+    </message>
+</context>
+<context>
+    <name>CardDavClient</name>
+    <message>
+        <source>%1 holds no certificate that can be read.</source>
+        <translation>%1 enthält kein lesbares Zertifikat.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer on the server.</source>
+        <translation>%1 ist nicht mehr auf dem Server.</translation>
+    </message>
+    <message>
+        <source>%1 is not the address of a server.</source>
+        <translation>%1 ist nicht die Adresse eines Servers.</translation>
+    </message>
+    <message>
+        <source>%1 sends the request on to another server (%2); it is not followed.</source>
+        <translation>%1 leitet die Anfrage an einen anderen Server weiter (%2); dem wird nicht gefolgt.</translation>
+    </message>
+    <message>
+        <source>%1: only https addresses can be used.</source>
+        <translation>%1: Nur https-Adressen können verwendet werden.</translation>
+    </message>
+    <message>
+        <source>%1: plain HTTP is used only with this machine; use https.</source>
+        <translation>%1: Unverschlüsseltes HTTP wird nur mit diesem Rechner verwendet; verwenden Sie https.</translation>
+    </message>
+    <message>
+        <source>%1: the server answered %2 instead of a WebDAV listing.</source>
+        <translation>%1: Der Server antwortete %2 statt einer WebDAV-Auflistung.</translation>
+    </message>
+    <message>
+        <source>%1: the server answered %2.</source>
+        <translation>%1: Der Server antwortete %2.</translation>
+    </message>
+    <message>
+        <source>%1: the server did not answer in time.</source>
+        <translation>%1: Der Server antwortete nicht rechtzeitig.</translation>
+    </message>
+    <message>
+        <source>%1: the server refused the user name or password.</source>
+        <translation>%1: Der Server lehnte Benutzername oder Passwort ab.</translation>
+    </message>
+    <message>
+        <source>%1: the server&apos;s answer is larger than %2 bytes; it is refused.</source>
+        <translation>%1: Die Antwort des Servers ist größer als %2 Byte; sie wird abgelehnt.</translation>
+    </message>
+    <message>
+        <source>%1: too many redirects.</source>
+        <translation>%1: Zu viele Weiterleitungen.</translation>
+    </message>
+</context>
+<context>
+    <name>SyncStateFile</name>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not an address book sync file.</source>
+        <translation>%1 ist keine Abgleichdatei eines Adressbuchs.</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be an address book sync file.</source>
+        <translation>%1 ist zu groß für eine Abgleichdatei eines Adressbuchs.</translation>
+    </message>
+    <message>
+        <source>%1, line %2, cannot be read.</source>
+        <translation>%1, Zeile %2, kann nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>SyncRules</name>
+    <message>
+        <source>Cancelled; the next sync continues.</source>
+        <translation>Abgebrochen; der nächste Abgleich setzt fort.</translation>
+    </message>
+    <message>
+        <source>Changed on both sides, both kept: %1</source>
+        <translation>Auf beiden Seiten geändert, beide behalten: %1</translation>
+    </message>
+    <message>
+        <source>Conflicts: %1</source>
+        <translation>Konflikte: %1</translation>
+    </message>
+    <message>
+        <source>Deleted from the address book: %1</source>
+        <translation>Aus dem Adressbuch gelöscht: %1</translation>
+    </message>
+    <message>
+        <source>Errors: %1</source>
+        <translation>Fehler: %1</translation>
+    </message>
+    <message>
+        <source>Received: %1</source>
+        <translation>Empfangen: %1</translation>
+    </message>
+    <message>
+        <source>Sent: %1</source>
+        <translation>Gesendet: %1</translation>
+    </message>
+    <message>
+        <source>Taken out of the group: %1</source>
+        <translation>Aus der Gruppe genommen: %1</translation>
+    </message>
+    <message>
+        <source>The contact of %1 changed again during the sync; the next sync takes it up.</source>
+        <translation>Der Kontakt von %1 wurde während des Abgleichs erneut geändert; der nächste Abgleich übernimmt ihn.</translation>
+    </message>
+</context>
+<context>
+    <name>CardDavCommand</name>
+    <message>
+        <source>%1 linked to %2</source>
+        <translation>%1 mit %2 verknüpft</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>Password of %1: </source>
+        <translation>Passwort von %1: </translation>
+    </message>
+    <message>
+        <source>link or sync</source>
+        <translation>link oder sync</translation>
+    </message>
+    <message>
+        <source>link takes a group and the server&apos;s address</source>
+        <translation>link nimmt eine Gruppe und die Adresse des Servers</translation>
+    </message>
+    <message>
+        <source>no program folder %1</source>
+        <translation>kein Programmordner %1</translation>
+    </message>
+    <message>
+        <source>oqctool carddav: %1 cannot be read as a password file</source>
+        <translation>oqctool carddav: %1 kann nicht als Passwortdatei gelesen werden</translation>
+    </message>
+    <message>
+        <source>oqctool carddav: %1</source>
+        <translation>oqctool carddav: %1</translation>
+    </message>
+    <message>
+        <source>oqctool carddav: %1
+Usage: oqctool carddav %2</source>
+        <translation>oqctool carddav: %1
+Aufruf: oqctool carddav %2</translation>
+    </message>
+    <message>
+        <source>oqctool carddav: the password of %1 is needed: give --password-file or run on a terminal</source>
+        <translation>oqctool carddav: Das Passwort von %1 wird gebraucht: Geben Sie --password-file an oder starten Sie in einem Terminal</translation>
+    </message>
+    <message>
+        <source>oqctool carddav: the server has several address books; choose one with --book N:</source>
+        <translation>oqctool carddav: Der Server hat mehrere Adressbücher; wählen Sie eines mit --book N:</translation>
+    </message>
+    <message>
+        <source>sync takes a group</source>
+        <translation>sync nimmt eine Gruppe</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>unbekannte Option %1</translation>
+    </message>
+    <message>
+        <source>unknown subcommand %1</source>
+        <translation>unbekannter Unterbefehl %1</translation>
+    </message>
+    <message>
+        <source>link a filer group to a CardDAV address book, or sync it with it</source>
+        <translation>eine Ablagegruppe mit einem CardDAV-Adressbuch verknüpfen oder mit ihm abgleichen</translation>
+    </message>
+</context>
+<context>
+    <name>AddressBookSync</name>
+    <message>
+        <source> (address book)</source>
+        <translation> (Adressbuch)</translation>
+    </message>
+    <message>
+        <source>%1 holds no address book.</source>
+        <translation>%1 enthält kein Adressbuch.</translation>
+    </message>
+    <message>
+        <source>A contact of the address book cannot be read: %1</source>
+        <translation>Ein Kontakt des Adressbuchs kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>The card the contact %1 carries cannot be read.</source>
+        <translation>Die Karte, die der Kontakt %1 mitführt, kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The contact %1 carries no card and the group has no template to make one.</source>
+        <translation>Der Kontakt %1 führt keine Karte mit, und die Gruppe hat keine Vorlage, um eine zu erstellen.</translation>
+    </message>
+    <message>
+        <source>The filer has no group %1.</source>
+        <translation>Die Ablage hat keine Gruppe %1.</translation>
+    </message>
+    <message>
+        <source>The group %1 is not linked to an address book.</source>
+        <translation>Die Gruppe %1 ist mit keinem Adressbuch verknüpft.</translation>
+    </message>
+</context>
 </TS>

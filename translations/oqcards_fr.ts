@@ -3101,4 +3101,232 @@ Commandes :
         <translation>Impossible de coller l&apos;image : %1.</translation>
     </message>
 </context>
+<context>
+    <name>DavXml</name>
+    <message>
+        <source>The server&apos;s answer declares entities; it is refused.</source>
+        <translation>La réponse du serveur déclare des entités ; elle est refusée.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer holds a text that is too long.</source>
+        <translation>La réponse du serveur contient un texte trop long.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is not a WebDAV multistatus.</source>
+        <translation>La réponse du serveur n’est pas un multistatus WebDAV.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is not well-formed XML (line %1: %2).</source>
+        <translation>La réponse du serveur n’est pas du XML bien formé (ligne %1 : %2).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer lists more than %1 entries.</source>
+        <translation>La réponse du serveur énumère plus de %1 entrées.</translation>
+    </message>
+</context>
+<context>
+    <name>CardDavClient</name>
+    <message>
+        <source>%1 holds no certificate that can be read.</source>
+        <translation>%1 ne contient aucun certificat lisible.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer on the server.</source>
+        <translation>%1 n’est plus sur le serveur.</translation>
+    </message>
+    <message>
+        <source>%1 is not the address of a server.</source>
+        <translation>%1 n’est pas l’adresse d’un serveur.</translation>
+    </message>
+    <message>
+        <source>%1 sends the request on to another server (%2); it is not followed.</source>
+        <translation>%1 renvoie la requête vers un autre serveur (%2) ; ce renvoi n’est pas suivi.</translation>
+    </message>
+    <message>
+        <source>%1: only https addresses can be used.</source>
+        <translation>%1 : seules les adresses https peuvent être utilisées.</translation>
+    </message>
+    <message>
+        <source>%1: plain HTTP is used only with this machine; use https.</source>
+        <translation>%1 : le HTTP non chiffré n’est utilisé qu’avec cette machine ; utilisez https.</translation>
+    </message>
+    <message>
+        <source>%1: the server answered %2 instead of a WebDAV listing.</source>
+        <translation>%1 : le serveur a répondu %2 au lieu d’une liste WebDAV.</translation>
+    </message>
+    <message>
+        <source>%1: the server answered %2.</source>
+        <translation>%1 : le serveur a répondu %2.</translation>
+    </message>
+    <message>
+        <source>%1: the server did not answer in time.</source>
+        <translation>%1 : le serveur n’a pas répondu à temps.</translation>
+    </message>
+    <message>
+        <source>%1: the server refused the user name or password.</source>
+        <translation>%1 : le serveur a refusé le nom d’utilisateur ou le mot de passe.</translation>
+    </message>
+    <message>
+        <source>%1: the server&apos;s answer is larger than %2 bytes; it is refused.</source>
+        <translation>%1 : la réponse du serveur dépasse %2 octets ; elle est refusée.</translation>
+    </message>
+    <message>
+        <source>%1: too many redirects.</source>
+        <translation>%1 : trop de redirections.</translation>
+    </message>
+</context>
+<context>
+    <name>SyncStateFile</name>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <source>%1 is not an address book sync file.</source>
+        <translation>%1 n’est pas un fichier de synchronisation de carnet d’adresses.</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be an address book sync file.</source>
+        <translation>%1 est trop grand pour être un fichier de synchronisation de carnet d’adresses.</translation>
+    </message>
+    <message>
+        <source>%1, line %2, cannot be read.</source>
+        <translation>%1, ligne %2, ne peut pas être lu.</translation>
+    </message>
+</context>
+<context>
+    <name>SyncRules</name>
+    <message>
+        <source>Cancelled; the next sync continues.</source>
+        <translation>Annulé ; la prochaine synchronisation continue.</translation>
+    </message>
+    <message>
+        <source>Changed on both sides, both kept: %1</source>
+        <translation>Modifié des deux côtés, les deux sont conservés : %1</translation>
+    </message>
+    <message>
+        <source>Conflicts: %1</source>
+        <translation>Conflits : %1</translation>
+    </message>
+    <message>
+        <source>Deleted from the address book: %1</source>
+        <translation>Supprimés du carnet d’adresses : %1</translation>
+    </message>
+    <message>
+        <source>Errors: %1</source>
+        <translation>Erreurs : %1</translation>
+    </message>
+    <message>
+        <source>Received: %1</source>
+        <translation>Reçus : %1</translation>
+    </message>
+    <message>
+        <source>Sent: %1</source>
+        <translation>Envoyés : %1</translation>
+    </message>
+    <message>
+        <source>Taken out of the group: %1</source>
+        <translation>Retirés du groupe : %1</translation>
+    </message>
+    <message>
+        <source>The contact of %1 changed again during the sync; the next sync takes it up.</source>
+        <translation>Le contact de %1 a de nouveau changé pendant la synchronisation ; la prochaine synchronisation le reprend.</translation>
+    </message>
+</context>
+<context>
+    <name>CardDavCommand</name>
+    <message>
+        <source>%1 linked to %2</source>
+        <translation>%1 lié à %2</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 demande une valeur</translation>
+    </message>
+    <message>
+        <source>Password of %1: </source>
+        <translation>Mot de passe de %1 : </translation>
+    </message>
+    <message>
+        <source>link or sync</source>
+        <translation>link ou sync</translation>
+    </message>
+    <message>
+        <source>link takes a group and the server&apos;s address</source>
+        <translation>link prend un groupe et l’adresse du serveur</translation>
+    </message>
+    <message>
+        <source>no program folder %1</source>
+        <translation>pas de dossier de programme %1</translation>
+    </message>
+    <message>
+        <source>oqctool carddav: %1 cannot be read as a password file</source>
+        <translation>oqctool carddav : %1 ne peut pas être lu comme fichier de mot de passe</translation>
+    </message>
+    <message>
+        <source>oqctool carddav: %1</source>
+        <translation>oqctool carddav : %1</translation>
+    </message>
+    <message>
+        <source>oqctool carddav: %1
+Usage: oqctool carddav %2</source>
+        <translation>oqctool carddav : %1
+Usage : oqctool carddav %2</translation>
+    </message>
+    <message>
+        <source>oqctool carddav: the password of %1 is needed: give --password-file or run on a terminal</source>
+        <translation>oqctool carddav : le mot de passe de %1 est nécessaire : donnez --password-file ou lancez dans un terminal</translation>
+    </message>
+    <message>
+        <source>oqctool carddav: the server has several address books; choose one with --book N:</source>
+        <translation>oqctool carddav : le serveur a plusieurs carnets d’adresses ; choisissez-en un avec --book N :</translation>
+    </message>
+    <message>
+        <source>sync takes a group</source>
+        <translation>sync prend un groupe</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>option inconnue %1</translation>
+    </message>
+    <message>
+        <source>unknown subcommand %1</source>
+        <translation>sous-commande inconnue %1</translation>
+    </message>
+    <message>
+        <source>link a filer group to a CardDAV address book, or sync it with it</source>
+        <translation>lier un groupe du classeur à un carnet d’adresses CardDAV, ou le synchroniser avec lui</translation>
+    </message>
+</context>
+<context>
+    <name>AddressBookSync</name>
+    <message>
+        <source> (address book)</source>
+        <translation> (carnet d’adresses)</translation>
+    </message>
+    <message>
+        <source>%1 holds no address book.</source>
+        <translation>%1 ne contient aucun carnet d’adresses.</translation>
+    </message>
+    <message>
+        <source>A contact of the address book cannot be read: %1</source>
+        <translation>Un contact du carnet d’adresses ne peut pas être lu : %1</translation>
+    </message>
+    <message>
+        <source>The card the contact %1 carries cannot be read.</source>
+        <translation>La carte que porte le contact %1 ne peut pas être lue.</translation>
+    </message>
+    <message>
+        <source>The contact %1 carries no card and the group has no template to make one.</source>
+        <translation>Le contact %1 ne porte pas de carte et le groupe n’a pas de modèle pour en faire une.</translation>
+    </message>
+    <message>
+        <source>The filer has no group %1.</source>
+        <translation>Le classeur n’a pas de groupe %1.</translation>
+    </message>
+    <message>
+        <source>The group %1 is not linked to an address book.</source>
+        <translation>Le groupe %1 n’est lié à aucun carnet d’adresses.</translation>
+    </message>
+</context>
 </TS>

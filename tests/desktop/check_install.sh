@@ -205,9 +205,11 @@ completion="$(cd "$cards" && PATH="$dest/usr/bin:$PATH" bash -c '
   complete_words oqctool check ""
   complete_words oqctool filer groups ""
   complete_words oqctool sheet --product avery-j
+  complete_words oqctool carddav ""
+  complete_words oqctool carddav link "Group 2" http://localhost/ --p
 ' _ "$share/bash-completion/completions/oqctool")"
-expected="$(printf '%s\n' "info check upgrade export thumbnail sheet qr vcard merge filer " "--scale --card-only --print-shop --trim --bleed " \
-  "a.oqc " "add rename remove move sort " "avery-j8414 ")"
+expected="$(printf '%s\n' "info check upgrade export thumbnail sheet qr vcard merge filer carddav " "--scale --card-only --print-shop --trim --bleed " \
+  "a.oqc " "add rename remove move sort " "avery-j8414 " "link sync " "--password-file ")"
 [ "$(sed 's/-- $//; s/--help //' <<<"$completion")" = "$expected" ] || fail "completion: $completion"
 
 # The group of a filer command is completed from the store the tool works on: the home's, or the
