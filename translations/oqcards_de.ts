@@ -2344,6 +2344,38 @@ Aufruf: oqctool sheet %2
         <source>New Card Si&amp;ze</source>
         <translation>Grö&amp;ße neuer Karten</translation>
     </message>
+    <message>
+        <source>R&amp;edo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Insert</source>
+        <translation>E&amp;infügen</translation>
+    </message>
+    <message>
+        <source>&amp;Text</source>
+        <translation>&amp;Textobjekt</translation>
+    </message>
+    <message>
+        <source>&amp;Picture...</source>
+        <translation>&amp;Bild...</translation>
+    </message>
+    <message>
+        <source>Car&amp;d</source>
+        <translation>Ka&amp;rte</translation>
+    </message>
+    <message>
+        <source>&amp;Colour...</source>
+        <translation>&amp;Farbe...</translation>
+    </message>
+    <message>
+        <source>&amp;Object</source>
+        <translation>&amp;Objekt</translation>
+    </message>
+    <message>
+        <source>&amp;Position and Size...</source>
+        <translation>&amp;Position und Größe...</translation>
+    </message>
 </context>
 <context>
     <name>oq::TPasswordDlg</name>
@@ -2489,6 +2521,18 @@ Aufruf: oqctool sheet %2
     <message>
         <source>Help</source>
         <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>One &amp;step</source>
+        <translation>Ein Sc&amp;hritt</translation>
+    </message>
+    <message>
+        <source>Man&amp;y steps</source>
+        <translation>Viele Sch&amp;ritte</translation>
     </message>
 </context>
 <context>
@@ -3327,6 +3371,45 @@ Aufruf: oqctool carddav %2</translation>
     <message>
         <source>The group %1 is not linked to an address book.</source>
         <translation>Die Gruppe %1 ist mit keinem Adressbuch verknüpft.</translation>
+    </message>
+</context>
+<context>
+    <name>oq::TPositionDialog</name>
+    <message>
+        <source>Position and Size</source>
+        <translation>Position und Größe</translation>
+    </message>
+    <message>
+        <source>Pixels</source>
+        <translation>Pixel</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>&amp;X:</source>
+        <translation>&amp;X:</translation>
+    </message>
+    <message>
+        <source>&amp;Y:</source>
+        <translation>&amp;Y:</translation>
+    </message>
+    <message>
+        <source>&amp;Width:</source>
+        <translation>&amp;Breite:</translation>
+    </message>
+    <message>
+        <source>&amp;Height:</source>
+        <translation>&amp;Höhe:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 </TS>

@@ -2344,6 +2344,38 @@ Utilisation : oqctool sheet %2
         <source>New Card Si&amp;ze</source>
         <translation>T&amp;aille des nouvelles cartes</translation>
     </message>
+    <message>
+        <source>R&amp;edo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>&amp;Insert</source>
+        <translation>I&amp;nsertion</translation>
+    </message>
+    <message>
+        <source>&amp;Text</source>
+        <translation>&amp;Texte</translation>
+    </message>
+    <message>
+        <source>&amp;Picture...</source>
+        <translation>&amp;Image...</translation>
+    </message>
+    <message>
+        <source>Car&amp;d</source>
+        <translation>Cart&amp;e</translation>
+    </message>
+    <message>
+        <source>&amp;Colour...</source>
+        <translation>&amp;Couleur...</translation>
+    </message>
+    <message>
+        <source>&amp;Object</source>
+        <translation>O&amp;bjet</translation>
+    </message>
+    <message>
+        <source>&amp;Position and Size...</source>
+        <translation>&amp;Position et taille...</translation>
+    </message>
 </context>
 <context>
     <name>oq::TPasswordDlg</name>
@@ -2489,6 +2521,18 @@ Utilisation : oqctool sheet %2
     <message>
         <source>Help</source>
         <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annulation</translation>
+    </message>
+    <message>
+        <source>One &amp;step</source>
+        <translation>Une &amp;seule étape</translation>
+    </message>
+    <message>
+        <source>Man&amp;y steps</source>
+        <translation>&amp;Historique (plusieurs étapes)</translation>
     </message>
 </context>
 <context>
@@ -3327,6 +3371,45 @@ Usage : oqctool carddav %2</translation>
     <message>
         <source>The group %1 is not linked to an address book.</source>
         <translation>Le groupe %1 n’est lié à aucun carnet d’adresses.</translation>
+    </message>
+</context>
+<context>
+    <name>oq::TPositionDialog</name>
+    <message>
+        <source>Position and Size</source>
+        <translation>Position et taille</translation>
+    </message>
+    <message>
+        <source>Pixels</source>
+        <translation>Pixels</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>&amp;X:</source>
+        <translation>&amp;X :</translation>
+    </message>
+    <message>
+        <source>&amp;Y:</source>
+        <translation>&amp;Y :</translation>
+    </message>
+    <message>
+        <source>&amp;Width:</source>
+        <translation>&amp;Largeur :</translation>
+    </message>
+    <message>
+        <source>&amp;Height:</source>
+        <translation>&amp;Hauteur :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 </TS>
