@@ -178,6 +178,8 @@ private slots:
     void CardRemoveBtnClick();
     void SortClick();
     void Modify1Click();
+    void LinkAddressBook1Click();
+    void SyncAddressBook1Click();
     // View, tools, help
     void ClickToggleMode();
     void Options1Click();

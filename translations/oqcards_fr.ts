@@ -2376,6 +2376,82 @@ Utilisation : oqctool sheet %2
         <source>&amp;Position and Size...</source>
         <translation>&amp;Position et taille...</translation>
     </message>
+    <message>
+        <source>Address Book Password</source>
+        <translation>Mot de passe du carnet d’adresses</translation>
+    </message>
+    <message>
+        <source>Link to Address Book</source>
+        <translation>Lier à un carnet d’adresses</translation>
+    </message>
+    <message>
+        <source>&amp;Server address:</source>
+        <translation>Adresse du &amp;serveur :</translation>
+    </message>
+    <message>
+        <source>&amp;User:</source>
+        <translation>&amp;Utilisateur :</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>Mot de &amp;passe :</translation>
+    </message>
+    <message>
+        <source>&amp;Template for contacts without a card:</source>
+        <translation>&amp;Modèle pour les contacts sans carte :</translation>
+    </message>
+    <message>
+        <source>&amp;Card folder:</source>
+        <translation>Dossier des &amp;cartes :</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Stopping after this step...</source>
+        <translation>Arrêt après cette étape...</translation>
+    </message>
+    <message>
+        <source>Choose the group to link first.</source>
+        <translation>Choisissez d’abord le groupe à lier.</translation>
+    </message>
+    <message>
+        <source>Looking for the address books...</source>
+        <translation>Recherche des carnets d’adresses...</translation>
+    </message>
+    <message>
+        <source>%1 is linked to %2.</source>
+        <translation>%1 est lié à %2.</translation>
+    </message>
+    <message>
+        <source>The password is asked again at each sync.</source>
+        <translation>Le mot de passe sera redemandé à chaque synchronisation.</translation>
+    </message>
+    <message>
+        <source>The server has several address books. Which one?</source>
+        <translation>Le serveur a plusieurs carnets d’adresses. Lequel ?</translation>
+    </message>
+    <message>
+        <source>Sync with Address Book</source>
+        <translation>Synchroniser avec le carnet d’adresses</translation>
+    </message>
+    <message>
+        <source>Choose the group to sync first.</source>
+        <translation>Choisissez d’abord le groupe à synchroniser.</translation>
+    </message>
+    <message>
+        <source>Syncing %1 with the address book...</source>
+        <translation>Synchronisation de %1 avec le carnet d’adresses...</translation>
+    </message>
+    <message>
+        <source>&amp;Link to Address Book...</source>
+        <translation>&amp;Lier à un carnet d’adresses...</translation>
+    </message>
+    <message>
+        <source>S&amp;ync with Address Book</source>
+        <translation>S&amp;ynchroniser avec le carnet d’adresses</translation>
+    </message>
 </context>
 <context>
     <name>oq::TPasswordDlg</name>
@@ -3410,6 +3486,33 @@ Usage : oqctool carddav %2</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>SecretStore</name>
+    <message>
+        <source>The password cannot be kept: there is no secret service (no D-Bus session).</source>
+        <translation>Le mot de passe ne peut pas être conservé : il n’y a pas de service de secrets (pas de session D-Bus).</translation>
+    </message>
+    <message>
+        <source>OQCards address book %1</source>
+        <translation>Carnet d’adresses OQCards %1</translation>
+    </message>
+    <message>
+        <source>The password cannot be kept in the secret service: %1</source>
+        <translation>Le mot de passe ne peut pas être conservé dans le service de secrets : %1</translation>
+    </message>
+    <message>
+        <source>There is no secret service to take the password from (no D-Bus session).</source>
+        <translation>Il n’y a pas de service de secrets où prendre le mot de passe (pas de session D-Bus).</translation>
+    </message>
+    <message>
+        <source>The secret service keeps no password of %1 for %2.</source>
+        <translation>Le service de secrets ne conserve aucun mot de passe de %1 pour %2.</translation>
+    </message>
+    <message>
+        <source>The password cannot be taken from the secret service: %1</source>
+        <translation>Le mot de passe ne peut pas être pris dans le service de secrets : %1</translation>
     </message>
 </context>
 </TS>

@@ -198,7 +198,8 @@ void MainWindowTest::menusAndShortcuts()
              (QStringList{"&Add\tCtrl+Ins", "&Remove\tCtrl+Del", "Add &Folder...", "Export v&Cards...", "-", "&Sort"}));
     QCOMPARE(layout(Find<QMenu>(w, "Sort1")),
              (QStringList{"&Last Name\tCtrl+L", "&First Name\tCtrl+F", "&Affiliation\tCtrl+A", "&Notes"}));
-    QCOMPARE(layout(Find<QMenu>(w, "Groups1")), (QStringList{"&Modify..."}));
+    QCOMPARE(layout(Find<QMenu>(w, "Groups1")),
+             (QStringList{"&Modify...", "-", "&Link to Address Book...", "S&ync with Address Book"}));
     QCOMPARE(layout(Find<QMenu>(w, "View1")), (QStringList{"OQCard &Builder\tCtrl+M", "OQCard &Filer\tCtrl+M"}));
     QCOMPARE(layout(Find<QMenu>(w, "Tools1")), (QStringList{"&Options..."}));
     QCOMPARE(layout(Find<QMenu>(w, "Help1")),
