@@ -65,8 +65,10 @@ cp "$here/tests/contacts/data/"*.csv "$run/contacts/"
 { printf '\005'; printf 'BM\072\000\000\000\000\000\000\000\066\000\000\000\050\000\000\000\001\000\000\000\001\000\000\000\001\000\030\000\000\000\000\000\004\000\000\000\000\000\000\000\000\000\000\000\000\000\000\000\000\000\000\000\377\000\000\000'; } >"$run/picture/one.bmp"
 
 export QT_QPA_PLATFORM=offscreen
-# Leaks are checked after every input; any sanitizer report ends the run with an error.
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:allocator_may_return_null=1:${ASAN_OPTIONS:-}"
+# Leaks are checked after every input (libFuzzer does it itself); any sanitizer report ends the
+# run with an error. Not again at exit: Qt lets its font engines go only as the process ends,
+# after the thread storage that holds them, so a check at exit reports every face the run met.
+export ASAN_OPTIONS="detect_leaks=1:leak_check_at_exit=0:abort_on_error=1:allocator_may_return_null=1:${ASAN_OPTIONS:-}"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:${UBSAN_OPTIONS:-}"
 export LSAN_OPTIONS="suppressions=$here/fuzz/lsan.supp:${LSAN_OPTIONS:-}"
 
