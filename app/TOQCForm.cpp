@@ -1,5 +1,6 @@
 #include "app/TOQCForm_p.h"
 
+#include "app/AfterRepaints.h"
 #include "app/Glyphs.h"
 #include "app/TAboutForm.h"
 #include "app/MainLayout.h"
@@ -354,7 +355,8 @@ void TOQCForm::FinishStartUp()
 
     d->StartedUp = true;
     emit StartUpFinished();
-    QTimer::singleShot(0, this, [this] { ThePlatform().ShowSplash(SplashForm()); });
+    // The card is painted before the splash is made and shown, which ends the start-up still.
+    AfterRepaints(this, [this] { ThePlatform().ShowSplash(SplashForm()); });
 }
 
 template<class T, class... A>

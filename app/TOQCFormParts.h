@@ -1,6 +1,7 @@
 #pragma once
 // Small pieces the main window's menu files share.
 
+#include "card/TextMetrics.h"
 #include "platform/HelpTopic.h"
 
 #include <QFont>
@@ -24,7 +25,7 @@ inline QString LongHint(const QString &hint)
 
 inline QFont FormFont()
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font = FormFace(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
     return font;
 }

@@ -34,7 +34,7 @@ void TOQCForm::SetupCardActions()
     d->ArrowButton->setIcon(GlyphIcon(Glyph::ArrowTool));
     d->ArrowButton->setProperty("hint", tr("Arrow Tool|Click here for the Arrow Tool."));
     d->Label1 = Own(new QLabel(tr("Objects"), d->ObjectPanel), "Label1");
-    QFont heading(QStringLiteral("MS Sans Serif"));
+    QFont heading = FormFace(QStringLiteral("MS Sans Serif"));
     heading.setPixelSize(13);
     heading.setBold(true);
     heading.setUnderline(true);
@@ -43,7 +43,7 @@ void TOQCForm::SetupCardActions()
     d->Label1->adjustSize();
     d->TextButton = Own(new QToolButton(d->ObjectPanel), "TextButton");
     d->TextButton->setGeometry(8, 56, 25, 25);
-    QFont times(QStringLiteral("Times New Roman"));
+    QFont times = FormFace(QStringLiteral("Times New Roman"));
     times.setPixelSize(24);
     times.setBold(true);
     d->TextButton->setFont(times);

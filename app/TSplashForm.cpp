@@ -1,5 +1,7 @@
 #include "app/TSplashForm.h"
 
+#include "card/TextMetrics.h"
+
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLinearGradient>
@@ -96,7 +98,7 @@ TSplashForm::TSplashForm(QWidget *parent) : QDialog(parent, Qt::SplashScreen | Q
     VersionBtn->setObjectName(QStringLiteral("VersionBtn"));
     VersionBtn->setAutoRaise(true);
     VersionBtn->setGeometry(192, 152, 145, 25);
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font = FormFace(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(13);
     font.setBold(true);
     font.setItalic(true);

@@ -3,7 +3,9 @@
 #include "card/FontCache.h"
 #include "platform/ShortString.h"
 
+#include <QFontDatabase>
 #include <QFontInfo>
+#include <QHash>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QTextLayout>
@@ -12,6 +14,46 @@
 #include <cmath>
 
 namespace oq {
+
+namespace {
+
+// The families asked for by the name a form gives.
+QHash<QString, QStringList> &FormFamilies()
+{
+    static QHash<QString, QStringList> families;
+    return families;
+}
+
+// The family as the font database spells it (Qt keeps substitutes in lower case), or nothing
+// when it does not list it. A family several foundries make is listed as "Name [Foundry]".
+QString Listed(const QStringList &families, const QString &name)
+{
+    for (const QString &family : families)
+        if (family.startsWith(name, Qt::CaseInsensitive) &&
+            (family.size() == name.size() || QStringView(family).mid(name.size()).startsWith(u" [")))
+            return family.left(name.size());
+    return QString();
+}
+
+} // namespace
+
+QFont FormFace(const QString &name)
+{
+    QHash<QString, QStringList> &known = FormFamilies();
+    auto found = known.constFind(name);
+    if (found == known.cend()) {
+        // The substitute alone: with the name after it, Qt would have fontconfig sort the fonts
+        // into the substitute's own fallbacks at once, where it otherwise waits for a character
+        // the substitute lacks.
+        QStringList families{name};
+        const QStringList installed = QFontDatabase::families();
+        if (Listed(installed, name).isEmpty())
+            if (const QString substitute = Listed(installed, QFont::substitute(name)); !substitute.isEmpty())
+                families = QStringList{substitute};
+        found = known.insert(name, families);
+    }
+    return QFont(*found);
+}
 
 void InstallFontSubstitutes()
 {
@@ -25,6 +67,7 @@ void InstallFontSubstitutes()
     QFont::insertSubstitution(QStringLiteral("Courier"), QStringLiteral("Liberation Mono"));
     // Fonts matched before would still show the faces they found then.
     CardFonts().Reset();
+    FormFamilies().clear();
 }
 
 QColor ToQColor(ColorValue value)

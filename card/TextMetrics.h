@@ -21,6 +21,13 @@ namespace oq {
 // the application object exists.
 void InstallFontSubstitutes();
 
+// A font of the face a form names, as QFont(name) would show it: the same face, so the same
+// widths. Where the machine lacks the face but has its substitute, the substitute is asked for by
+// its own name: asked for the missing name, Qt first has fontconfig sort every installed font
+// into a list of fallbacks for it, only to take the substitute all the same. The choice is made
+// once per name (until the substitutes are installed again). GUI thread only.
+QFont FormFace(const QString &name);
+
 // Colour value to QColor; a system colour gets its usual look.
 QColor ToQColor(ColorValue value);
 // A colour (from a colour or font dialog) as the colour value a card stores: its red, green and

@@ -82,7 +82,7 @@ TPreferences::TPreferences(const QString &optionsFile, const QString &programPat
     setWindowTitle(tr("Preferences"));
     setFixedSize(539, 288);
     setProperty("helpContext", HelpContext(HelpTopic::Preferences));
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font = FormFace(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
     setFont(font);
 

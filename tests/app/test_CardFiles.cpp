@@ -7,6 +7,7 @@
 #include "card/TCardInfo.h"
 #include "card/TPasswordDlg.h"
 #include "card/TextMetrics.h"
+#include "platform/Platform.h"
 #include "settings/TPreferences.h"
 #include "../support/FormAccess.h"
 #include "../support/FormFixture.h"
@@ -22,6 +23,8 @@
 #include <QTest>
 
 #include <sys/stat.h>
+
+#include <vector>
 
 using namespace oq;
 using oq::test::FormFixture;
@@ -69,6 +72,7 @@ private slots:
     void commandLineArguments_data();
     void commandLineArguments();
     void aReservedCardAsksForItsPasswordAtStart();
+    void theCardIsPaintedBeforeTheSplash();
     void failedLoadsLeaveTheCardAlone_data();
     void failedLoadsLeaveTheCardAlone();
     void savesWhatIsOnTheCard();
@@ -148,6 +152,42 @@ void CardFilesTest::aReservedCardAsksForItsPasswordAtStart()
     QCOMPARE(Parts(w).Mode(), ModeFiler);
     QCOMPARE(Parts(w).Card().CardPassword, QByteArray("pw"));
     QCOMPARE(Parts(w).Card().ObjectCount(), 2); // viewed, not editable
+}
+
+// The splash is still the last step of the start-up, after the card of the command line has been
+// read, but the card panel shows that card before the splash is made.
+void CardFilesTest::theCardIsPaintedBeforeTheSplash()
+{
+    FormFixture f;
+    const QString path = f.Path(QStringLiteral("Cards/ann.oqc"));
+    QVERIFY(WriteAll(path, SampleCard()));
+    // The panel's paints, each with the number of objects its card had then.
+    struct PaintWatch : QObject {
+        std::vector<int> Painted;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint && watched->objectName() == QLatin1String("CardPanel"))
+                if (auto *form = qobject_cast<TOQCForm *>(static_cast<QWidget *>(watched)->window()))
+                    Painted.push_back(Parts(form).Card().ObjectCount());
+            return false;
+        }
+    } watch;
+    qApp->installEventFilter(&watch);
+    std::vector<int> paintedAtSplash;
+    QString cardAtSplash;
+    int splashes = 0;
+    ThePlatform().ShowSplash = [&](QDialog &) {
+        ++splashes;
+        paintedAtSplash = watch.Painted;
+        cardAtSplash = Parts(f.Window.get()).Card().CardFileName;
+    };
+    f.Start({path});
+    QTRY_COMPARE(splashes, 1);
+    qApp->removeEventFilter(&watch);
+    QCOMPARE(cardAtSplash, path);
+    QVERIFY2(!paintedAtSplash.empty() && paintedAtSplash.back() == 2, "the splash came before the card was painted");
+    QTest::qWait(50);
+    QCOMPARE(splashes, 1);
 }
 
 void CardFilesTest::failedLoadsLeaveTheCardAlone_data()
