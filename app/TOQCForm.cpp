@@ -62,6 +62,7 @@ TOQCForm::TOQCForm(const QString &programFile, const QStringList &arguments)
     SetupCardActions();
     SetupFilerActions();
     SetupViewActions();
+    SetupHandleActions();
     SetupHelpActions();
     SetupPictureActions();
     SetupContactActions();

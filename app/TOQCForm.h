@@ -199,6 +199,13 @@ private slots:
     void CardPanelRelease(Qt::MouseButton button, QPoint pos);
     void CardPanelDoubleClick(QPoint pos);
     void CardPanelContextMenu(QPoint pos, QPoint globalPos);
+    // Resizing by a handle of the one selected object, when View > Resize with Handles is on.
+    void SetupHandleActions();
+    bool HandlesResize() const;
+    double SnapTolerance(Qt::KeyboardModifiers modifiers) const;
+    void BeginHandleResize(int handle, QPoint pos);
+    void HandleResizeMove(Qt::MouseButtons buttons, QPoint pos);
+    void EndHandleResize(QPoint pos);
     // Filer
     void FilerGroupClick();
     void FilerGridClick();

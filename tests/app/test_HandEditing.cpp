@@ -1,0 +1,136 @@
+// Editing by hand in the real window: resizing the selected object by its handles, with the
+// outline, the cursors, Shift for the proportions, Escape and the one undo step.
+#include "app/TOQCForm.h"
+#include "app/Application.h"
+#include "card/CardPanelWidget.h"
+#include "../support/FormAccess.h"
+#include "../support/FormFixture.h"
+
+#include <QAction>
+#include <QTest>
+#include <QWindow>
+
+using namespace oq;
+using oq::test::FormFixture;
+
+namespace {
+
+CardPanelWidget *CardSurface(TOQCForm *w)
+{
+    return Find<CardPanelWidget>(w, "CardPanel");
+}
+QPoint InWindow(TOQCForm *w, QPoint cardPos)
+{
+    return CardSurface(w)->mapTo(w, cardPos);
+}
+QRect Box(TOQCForm *w, int index)
+{
+    const CardObject &o = Parts(w).Card().Object(index);
+    return {o.Left, o.Top, o.Width, o.Height};
+}
+
+// An image object of 65 x 65 at (100, 30), selected, with resizing by the handles on; its
+// bottom-right handle lies at (162, 92).
+int SelectedImage(TOQCForm *w)
+{
+    const int base = Parts(w).Card().BaseIndex();
+    Parts(w).CreateImage(100, 30, PanelId::Card, {});
+    Parts(w).SetShapes(base);
+    Parts(w).Modified(false, Undoable::Nothing);
+    Find<QAction>(w, "ResizeHandles1")->setChecked(true);
+    return base;
+}
+
+} // namespace
+
+class HandEditingTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { SetUpApplication(); }
+    void resizeByACorner_data();
+    void resizeByACorner();
+    void escapeCancelsAResize();
+    void handlesMoveWhileResizingIsOff();
+};
+
+void HandEditingTest::resizeByACorner_data()
+{
+    QTest::addColumn<int>("keys");
+    QTest::addColumn<QRect>("box");
+    QTest::newRow("free") << int(Qt::NoModifier) << QRect(100, 30, 85, 75);
+    // The corner follows the way the pointer went further, the ratio stays 1:1.
+    QTest::newRow("Shift keeps the proportions") << int(Qt::ShiftModifier) << QRect(100, 30, 85, 85);
+}
+
+void HandEditingTest::resizeByACorner()
+{
+    QFETCH(int, keys);
+    QFETCH(QRect, box);
+    FormFixture f;
+    TOQCForm *w = f.Start();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    const int object = SelectedImage(w);
+    QWindow *window = w->windowHandle();
+    QTest::mouseMove(window, InWindow(w, QPoint(164, 94)));
+    QCOMPARE(CardSurface(w)->cursor().shape(), Qt::SizeFDiagCursor);
+    QTest::mousePress(window, Qt::LeftButton, {}, InWindow(w, QPoint(164, 94)));
+    for (int step = 1; step <= 4; ++step)
+        QTest::mouseMove(window, InWindow(w, QPoint(164 + 5 * step, 94 + 3 * step)));
+    // The dotted outline follows; the object keeps its size until the release.
+    QVERIFY(CardSurface(w)->Dragging());
+    QCOMPARE(CardSurface(w)->DragOutline(), QRect(100, 30, 85, 77));
+    QCOMPARE(Box(w, object), QRect(100, 30, 65, 65));
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::KeyboardModifiers(keys), InWindow(w, QPoint(184, 104)));
+    QVERIFY(!CardSurface(w)->Dragging());
+    QCOMPARE(Box(w, object), box);
+    QCOMPARE(Parts(w).Edit().SelectedObject(), object);
+    QCOMPARE(Parts(w).Edit().UndoKind(), Undoable::Resized);
+    QVERIFY(Parts(w).Edit().IsModified());
+    // One undo step brings the old box back, a second the new one.
+    QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Box(w, object), QRect(100, 30, 65, 65));
+    QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Box(w, object), box);
+}
+
+void HandEditingTest::escapeCancelsAResize()
+{
+    FormFixture f;
+    TOQCForm *w = f.Start();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    const int object = SelectedImage(w);
+    QWindow *window = w->windowHandle();
+    QTest::mousePress(window, Qt::LeftButton, {}, InWindow(w, QPoint(164, 94)));
+    QTest::mouseMove(window, InWindow(w, QPoint(174, 99)));
+    QTest::mouseMove(window, InWindow(w, QPoint(194, 119)));
+    QVERIFY(CardSurface(w)->Dragging());
+    QTest::keyClick(w, Qt::Key_Escape);
+    QVERIFY(!CardSurface(w)->Dragging());
+    QTest::mouseMove(window, InWindow(w, QPoint(200, 120)));
+    QVERIFY(!CardSurface(w)->Dragging());
+    QTest::mouseRelease(window, Qt::LeftButton, {}, InWindow(w, QPoint(200, 120)));
+    QCOMPARE(Box(w, object), QRect(100, 30, 65, 65));
+    QVERIFY(!Parts(w).Edit().IsModified());
+    QCOMPARE(Parts(w).Edit().UndoKind(), Undoable::Nothing);
+}
+
+void HandEditingTest::handlesMoveWhileResizingIsOff()
+{
+    FormFixture f;
+    TOQCForm *w = f.Start();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    const int object = SelectedImage(w);
+    Find<QAction>(w, "ResizeHandles1")->setChecked(false);
+    QWindow *window = w->windowHandle();
+    QTest::mouseMove(window, InWindow(w, QPoint(164, 94)));
+    QCOMPARE(CardSurface(w)->cursor().shape(), Qt::ArrowCursor);
+    QTest::mousePress(window, Qt::LeftButton, {}, InWindow(w, QPoint(164, 94)));
+    QTest::mouseMove(window, InWindow(w, QPoint(169, 96)));
+    QTest::mouseMove(window, InWindow(w, QPoint(174, 99)));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, InWindow(w, QPoint(174, 99)));
+    QCOMPARE(Box(w, object), QRect(110, 35, 65, 65));
+    QCOMPARE(Parts(w).Edit().UndoKind(), Undoable::Dragged);
+}
+
+QTEST_MAIN(HandEditingTest)
+#include "test_HandEditing.moc"
