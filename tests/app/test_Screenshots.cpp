@@ -38,6 +38,7 @@
 #include <QTabWidget>
 #include <QListView>
 #include <QTableWidget>
+#include <QHelpContentWidget>
 #include <QTest>
 
 using namespace oq;
@@ -337,6 +338,13 @@ void ScreenshotTest::helpWindow()
     QTest::mouseClick(w->findChild<QToolButton *>(QStringLiteral("TextButton")), Qt::LeftButton);
     HelpWindow *help = TheHelpWindow(w, f.Path(QStringLiteral("help/oqcards.qhc")));
     QVERIFY(help && help->isVisible());
+    // The contents are made in the background: the picture waits for them to be shown opened out
+    // (a slow build, such as the sanitized one, took it before they were there).
+    auto *contents = help->findChild<QHelpContentWidget *>();
+    QVERIFY(contents);
+    QTRY_VERIFY_WITH_TIMEOUT(contents->model() && contents->model()->rowCount() > 0 &&
+                                 contents->isExpanded(contents->model()->index(0, 0)),
+                             20000);
     QTest::qWait(50);
     QVERIFY(help->grab().save(QStringLiteral(OQ_SCREENSHOT_DIR "/help-topic.png")));
 }
