@@ -7,6 +7,9 @@
 #include "../support/FormFixture.h"
 
 #include <QAction>
+#include <QWidget>
+
+#include <cstdlib>
 #include <QTest>
 #include <QWindow>
 
@@ -49,6 +52,8 @@ private slots:
     void initTestCase() { SetUpApplication(); }
     void resizeByACorner_data();
     void resizeByACorner();
+    void aResizedSideSnapsToTheCardsCentre_data();
+    void aResizedSideSnapsToTheCardsCentre();
     void escapeCancelsAResize();
     void handlesMoveWhileResizingIsOff();
 };
@@ -91,6 +96,43 @@ void HandEditingTest::resizeByACorner()
     QCOMPARE(Box(w, object), QRect(100, 30, 65, 65));
     QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(Box(w, object), box);
+}
+
+void HandEditingTest::aResizedSideSnapsToTheCardsCentre_data()
+{
+    QTest::addColumn<bool>("alt");
+    QTest::newRow("snaps") << false;
+    QTest::newRow("Alt: exactly where let go") << true;
+}
+
+void HandEditingTest::aResizedSideSnapsToTheCardsCentre()
+{
+    QFETCH(bool, alt);
+    FormFixture f;
+    TOQCForm *w = f.Start();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    const int object = SelectedImage(w);
+    QWindow *window = w->windowHandle();
+    const int centre = Parts(w).Card().Width / 2;
+    // The right side's handle, dragged until the side lies 2 pixels short of the centre line.
+    const QPoint handle = Find<QWidget>(w, "Shape5")->geometry().center();
+    const QPoint to = handle + QPoint(centre - 2 - 165, 0);
+    QTest::mousePress(window, Qt::LeftButton, {}, InWindow(w, handle));
+    for (int step = 1; step <= 4; ++step)
+        QTest::mouseMove(window, InWindow(w, handle + (to - handle) * step / 4));
+    QCOMPARE(CardSurface(w)->Guides().size(), std::size_t(1));
+    const QLine guide = CardSurface(w)->Guides().front();
+    QCOMPARE(guide.x1(), guide.x2());
+    QVERIFY(std::abs(guide.x1() - centre) <= 1);
+    QTest::mouseRelease(window, Qt::LeftButton, alt ? Qt::AltModifier : Qt::NoModifier, InWindow(w, to));
+    QVERIFY(CardSurface(w)->Guides().empty());
+    const QRect box = Box(w, object);
+    QCOMPARE(box.topLeft(), QPoint(100, 30));
+    QCOMPARE(box.height(), 65);
+    if (alt)
+        QCOMPARE(box.width(), centre - 2 - 100);
+    else
+        QVERIFY(std::abs(box.left() + box.width() - centre) <= 1);
 }
 
 void HandEditingTest::escapeCancelsAResize()
