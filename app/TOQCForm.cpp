@@ -474,6 +474,7 @@ void TOQCForm::Sync(Changes changes)
                 d->Shape[i]->raise();
             }
         }
+        ShowMoreHandles();
     }
     if (changes & ToolChanged) {
         // A creation may have made the Arrow tool current again; the panel follows the tool.

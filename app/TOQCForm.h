@@ -206,6 +206,9 @@ private slots:
     void BeginHandleResize(int handle, QPoint pos);
     void HandleResizeMove(Qt::MouseButtons buttons, QPoint pos);
     void EndHandleResize(QPoint pos);
+    // Shift+click adds an object to the selection or takes it out (true when it did).
+    bool ToggleByShiftClick(Qt::MouseButton button, Qt::KeyboardModifiers keys, const CardHit &hit);
+    void ShowMoreHandles();
     // Filer
     void FilerGroupClick();
     void FilerGridClick();

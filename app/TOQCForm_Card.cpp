@@ -111,6 +111,8 @@ void TOQCForm::CardPanelPress(Qt::MouseButton button, Qt::KeyboardModifiers shif
 {
     d->Session.PressAt(pos);
     const CardHit hit = d->Session.HitAt(pos);
+    if (ToggleByShiftClick(button, shift, hit))
+        return;
     switch (hit.Kind) {
     case DropTarget::Handle: ItemMouseDown(-1, hit.Which, button, shift, hit.Local); break;
     case DropTarget::Object: ItemMouseDown(hit.Which, -1, button, shift, hit.Local); break;
@@ -378,6 +380,28 @@ void TOQCForm::EndHandleResize(QPoint pos)
     const Qt::KeyboardModifiers keys = d->CardPanel->LastModifiers();
     d->CardPanel->EndDrag();
     Sync(d->Session.EndResize(pos, keys & Qt::ShiftModifier, SnapTolerance(keys)));
+}
+
+// ---- several objects at once ----
+
+bool TOQCForm::ToggleByShiftClick(Qt::MouseButton button, Qt::KeyboardModifiers keys, const CardHit &hit)
+{
+    if (!(keys & Qt::ShiftModifier) || button != Qt::LeftButton || hit.Kind != DropTarget::Object ||
+        d->CurrentMode != ModeBuilder || d->Session.CurrentTool != ObjectTool::Arrow || d->HelpCursorMode ||
+        d->Session.SkipNextMouseDown)
+        return false;
+    Sync(d->Session.ToggleSelected(hit.Which));
+    return true;
+}
+
+void TOQCForm::ShowMoreHandles()
+{
+    std::vector<QRect> marks;
+    const std::vector<int> selected = d->Session.SelectedObjects();
+    for (std::size_t i = 1; i < selected.size(); ++i)
+        for (int handle = 0; handle < 8; ++handle)
+            marks.push_back(d->Session.HandleRect(selected[i], handle));
+    d->CardPanel->SetMarks(marks, d->Session.Card().Color == clBlack ? Qt::white : Qt::black);
 }
 
 } // namespace oq

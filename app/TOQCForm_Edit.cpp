@@ -149,7 +149,7 @@ void TOQCForm::Delete1Click()
 {
     if (HelpInstead())
         return;
-    Sync(d->Session.Delete());
+    Sync(d->Session.SelectedObjects().size() > 1 ? d->Session.DeleteSelected() : d->Session.Delete());
 }
 
 void TOQCForm::Edit1Click()

@@ -131,10 +131,24 @@ void CardPanelWidget::SetGuides(const std::vector<QLine> &guides)
         update(QRect(line.p1(), line.p2()).normalized().adjusted(-1, -1, 1, 1));
 }
 
+void CardPanelWidget::SetMarks(const std::vector<QRect> &marks, const QColor &color)
+{
+    if (marks == MarkRects && color == MarkColor)
+        return;
+    for (const QRect &mark : MarkRects)
+        update(mark);
+    MarkRects = marks;
+    MarkColor = color;
+    for (const QRect &mark : MarkRects)
+        update(mark);
+}
+
 void CardPanelWidget::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     PaintCard(painter, Model, event->region());
+    for (const QRect &mark : MarkRects)
+        painter.fillRect(mark, MarkColor);
     if (DragActive)
         PaintDragOutline(painter, Outline);
     if (!GuideLines.empty()) {

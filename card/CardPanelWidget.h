@@ -46,6 +46,9 @@ public:
     // the outline at EndDrag.
     void SetGuides(const std::vector<QLine> &guides);
     const std::vector<QLine> &Guides() const { return GuideLines; }
+    // Handles drawn for the further objects of a selection of several (card coordinates).
+    void SetMarks(const std::vector<QRect> &marks, const QColor &color);
+    const std::vector<QRect> &Marks() const { return MarkRects; }
     // A cursor of the window's own for a point (a resize handle's), in front of the objects'.
     std::function<std::optional<QCursor>(QPoint cardPos)> CursorOver;
     // The keys held at the last mouse event on the panel.
@@ -89,6 +92,8 @@ private:
     bool DragActive = false;
     QRect Outline;
     std::vector<QLine> GuideLines;
+    std::vector<QRect> MarkRects;
+    QColor MarkColor;
     Qt::KeyboardModifiers Modifiers;
 };
 

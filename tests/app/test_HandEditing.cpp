@@ -56,6 +56,7 @@ private slots:
     void aResizedSideSnapsToTheCardsCentre();
     void escapeCancelsAResize();
     void handlesMoveWhileResizingIsOff();
+    void shiftClickSelectsSeveralThenDeleteAndUndo();
 };
 
 void HandEditingTest::resizeByACorner_data()
@@ -172,6 +173,42 @@ void HandEditingTest::handlesMoveWhileResizingIsOff()
     QTest::mouseRelease(window, Qt::LeftButton, {}, InWindow(w, QPoint(174, 99)));
     QCOMPARE(Box(w, object), QRect(110, 35, 65, 65));
     QCOMPARE(Parts(w).Edit().UndoKind(), Undoable::Dragged);
+}
+
+void HandEditingTest::shiftClickSelectsSeveralThenDeleteAndUndo()
+{
+    FormFixture f;
+    TOQCForm *w = f.Start();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    const int base = Parts(w).Card().BaseIndex();
+    Parts(w).CreateImage(20, 20, PanelId::Card, {});
+    Parts(w).CreateImage(200, 20, PanelId::Card, {});
+    Parts(w).CreateImage(100, 120, PanelId::Card, {});
+    Parts(w).ClearShapes();
+    Parts(w).Modified(false, Undoable::Nothing);
+    QWindow *window = w->windowHandle();
+    QTest::mouseClick(window, Qt::LeftButton, {}, InWindow(w, QPoint(30, 30)));
+    QTest::mouseClick(window, Qt::LeftButton, Qt::ShiftModifier, InWindow(w, QPoint(210, 30)));
+    QTest::mouseClick(window, Qt::LeftButton, Qt::ShiftModifier, InWindow(w, QPoint(110, 130)));
+    QCOMPARE(Parts(w).Edit().SelectedObjects(), (std::vector<int>{base, base + 1, base + 2}));
+    // The first keeps the handle widgets, the others show theirs on the card.
+    QCOMPARE(CardSurface(w)->Marks().size(), std::size_t(16));
+    // A second Shift+click takes an object out again.
+    QTest::mouseClick(window, Qt::LeftButton, Qt::ShiftModifier, InWindow(w, QPoint(110, 130)));
+    QCOMPARE(Parts(w).Edit().SelectedObjects(), (std::vector<int>{base, base + 1}));
+    QCOMPARE(CardSurface(w)->Marks().size(), std::size_t(8));
+
+    QTest::keyClick(w, Qt::Key_Delete);
+    QVERIFY(Parts(w).Edit().SelectedObjects().empty());
+    QVERIFY(CardSurface(w)->Marks().empty());
+    QCOMPARE(Parts(w).Card().Object(base).Parent, PanelId::Trash);
+    QCOMPARE(Parts(w).Card().Object(base + 1).Parent, PanelId::Trash);
+    QCOMPARE(Parts(w).Card().Object(base + 2).Parent, PanelId::Card);
+    QCOMPARE(Parts(w).Edit().UndoKind(), Undoable::Several);
+    // One undo step brings both back.
+    QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Parts(w).Card().Object(base).Parent, PanelId::Card);
+    QCOMPARE(Parts(w).Card().Object(base + 1).Parent, PanelId::Card);
 }
 
 QTEST_MAIN(HandEditingTest)
