@@ -57,6 +57,7 @@ private slots:
     void escapeCancelsAResize();
     void handlesMoveWhileResizingIsOff();
     void shiftClickSelectsSeveralThenDeleteAndUndo();
+    void severalCopyAndComeToTheFrontTogether();
 };
 
 void HandEditingTest::resizeByACorner_data()
@@ -209,6 +210,31 @@ void HandEditingTest::shiftClickSelectsSeveralThenDeleteAndUndo()
     QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(Parts(w).Card().Object(base).Parent, PanelId::Card);
     QCOMPARE(Parts(w).Card().Object(base + 1).Parent, PanelId::Card);
+}
+
+void HandEditingTest::severalCopyAndComeToTheFrontTogether()
+{
+    FormFixture f;
+    TOQCForm *w = f.Start();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    const int base = Parts(w).Card().BaseIndex();
+    Parts(w).CreateImage(20, 20, PanelId::Card, {});
+    Parts(w).CreateImage(200, 20, PanelId::Card, {});
+    Parts(w).CreateImage(100, 120, PanelId::Card, {});
+    Parts(w).ClearShapes();
+    QWindow *window = w->windowHandle();
+    QTest::mouseClick(window, Qt::LeftButton, {}, InWindow(w, QPoint(30, 30)));
+    QTest::mouseClick(window, Qt::LeftButton, Qt::ShiftModifier, InWindow(w, QPoint(210, 30)));
+    Find<QAction>(w, "BringToFront1")->trigger();
+    // The two keep their order between them, in front of the third.
+    QCOMPARE(Parts(w).Card().FindLayer(base + 2), 1);
+    QVERIFY(Parts(w).Card().FindLayer(base) < Parts(w).Card().FindLayer(base + 1));
+    QCOMPARE(Parts(w).Edit().UndoKind(), Undoable::Several);
+    Find<QAction>(w, "SendToBack1")->trigger();
+    QCOMPARE(Parts(w).Card().FindLayer(base + 2), 3);
+    QCOMPARE(Parts(w).Edit().SelectedObjects().size(), std::size_t(2));
+    Find<QAction>(w, "Copy2")->trigger();
+    QCOMPARE(Parts(w).Edit().CopiedCount(), 2);
 }
 
 QTEST_MAIN(HandEditingTest)
