@@ -209,6 +209,8 @@ private slots:
     // Shift+click adds an object to the selection or takes it out (true when it did).
     bool ToggleByShiftClick(Qt::MouseButton button, Qt::KeyboardModifiers keys, const CardHit &hit);
     void ShowMoreHandles();
+    // The keys for a selection of several: the arrows move them together (Shift: 10 pixels).
+    bool SeveralKeyDown(int key, Qt::KeyboardModifiers keys);
     // Filer
     void FilerGroupClick();
     void FilerGridClick();

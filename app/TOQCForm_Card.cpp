@@ -285,6 +285,8 @@ void TOQCForm::FormKeyDown(int key, Qt::KeyboardModifiers shift)
         d->CardPanel->EndDrag();
         return;
     }
+    if (SeveralKeyDown(key, shift))
+        return;
     KeyRequest request = KeyRequest::None;
     Sync(d->Session.FormKeyDown(key, shift, d->Prefs.PasteOffset == 0, &request));
     // A key may have let go of the held object (Escape): its outline goes at once.
@@ -392,6 +394,34 @@ bool TOQCForm::ToggleByShiftClick(Qt::MouseButton button, Qt::KeyboardModifiers 
         return false;
     Sync(d->Session.ToggleSelected(hit.Which));
     return true;
+}
+
+bool TOQCForm::SeveralKeyDown(int key, Qt::KeyboardModifiers keys)
+{
+    if (d->Session.SelectedObjects().size() < 2)
+        return false;
+    const int step = (keys & Qt::ShiftModifier) ? 10 : 1;
+    switch (key) {
+    case Qt::Key_Left: Sync(d->Session.MoveSelected(QPoint(-step, 0))); return true;
+    case Qt::Key_Right: Sync(d->Session.MoveSelected(QPoint(step, 0))); return true;
+    case Qt::Key_Up: Sync(d->Session.MoveSelected(QPoint(0, -step))); return true;
+    case Qt::Key_Down: Sync(d->Session.MoveSelected(QPoint(0, step))); return true;
+    // These act on the handles' object as for one, which ends the selection of several.
+    case Qt::Key_Escape:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_F2:
+    case Qt::Key_Delete:
+        if (!(keys & Qt::ShiftModifier))
+            return false;
+        Sync(d->Session.CutSelected());
+        return true;
+    case Qt::Key_Insert: return false;
+    // Any other key (a modifier pressed for a shortcut) keeps the selection.
+    default: return true;
+    }
 }
 
 void TOQCForm::ShowMoreHandles()

@@ -233,8 +233,20 @@ void HandEditingTest::severalCopyAndComeToTheFrontTogether()
     Find<QAction>(w, "SendToBack1")->trigger();
     QCOMPARE(Parts(w).Card().FindLayer(base + 2), 3);
     QCOMPARE(Parts(w).Edit().SelectedObjects().size(), std::size_t(2));
-    Find<QAction>(w, "Copy2")->trigger();
+    // The Ctrl of the shortcut keeps the selection of several.
+    QTest::keyClick(w, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(Parts(w).Edit().CopiedCount(), 2);
+
+    // The arrows move both together, Shift by 10 pixels, each press one undo step.
+    QTest::keyClick(w, Qt::Key_Right);
+    QTest::keyClick(w, Qt::Key_Down, Qt::ShiftModifier);
+    QCOMPARE(Box(w, base).topLeft(), QPoint(21, 30));
+    QCOMPARE(Box(w, base + 1).topLeft(), QPoint(201, 30));
+    QCOMPARE(Box(w, base + 2).topLeft(), QPoint(100, 120));
+    QCOMPARE(Parts(w).Edit().SelectedObjects().size(), std::size_t(2));
+    QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Box(w, base).topLeft(), QPoint(21, 20));
+    QCOMPARE(Box(w, base + 1).topLeft(), QPoint(201, 20));
 }
 
 QTEST_MAIN(HandEditingTest)
