@@ -34,6 +34,7 @@ class TImageDial;
 class TLabelDial;
 class TPasswordDlg;
 class TPreferences;
+class TPositionDialog;
 class TSplashForm;
 class TOQCreg;
 struct PicturesPlaced;
@@ -164,6 +165,11 @@ private slots:
     void Edit1Click();
     void BringToFront1Click();
     void SendToBack1Click();
+    void Redo1Click();
+    void InsertText1Click();
+    void InsertPicture1Click();
+    void PositionSize1Click();
+    void PopupKeyClick();
     // Pictures from outside and QR codes
     void PastePictureClick();
     void InsertQrCodeClick();
@@ -172,6 +178,8 @@ private slots:
     void CardRemoveBtnClick();
     void SortClick();
     void Modify1Click();
+    void LinkAddressBook1Click();
+    void SyncAddressBook1Click();
     // View, tools, help
     void ClickToggleMode();
     void Options1Click();
@@ -223,6 +231,9 @@ private:
     void BuildClient();
     void SetupFileActions();
     void SetupEditActions();
+    void SetupKeyboardCommands();
+    // A new object made as its tool makes one at a click, at a free place; its index or -1.
+    int InsertObject(ObjectTool tool);
     void SetupCardActions();
     void SetupFilerActions();
     // The Filer's panels (groups, notes and grid) are made when the Filer first shows, not at the

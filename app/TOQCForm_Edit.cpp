@@ -4,7 +4,10 @@
 #include "app/Glyphs.h"
 #include "app/Panel.h"
 #include "app/TOQCFormParts.h"
+#include "builder/NewObjectPlace.h"
+#include "builder/TPositionDialog.h"
 #include "card/CardPanelWidget.h"
+#include "platform/Platform.h"
 
 #include <QAction>
 #include <QMenu>
@@ -77,6 +80,34 @@ void TOQCForm::SetupEditActions()
     connect(d->PasteBtn1, &QToolButton::clicked, this, &TOQCForm::Paste1Click);
     connect(d->ReplicateBtn1, &QToolButton::clicked, this, &TOQCForm::Replicate1Click);
     connect(d->DeleteBtn1, &QToolButton::clicked, this, &TOQCForm::Delete1Click);
+    SetupKeyboardCommands();
+}
+
+void TOQCForm::SetupKeyboardCommands()
+{
+    d->Redo1 = Own(new QAction(tr("R&edo"), this), "Redo1");
+    d->Redo1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    d->Edit2->insertAction(d->Edit2->actions().value(1), d->Redo1);
+
+    d->Insert1 = TopMenu("Insert1", tr("&Insert"));
+    d->InsertText1 = Item(d->Insert1, "InsertText1", tr("&Text"), {}, HelpTopic::TextObjects);
+    d->InsertPicture1 = Item(d->Insert1, "InsertPicture1", tr("&Picture..."), {}, HelpTopic::ImageObjects);
+    d->Card1 = TopMenu("Card1", tr("Car&d"));
+    d->CardColour1 = Item(d->Card1, "CardColour1", tr("&Colour..."));
+    d->Object1 = TopMenu("Object1", tr("&Object"));
+    d->PositionSize1 = Item(d->Object1, "PositionSize1", tr("&Position and Size..."));
+
+    // The keys of a pop-up menu: for the selected object, else for the card.
+    d->PopupKey = Own(new QAction(this), "PopupKey");
+    d->PopupKey->setShortcuts({QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)});
+    addAction(d->PopupKey);
+
+    connect(d->Redo1, &QAction::triggered, this, &TOQCForm::Redo1Click);
+    connect(d->InsertText1, &QAction::triggered, this, &TOQCForm::InsertText1Click);
+    connect(d->InsertPicture1, &QAction::triggered, this, &TOQCForm::InsertPicture1Click);
+    connect(d->CardColour1, &QAction::triggered, this, &TOQCForm::CardPanelDblClick);
+    connect(d->PositionSize1, &QAction::triggered, this, &TOQCForm::PositionSize1Click);
+    connect(d->PopupKey, &QAction::triggered, this, &TOQCForm::PopupKeyClick);
 }
 
 void TOQCForm::EnableEditActions(bool builder)
@@ -101,6 +132,17 @@ void TOQCForm::EnableEditActions(bool builder)
     for (QAction *a : {d->Paste1, d->Paste2, d->Paste3})
         a->setEnabled(copied);
     d->PasteBtn1->setEnabled(copied);
+
+    for (QMenu *menu : {d->Insert1, d->Card1, d->Object1}) {
+        menu->menuAction()->setEnabled(builder);
+        menu->menuAction()->setVisible(builder);
+        for (QAction *a : menu->actions())
+            a->setShortcutContext(builder ? Qt::WindowShortcut : Qt::WidgetShortcut);
+    }
+    d->PositionSize1->setEnabled(selected);
+    d->Redo1->setVisible(d->Session.UndoHistory());
+    d->Redo1->setEnabled(d->Session.CanRedo(builder));
+    d->PopupKey->setEnabled(builder);
 }
 
 void TOQCForm::Edit2Click()
@@ -171,6 +213,73 @@ void TOQCForm::SendToBack1Click()
     if (HelpInstead())
         return;
     Sync(d->Session.SelectedObjects().size() > 1 ? d->Session.SendSelectedToBack() : d->Session.SendToBack());
+}
+
+void TOQCForm::Redo1Click()
+{
+    if (HelpInstead())
+        return;
+    Sync(d->Session.Redo());
+}
+
+int TOQCForm::InsertObject(ObjectTool tool)
+{
+    // The command makes the object the tool would make at a click, and leaves the tool as it was.
+    const ObjectTool current = d->Session.CurrentTool;
+    d->Session.CurrentTool = tool;
+    const QPoint place = FreePlace(d->Session.Card(), QPoint(NewObjectStep, NewObjectStep), {});
+    const Changes changes = d->Session.CardPanelMouseDown(place, true, true, Creation());
+    d->Session.CurrentTool = current;
+    Sync(changes | ToolChanged);
+    return d->Session.SelectedObject();
+}
+
+void TOQCForm::InsertText1Click()
+{
+    if (HelpInstead() || d->CurrentMode != ModeBuilder)
+        return;
+    InsertObject(ObjectTool::Text);
+}
+
+void TOQCForm::InsertPicture1Click()
+{
+    if (HelpInstead() || d->CurrentMode != ModeBuilder)
+        return;
+    // The new object starts with the placeholder picture; its dialog chooses the real one.
+    const int index = InsertObject(ObjectTool::Image);
+    if (index >= 0)
+        EditObject(index);
+}
+
+void TOQCForm::PositionSize1Click()
+{
+    if (HelpInstead() || d->CurrentMode != ModeBuilder)
+        return;
+    const int index = d->Session.SelectedObject();
+    if (!d->Session.Card().IsObjectIndex(index))
+        return;
+    const CardObject &o = d->Session.Card().Object(index);
+    const QRect box(o.Left, o.Top, o.Width, o.Height);
+    if (!d->PositionDialog)
+        d->PositionDialog = Own(new TPositionDialog(this), "PositionDialog");
+    d->PositionDialog->Prepare(box);
+    ThePlatform().ExecDialog(*d->PositionDialog);
+    // OK with the box unchanged records nothing.
+    if (const std::optional<QRect> &accepted = d->PositionDialog->Accepted(); accepted && *accepted != box)
+        Sync(d->Session.ResizeObject(index, *accepted));
+}
+
+void TOQCForm::PopupKeyClick()
+{
+    if (d->CurrentMode != ModeBuilder)
+        return;
+    const int index = d->Session.SelectedObject();
+    QPoint at(0, 0);
+    if (d->Session.Card().IsObjectIndex(index)) {
+        const CardObject &o = d->Session.Card().Object(index);
+        at = QPoint(o.Left, o.Top + o.Height);
+    }
+    (index >= 0 ? d->PopupMenu1 : d->PopupMenu2)->popup(d->CardPanel->mapToGlobal(at));
 }
 
 } // namespace oq

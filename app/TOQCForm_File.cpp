@@ -306,6 +306,7 @@ void TOQCForm::ApplyPreferences()
     d->Document.Settings.NewCardSize = FindNewCardSize(ReadNewCardSizeId(d->SettingsStore->Home.OptionsFile)).Pixels;
     d->Document.Settings.DefaultFont = d->Prefs.TextFont();
     d->Document.Settings.DefaultPicture = d->DefaultPicture;
+    d->Session.SetUndoHistory(d->Prefs.UndoSteps == 1);
 }
 
 void TOQCForm::StartDocument()

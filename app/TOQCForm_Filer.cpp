@@ -114,6 +114,11 @@ void TOQCForm::SetupFilerActions()
     d->Notes1 = Item(d->Sort1, "Notes1", tr("&Notes"));
     d->Groups1 = TopMenu("Groups1", tr("G&roups"));
     d->Modify1 = Item(d->Groups1, "Modify1", tr("&Modify..."));
+    d->Groups1->addSeparator();
+    connect(Item(d->Groups1, "LinkAddressBook1", tr("&Link to Address Book...")), &QAction::triggered, this,
+            &TOQCForm::LinkAddressBook1Click);
+    connect(Item(d->Groups1, "SyncAddressBook1", tr("S&ync with Address Book")), &QAction::triggered, this,
+            &TOQCForm::SyncAddressBook1Click);
 
     d->CardAddBtn = ToolButton(d->ToolBar2, "CardAddBtn", 141, tr("Add an OQCard"), int(Glyph::AddCard));
     d->CardAddBtn->setEnabled(false);

@@ -122,6 +122,7 @@ void TOQCForm::Options1Click()
     if (const std::optional<Options> accepted = dialog.Accepted()) {
         d->Prefs = *accepted;
         ApplyPreferences();
+        EnableEditActions(d->CurrentMode == ModeBuilder);
     }
     ApplyShowHints(d->Prefs.ShowHints);
 }

@@ -161,6 +161,12 @@ struct TOQCForm::Private {
             *Delete1 = nullptr, *BringToFront1 = nullptr, *SendToBack1 = nullptr, *Paste2 = nullptr;
     QAction *PastePicture1 = nullptr, *InsertQrCode1 = nullptr, *InsertQrCode2 = nullptr, *InsertQrCode3 = nullptr;
     TQrDialog *QrDialog = nullptr;
+    // The commands the keyboard reaches without the mouse: inserting, the card's colour, an
+    // object's exact box, redo and the pop-up menu's key.
+    QMenu *Insert1 = nullptr, *Card1 = nullptr, *Object1 = nullptr;
+    QAction *InsertText1 = nullptr, *InsertPicture1 = nullptr, *CardColour1 = nullptr, *PositionSize1 = nullptr,
+            *Redo1 = nullptr, *PopupKey = nullptr;
+    TPositionDialog *PositionDialog = nullptr;
     QrValues LastQrValues;
 
     // A batch of cards being added: its progress bar.

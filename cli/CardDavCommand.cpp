@@ -4,6 +4,7 @@
 #include "cli/FilerCommands.h"
 #include "filer/FilerStore.h"
 #include "platform/IniFile.h"
+#include "sync/SecretStore.h"
 #include "usecases/AddressBookSync.h"
 
 #include <QCoreApplication>
@@ -33,9 +34,10 @@ int Usage(const QString &why)
     return ExitUsage;
 }
 
-// The password: the first line of --password-file, else asked on the terminal without echo.
-// It is kept in memory only, for the requests of this run.
-std::optional<QString> Password(const CommandLine &line, const QString &user)
+// The password: the first line of --password-file, else asked on the terminal without echo, else
+// the one the desktop's secret service keeps for the account. It is kept in memory only, for the
+// requests of this run.
+std::optional<QString> Password(const CommandLine &line, const QUrl &server, const QString &user)
 {
     if (line.IsSet(QStringLiteral("password-file"))) {
         const QString path = line.Value(QStringLiteral("password-file"));
@@ -51,10 +53,14 @@ std::optional<QString> Password(const CommandLine &line, const QString &user)
     if (user.isEmpty())
         return QString();
     if (!isatty(STDIN_FILENO)) {
+        QString why;
+        if (auto kept = SecretStore::Lookup(SecretStore::ServerOf(server), user, &why))
+            return kept;
         PrintErr(QCoreApplication::translate(
                      "CardDavCommand",
                      "oqctool carddav: the password of %1 is needed: give --password-file or run on a terminal")
                      .arg(user));
+        PrintErr(QCoreApplication::translate("CardDavCommand", "oqctool carddav: %1").arg(why));
         return std::nullopt;
     }
     std::fputs(qPrintable(QCoreApplication::translate("CardDavCommand", "Password of %1: ").arg(user)), stderr);
@@ -104,6 +110,7 @@ int RunCardDav(const QStringList &arguments)
             return ExitFailure;
         }
         QString user = line.Value(QStringLiteral("user"));
+        QUrl server = link ? QUrl::fromUserInput(args.at(1)) : QUrl();
         if (!link) {
             QString error;
             const auto state = AddressBookSync::LinkOf(programPath, group, &error);
@@ -112,8 +119,9 @@ int RunCardDav(const QStringList &arguments)
                 return ExitFailure;
             }
             user = state->User;
+            server = QUrl(state->Url);
         }
-        const auto password = Password(line, user);
+        const auto password = Password(line, server, user);
         if (!password)
             return ExitFailure;
         if (link) {

@@ -81,6 +81,7 @@ Options ReadOptions(const QString &file, const QString &programPath)
     o.PasteOffset = ini.ReadInteger("Builder", "PasteOffset", d.PasteOffset);
     o.ObjectTools = ini.ReadInteger("Builder", "ObjectTools", d.ObjectTools);
     o.NewLaunch = ini.ReadInteger("Builder", "NewLaunch", d.NewLaunch);
+    o.UndoSteps = ini.ReadInteger("Builder", "UndoSteps", d.UndoSteps);
     o.WorkDir = CutText(ini.ReadText("Directories", "WorkDir", d.WorkDir));
     o.TempDir = CutText(ini.ReadText("Directories", "TempDir", d.TempDir));
     o.ImagDir = CutText(ini.ReadText("Directories", "ImagDir", d.ImagDir));
@@ -108,6 +109,7 @@ Result WriteOptions(const QString &file, const Options &o)
     ini.WriteInteger("Builder", "PasteOffset", o.PasteOffset);
     ini.WriteInteger("Builder", "ObjectTools", o.ObjectTools);
     ini.WriteInteger("Builder", "NewLaunch", o.NewLaunch);
+    ini.WriteInteger("Builder", "UndoSteps", o.UndoSteps);
     ini.WriteText("Directories", "WorkDir", CutText(o.WorkDir));
     ini.WriteText("Directories", "TempDir", CutText(o.TempDir));
     ini.WriteText("Directories", "ImagDir", CutText(o.ImagDir));

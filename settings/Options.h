@@ -26,6 +26,7 @@ struct Options {
     int PasteOffset = 0; // 0 offset copies by 8 pixels, 1 place them on the original
     int ObjectTools = 0; // 0 back to the arrow after a creation, 1 keep the tool
     int NewLaunch = 0;   // 0 New offers the templates, 1 New starts a blank card
+    int UndoSteps = 0;   // 0 one step that a second Undo takes back, 1 a history with Redo
     QString WorkDir;
     QString TempDir;
     QString ImagDir;

@@ -124,6 +124,8 @@ TPreferences::TPreferences(const QString &optionsFile, const QString &programPat
                              tr("&Offset copy from original"), tr("&Place copy on original"));
     ObjectTools = RadioGroup(builder, QStringLiteral("ObjectTools"), tr("On Object Creation"), QRect(176, 104, 160, 80),
                              tr("&Revert to pointer"), tr("Create &Multiple Objects"));
+    UndoSteps = RadioGroup(builder, QStringLiteral("UndoSteps"), tr("Undo"), QRect(344, 8, 160, 80), tr("One &step"),
+                           tr("Man&y steps"));
 
     auto *directories = new QWidget;
     auto *filer = new QGroupBox(tr("Filer"), directories);
@@ -193,6 +195,9 @@ TPreferences::TPreferences(const QString &optionsFile, const QString &programPat
         setBoxWidth(box, right);
         box->move(8 + left + 8, box->y());
     }
+    auto *undoSteps = static_cast<QGroupBox *>(UndoSteps->parent());
+    setBoxWidth(undoSteps, boxNeeds(undoSteps));
+    undoSteps->move(newLaunch->x() + right + 8, undoSteps->y());
     Restore->resize(std::max(Restore->width(), Restore->sizeHint().width()), Restore->height());
 
     connect(Restore, &QPushButton::clicked, this, &TPreferences::RestoreClick);
@@ -246,6 +251,7 @@ void TPreferences::LoadOptions()
     Check(PasteOffset, o.PasteOffset);
     Check(ObjectTools, o.ObjectTools);
     Check(NewLaunch, o.NewLaunch);
+    Check(UndoSteps, o.UndoSteps);
     WorkDir->setText(o.WorkDir);
     TempDir->setText(o.TempDir);
     ImagDir->setText(o.ImagDir);
@@ -266,6 +272,7 @@ Options TPreferences::Current() const
     o.PasteOffset = std::max(0, PasteOffset->checkedId());
     o.ObjectTools = std::max(0, ObjectTools->checkedId());
     o.NewLaunch = std::max(0, NewLaunch->checkedId());
+    o.UndoSteps = std::max(0, UndoSteps->checkedId());
     o.WorkDir = WorkDir->text();
     o.TempDir = TempDir->text();
     o.ImagDir = ImagDir->text();

@@ -36,6 +36,7 @@ public:
     QButtonGroup *NewLaunch = nullptr;
     QButtonGroup *PasteOffset = nullptr;
     QButtonGroup *ObjectTools = nullptr;
+    QButtonGroup *UndoSteps = nullptr;
     QPushButton *CardDirBtn = nullptr, *WorkDirBtn = nullptr, *TempDirBtn = nullptr, *ImagDirBtn = nullptr;
     QLineEdit *CardDir = nullptr;
     QLineEdit *WorkDir = nullptr;

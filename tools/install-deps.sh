@@ -19,10 +19,10 @@ build=(
   build-essential cmake ninja-build pkg-config gzip
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev libxkbcommon-dev
   qt6-tools-dev qt6-tools-dev-tools qt6-documentation-tools qt6-l10n-tools
-  qt6-svg-dev libqrencode-dev libqpdf-dev libfontconfig-dev
+  qt6-svg-dev libqrencode-dev libqpdf-dev libfontconfig-dev libsecret-1-dev
 )
 run=(
-  qt6-qpa-plugins libqt6sql6-sqlite libqt6svg6 qt6-image-formats-plugins libqrencode4 libqpdf29
+  qt6-qpa-plugins libqt6sql6-sqlite libqt6svg6 qt6-image-formats-plugins libqrencode4 libqpdf29 libsecret-1-0
   fonts-liberation2 xdg-utils qt6-translations-l10n
 )
 tests=(

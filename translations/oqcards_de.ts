@@ -2348,6 +2348,114 @@ Aufruf: oqctool sheet %2
         <source>New Card Si&amp;ze</source>
         <translation>Grö&amp;ße neuer Karten</translation>
     </message>
+    <message>
+        <source>R&amp;edo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Insert</source>
+        <translation>E&amp;infügen</translation>
+    </message>
+    <message>
+        <source>&amp;Text</source>
+        <translation>&amp;Textobjekt</translation>
+    </message>
+    <message>
+        <source>&amp;Picture...</source>
+        <translation>&amp;Bild...</translation>
+    </message>
+    <message>
+        <source>Car&amp;d</source>
+        <translation>Ka&amp;rte</translation>
+    </message>
+    <message>
+        <source>&amp;Colour...</source>
+        <translation>&amp;Farbe...</translation>
+    </message>
+    <message>
+        <source>&amp;Object</source>
+        <translation>&amp;Objekt</translation>
+    </message>
+    <message>
+        <source>&amp;Position and Size...</source>
+        <translation>&amp;Position und Größe...</translation>
+    </message>
+    <message>
+        <source>Address Book Password</source>
+        <translation>Adressbuch-Passwort</translation>
+    </message>
+    <message>
+        <source>Link to Address Book</source>
+        <translation>Mit Adressbuch verknüpfen</translation>
+    </message>
+    <message>
+        <source>&amp;Server address:</source>
+        <translation>&amp;Serveradresse:</translation>
+    </message>
+    <message>
+        <source>&amp;User:</source>
+        <translation>&amp;Benutzer:</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>&amp;Passwort:</translation>
+    </message>
+    <message>
+        <source>&amp;Template for contacts without a card:</source>
+        <translation>&amp;Vorlage für Kontakte ohne Karte:</translation>
+    </message>
+    <message>
+        <source>&amp;Card folder:</source>
+        <translation>&amp;Kartenordner:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Stopping after this step...</source>
+        <translation>Wird nach diesem Schritt angehalten...</translation>
+    </message>
+    <message>
+        <source>Choose the group to link first.</source>
+        <translation>Wählen Sie zuerst die Gruppe, die verknüpft werden soll.</translation>
+    </message>
+    <message>
+        <source>Looking for the address books...</source>
+        <translation>Adressbücher werden gesucht...</translation>
+    </message>
+    <message>
+        <source>%1 is linked to %2.</source>
+        <translation>%1 ist mit %2 verknüpft.</translation>
+    </message>
+    <message>
+        <source>The password is asked again at each sync.</source>
+        <translation>Das Passwort wird bei jedem Abgleich erneut abgefragt.</translation>
+    </message>
+    <message>
+        <source>The server has several address books. Which one?</source>
+        <translation>Der Server hat mehrere Adressbücher. Welches?</translation>
+    </message>
+    <message>
+        <source>Sync with Address Book</source>
+        <translation>Mit Adressbuch abgleichen</translation>
+    </message>
+    <message>
+        <source>Choose the group to sync first.</source>
+        <translation>Wählen Sie zuerst die Gruppe, die abgeglichen werden soll.</translation>
+    </message>
+    <message>
+        <source>Syncing %1 with the address book...</source>
+        <translation>%1 wird mit dem Adressbuch abgeglichen...</translation>
+    </message>
+    <message>
+        <source>&amp;Link to Address Book...</source>
+        <translation>Mit Adressbuch &amp;verknüpfen...</translation>
+    </message>
+    <message>
+        <source>S&amp;ync with Address Book</source>
+        <translation>Mit Adressbuch a&amp;bgleichen</translation>
+    </message>
 </context>
 <context>
     <name>oq::TPasswordDlg</name>
@@ -2493,6 +2601,18 @@ Aufruf: oqctool sheet %2
     <message>
         <source>Help</source>
         <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>One &amp;step</source>
+        <translation>Ein Sc&amp;hritt</translation>
+    </message>
+    <message>
+        <source>Man&amp;y steps</source>
+        <translation>Viele Sch&amp;ritte</translation>
     </message>
 </context>
 <context>
@@ -3331,6 +3451,72 @@ Aufruf: oqctool carddav %2</translation>
     <message>
         <source>The group %1 is not linked to an address book.</source>
         <translation>Die Gruppe %1 ist mit keinem Adressbuch verknüpft.</translation>
+    </message>
+</context>
+<context>
+    <name>oq::TPositionDialog</name>
+    <message>
+        <source>Position and Size</source>
+        <translation>Position und Größe</translation>
+    </message>
+    <message>
+        <source>Pixels</source>
+        <translation>Pixel</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>&amp;X:</source>
+        <translation>&amp;X:</translation>
+    </message>
+    <message>
+        <source>&amp;Y:</source>
+        <translation>&amp;Y:</translation>
+    </message>
+    <message>
+        <source>&amp;Width:</source>
+        <translation>&amp;Breite:</translation>
+    </message>
+    <message>
+        <source>&amp;Height:</source>
+        <translation>&amp;Höhe:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>SecretStore</name>
+    <message>
+        <source>The password cannot be kept: there is no secret service (no D-Bus session).</source>
+        <translation>Das Passwort kann nicht aufbewahrt werden: Es gibt keinen Schlüsseldienst (keine D-Bus-Sitzung).</translation>
+    </message>
+    <message>
+        <source>OQCards address book %1</source>
+        <translation>OQCards-Adressbuch %1</translation>
+    </message>
+    <message>
+        <source>The password cannot be kept in the secret service: %1</source>
+        <translation>Das Passwort kann nicht im Schlüsseldienst aufbewahrt werden: %1</translation>
+    </message>
+    <message>
+        <source>There is no secret service to take the password from (no D-Bus session).</source>
+        <translation>Es gibt keinen Schlüsseldienst, aus dem das Passwort genommen werden kann (keine D-Bus-Sitzung).</translation>
+    </message>
+    <message>
+        <source>The secret service keeps no password of %1 for %2.</source>
+        <translation>Der Schlüsseldienst hat kein Passwort von %1 für %2.</translation>
+    </message>
+    <message>
+        <source>The password cannot be taken from the secret service: %1</source>
+        <translation>Das Passwort kann nicht aus dem Schlüsseldienst genommen werden: %1</translation>
     </message>
 </context>
 </TS>

@@ -2348,6 +2348,114 @@ Utilisation : oqctool sheet %2
         <source>New Card Si&amp;ze</source>
         <translation>T&amp;aille des nouvelles cartes</translation>
     </message>
+    <message>
+        <source>R&amp;edo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>&amp;Insert</source>
+        <translation>I&amp;nsertion</translation>
+    </message>
+    <message>
+        <source>&amp;Text</source>
+        <translation>&amp;Texte</translation>
+    </message>
+    <message>
+        <source>&amp;Picture...</source>
+        <translation>&amp;Image...</translation>
+    </message>
+    <message>
+        <source>Car&amp;d</source>
+        <translation>Cart&amp;e</translation>
+    </message>
+    <message>
+        <source>&amp;Colour...</source>
+        <translation>&amp;Couleur...</translation>
+    </message>
+    <message>
+        <source>&amp;Object</source>
+        <translation>O&amp;bjet</translation>
+    </message>
+    <message>
+        <source>&amp;Position and Size...</source>
+        <translation>&amp;Position et taille...</translation>
+    </message>
+    <message>
+        <source>Address Book Password</source>
+        <translation>Mot de passe du carnet d’adresses</translation>
+    </message>
+    <message>
+        <source>Link to Address Book</source>
+        <translation>Lier à un carnet d’adresses</translation>
+    </message>
+    <message>
+        <source>&amp;Server address:</source>
+        <translation>Adresse du &amp;serveur :</translation>
+    </message>
+    <message>
+        <source>&amp;User:</source>
+        <translation>&amp;Utilisateur :</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>Mot de &amp;passe :</translation>
+    </message>
+    <message>
+        <source>&amp;Template for contacts without a card:</source>
+        <translation>&amp;Modèle pour les contacts sans carte :</translation>
+    </message>
+    <message>
+        <source>&amp;Card folder:</source>
+        <translation>Dossier des &amp;cartes :</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Stopping after this step...</source>
+        <translation>Arrêt après cette étape...</translation>
+    </message>
+    <message>
+        <source>Choose the group to link first.</source>
+        <translation>Choisissez d’abord le groupe à lier.</translation>
+    </message>
+    <message>
+        <source>Looking for the address books...</source>
+        <translation>Recherche des carnets d’adresses...</translation>
+    </message>
+    <message>
+        <source>%1 is linked to %2.</source>
+        <translation>%1 est lié à %2.</translation>
+    </message>
+    <message>
+        <source>The password is asked again at each sync.</source>
+        <translation>Le mot de passe sera redemandé à chaque synchronisation.</translation>
+    </message>
+    <message>
+        <source>The server has several address books. Which one?</source>
+        <translation>Le serveur a plusieurs carnets d’adresses. Lequel ?</translation>
+    </message>
+    <message>
+        <source>Sync with Address Book</source>
+        <translation>Synchroniser avec le carnet d’adresses</translation>
+    </message>
+    <message>
+        <source>Choose the group to sync first.</source>
+        <translation>Choisissez d’abord le groupe à synchroniser.</translation>
+    </message>
+    <message>
+        <source>Syncing %1 with the address book...</source>
+        <translation>Synchronisation de %1 avec le carnet d’adresses...</translation>
+    </message>
+    <message>
+        <source>&amp;Link to Address Book...</source>
+        <translation>&amp;Lier à un carnet d’adresses...</translation>
+    </message>
+    <message>
+        <source>S&amp;ync with Address Book</source>
+        <translation>S&amp;ynchroniser avec le carnet d’adresses</translation>
+    </message>
 </context>
 <context>
     <name>oq::TPasswordDlg</name>
@@ -2493,6 +2601,18 @@ Utilisation : oqctool sheet %2
     <message>
         <source>Help</source>
         <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annulation</translation>
+    </message>
+    <message>
+        <source>One &amp;step</source>
+        <translation>Une &amp;seule étape</translation>
+    </message>
+    <message>
+        <source>Man&amp;y steps</source>
+        <translation>&amp;Historique (plusieurs étapes)</translation>
     </message>
 </context>
 <context>
@@ -3331,6 +3451,72 @@ Usage : oqctool carddav %2</translation>
     <message>
         <source>The group %1 is not linked to an address book.</source>
         <translation>Le groupe %1 n’est lié à aucun carnet d’adresses.</translation>
+    </message>
+</context>
+<context>
+    <name>oq::TPositionDialog</name>
+    <message>
+        <source>Position and Size</source>
+        <translation>Position et taille</translation>
+    </message>
+    <message>
+        <source>Pixels</source>
+        <translation>Pixels</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>&amp;X:</source>
+        <translation>&amp;X :</translation>
+    </message>
+    <message>
+        <source>&amp;Y:</source>
+        <translation>&amp;Y :</translation>
+    </message>
+    <message>
+        <source>&amp;Width:</source>
+        <translation>&amp;Largeur :</translation>
+    </message>
+    <message>
+        <source>&amp;Height:</source>
+        <translation>&amp;Hauteur :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>SecretStore</name>
+    <message>
+        <source>The password cannot be kept: there is no secret service (no D-Bus session).</source>
+        <translation>Le mot de passe ne peut pas être conservé : il n’y a pas de service de secrets (pas de session D-Bus).</translation>
+    </message>
+    <message>
+        <source>OQCards address book %1</source>
+        <translation>Carnet d’adresses OQCards %1</translation>
+    </message>
+    <message>
+        <source>The password cannot be kept in the secret service: %1</source>
+        <translation>Le mot de passe ne peut pas être conservé dans le service de secrets : %1</translation>
+    </message>
+    <message>
+        <source>There is no secret service to take the password from (no D-Bus session).</source>
+        <translation>Il n’y a pas de service de secrets où prendre le mot de passe (pas de session D-Bus).</translation>
+    </message>
+    <message>
+        <source>The secret service keeps no password of %1 for %2.</source>
+        <translation>Le service de secrets ne conserve aucun mot de passe de %1 pour %2.</translation>
+    </message>
+    <message>
+        <source>The password cannot be taken from the secret service: %1</source>
+        <translation>Le mot de passe ne peut pas être pris dans le service de secrets : %1</translation>
     </message>
 </context>
 </TS>

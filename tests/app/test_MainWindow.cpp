@@ -173,7 +173,9 @@ void MainWindowTest::menusAndShortcuts()
     QStringList titles;
     for (QAction *a : Find<QMenuBar>(w, "MainMenu1")->actions())
         titles << a->text();
-    QCOMPARE(titles, (QStringList{"&File", "&Edit", "&Cards", "G&roups", "&View", "&Tools", "&Help"}));
+    QCOMPARE(titles,
+             (QStringList{"&File", "&Edit", "&Insert", "Car&d", "&Object", "&Cards", "G&roups", "&View", "&Tools",
+                          "&Help"}));
 
     auto layout = [](QMenu *menu) {
         QStringList items;
@@ -190,13 +192,14 @@ void MainWindowTest::menusAndShortcuts()
                           "Make Cards from &Contacts...", "-", "E&xit"}));
     QCOMPARE(
         layout(Find<QMenu>(w, "Edit2")),
-        (QStringList{"&Undo\tCtrl+Z", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V",
+        (QStringList{"&Undo\tCtrl+Z", "R&edo\tCtrl+Y", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V",
                      "Paste &Picture\tCtrl+Shift+V", "&Replicate\tCtrl+R", "&Delete\tDel", "-", "Insert &QR Code..."}));
     QCOMPARE(layout(Find<QMenu>(w, "Cards1")),
              (QStringList{"&Add\tCtrl+Ins", "&Remove\tCtrl+Del", "Add &Folder...", "Export v&Cards...", "-", "&Sort"}));
     QCOMPARE(layout(Find<QMenu>(w, "Sort1")),
              (QStringList{"&Last Name\tCtrl+L", "&First Name\tCtrl+F", "&Affiliation\tCtrl+A", "&Notes"}));
-    QCOMPARE(layout(Find<QMenu>(w, "Groups1")), (QStringList{"&Modify..."}));
+    QCOMPARE(layout(Find<QMenu>(w, "Groups1")),
+             (QStringList{"&Modify...", "-", "&Link to Address Book...", "S&ync with Address Book"}));
     QCOMPARE(layout(Find<QMenu>(w, "View1")), (QStringList{"OQCard &Builder\tCtrl+M", "OQCard &Filer\tCtrl+M"}));
     QCOMPARE(layout(Find<QMenu>(w, "Tools1")), (QStringList{"&Options..."}));
     QCOMPARE(layout(Find<QMenu>(w, "Help1")),

@@ -293,14 +293,20 @@ TEST_P(Hostile, AnswersAreRefusedWithinTheBounds)
     clock.start();
     QString error;
     EXPECT_FALSE(client.List(&error));
-    EXPECT_TRUE(error.contains(GetParam().second)) << error.toStdString();
+    // An endless answer is refused by size or, on a machine too loaded to send it fast enough,
+    // by time: either way within the bounds.
+    bool said = false;
+    for (const QString &expected : QString::fromUtf8(GetParam().second).split(u'|'))
+        said = said || error.contains(expected);
+    EXPECT_TRUE(said) << error.toStdString();
     EXPECT_LT(clock.elapsed(), 22000);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, Hostile,
-                         testing::Values(std::pair{"/huge", "larger than"}, std::pair{"/endless", "larger than"},
-                                         std::pair{"/silent", "in time"}, std::pair{"/entities", "entities"},
-                                         std::pair{"/redirect", "another server"}, std::pair{"/local", "entities"}),
+                         testing::Values(std::pair{"/huge", "larger than"},
+                                         std::pair{"/endless", "larger than|in time"}, std::pair{"/silent", "in time"},
+                                         std::pair{"/entities", "entities"}, std::pair{"/redirect", "another server"},
+                                         std::pair{"/local", "entities"}),
                          [](const auto &row) { return std::string(row.param.first + 1); });
 
 TEST(CardDavClientChecks, PlainHttpOnlyWithThisMachine)

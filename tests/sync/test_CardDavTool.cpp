@@ -7,9 +7,11 @@
 #include "DavServer.h"
 #include "card/CardFile.h"
 #include "sync/CardDavClient.h"
+#include "sync/SecretStore.h"
 
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -177,3 +179,57 @@ TEST_F(CardDavTool, RefusesPlainHttpToAnotherMachineAndAnUnlinkedGroup)
 }
 
 } // namespace
+
+namespace {
+
+// No session bus for this process and its children, as on a machine without a desktop.
+class WithoutSessionBus {
+public:
+    WithoutSessionBus() : m_address(qgetenv("DBUS_SESSION_BUS_ADDRESS")), m_runtime(qgetenv("XDG_RUNTIME_DIR"))
+    {
+        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+        qputenv("XDG_RUNTIME_DIR", m_empty.path().toLocal8Bit());
+    }
+    ~WithoutSessionBus()
+    {
+        Restore("DBUS_SESSION_BUS_ADDRESS", m_address);
+        Restore("XDG_RUNTIME_DIR", m_runtime);
+    }
+
+private:
+    static void Restore(const char *name, const QByteArray &value)
+    {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+    QByteArray m_address, m_runtime;
+    QTemporaryDir m_empty;
+};
+
+} // namespace
+
+TEST_F(CardDavTool, WithoutASecretServiceThePasswordIsAskedForWithAMessage)
+{
+    const QString ann = WriteCardFile("ann.oqc", {"Ann Ek"}, {"Ann", "Ek", ""});
+    ASSERT_EQ(RunTool({"filer", "--program-dir", program, "add", "Group 2", ann}).Exit, 0);
+    ASSERT_EQ(RunTool(tool +
+                      QStringList{"link", "Group 2", server.Base(), "--user", DavServer::User, "--password-file",
+                                  dir.filePath("password")})
+                  .Exit,
+              0);
+    const WithoutSessionBus noBus;
+    QElapsedTimer clock;
+    clock.start();
+    QString why;
+    EXPECT_FALSE(SecretStore::Lookup(server.Base(), DavServer::User, &why));
+    EXPECT_TRUE(why.contains("D-Bus")) << why.toStdString();
+    EXPECT_FALSE(SecretStore::Store(server.Base(), DavServer::User, "x", &why));
+    EXPECT_TRUE(why.contains("D-Bus")) << why.toStdString();
+    // The tool, with neither a password file nor a terminal, says so and stops.
+    const ToolRun run = RunTool(tool + QStringList{"sync", "Group 2"});
+    EXPECT_EQ(run.Exit, 1);
+    EXPECT_TRUE(run.Err.contains("--password-file") && run.Err.contains("D-Bus")) << run.Err.toStdString();
+    EXPECT_LT(clock.elapsed(), 5000);
+}
