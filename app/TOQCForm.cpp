@@ -63,6 +63,7 @@ TOQCForm::TOQCForm(const QString &programFile, const QStringList &arguments)
     SetupCardActions();
     SetupFilerActions();
     SetupViewActions();
+    SetupHandleActions();
     SetupHelpActions();
     SetupPictureActions();
     SetupContactActions();
@@ -475,6 +476,7 @@ void TOQCForm::Sync(Changes changes)
                 d->Shape[i]->raise();
             }
         }
+        ShowMoreHandles();
     }
     if (changes & ToolChanged) {
         // A creation may have made the Arrow tool current again; the panel follows the tool.

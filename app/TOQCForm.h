@@ -207,6 +207,18 @@ private slots:
     void CardPanelRelease(Qt::MouseButton button, QPoint pos);
     void CardPanelDoubleClick(QPoint pos);
     void CardPanelContextMenu(QPoint pos, QPoint globalPos);
+    // Resizing by a handle of the one selected object, when View > Resize with Handles is on.
+    void SetupHandleActions();
+    bool HandlesResize() const;
+    double SnapTolerance(Qt::KeyboardModifiers modifiers) const;
+    void BeginHandleResize(int handle, QPoint pos);
+    void HandleResizeMove(Qt::MouseButtons buttons, QPoint pos);
+    void EndHandleResize(QPoint pos);
+    // Shift+click adds an object to the selection or takes it out (true when it did).
+    bool ToggleByShiftClick(Qt::MouseButton button, Qt::KeyboardModifiers keys, const CardHit &hit);
+    void ShowMoreHandles();
+    // The keys for a selection of several: the arrows move them together (Shift: 10 pixels).
+    bool SeveralKeyDown(int key, Qt::KeyboardModifiers keys);
     // Filer
     void FilerGroupClick();
     void FilerGridClick();

@@ -13,6 +13,7 @@
 #include "platform/Platform.h"
 #include "platform/ShortString.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QKeyEvent>
@@ -110,11 +111,15 @@ void TOQCForm::CardPanelPress(Qt::MouseButton button, Qt::KeyboardModifiers shif
 {
     d->Session.PressAt(pos);
     const CardHit hit = d->Session.HitAt(pos);
+    if (ToggleByShiftClick(button, shift, hit))
+        return;
     switch (hit.Kind) {
     case DropTarget::Handle: ItemMouseDown(-1, hit.Which, button, shift, hit.Local); break;
     case DropTarget::Object: ItemMouseDown(hit.Which, -1, button, shift, hit.Local); break;
     default: CardPanelMouseDown(button, shift, pos); break;
     }
+    if (hit.Kind == DropTarget::Handle)
+        BeginHandleResize(hit.Which, pos);
 }
 
 void TOQCForm::CardPanelMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, QPoint pos)
@@ -157,6 +162,10 @@ void TOQCForm::AllDragDrop(QPoint cardPos)
 
 void TOQCForm::CardPanelMove(Qt::MouseButtons buttons, QPoint pos)
 {
+    if (d->Session.Resizing()) {
+        HandleResizeMove(buttons, pos);
+        return;
+    }
     // A move ends with the Builder: a mode switch by key while the button is held lets go.
     if (d->Session.DragObject() < 0 || !(buttons & Qt::LeftButton) || d->CurrentMode != ModeBuilder) {
         d->CardPanel->EndDrag();
@@ -170,6 +179,10 @@ void TOQCForm::CardPanelRelease(Qt::MouseButton button, QPoint pos)
 {
     if (button != Qt::LeftButton)
         return;
+    if (d->Session.Resizing()) {
+        EndHandleResize(pos);
+        return;
+    }
     const bool moved = d->Session.MoveStarted();
     d->CardPanel->EndDrag();
     // The object may have gone meanwhile (a key loaded, cleared or saved the card).
@@ -267,6 +280,13 @@ void TOQCForm::FormKeyDown(int key, Qt::KeyboardModifiers shift)
     // In Filer mode Insert and Delete are the filer's keys (InsertKey, DeleteKey): nothing here.
     if (d->CurrentMode != ModeBuilder)
         return;
+    if (d->Session.Resizing() && key == Qt::Key_Escape) {
+        d->Session.CancelResize();
+        d->CardPanel->EndDrag();
+        return;
+    }
+    if (SeveralKeyDown(key, shift))
+        return;
     KeyRequest request = KeyRequest::None;
     Sync(d->Session.FormKeyDown(key, shift, d->Prefs.PasteOffset == 0, &request));
     // A key may have let go of the held object (Escape): its outline goes at once.
@@ -274,6 +294,144 @@ void TOQCForm::FormKeyDown(int key, Qt::KeyboardModifiers shift)
         d->CardPanel->EndDrag();
     if (request == KeyRequest::EditObject)
         EditObject(d->Session.SelectedObject());
+}
+
+// ---- resizing by the handles ----
+
+namespace {
+// Screen pixels within which an outline's edge snaps to a guide.
+constexpr double SnapDistance = 4.0;
+
+std::vector<QLine> GuideLines(const std::vector<SnapGuide> &guides)
+{
+    std::vector<QLine> lines;
+    lines.reserve(guides.size());
+    for (const SnapGuide &g : guides)
+        lines.push_back(g.Orientation == Qt::Vertical ? QLine(g.Position, g.Start, g.Position, g.End)
+                                                      : QLine(g.Start, g.Position, g.End, g.Position));
+    return lines;
+}
+
+Qt::CursorShape ResizeCursor(int handle)
+{
+    const int sx = HandleSideX(handle);
+    const int sy = HandleSideY(handle);
+    if (sx == 0)
+        return Qt::SizeVerCursor;
+    if (sy == 0)
+        return Qt::SizeHorCursor;
+    return sx == sy ? Qt::SizeFDiagCursor : Qt::SizeBDiagCursor;
+}
+} // namespace
+
+void TOQCForm::SetupHandleActions()
+{
+    // Dragging a handle moves the object unless resizing by the handles is switched on; the
+    // window's menus stay as they are, so the switch is the window's own action.
+    d->ResizeHandles1 = new QAction(tr("&Resize with Handles"), this);
+    d->ResizeHandles1->setObjectName(QStringLiteral("ResizeHandles1"));
+    d->ResizeHandles1->setCheckable(true);
+    addAction(d->ResizeHandles1);
+    d->CardPanel->CursorOver = [this](QPoint pos) -> std::optional<QCursor> {
+        if (!HandlesResize() || d->Session.SelectedObjects().size() != 1)
+            return std::nullopt;
+        const int handle = d->Session.HandleAt(pos);
+        if (handle < 0)
+            return std::nullopt;
+        return QCursor(ResizeCursor(handle));
+    };
+    connect(d->ResizeHandles1, &QAction::toggled, this, [this] { d->CardPanel->SyncFromModel(); });
+}
+
+bool TOQCForm::HandlesResize() const
+{
+    return d->ResizeHandles1 && d->ResizeHandles1->isChecked() && d->CurrentMode == ModeBuilder &&
+        d->Session.CurrentTool == ObjectTool::Arrow && !d->HelpCursorMode;
+}
+
+double TOQCForm::SnapTolerance(Qt::KeyboardModifiers modifiers) const
+{
+    return (modifiers & Qt::AltModifier) ? 0.0 : SnapDistance;
+}
+
+void TOQCForm::BeginHandleResize(int handle, QPoint pos)
+{
+    // The press took hold of the selected object through its handle: with resizing on, the
+    // handle resizes instead of moving it.
+    if (!HandlesResize() || d->Session.DragObject() < 0)
+        return;
+    d->Session.BeginResize(handle, pos);
+}
+
+void TOQCForm::HandleResizeMove(Qt::MouseButtons buttons, QPoint pos)
+{
+    if (!(buttons & Qt::LeftButton) || d->CurrentMode != ModeBuilder) {
+        d->Session.CancelResize();
+        d->CardPanel->EndDrag();
+        return;
+    }
+    const Qt::KeyboardModifiers keys = d->CardPanel->LastModifiers();
+    const SnapResult outline = d->Session.ResizeOutline(pos, keys & Qt::ShiftModifier, SnapTolerance(keys));
+    d->CardPanel->ShowDrag(outline.Box, true);
+    d->CardPanel->SetGuides(GuideLines(outline.Guides));
+    d->CardPanel->setCursor(ResizeCursor(d->Session.ResizeHandle()));
+}
+
+void TOQCForm::EndHandleResize(QPoint pos)
+{
+    const Qt::KeyboardModifiers keys = d->CardPanel->LastModifiers();
+    d->CardPanel->EndDrag();
+    Sync(d->Session.EndResize(pos, keys & Qt::ShiftModifier, SnapTolerance(keys)));
+}
+
+// ---- several objects at once ----
+
+bool TOQCForm::ToggleByShiftClick(Qt::MouseButton button, Qt::KeyboardModifiers keys, const CardHit &hit)
+{
+    if (!(keys & Qt::ShiftModifier) || button != Qt::LeftButton || hit.Kind != DropTarget::Object ||
+        d->CurrentMode != ModeBuilder || d->Session.CurrentTool != ObjectTool::Arrow || d->HelpCursorMode ||
+        d->Session.SkipNextMouseDown)
+        return false;
+    Sync(d->Session.ToggleSelected(hit.Which));
+    return true;
+}
+
+bool TOQCForm::SeveralKeyDown(int key, Qt::KeyboardModifiers keys)
+{
+    if (d->Session.SelectedObjects().size() < 2)
+        return false;
+    const int step = (keys & Qt::ShiftModifier) ? 10 : 1;
+    switch (key) {
+    case Qt::Key_Left: Sync(d->Session.MoveSelected(QPoint(-step, 0))); return true;
+    case Qt::Key_Right: Sync(d->Session.MoveSelected(QPoint(step, 0))); return true;
+    case Qt::Key_Up: Sync(d->Session.MoveSelected(QPoint(0, -step))); return true;
+    case Qt::Key_Down: Sync(d->Session.MoveSelected(QPoint(0, step))); return true;
+    // These act on the handles' object as for one, which ends the selection of several.
+    case Qt::Key_Escape:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_F2:
+    case Qt::Key_Delete:
+        if (!(keys & Qt::ShiftModifier))
+            return false;
+        Sync(d->Session.CutSelected());
+        return true;
+    case Qt::Key_Insert: return false;
+    // Any other key (a modifier pressed for a shortcut) keeps the selection.
+    default: return true;
+    }
+}
+
+void TOQCForm::ShowMoreHandles()
+{
+    std::vector<QRect> marks;
+    const std::vector<int> selected = d->Session.SelectedObjects();
+    for (std::size_t i = 1; i < selected.size(); ++i)
+        for (int handle = 0; handle < 8; ++handle)
+            marks.push_back(d->Session.HandleRect(selected[i], handle));
+    d->CardPanel->SetMarks(marks, d->Session.Card().Color == clBlack ? Qt::white : Qt::black);
 }
 
 } // namespace oq

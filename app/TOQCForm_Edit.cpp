@@ -163,14 +163,14 @@ void TOQCForm::Cut1Click()
 {
     if (HelpInstead())
         return;
-    Sync(d->Session.Cut());
+    Sync(d->Session.SelectedObjects().size() > 1 ? d->Session.CutSelected() : d->Session.Cut());
 }
 
 void TOQCForm::Copy1Click()
 {
     if (HelpInstead())
         return;
-    Sync(d->Session.Copy());
+    Sync(d->Session.SelectedObjects().size() > 1 ? d->Session.CopySelected() : d->Session.Copy());
 }
 
 void TOQCForm::Paste1Click()
@@ -191,7 +191,7 @@ void TOQCForm::Delete1Click()
 {
     if (HelpInstead())
         return;
-    Sync(d->Session.Delete());
+    Sync(d->Session.SelectedObjects().size() > 1 ? d->Session.DeleteSelected() : d->Session.Delete());
 }
 
 void TOQCForm::Edit1Click()
@@ -205,14 +205,14 @@ void TOQCForm::BringToFront1Click()
 {
     if (HelpInstead())
         return;
-    Sync(d->Session.BringToFront());
+    Sync(d->Session.SelectedObjects().size() > 1 ? d->Session.BringSelectedToFront() : d->Session.BringToFront());
 }
 
 void TOQCForm::SendToBack1Click()
 {
     if (HelpInstead())
         return;
-    Sync(d->Session.SendToBack());
+    Sync(d->Session.SelectedObjects().size() > 1 ? d->Session.SendSelectedToBack() : d->Session.SendToBack());
 }
 
 void TOQCForm::Redo1Click()

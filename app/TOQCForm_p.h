@@ -99,6 +99,7 @@ struct TOQCForm::Private {
     Panel *CardBorder = nullptr;
     CardPanelWidget *CardPanel = nullptr;
     QWidget *Shape[8] = {};
+    QAction *ResizeHandles1 = nullptr;
     QLabel *DefaultImage = nullptr;
     QLabel *OldLabel = nullptr;
     QLabel *OldImage = nullptr;

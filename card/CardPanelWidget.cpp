@@ -52,8 +52,13 @@ void CardPanelWidget::UpdateHover(const QPoint &pos)
 {
     Hovered = rect().contains(pos) ? Model.ObjectAt(pos.x(), pos.y()) : -1;
     int number = Hovered >= 0 ? Model.Object(Hovered).Cursor : crDefault;
+    std::optional<QCursor> own;
+    if (!DragActive && CursorOver && rect().contains(pos))
+        own = CursorOver(pos);
     if (DragActive)
         ; // the move's cursor stays until the move ends
+    else if (own)
+        setCursor(*own);
     else if (number != crDefault && CursorFor)
         setCursor(CursorFor(number));
     else
@@ -109,33 +114,68 @@ void CardPanelWidget::EndDrag()
     if (!DragActive)
         return;
     update(FrameRegion(Outline));
+    SetGuides({});
     DragActive = false;
     Outline = QRect();
     UpdateHover(underMouse() ? mapFromGlobal(QCursor::pos()) : QPoint(-1, -1));
+}
+
+void CardPanelWidget::SetGuides(const std::vector<QLine> &guides)
+{
+    if (guides == GuideLines)
+        return;
+    for (const QLine &line : GuideLines)
+        update(QRect(line.p1(), line.p2()).normalized().adjusted(-1, -1, 1, 1));
+    GuideLines = guides;
+    for (const QLine &line : GuideLines)
+        update(QRect(line.p1(), line.p2()).normalized().adjusted(-1, -1, 1, 1));
+}
+
+void CardPanelWidget::SetMarks(const std::vector<QRect> &marks, const QColor &color)
+{
+    if (marks == MarkRects && color == MarkColor)
+        return;
+    for (const QRect &mark : MarkRects)
+        update(mark);
+    MarkRects = marks;
+    MarkColor = color;
+    for (const QRect &mark : MarkRects)
+        update(mark);
 }
 
 void CardPanelWidget::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     PaintCard(painter, Model, event->region());
+    for (const QRect &mark : MarkRects)
+        painter.fillRect(mark, MarkColor);
     if (DragActive)
         PaintDragOutline(painter, Outline);
+    if (!GuideLines.empty()) {
+        // A colour no card uses for its text, so that a guide reads as the editor's, not the card's.
+        painter.setPen(QPen(QColor(255, 0, 170), 1));
+        for (const QLine &line : GuideLines)
+            painter.drawLine(line);
+    }
 }
 
 void CardPanelWidget::mousePressEvent(QMouseEvent *event)
 {
+    Modifiers = event->modifiers();
     emit MouseDown(event->button(), event->modifiers(), event->position().toPoint());
 }
 
 void CardPanelWidget::mouseMoveEvent(QMouseEvent *event)
 {
     const QPoint pos = event->position().toPoint();
+    Modifiers = event->modifiers();
     UpdateHover(pos);
     emit MouseMove(event->buttons(), pos);
 }
 
 void CardPanelWidget::mouseReleaseEvent(QMouseEvent *event)
 {
+    Modifiers = event->modifiers();
     emit MouseUp(event->button(), event->position().toPoint());
 }
 

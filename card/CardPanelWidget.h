@@ -9,6 +9,8 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 namespace oq {
 
@@ -39,6 +41,18 @@ public:
     void EndDrag();
     bool Dragging() const { return DragActive; }
     QRect DragOutline() const { return Outline; }
+
+    // Lines showing what a moved or resized outline snapped to (card coordinates); they go with
+    // the outline at EndDrag.
+    void SetGuides(const std::vector<QLine> &guides);
+    const std::vector<QLine> &Guides() const { return GuideLines; }
+    // Handles drawn for the further objects of a selection of several (card coordinates).
+    void SetMarks(const std::vector<QRect> &marks, const QColor &color);
+    const std::vector<QRect> &Marks() const { return MarkRects; }
+    // A cursor of the window's own for a point (a resize handle's), in front of the objects'.
+    std::function<std::optional<QCursor>(QPoint cardPos)> CursorOver;
+    // The keys held at the last mouse event on the panel.
+    Qt::KeyboardModifiers LastModifiers() const { return Modifiers; }
 
     // The object under the pointer, or -1.
     int HoveredObject() const { return Hovered; }
@@ -77,6 +91,10 @@ private:
     QString LastHint;
     bool DragActive = false;
     QRect Outline;
+    std::vector<QLine> GuideLines;
+    std::vector<QRect> MarkRects;
+    QColor MarkColor;
+    Qt::KeyboardModifiers Modifiers;
 };
 
 } // namespace oq

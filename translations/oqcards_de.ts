@@ -1901,6 +1901,10 @@ Aufruf: oqctool sheet %2
         <translation>Der Link %1 konnte nicht geöffnet werden: Auf diesem Computer ist kein Programm dafür eingerichtet.</translation>
     </message>
     <message>
+        <source>&amp;Resize with Handles</source>
+        <translation>&amp;Größe mit Griffen ändern</translation>
+    </message>
+    <message>
         <source>Arrow Tool|Click here for the Arrow Tool.</source>
         <translation>Pfeilwerkzeug|Klicken Sie hier für das Pfeilwerkzeug.</translation>
     </message>

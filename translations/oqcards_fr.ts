@@ -1901,6 +1901,10 @@ Utilisation : oqctool sheet %2
         <translation>Le lien %1 n&apos;a pas pu être ouvert : aucun programme de cet ordinateur n&apos;est configuré pour l&apos;ouvrir.</translation>
     </message>
     <message>
+        <source>&amp;Resize with Handles</source>
+        <translation>&amp;Redimensionner avec les poignées</translation>
+    </message>
+    <message>
         <source>Arrow Tool|Click here for the Arrow Tool.</source>
         <translation>Outil flèche|Cliquez ici pour l&apos;outil flèche.</translation>
     </message>
