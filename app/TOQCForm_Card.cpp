@@ -326,12 +326,16 @@ Qt::CursorShape ResizeCursor(int handle)
 
 void TOQCForm::SetupHandleActions()
 {
-    // Dragging a handle moves the object unless resizing by the handles is switched on; the
-    // window's menus stay as they are, so the switch is the window's own action.
+    // Dragging a handle moves the object, as a handle always did, unless Object > Resize with
+    // Handles is switched on.
     d->ResizeHandles1 = new QAction(tr("&Resize with Handles"), this);
     d->ResizeHandles1->setObjectName(QStringLiteral("ResizeHandles1"));
     d->ResizeHandles1->setCheckable(true);
     addAction(d->ResizeHandles1);
+    if (d->Object1) {
+        d->Object1->addSeparator();
+        d->Object1->addAction(d->ResizeHandles1);
+    }
     d->CardPanel->CursorOver = [this](QPoint pos) -> std::optional<QCursor> {
         if (!HandlesResize() || d->Session.SelectedObjects().size() != 1)
             return std::nullopt;
