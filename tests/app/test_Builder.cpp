@@ -27,14 +27,8 @@ using oq::test::FormFixture;
 
 namespace {
 
-CardPanelWidget *CardSurface(TOQCForm *w)
-{
-    return Find<CardPanelWidget>(w, "CardPanel");
-}
-QPoint InWindow(TOQCForm *w, QPoint cardPos)
-{
-    return CardSurface(w)->mapTo(w, cardPos);
-}
+using oq::test::CardSurface;
+using oq::test::InWindow;
 QPoint OnCard(TOQCForm *w, QWidget *widget, QPoint local)
 {
     return CardSurface(w)->mapFrom(w, widget->mapTo(w, local));

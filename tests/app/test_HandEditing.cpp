@@ -18,14 +18,8 @@ using oq::test::FormFixture;
 
 namespace {
 
-CardPanelWidget *CardSurface(TOQCForm *w)
-{
-    return Find<CardPanelWidget>(w, "CardPanel");
-}
-QPoint InWindow(TOQCForm *w, QPoint cardPos)
-{
-    return CardSurface(w)->mapTo(w, cardPos);
-}
+using oq::test::CardSurface;
+using oq::test::InWindow;
 QRect Box(TOQCForm *w, int index)
 {
     const CardObject &o = Parts(w).Card().Object(index);

@@ -22,14 +22,8 @@ using oq::test::FormFixture;
 
 namespace {
 
-CardPanelWidget *CardSurface(TOQCForm *w)
-{
-    return Find<CardPanelWidget>(w, "CardPanel");
-}
-QPoint InWindow(TOQCForm *w, QPoint cardPos)
-{
-    return CardSurface(w)->mapTo(w, cardPos);
-}
+using oq::test::CardSurface;
+using oq::test::InWindow;
 void DoubleClick(TOQCForm *w, QPoint cardPos)
 {
     QTest::mouseDClick(w->windowHandle(), Qt::LeftButton, {}, InWindow(w, cardPos));

@@ -6,6 +6,7 @@
 #include "FormAccess.h"
 #include "platform/Platform.h"
 #include "settings/TPreferences.h"
+#include "card/CardPanelWidget.h"
 #include "card/TextMetrics.h"
 #include "platform/ShortString.h"
 
@@ -40,6 +41,17 @@ T *Find(const QObject *window, const char *name)
     if (!found)
         qFatal("no component %s", name);
     return found;
+}
+
+// The card surface of the window, and a point on it in the window's coordinates (where mouse
+// events are sent).
+inline CardPanelWidget *CardSurface(TOQCForm *w)
+{
+    return Find<CardPanelWidget>(w, "CardPanel");
+}
+inline QPoint InWindow(TOQCForm *w, QPoint cardPos)
+{
+    return CardSurface(w)->mapTo(w, cardPos);
 }
 
 class FormFixture {
